@@ -1,0 +1,101 @@
+// Common items step: shows t and c, derives ck from the chloride selection and checks the
+// cover against it, then sets γi and γc from the chosen buttons.
+#include "sequencing/common_items_step.h"
+
+#include "sequencing/number_text.h"
+
+namespace vorla {
+
+namespace {
+
+class CommonItemsStep final : public Step {
+public:
+    explicit CommonItemsStep(CommonItemsForm& form) : form_(form) {}
+
+    StepForm& form() override { return form_; }
+
+    void fill(StepContext& ctx) override {
+        const VerificationRecord& r = ctx.record;
+        form_.gammaCChoice = r.gammaCChoice;
+        form_.gammaCManual = r.gammaC;
+        form_.cover = r.cover;
+        form_.designLife = r.designLife;
+        form_.gammaIChoice = r.gammaI == 1.0 ? 0 : r.gammaI == 1.1 ? 1 : -1;
+    }
+
+    void takeBack(StepContext& ctx) override {
+        VerificationRecord& r = ctx.record;
+        r.gammaCChoice = form_.gammaCChoice;
+        r.gammaC = form_.gammaCManual;
+        r.cover = form_.cover;
+        r.designLife = form_.designLife;
+    }
+
+    std::optional<StepIndex> compute(StepContext& ctx) override {
+        VerificationRecord& r = ctx.record;
+        const std::string life = formatInt(r.designLife);
+        const std::string cover = formatInt(r.cover);
+        ctx.boxes.setBoxText(1021, life);
+        ctx.boxes.setBoxText(1033, life);
+        ctx.boxes.setBoxText(1022, cover);
+        ctx.boxes.setBoxText(1034, cover);
+
+        // ck: 25 mm where chloride comes in from outside, else 10 mm; c must exceed it.
+        if (r.selChloride == 0 || r.selChloride == 1) {
+            const bool chloride = r.selChloride == 1;
+            r.carbRemain = chloride ? 25 : 10;
+            ctx.boxes.setBoxText(1023, chloride ? "25.0" : "10.0");
+        } else {
+            ctx.messages.showMessage("予期せぬエラー", "エラー：塩分環境", kStyleStop);
+            return StepIndex::Root;
+        }
+        if (!(r.cover > r.carbRemain)) {
+            ctx.messages.showMessage("設計かぶりが不足しています", "エラー：設計かぶり", kStyleStop);
+            return StepIndex::CommonItems;
+        }
+
+        if (form_.gammaIChoice == 0 || form_.gammaIChoice == 1) {
+            const bool important = form_.gammaIChoice == 1;
+            r.gammaI = important ? 1.1 : 1.0;
+            for (int box : {1026, 1038, 1045, 1053}) {
+                ctx.boxes.setBoxText(box, important ? "1.1" : "1.0");
+            }
+        } else {
+            r.gammaI = 0.0;
+            ctx.messages.showMessage("構造物の種類を選択してください", "エラー：構造物係数",
+                                     kStyleStop);
+            return StepIndex::CommonItems;
+        }
+
+        switch (r.gammaCChoice) {
+        case 0: // manual value, already copied back from edit 1016
+            break;
+        case 1:
+            r.gammaC = 1.3;
+            break;
+        case 2:
+        case 3:
+            r.gammaC = 1.0;
+            break;
+        default:
+            ctx.messages.showMessage("材料係数を入力してください", "エラー：材料係数", kStyleStop);
+            return StepIndex::CommonItems;
+        }
+        const std::string gammaC = format32(r.gammaC);
+        for (int box : {1028, 1062, 1046}) {
+            ctx.boxes.setBoxText(box, gammaC);
+        }
+        return std::nullopt;
+    }
+
+private:
+    CommonItemsForm& form_;
+};
+
+} // namespace
+
+std::unique_ptr<Step> makeCommonItemsStep(CommonItemsForm& form) {
+    return std::make_unique<CommonItemsStep>(form);
+}
+
+} // namespace vorla

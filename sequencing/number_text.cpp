@@ -1,0 +1,95 @@
+// Number texts: formatting with printf formats and locale-independent reading.
+#include "sequencing/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+
+namespace vorla {
+
+std::string formatFixed(const char* format, double value) {
+    if (!std::isfinite(value)) {
+        return std::string(kNotFiniteText);
+    }
+    char buffer[512];
+    const int n = std::snprintf(buffer, sizeof buffer, format, value);
+    if (n < 0) {
+        return std::string(kNotFiniteText);
+    }
+    if (static_cast<std::size_t>(n) < sizeof buffer) {
+        return std::string(buffer, static_cast<std::size_t>(n));
+    }
+    std::string big(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(big.data(), big.size(), format, value);
+    big.resize(static_cast<std::size_t>(n));
+    return big;
+}
+
+std::string formatGeneral(double value) { return formatFixed("%.15g", value); }
+
+std::string formatInt(int value) { return std::to_string(value); }
+
+namespace {
+
+std::string_view trimBlanks(std::string_view text) {
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// from_chars takes no leading '+'; a typed "+1.5" is still a decimal number.
+std::string_view dropPlus(std::string_view text) {
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+bool isDecimalStart(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; }
+
+} // namespace
+
+std::optional<double> readNumber(std::string_view text) {
+    text = dropPlus(trimBlanks(text));
+    // Only decimal spellings: from_chars would also take "inf", "nan" and "infinity".
+    if (text.empty() || !isDecimalStart(text.front())) {
+        return std::nullopt;
+    }
+    if (text.front() == '-' && (text.size() < 2 || !(text[1] == '.' || (text[1] >= '0' && text[1] <= '9')))) {
+        return std::nullopt;
+    }
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
+    if (ptr != end) {
+        return std::nullopt;
+    }
+    // Out of range (beyond the largest double, or below the smallest subnormal) is no
+    // number that a double can hold.
+    if (ec != std::errc() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<int> readInteger(std::string_view text) {
+    text = dropPlus(trimBlanks(text));
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value, 10);
+    if (ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace vorla

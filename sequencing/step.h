@@ -1,0 +1,38 @@
+// What every step of a run gives the sequencer: its form, the copies into the form and back,
+// and its checks and computation. The order, entry conditions, skips and Back targets are the
+// sequencer's (step_order.h).
+#pragma once
+
+#include "sequencing/screen.h"
+#include "sequencing/step_form.h"
+#include "sequencing/step_index.h"
+#include "sequencing/verification_record.h"
+
+#include <optional>
+
+namespace vorla {
+
+struct StepContext {
+    VerificationRecord& record;
+    ResultBoxes& boxes;
+    MessageService& messages;
+};
+
+class Step {
+public:
+    virtual ~Step() = default;
+
+    virtual StepForm& form() = 0;
+
+    // Before a show: copy the record's fields (or the step's presets) into the form.
+    virtual void fill(StepContext& ctx) = 0;
+
+    // After Next or Back: copy the form's fields back into the record.
+    virtual void takeBack(StepContext& ctx) = 0;
+
+    // After takeBack: check and compute, store results and write the boxes. A failed check
+    // shows its message and returns the item to select; the run then dispatches on it.
+    virtual std::optional<StepIndex> compute(StepContext& ctx) = 0;
+};
+
+} // namespace vorla

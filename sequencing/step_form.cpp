@@ -1,0 +1,81 @@
+// Data exchange between a step form's members and its entries.
+#include "sequencing/step_form.h"
+
+#include "sequencing/number_text.h"
+
+namespace vorla {
+
+namespace {
+
+std::string boundText(double bound) { return formatGeneral(bound); }
+
+std::string rangeMessage(const FieldBinding& field) {
+    return boundText(*field.min) + " から " + boundText(*field.max) + " までの値を入力してください。";
+}
+
+bool outOfRange(const FieldBinding& field, double value) {
+    return (field.min && value < *field.min) || (field.max && value > *field.max);
+}
+
+} // namespace
+
+std::string entryTextOf(const FieldBinding& field) {
+    switch (field.kind) {
+    case FieldKind::Number:
+        return formatGeneral(*field.number);
+    case FieldKind::Integer:
+        return formatInt(*field.integer);
+    case FieldKind::ButtonGroup:
+        break;
+    }
+    return {};
+}
+
+void fillFields(const std::vector<FieldBinding>& fields, FieldSink& sink) {
+    for (const FieldBinding& field : fields) {
+        if (field.kind == FieldKind::ButtonGroup) {
+            sink.pressButton(field, *field.integer);
+        } else {
+            sink.setEntryText(field.controlId, entryTextOf(field));
+        }
+    }
+}
+
+std::optional<ExchangeFailure> readFields(const std::vector<FieldBinding>& fields,
+                                          const FieldSource& source) {
+    for (const FieldBinding& field : fields) {
+        switch (field.kind) {
+        case FieldKind::ButtonGroup: {
+            const int index = source.pressedButton(field);
+            const int count = static_cast<int>(field.buttonIds.size());
+            *field.integer = (index >= 0 && index < count) ? index : -1;
+            break;
+        }
+        case FieldKind::Number: {
+            const std::optional<double> value = readNumber(source.entryText(field.controlId));
+            if (!value) {
+                return ExchangeFailure{field.controlId, "数値を入力してください。"};
+            }
+            *field.number = *value;
+            if (outOfRange(field, *value)) {
+                return ExchangeFailure{field.controlId, rangeMessage(field)};
+            }
+            break;
+        }
+        case FieldKind::Integer: {
+            const std::optional<int> value = readInteger(source.entryText(field.controlId));
+            if (!value) {
+                return ExchangeFailure{field.controlId, "整数を入力してください。"};
+            }
+            *field.integer = *value;
+            if (outOfRange(field, *value)) {
+                return ExchangeFailure{field.controlId, rangeMessage(field)};
+            }
+            break;
+        }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace vorla

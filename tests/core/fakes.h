@@ -1,0 +1,214 @@
+// Fakes of the screen for headless tests: a step tree, the result boxes, the message boxes and
+// scripted step forms that answer each show with typed texts, pressed buttons and a button.
+#pragma once
+
+#include "sequencing/result_boxes.h"
+#include "sequencing/screen.h"
+#include "sequencing/step_forms.h"
+#include "sequencing/step_order.h"
+#include "sequencing/step_sequencer.h"
+#include "sequencing/step_tree_items.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vorla::testing {
+
+class FakeTree : public StepTree {
+public:
+    TreeItemId selectedItem() const override { return selected; }
+    void selectItem(TreeItemId item) override { selected = item; }
+    TreeItemId insertItem(std::string_view text, TreeItemId parent) override {
+        texts.emplace_back(text);
+        parents.push_back(parent);
+        return static_cast<TreeItemId>(texts.size()); // 1-based: 0 is "no item"
+    }
+
+    TreeItemId selected = kNoTreeItem;
+    std::vector<std::string> texts;
+    std::vector<TreeItemId> parents;
+};
+
+class FakeBoxes : public ResultBoxes {
+public:
+    void setBoxText(int boxId, std::string_view text) override { texts[boxId] = std::string(text); }
+    std::string text(int boxId) const {
+        auto it = texts.find(boxId);
+        return it == texts.end() ? std::string() : it->second;
+    }
+    std::map<int, std::string> texts;
+};
+
+struct Message {
+    std::string text, caption;
+    int style;
+};
+
+class FakeMessages : public MessageService {
+public:
+    void showMessage(std::string_view text, std::string_view caption, int style) override {
+        log.push_back({std::string(text), std::string(caption), style});
+    }
+    std::vector<Message> log;
+};
+
+enum class Button { Next, Back, Abort, CloseBox, CannotShow };
+
+// One answer of a scripted form. Texts and group choices are typed over what the form was
+// filled with; edit changes members directly (check boxes the form keeps itself).
+struct Answer {
+    std::string form; // name of the form expected to be shown ("" accepts any)
+    std::map<int, std::string> texts;
+    std::map<int, int> groups; // first button ID of the group -> pressed index, -1 none
+    std::function<void(StepForm&)> edit;
+    Button button = Button::Next;
+};
+
+struct Script {
+    std::deque<Answer> answers;
+    std::vector<std::string> shown;      // every show, by form name
+    std::vector<std::string> unexpected; // a form other than the one the answer named
+    std::vector<int> focus;              // entry given the focus after a failed Next
+    MessageService* messages = nullptr;
+};
+
+// A step form that plays its showings from the script. Without answers left it aborts, so a
+// run always ends.
+template <class Form> class ScriptedForm : public Form {
+public:
+    ScriptedForm(std::string name, Script& script) : name_(std::move(name)), script_(script) {}
+
+    int showModal() override {
+        script_.shown.push_back(name_);
+        std::map<int, std::string> entries;
+        std::map<int, int> pressed;
+        Filler filler{entries, pressed};
+        fillFields(this->bindings(), filler);
+        for (;;) {
+            if (script_.answers.empty()) {
+                return kDialogCancelled;
+            }
+            Answer a = std::move(script_.answers.front());
+            script_.answers.pop_front();
+            if (!a.form.empty() && a.form != name_) {
+                script_.unexpected.push_back(name_ + " shown, " + a.form + " expected");
+            }
+            for (auto& [id, text] : a.texts) {
+                entries[id] = text;
+            }
+            for (auto& [id, index] : a.groups) {
+                pressed[id] = index;
+            }
+            if (a.edit) {
+                a.edit(*this);
+            }
+            switch (a.button) {
+            case Button::Abort:
+            case Button::CloseBox:
+                return kDialogCancelled;
+            case Button::CannotShow:
+                return kDialogFailed;
+            case Button::Next:
+            case Button::Back:
+                break;
+            }
+            Source source{entries, pressed};
+            const auto failure = readFields(this->bindings(), source);
+            if (failure && script_.messages) {
+                script_.messages->showMessage(failure->message, kExchangeCaption, kExchangeStyle);
+            }
+            if (a.button == Button::Back) {
+                this->backRequested = 1;
+                return kDialogAccepted;
+            }
+            if (!failure) {
+                return kDialogAccepted;
+            }
+            script_.focus.push_back(failure->controlId); // Next: the form stays open
+        }
+    }
+
+private:
+    struct Filler : FieldSink {
+        std::map<int, std::string>& entries;
+        std::map<int, int>& pressed;
+        Filler(std::map<int, std::string>& e, std::map<int, int>& p) : entries(e), pressed(p) {}
+        void setEntryText(int id, std::string_view text) override { entries[id] = std::string(text); }
+        void pressButton(const FieldBinding& group, int index) override {
+            const int count = static_cast<int>(group.buttonIds.size());
+            pressed[group.controlId] = (index >= 0 && index < count) ? index : -1;
+        }
+    };
+    struct Source : FieldSource {
+        const std::map<int, std::string>& entries;
+        const std::map<int, int>& pressed;
+        Source(const std::map<int, std::string>& e, const std::map<int, int>& p)
+            : entries(e), pressed(p) {}
+        std::string entryText(int id) const override {
+            auto it = entries.find(id);
+            return it == entries.end() ? std::string() : it->second;
+        }
+        int pressedButton(const FieldBinding& group) const override {
+            auto it = pressed.find(group.controlId);
+            return it == pressed.end() ? -1 : it->second;
+        }
+    };
+
+    std::string name_;
+    Script& script_;
+};
+
+class ScriptedFactory : public StepFormFactory {
+public:
+    explicit ScriptedFactory(Script& script) : script_(script) {}
+    StepForms createForms() override {
+        ++created;
+        return {
+            std::make_unique<ScriptedForm<SelectMethodForm>>("SelectMethod", script_),
+            std::make_unique<ScriptedForm<CommonItemsForm>>("CommonItems", script_),
+            std::make_unique<ScriptedForm<CarbonationForm>>("Carbonation", script_),
+            std::make_unique<ScriptedForm<ChlorideForm>>("Chloride", script_),
+            std::make_unique<ScriptedForm<FreezeThawForm>>("FreezeThaw", script_),
+            std::make_unique<ScriptedForm<WatertightForm>>("Watertight", script_),
+            std::make_unique<ScriptedForm<StrengthForm>>("Strength", script_),
+            std::make_unique<ScriptedForm<CarbRateForm>>("CarbRate", script_),
+            std::make_unique<ScriptedForm<DiffusionForm>>("Diffusion", script_),
+            std::make_unique<ScriptedForm<DynModulusForm>>("DynModulus", script_),
+            std::make_unique<ScriptedForm<PermeabilityForm>>("Permeability", script_),
+        };
+    }
+    int created = 0;
+
+private:
+    Script& script_;
+};
+
+// A whole program's worth of state: the record with its tree built and the boxes refreshed,
+// as after start-up, and a sequencer over scripted forms.
+struct Bench {
+    VerificationRecord record;
+    FakeTree tree;
+    FakeBoxes boxes;
+    FakeMessages messages;
+    Script script;
+    ScriptedFactory factory{script};
+    StepSequencer sequencer{record, tree, boxes, messages, factory};
+
+    Bench() {
+        script.messages = &messages;
+        refreshBoxes(record, boxes);
+        buildStepTree(tree, record);
+    }
+
+    void select(StepIndex i) { tree.selected = record.treeItems[toInt(i)]; }
+    StepIndex selected() const { return stepIndexOfItem(tree.selected, record); }
+    bool rootSelected() const { return tree.selected == record.treeItems[toInt(StepIndex::Root)]; }
+
+    void answer(Answer a) { script.answers.push_back(std::move(a)); }
+    void run() { sequencer.run(); }
+};
+
+} // namespace vorla::testing

@@ -1,0 +1,324 @@
+// The step machine through scripted forms: dispatch from every tree item, skip chains, Back
+// targets, Abort, forms that cannot be shown, the two endings of a run and check exits.
+#include "fakes.h"
+
+#include <gtest/gtest.h>
+
+namespace vorla::testing {
+namespace {
+
+using Forms = std::vector<std::string>;
+
+// Valid entries for whichever form is shown: every step passes its checks with them.
+Answer next(std::string form = "") {
+    Answer a;
+    a.form = std::move(form);
+    for (int id = 1001; id <= 1008; ++id) {
+        a.texts[id] = "1";
+    }
+    a.texts[1011] = "30"; // cover, above ck in both salt environments
+    a.groups = {{1009, 0}, {1013, 0}, {1014, 2}, {1017, 0}};
+    return a;
+}
+
+Answer press(Button button, std::string form = "") {
+    Answer a = next(std::move(form));
+    a.button = button;
+    return a;
+}
+
+void answerAll(Bench& b, int count = 20) {
+    for (int i = 0; i < count; ++i) {
+        b.answer(next());
+    }
+}
+
+void selectItems(VerificationRecord& r, int bits) {
+    r.selCarbonation = (bits >> 0) & 1;
+    r.selChloride = (bits >> 1) & 1;
+    r.selFreezeThaw = (bits >> 2) & 1;
+    r.selWatertight = (bits >> 3) & 1;
+}
+
+struct FromItemCase {
+    const char* name;
+    StepIndex start;
+    Forms shown;
+};
+
+class RunFromItem : public ::testing::TestWithParam<FromItemCase> {};
+
+TEST_P(RunFromItem, ShowsTheStepsOfTheInitialSelectionFromThere) {
+    Bench b; // initial selection: carbonation only
+    b.select(GetParam().start);
+    answerAll(b);
+    b.run();
+    EXPECT_EQ(b.script.shown, GetParam().shown);
+    EXPECT_TRUE(b.rootSelected()); // the permeability step is skipped, which selects the root
+    EXPECT_TRUE(b.script.unexpected.empty());
+}
+
+const Forms kFromRoot{"SelectMethod", "CommonItems", "Carbonation", "Strength", "CarbRate"};
+const Forms kFromStrength{"Strength", "CarbRate"};
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryTreeItem, RunFromItem,
+    ::testing::Values(
+        FromItemCase{"Root", StepIndex::Root, kFromRoot},
+        FromItemCase{"SelectMethod", StepIndex::SelectMethod, kFromRoot},
+        FromItemCase{"Chapter2", StepIndex::Chapter2, {"CommonItems", "Carbonation", "Strength", "CarbRate"}},
+        FromItemCase{"Section64", StepIndex::Section64, kFromStrength},
+        FromItemCase{"CommonItems", StepIndex::CommonItems, {"CommonItems", "Carbonation", "Strength", "CarbRate"}},
+        FromItemCase{"Carbonation", StepIndex::Carbonation, {"Carbonation", "Strength", "CarbRate"}},
+        FromItemCase{"ChlorideNotSelected", StepIndex::Chloride, kFromStrength},
+        FromItemCase{"FreezeThawNotSelected", StepIndex::FreezeThaw, kFromStrength},
+        FromItemCase{"WatertightNotSelected", StepIndex::Watertight, kFromStrength},
+        FromItemCase{"Strength", StepIndex::Strength, kFromStrength},
+        FromItemCase{"CarbRate", StepIndex::CarbRate, {"CarbRate"}},
+        FromItemCase{"DiffusionNotSelected", StepIndex::Diffusion, {}},
+        FromItemCase{"DynModulusNotSelected", StepIndex::DynModulus, {}},
+        FromItemCase{"PermeabilityNotSelected", StepIndex::Permeability, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Run, WithNoItemSelectedStartsAtTheSelectionStep) {
+    Bench b;
+    b.tree.selected = kNoTreeItem;
+    b.record.selCarbonation = 0;
+    answerAll(b);
+    b.run();
+    EXPECT_EQ(b.script.shown, (Forms{"SelectMethod", "CommonItems", "Strength"}));
+    EXPECT_TRUE(b.rootSelected());
+}
+
+class SkipChain : public ::testing::TestWithParam<int> {};
+
+TEST_P(SkipChain, ShowsExactlyTheSelectedItemsInStepOrder) {
+    const int bits = GetParam();
+    const bool carb = bits & 1, cl = bits & 2, ft = bits & 4, wt = bits & 8;
+    Bench b;
+    selectItems(b.record, bits);
+    answerAll(b);
+    b.run();
+
+    Forms expected{"SelectMethod", "CommonItems"};
+    if (carb) expected.push_back("Carbonation");
+    if (cl) expected.push_back("Chloride");
+    if (ft) expected.push_back("FreezeThaw");
+    if (wt) expected.push_back("Watertight");
+    expected.push_back("Strength");
+    if (carb) expected.push_back("CarbRate");
+    if (cl) expected.push_back("Diffusion");
+    if (ft) expected.push_back("DynModulus");
+    if (wt) expected.push_back("Permeability");
+    EXPECT_EQ(b.script.shown, expected);
+    // Ended after the permeability step shown, or with it skipped.
+    EXPECT_EQ(b.selected(), wt ? StepIndex::Permeability : StepIndex::Root);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSixteenSelections, SkipChain, ::testing::Range(0, 16));
+
+// The Back targets as the procedure states them: the first candidate whose selection holds.
+struct Candidate {
+    StepIndex target;
+    int VerificationRecord::*when; // nullptr: always
+};
+
+struct BackRow {
+    StepIndex step;
+    const char* form;
+    std::vector<Candidate> candidates;
+};
+
+using R = VerificationRecord;
+const std::vector<BackRow> kBackTargets{
+    {StepIndex::CommonItems, "CommonItems", {{StepIndex::SelectMethod, nullptr}}},
+    {StepIndex::Carbonation, "Carbonation", {{StepIndex::CommonItems, nullptr}}},
+    {StepIndex::Chloride, "Chloride",
+     {{StepIndex::Carbonation, &R::selCarbonation}, {StepIndex::CommonItems, nullptr}}},
+    {StepIndex::FreezeThaw, "FreezeThaw",
+     {{StepIndex::Chloride, &R::selChloride}, {StepIndex::Carbonation, &R::selCarbonation},
+      {StepIndex::CommonItems, nullptr}}},
+    {StepIndex::Watertight, "Watertight",
+     {{StepIndex::FreezeThaw, &R::selFreezeThaw}, {StepIndex::Chloride, &R::selChloride},
+      {StepIndex::Carbonation, &R::selCarbonation}, {StepIndex::CommonItems, nullptr}}},
+    {StepIndex::Strength, "Strength",
+     {{StepIndex::Watertight, &R::selWatertight}, {StepIndex::FreezeThaw, &R::selFreezeThaw},
+      {StepIndex::Chloride, &R::selChloride}, {StepIndex::Carbonation, &R::selCarbonation},
+      {StepIndex::CommonItems, nullptr}}},
+    {StepIndex::CarbRate, "CarbRate", {{StepIndex::Strength, nullptr}}},
+    {StepIndex::Diffusion, "Diffusion",
+     {{StepIndex::CarbRate, &R::selCarbonation}, {StepIndex::Strength, nullptr}}},
+    {StepIndex::DynModulus, "DynModulus",
+     {{StepIndex::Diffusion, &R::selChloride}, {StepIndex::CarbRate, &R::selCarbonation},
+      {StepIndex::Strength, nullptr}}},
+    {StepIndex::Permeability, "Permeability",
+     {{StepIndex::DynModulus, &R::selFreezeThaw}, {StepIndex::Diffusion, &R::selChloride},
+      {StepIndex::CarbRate, &R::selCarbonation}, {StepIndex::Strength, nullptr}}},
+};
+
+const char* formOf(StepIndex i) {
+    switch (i) {
+    case StepIndex::SelectMethod: return "SelectMethod";
+    case StepIndex::CommonItems: return "CommonItems";
+    case StepIndex::Carbonation: return "Carbonation";
+    case StepIndex::Chloride: return "Chloride";
+    case StepIndex::FreezeThaw: return "FreezeThaw";
+    case StepIndex::Watertight: return "Watertight";
+    case StepIndex::Strength: return "Strength";
+    case StepIndex::CarbRate: return "CarbRate";
+    case StepIndex::Diffusion: return "Diffusion";
+    case StepIndex::DynModulus: return "DynModulus";
+    case StepIndex::Permeability: return "Permeability";
+    default: return "?";
+    }
+}
+
+TEST(BackTarget, EveryStepUnderEverySelection) {
+    for (const BackRow& row : kBackTargets) {
+        for (int bits = 0; bits < 16; ++bits) {
+            Bench b;
+            selectItems(b.record, bits);
+            b.select(row.step);
+            b.answer(press(Button::Back, row.form));
+            b.answer(press(Button::Abort));
+            b.run();
+            SCOPED_TRACE(std::string(row.form) + " with selection bits " + std::to_string(bits));
+            if (b.script.shown.empty()) {
+                continue; // the step itself is not shown under this selection
+            }
+            if (b.script.shown.front() != row.form) {
+                continue; // skipped on to a later step
+            }
+            StepIndex expected = StepIndex::Finish;
+            for (const Candidate& c : row.candidates) {
+                if (c.when == nullptr || b.record.*c.when != 0) {
+                    expected = c.target;
+                    break;
+                }
+            }
+            ASSERT_EQ(b.script.shown.size(), 2u);
+            EXPECT_EQ(b.script.shown[1], formOf(expected));
+            EXPECT_EQ(b.selected(), expected);
+        }
+    }
+}
+
+TEST(Abort, LeavesTheTreeOnTheAbortedStepAndTheNextRunStartsThere) {
+    Bench b;
+    selectItems(b.record, 0b0100); // freeze-thaw only
+    b.answer(next("SelectMethod"));
+    b.answer(next("CommonItems"));
+    b.answer(press(Button::Abort, "FreezeThaw"));
+    b.run();
+    EXPECT_EQ(b.selected(), StepIndex::FreezeThaw);
+
+    b.script.shown.clear();
+    b.answer(press(Button::CloseBox, "FreezeThaw"));
+    b.run();
+    EXPECT_EQ(b.script.shown, (Forms{"FreezeThaw"}));
+    EXPECT_EQ(b.selected(), StepIndex::FreezeThaw);
+    EXPECT_TRUE(b.script.unexpected.empty());
+}
+
+TEST(Abort, CopiesNothingBack) {
+    Bench b;
+    b.select(StepIndex::CommonItems);
+    Answer a = press(Button::Abort, "CommonItems");
+    a.texts[1011] = "77";
+    b.answer(a);
+    b.run();
+    EXPECT_EQ(b.record.cover, 0);
+    EXPECT_EQ(b.boxes.text(1022), "0");
+}
+
+TEST(CannotShow, StepsThatGoOnContinueWithTheNextStepWithoutCommitting) {
+    Bench b;
+    b.select(StepIndex::CommonItems);
+    Answer a = press(Button::CannotShow, "CommonItems");
+    b.answer(a);
+    b.answer(press(Button::Abort, "Carbonation"));
+    b.run();
+    EXPECT_EQ(b.script.shown, (Forms{"CommonItems", "Carbonation"}));
+    EXPECT_EQ(b.record.carbRemain, 0);
+}
+
+TEST(CannotShow, OtherStepsAreShownAgainAndTheRunEndsAfterBoundedTries) {
+    Bench b;
+    b.select(StepIndex::Strength);
+    b.answer(press(Button::CannotShow, "Strength"));
+    b.answer(next("Strength"));
+    b.answer(press(Button::Abort, "CarbRate"));
+    b.run();
+    EXPECT_EQ(b.script.shown, (Forms{"Strength", "Strength", "CarbRate"}));
+    EXPECT_TRUE(b.messages.log.empty());
+
+    Bench endless;
+    endless.select(StepIndex::Strength);
+    for (int i = 0; i < 10; ++i) {
+        endless.answer(press(Button::CannotShow, "Strength"));
+    }
+    endless.run();
+    EXPECT_EQ(endless.script.shown.size(), static_cast<std::size_t>(kMaxShowAttempts));
+    ASSERT_EQ(endless.messages.log.size(), 1u);
+    EXPECT_EQ(endless.messages.log[0].style, kStyleStop);
+    EXPECT_EQ(endless.selected(), StepIndex::Strength);
+}
+
+TEST(Ending, NextInThePermeabilityFormEndsWithItsItemSelected) {
+    Bench b;
+    b.record.selWatertight = 1;
+    b.select(StepIndex::Permeability);
+    b.answer(next("Permeability"));
+    b.run();
+    EXPECT_EQ(b.selected(), StepIndex::Permeability);
+
+    b.script.shown.clear();
+    b.answer(press(Button::Abort));
+    b.run();
+    EXPECT_EQ(b.script.shown, (Forms{"Permeability"})); // the next Start shows it at once
+}
+
+TEST(CheckExit, ACoverThatIsTooSmallShowsTheFormAgainEvenAfterBack) {
+    for (Button button : {Button::Next, Button::Back}) {
+        Bench b;
+        b.select(StepIndex::CommonItems);
+        Answer small = press(button, "CommonItems");
+        small.texts[1011] = "10";
+        b.answer(small);
+        b.answer(press(Button::Abort, "CommonItems"));
+        b.run();
+        EXPECT_EQ(b.script.shown, (Forms{"CommonItems", "CommonItems"}));
+        ASSERT_EQ(b.messages.log.size(), 1u);
+        EXPECT_EQ(b.messages.log[0].text, "設計かぶりが不足しています");
+        EXPECT_EQ(b.selected(), StepIndex::CommonItems);
+        EXPECT_TRUE(b.script.unexpected.empty());
+    }
+}
+
+TEST(CheckExit, NextAfterABackThatFailedItsCheckGoesOn) {
+    Bench b;
+    b.select(StepIndex::CommonItems);
+    Answer small = press(Button::Back, "CommonItems");
+    small.texts[1011] = "10";
+    b.answer(small);
+    b.answer(next("CommonItems"));
+    b.answer(press(Button::Abort, "Carbonation"));
+    b.run();
+    EXPECT_EQ(b.script.shown, (Forms{"CommonItems", "CommonItems", "Carbonation"}));
+}
+
+TEST(Forms, AreCreatedOncePerRunAndKeepTheirMembersWithinIt) {
+    Bench b;
+    b.select(StepIndex::CommonItems);
+    b.answer(next("CommonItems"));
+    b.answer(press(Button::Back, "Carbonation"));
+    b.answer(press(Button::Abort, "CommonItems"));
+    b.run();
+    EXPECT_EQ(b.factory.created, 1);
+    b.answer(press(Button::Abort));
+    b.run();
+    EXPECT_EQ(b.factory.created, 2);
+}
+
+} // namespace
+} // namespace vorla::testing
