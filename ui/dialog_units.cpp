@@ -1,0 +1,37 @@
+// Dialog-unit base units from the font metrics.
+#include "ui/dialog_units.h"
+
+#include <QFontMetrics>
+
+namespace vorla::ui {
+
+namespace {
+
+int mulDiv(int value, int numerator, int denominator) {
+    // Rounded like the platform's dialog-unit conversion.
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator
+                                         : -((-product + half) / denominator));
+}
+
+} // namespace
+
+DialogUnits::DialogUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int alphabet = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    baseX_ = (alphabet / 26 + 1) / 2;
+    baseY_ = metrics.height();
+}
+
+int DialogUnits::x(int units) const { return mulDiv(units, baseX_, 4); }
+int DialogUnits::y(int units) const { return mulDiv(units, baseY_, 8); }
+
+QRect DialogUnits::rect(const DlgRect& r) const {
+    const int left = x(r.x);
+    const int top = y(r.y);
+    return QRect(left, top, x(r.x + r.width) - left, y(r.y + r.height) - top);
+}
+
+} // namespace vorla::ui

@@ -1,0 +1,31 @@
+// Conversion of dialog units to pixels with the base units of a font: a horizontal unit is a
+// quarter of the font's average character width, a vertical unit an eighth of its height.
+#pragma once
+
+#include "sequencing/result_boxes.h"
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+
+namespace vorla::ui {
+
+class DialogUnits {
+public:
+    explicit DialogUnits(const QFont& font);
+
+    int x(int units) const;
+    int y(int units) const;
+    QRect rect(const DlgRect& r) const;
+    QRect rect(int x, int y, int width, int height) const { return rect(DlgRect{x, y, width, height}); }
+    QSize size(int width, int height) const { return {x(width), y(height)}; }
+
+    int baseX() const { return baseX_; }
+    int baseY() const { return baseY_; }
+
+private:
+    int baseX_;
+    int baseY_;
+};
+
+} // namespace vorla::ui

@@ -1,0 +1,22 @@
+// Message boxes of the steps and of the data exchange.
+#include "ui/message_service.h"
+
+#include "ui/form_font.h"
+
+#include <QMessageBox>
+
+namespace vorla::ui {
+
+void QtMessageService::showMessage(std::string_view text, std::string_view caption, int style) {
+    const QMessageBox::Icon icon =
+        (style & 0xF0) == kStyleStop ? QMessageBox::Critical : QMessageBox::Warning;
+    QMessageBox box(icon, QString::fromUtf8(caption.data(), static_cast<int>(caption.size())),
+                    QString::fromUtf8(text.data(), static_cast<int>(text.size())),
+                    QMessageBox::Ok, owner_);
+    box.setFont(formFont());
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace vorla::ui

@@ -1,0 +1,37 @@
+// The step forms of a run, in the step order.
+#include "ui/step_form_factory.h"
+
+#include "ui/placeholder_step_dlg.h"
+
+namespace vorla::ui {
+
+StepForms QtStepFormFactory::createForms() {
+    QWidget* o = owner_;
+    MessageService& m = messages_;
+    StepForms forms;
+    forms.selectMethod = std::make_unique<PlaceholderStepDlg<SelectMethodForm>>(
+        o, m, QStringLiteral("照査方法･照査項目の選択"), false);
+    forms.commonItems = std::make_unique<PlaceholderStepDlg<CommonItemsForm>>(
+        o, m, QStringLiteral("共通事項の入力"));
+    forms.carbonation = std::make_unique<PlaceholderStepDlg<CarbonationForm>>(
+        o, m, QStringLiteral("2．2　中性化に関する照査"));
+    forms.chloride = std::make_unique<PlaceholderStepDlg<ChlorideForm>>(
+        o, m, QStringLiteral("2．3　塩化物イオンの進入に伴う鋼材腐食に関する照査"));
+    forms.freezeThaw = std::make_unique<PlaceholderStepDlg<FreezeThawForm>>(
+        o, m, QStringLiteral("2．4　凍結融解作用に関する照査"));
+    forms.watertight = std::make_unique<PlaceholderStepDlg<WatertightForm>>(
+        o, m, QStringLiteral("2．7　水密性の照査"));
+    forms.strength = std::make_unique<PlaceholderStepDlg<StrengthForm>>(
+        o, m, QStringLiteral("6．4．2　強度の照査"));
+    forms.carbRate = std::make_unique<PlaceholderStepDlg<CarbRateForm>>(
+        o, m, QStringLiteral("6．4．3　中性化速度係数の照査"));
+    forms.diffusion = std::make_unique<PlaceholderStepDlg<DiffusionForm>>(
+        o, m, QStringLiteral("6．4．4　塩化物イオンに対する拡散係数の照査"));
+    forms.dynModulus = std::make_unique<PlaceholderStepDlg<DynModulusForm>>(
+        o, m, QStringLiteral("6．4．5　相対動弾性係数の照査"));
+    forms.permeability = std::make_unique<PlaceholderStepDlg<PermeabilityForm>>(
+        o, m, QStringLiteral("6．4．8　透水係数の照査"));
+    return forms;
+}
+
+} // namespace vorla::ui

@@ -1,0 +1,24 @@
+// The step tree of the result form: a tree view that shows the fourteen positions of a run.
+// Its selected item is the position of the run; a click only selects.
+#pragma once
+
+#include "sequencing/screen.h"
+
+#include <QTreeWidget>
+
+namespace vorla::ui {
+
+class StepTreeWidget : public QTreeWidget, public StepTree {
+    Q_OBJECT
+public:
+    explicit StepTreeWidget(QWidget* parent = nullptr);
+
+    TreeItemId selectedItem() const override;
+    void selectItem(TreeItemId item) override;
+    TreeItemId insertItem(std::string_view text, TreeItemId parent) override;
+
+    static QTreeWidgetItem* itemOf(TreeItemId id) { return reinterpret_cast<QTreeWidgetItem*>(id); }
+    static TreeItemId idOf(QTreeWidgetItem* item) { return reinterpret_cast<TreeItemId>(item); }
+};
+
+} // namespace vorla::ui

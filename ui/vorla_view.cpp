@@ -1,0 +1,145 @@
+// Result form: layout from the box table in dialog units of the form font, refresh, Start, End.
+#include "ui/vorla_view.h"
+
+#include "sequencing/result_boxes.h"
+#include "sequencing/step_sequencer.h"
+#include "sequencing/step_tree_items.h"
+#include "ui/form_font.h"
+#include "ui/message_service.h"
+#include "ui/step_form_factory.h"
+#include "ui/step_tree_widget.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vorla::ui {
+
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+} // namespace
+
+CVorlaView::CVorlaView(QWidget* parent) : QScrollArea(parent), units_(formFont()) {
+    setWidgetResizable(false);
+    setFrameShape(QFrame::NoFrame);
+    buildForm();
+}
+
+CVorlaView::~CVorlaView() = default;
+
+void CVorlaView::buildForm() {
+    form_ = new QWidget;
+    form_->setFont(formFont());
+    form_->setFixedSize(units_.size(kResultFormSize.width, kResultFormSize.height));
+
+    // Tab order follows the order of creation: tree, Start, End, then the panels' boxes.
+    tree_ = new StepTreeWidget(form_);
+    tree_->setGeometry(units_.rect(kStepTreeRect));
+
+    start_ = new QPushButton(QStringLiteral("開始（&S）"), form_);
+    start_->setGeometry(units_.rect(kStartButtonRect));
+    connect(start_, &QPushButton::clicked, this, &CVorlaView::onStart);
+    end_ = new QPushButton(QStringLiteral("終了"), form_);
+    end_->setGeometry(units_.rect(kEndButtonRect));
+    connect(end_, &QPushButton::clicked, this, &CVorlaView::onEnd);
+
+    for (const PanelSpec& spec : kResultPanels) {
+        auto* group = new QGroupBox(qs(spec.title), form_);
+        group->setAlignment(Qt::AlignHCenter);
+        group->setGeometry(units_.rect(spec.rect));
+        group->lower(); // the boxes, children of the form, lie over their panel
+        panels_.push_back(group);
+    }
+    for (const BoxSpec& spec : kResultBoxes) {
+        auto* label = new QLabel(qs(spec.label), form_);
+        label->setGeometry(units_.rect(spec.labelRect));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameShape(QFrame::Box);
+        label->setFrameShadow(QFrame::Plain);
+        label->setLineWidth(1);
+        label->setMargin(0);
+
+        auto* edit = new QLineEdit(form_);
+        edit->setGeometry(units_.rect(spec.boxRect));
+        edit->setReadOnly(true);
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        edit->setTextMargins(1, 0, 1, 0);
+        edit->setObjectName(QStringLiteral("box%1").arg(spec.id));
+        const QString panelTitle = qs(kResultPanels[spec.panel].title);
+        edit->setAccessibleName(panelTitle + QStringLiteral(" ") + qs(spec.label));
+        label->setBuddy(edit);
+        if (spec.id == kHiddenBoxId) {
+            label->hide();
+            edit->hide();
+        }
+        boxes_.insert(spec.id, edit);
+        labels_.insert(spec.id, label);
+    }
+    setWidget(form_);
+}
+
+QGroupBox* CVorlaView::panel(int index) const { return panels_.value(index); }
+
+void CVorlaView::setBoxText(int boxId, std::string_view text) {
+    if (QLineEdit* edit = boxes_.value(boxId)) {
+        edit->setText(qs(text));
+        edit->setCursorPosition(0);
+    }
+}
+
+void CVorlaView::refresh() { refreshBoxes(record_, *this); }
+
+void CVorlaView::onInitialUpdate() {
+    refresh();
+    fitFrame();
+    buildStepTree(*tree_, record_);
+}
+
+void CVorlaView::fitFrame() {
+    QWidget* frame = window();
+    if (!frame || frame == this || frame->isMaximized() || frame->isFullScreen()) {
+        return;
+    }
+    const QSize chrome = frame->size() - viewport()->size();
+    const QSize fitted = (chrome + form_->size()).boundedTo(frame->size());
+    frame->resize(fitted);
+}
+
+MessageService& CVorlaView::messageService() {
+    if (!messages_) {
+        ownMessages_ = std::make_unique<QtMessageService>(window());
+        messages_ = ownMessages_.get();
+    }
+    return *messages_;
+}
+
+StepFormFactory& CVorlaView::stepFormFactory() {
+    if (!factory_) {
+        ownFactory_ = std::make_unique<QtStepFormFactory>(window(), messageService());
+        factory_ = ownFactory_.get();
+    }
+    return *factory_;
+}
+
+void CVorlaView::onStart() {
+    if (running_) {
+        return; // a modal form is open; no second run
+    }
+    running_ = true;
+    StepSequencer sequencer(record_, *tree_, *this, messageService(), stepFormFactory());
+    sequencer.run();
+    running_ = false;
+}
+
+void CVorlaView::onEnd() {
+    if (QWidget* frame = window()) {
+        QMetaObject::invokeMethod(frame, &QWidget::close, Qt::QueuedConnection);
+    }
+}
+
+} // namespace vorla::ui

@@ -1,0 +1,82 @@
+// The result form: the step tree, Start and End, and the five panels of read-only boxes that
+// show every input and result. It owns the verification record for the life of the program,
+// and its Start button runs the step machine.
+#pragma once
+
+#include "sequencing/screen.h"
+#include "sequencing/step_forms.h"
+#include "sequencing/verification_record.h"
+#include "ui/dialog_units.h"
+
+#include <QHash>
+#include <QScrollArea>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QGroupBox;
+
+namespace vorla::ui {
+
+class StepTreeWidget;
+
+class CVorlaView : public QScrollArea, public ResultBoxes {
+    Q_OBJECT
+public:
+    explicit CVorlaView(QWidget* parent = nullptr);
+    ~CVorlaView() override;
+
+    VerificationRecord& record() { return record_; }
+    StepTreeWidget* tree() const { return tree_; }
+    QLineEdit* box(int boxId) const { return boxes_.value(boxId); }
+    QLabel* boxLabel(int boxId) const { return labels_.value(boxId); }
+    QGroupBox* panel(int index) const;
+    QPushButton* startButton() const { return start_; }
+    QPushButton* endButton() const { return end_; }
+    QWidget* form() const { return form_; }
+    const DialogUnits& units() const { return units_; }
+
+    void setBoxText(int boxId, std::string_view text) override;
+
+    // Refresh of every bound box from the record.
+    void refresh();
+
+    // Refresh, fit the frame to the form (shrinking only), build the step tree once.
+    void onInitialUpdate();
+
+    // Where the step forms and the message boxes come from; by default the program's own,
+    // owned by the main window.
+    void setStepFormFactory(StepFormFactory* factory) { factory_ = factory; }
+    void setMessageService(MessageService* messages) { messages_ = messages; }
+    MessageService& messageService();
+
+public Q_SLOTS:
+    // Start: one whole run of the step machine.
+    void onStart();
+    // End: asks the main window to close.
+    void onEnd();
+
+private:
+    void buildForm();
+    void fitFrame();
+    StepFormFactory& stepFormFactory();
+
+    VerificationRecord record_;
+    DialogUnits units_;
+    QWidget* form_ = nullptr;
+    StepTreeWidget* tree_ = nullptr;
+    QPushButton* start_ = nullptr;
+    QPushButton* end_ = nullptr;
+    QList<QGroupBox*> panels_;
+    QHash<int, QLineEdit*> boxes_;
+    QHash<int, QLabel*> labels_;
+    StepFormFactory* factory_ = nullptr;
+    MessageService* messages_ = nullptr;
+    std::unique_ptr<StepFormFactory> ownFactory_;
+    std::unique_ptr<MessageService> ownMessages_;
+    bool running_ = false;
+};
+
+} // namespace vorla::ui
