@@ -1,0 +1,192 @@
+// The result form after start-up: initial box texts, the step tree, the layout of the panels,
+// and Start running the step machine over the form's tree and boxes.
+#include "app/main_frame.h"
+#include "sequencing/result_boxes.h"
+#include "sequencing/step_order.h"
+#include "ui/step_tree_widget.h"
+#include "ui/vorla_view.h"
+#include "widget_test_support.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace vorla;
+
+namespace {
+
+// Forms that accept at once, recording their names; CommonItems gets a valid cover and factors.
+struct Recorder {
+    QStringList shown;
+};
+
+template <class Form> class AcceptingForm : public Form {
+public:
+    AcceptingForm(QString name, Recorder& r) : name_(std::move(name)), r_(r) {}
+    int showModal() override {
+        r_.shown << name_;
+        return kDialogAccepted;
+    }
+
+private:
+    QString name_;
+    Recorder& r_;
+};
+
+class ValidCommonItems : public AcceptingForm<CommonItemsForm> {
+public:
+    using AcceptingForm::AcceptingForm;
+    int showModal() override {
+        designLife = 100;
+        cover = 30;
+        gammaIChoice = 0;
+        gammaCChoice = 2;
+        return AcceptingForm::showModal();
+    }
+};
+
+class CarbonationWithDryingCondition : public AcceptingForm<CarbonationForm> {
+public:
+    using AcceptingForm::AcceptingForm;
+    int showModal() override {
+        betaEChoice = 0;
+        return AcceptingForm::showModal();
+    }
+};
+
+class AcceptingFactory : public StepFormFactory {
+public:
+    explicit AcceptingFactory(Recorder& r) : r_(r) {}
+    StepForms createForms() override {
+        return {std::make_unique<AcceptingForm<SelectMethodForm>>("SelectMethod", r_),
+                std::make_unique<ValidCommonItems>("CommonItems", r_),
+                std::make_unique<CarbonationWithDryingCondition>("Carbonation", r_),
+                std::make_unique<AcceptingForm<ChlorideForm>>("Chloride", r_),
+                std::make_unique<AcceptingForm<FreezeThawForm>>("FreezeThaw", r_),
+                std::make_unique<AcceptingForm<WatertightForm>>("Watertight", r_),
+                std::make_unique<AcceptingForm<StrengthForm>>("Strength", r_),
+                std::make_unique<AcceptingForm<CarbRateForm>>("CarbRate", r_),
+                std::make_unique<AcceptingForm<DiffusionForm>>("Diffusion", r_),
+                std::make_unique<AcceptingForm<DynModulusForm>>("DynModulus", r_),
+                std::make_unique<AcceptingForm<PermeabilityForm>>("Permeability", r_)};
+    }
+
+private:
+    Recorder& r_;
+};
+
+bool isCopyOrVerdict(const BoxSpec& b) { return !b.binding.bound() || b.binding.text; }
+
+} // namespace
+
+class ResultFormTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initialBoxTexts_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        const QMap<int, QString> nonZero{
+            {1027, "1.15"}, {1054, "1.15"}, {1035, "1.2"},   {1043, "1.2"},  {1039, "1.3"},
+            {1032, "1.1"},  {1030, "-3.57"}, {1031, "9"},    {1040, "4.5"},  {1041, "0.14"},
+            {1042, "-8.47"}, {1061, "10"},  {1065, "-14.6"}, {1066, "24.5"}, {1028, "1"},
+            {1029, "1"},    {1047, "1"},    {1055, "1"},     {1063, "1"}};
+        for (const BoxSpec& b : kResultBoxes) {
+            const QString expected =
+                isCopyOrVerdict(b) ? QString() : nonZero.value(b.id, QStringLiteral("0"));
+            QTest::addRow("%d", b.id) << b.id << expected;
+        }
+    }
+
+    void initialBoxTexts() {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        app::CMainFrame frame;
+        frame.view()->onInitialUpdate();
+        QLineEdit* edit = frame.view()->box(box);
+        QVERIFY(edit);
+        QCOMPARE(edit->text(), text);
+        QVERIFY(edit->isReadOnly());
+        QVERIFY(edit->alignment() & Qt::AlignRight);
+    }
+
+    void stepTreeAfterStartUp() {
+        app::CMainFrame frame;
+        frame.view()->onInitialUpdate();
+        ui::StepTreeWidget* tree = frame.view()->tree();
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QTreeWidgetItem* root = tree->topLevelItem(0);
+        QCOMPARE(root->text(0), QStringLiteral("耐久性照査プログラム"));
+        QCOMPARE(root->childCount(), 3);
+        QCOMPARE(root->child(0)->text(0), QStringLiteral("照査方法・項目の選択"));
+        QTreeWidgetItem* chapter2 = root->child(1);
+        QTreeWidgetItem* section64 = root->child(2);
+        QCOMPARE(chapter2->childCount(), 5);
+        QCOMPARE(section64->childCount(), 5);
+        QCOMPARE(chapter2->child(4)->text(0), QStringLiteral("<2．7>水密性"));
+        QCOMPARE(section64->child(4)->text(0), QStringLiteral("<6．4．8>水密性"));
+        QVERIFY(chapter2->isExpanded());
+        QVERIFY(section64->isExpanded());
+        QCOMPARE(tree->currentItem(), root);
+
+        // A later initial update (a new document) keeps the tree and its selection.
+        tree->setCurrentItem(section64->child(1));
+        frame.view()->onInitialUpdate();
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(tree->currentItem(), section64->child(1));
+    }
+
+    void layoutHasNoOverlapsAndTheHiddenBox() {
+        app::CMainFrame frame;
+        frame.view()->onInitialUpdate();
+        ui::CVorlaView* view = frame.view();
+        QVERIFY(view->box(1016)->isHidden());
+        QVERIFY(view->boxLabel(1016)->isHidden());
+        QCOMPARE(view->panel(0)->title(), QStringLiteral("中性化速度係数"));
+        QVERIFY(view->panel(0)->alignment() & Qt::AlignHCenter);
+        QList<QRect> rects;
+        for (const BoxSpec& b : kResultBoxes) {
+            rects << view->box(b.id)->geometry() << view->boxLabel(b.id)->geometry();
+            QVERIFY(view->panel(b.panel)->geometry().contains(view->box(b.id)->geometry()));
+        }
+        for (int i = 0; i < rects.size(); ++i) {
+            for (int j = i + 1; j < rects.size(); ++j) {
+                QVERIFY2(!rects[i].intersects(rects[j]), qPrintable(QString("%1 %2").arg(i).arg(j)));
+            }
+        }
+        QVERIFY(!view->tree()->geometry().intersects(view->startButton()->geometry()));
+        QCOMPARE(view->startButton()->text(), QStringLiteral("開始（&S）"));
+        QCOMPARE(view->endButton()->text(), QStringLiteral("終了"));
+    }
+
+    void startRunsTheStepsOfTheInitialSelection() {
+        app::CMainFrame frame;
+        Recorder recorder;
+        AcceptingFactory factory(recorder);
+        frame.view()->setStepFormFactory(&factory);
+        frame.view()->onInitialUpdate();
+        QTest::mouseClick(frame.view()->startButton(), Qt::LeftButton);
+        QCOMPARE(recorder.shown, (QStringList{"SelectMethod", "CommonItems", "Carbonation",
+                                              "Strength", "CarbRate"}));
+        ui::StepTreeWidget* tree = frame.view()->tree();
+        QCOMPARE(tree->currentItem(), tree->topLevelItem(0));
+        QCOMPARE(frame.view()->box(1022)->text(), QStringLiteral("30"));
+        QCOMPARE(frame.view()->box(1023)->text(), QStringLiteral("10.0"));
+    }
+
+    void endClosesTheMainWindow() {
+        app::CMainFrame frame;
+        frame.view()->onInitialUpdate();
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QTest::mouseClick(frame.view()->endButton(), Qt::LeftButton);
+        QTRY_VERIFY(!frame.isVisible());
+    }
+
+    void cleanup() { QCOMPARE(testing::visibleTopLevels(), 0); }
+};
+
+QTEST_MAIN(ResultFormTest)
+#include "result_form_test.moc"

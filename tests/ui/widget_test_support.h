@@ -1,0 +1,112 @@
+// Support for widget tests: answering modal windows (step forms, message boxes) as a person
+// would, one handler per window shown, and checking that no top-level window is left behind.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+
+namespace vorla::testing {
+
+// Each time a dialog or message box is shown, the next handler runs on it once it is up
+// (inside its modal loop). A show without a handler left is recorded and the window closed
+// with reject(), so a test never hangs.
+class ModalScript : public QObject {
+public:
+    using Handler = std::function<void(QWidget*)>;
+
+    ModalScript() { qApp->installEventFilter(this); }
+    ~ModalScript() override { qApp->removeEventFilter(this); }
+
+    ModalScript& then(Handler handler) {
+        handlers_.push_back(std::move(handler));
+        return *this;
+    }
+
+    // Titles of every modal window shown, in order (message boxes: "caption|text").
+    QStringList shown;
+    int unanswered = 0;
+    bool done() const { return handlers_.empty(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->isWindow() && (qobject_cast<QDialog*>(w) != nullptr)) {
+                QPointer<QWidget> guard(w);
+                QTimer::singleShot(0, this, [this, guard] {
+                    if (guard && guard->isVisible()) {
+                        answer(guard);
+                    }
+                });
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void answer(QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            shown << box->windowTitle() + QStringLiteral("|") + box->text();
+        } else {
+            shown << w->windowTitle();
+        }
+        if (handlers_.empty()) {
+            ++unanswered;
+            if (auto* d = qobject_cast<QDialog*>(w)) {
+                d->reject();
+            }
+            return;
+        }
+        Handler h = std::move(handlers_.front());
+        handlers_.pop_front();
+        h(w);
+    }
+
+    std::deque<Handler> handlers_;
+};
+
+// Presses the OK button of a message box.
+inline void acceptMessage(QWidget* w) {
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+            ok->click();
+            return;
+        }
+    }
+    if (auto* d = qobject_cast<QDialog*>(w)) {
+        d->accept();
+    }
+}
+
+// Sets the text of the entry with the object name, as if typed.
+inline void typeInto(QWidget* form, const QString& objectName, const QString& text) {
+    auto* edit = form->findChild<QLineEdit*>(objectName);
+    QVERIFY2(edit, qPrintable(QStringLiteral("no entry ") + objectName));
+    edit->selectAll();
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+// Top-level windows still visible; a test that leaves one behind has a fault.
+inline int visibleTopLevels() {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+} // namespace vorla::testing
