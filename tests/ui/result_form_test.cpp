@@ -7,6 +7,7 @@
 #include "ui/vorla_view.h"
 #include "widget_test_support.h"
 
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,6 +184,14 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         QTest::mouseClick(frame.view()->endButton(), Qt::LeftButton);
         QTRY_VERIFY(!frame.isVisible());
+    }
+
+    void formFontIsOneProportionalJapaneseFace() {
+        app::CMainFrame frame;
+        const QFontInfo info(frame.view()->form()->font());
+        QCOMPARE(info.family(), QStringLiteral("IPAPGothic"));
+        QCOMPARE(frame.view()->form()->font().pointSize(), 9);
+        QVERIFY(!info.fixedPitch());
     }
 
     void cleanup() { QCOMPARE(testing::visibleTopLevels(), 0); }
