@@ -3,6 +3,8 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+
 namespace vorla::ui {
 
 namespace {
@@ -23,6 +25,14 @@ DialogUnits::DialogUnits(const QFont& font) {
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     baseX_ = (alphabet / 26 + 1) / 2;
     baseY_ = metrics.height();
+}
+
+DialogUnits::DialogUnits(const QFont& font, int minBaseX) : DialogUnits(font) {
+    baseX_ = std::max(baseX_, minBaseX);
+}
+
+int DialogUnits::baseXToFit(int textPixels, int widthUnits) {
+    return widthUnits > 0 ? (4 * textPixels + widthUnits - 1) / widthUnits : 0;
 }
 
 int DialogUnits::x(int units) const { return mulDiv(units, baseX_, 4); }

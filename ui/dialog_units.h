@@ -13,6 +13,12 @@ namespace vorla::ui {
 class DialogUnits {
 public:
     explicit DialogUnits(const QFont& font);
+    // The same with the horizontal base unit raised to at least minBaseX.
+    DialogUnits(const QFont& font, int minBaseX);
+
+    // The smallest horizontal base unit at which a text of this many pixels fits a width of
+    // so many dialog units.
+    static int baseXToFit(int textPixels, int widthUnits);
 
     int x(int units) const;
     int y(int units) const;

@@ -9,10 +9,13 @@
 #include "ui/step_form_factory.h"
 #include "ui/step_tree_widget.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace vorla::ui {
 
@@ -22,9 +25,29 @@ QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
+// The form's dialog units, widened where this desktop's face draws a label or a panel title
+// wider than its rect, so that no text of the form is clipped; the proportions stay.
+DialogUnits fittedUnits() {
+    const QFont font = formFont();
+    const QFontMetrics metrics(font);
+    const int padding = 6; // label border and a little air on each side
+    int baseX = 0;
+    for (const BoxSpec& box : kResultBoxes) {
+        baseX = std::max(baseX, DialogUnits::baseXToFit(
+                                    metrics.horizontalAdvance(qs(box.label)) + padding,
+                                    box.labelRect.width));
+    }
+    for (const PanelSpec& panel : kResultPanels) {
+        baseX = std::max(baseX, DialogUnits::baseXToFit(
+                                    metrics.horizontalAdvance(qs(panel.title)) + 2 * padding,
+                                    panel.rect.width));
+    }
+    return DialogUnits(font, baseX);
+}
+
 } // namespace
 
-CVorlaView::CVorlaView(QWidget* parent) : QScrollArea(parent), units_(formFont()) {
+CVorlaView::CVorlaView(QWidget* parent) : QScrollArea(parent), units_(fittedUnits()) {
     setWidgetResizable(false);
     setFrameShape(QFrame::NoFrame);
     buildForm();

@@ -151,6 +151,9 @@ private Q_SLOTS:
         for (const BoxSpec& b : kResultBoxes) {
             rects << view->box(b.id)->geometry() << view->boxLabel(b.id)->geometry();
             QVERIFY(view->panel(b.panel)->geometry().contains(view->box(b.id)->geometry()));
+            QLabel* label = view->boxLabel(b.id);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(label->text()));
         }
         for (int i = 0; i < rects.size(); ++i) {
             for (int j = i + 1; j < rects.size(); ++j) {
