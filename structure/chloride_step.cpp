@@ -1,12 +1,60 @@
-// The chloride ingress step of the structure: Co from the location, Cd, Dd and Dk through the inverse erfc.
+// The chloride ingress step of the structure: Co from the location, Cd, Dd and Dk through the
+// inverse erfc.
 #include "structure/chloride_step.h"
+
+#include "sequencing/number_text.h"
+#include "structure/ierfc.h"
+
+#include <cmath>
 
 namespace vorla {
 
 namespace {
 
+// Co at the concrete surface by the location: a falling polyline in the height h above the sea
+// (m) for the splash zone and the shoreline, in the distance d from the coast (km) for the
+// rest. A height on a bound belongs to the lower row, a distance on a bound to the higher one.
+std::optional<double> surfaceChloride(int zone, double h, double d) {
+    double co = 0.0;
+    switch (zone) {
+    case 0:
+    case 1:
+        if (h <= 4.0) {
+            co = zone == 0 ? 13.0 - h * 2.125 : 9.0 - h * 1.125;
+        } else if (h <= 10.0) {
+            co = 4.5 - (h - 4.0) * 0.25;
+        } else if (h <= 20.0) {
+            co = 3.0 - (h - 10.0) * 0.1;
+        } else if (h <= 40.0) {
+            co = 2.0 - (h - 20.0) * 0.025;
+        } else {
+            co = 1.5;
+        }
+        break;
+    case 2:
+        if (d < 0.1) {
+            co = 9.0 - d * 45.0;
+        } else if (d < 0.25) {
+            co = 4.5 - (d - 0.1) * 10.0;
+        } else if (d < 0.5) {
+            co = 3.0 - (d - 0.25) * 4.0;
+        } else if (d < 1.0) {
+            co = 2.0 - (d - 0.5);
+        } else {
+            co = 1.5 - (d - 1.0) * 0.75;
+        }
+        break;
+    default:
+        return std::nullopt;
+    }
+    return co < 0.0 ? 0.0 : co;
+}
+
+// The double nearest 2/3: Dd of concrete with cracks within the allowable width.
+constexpr double kCrackFactor = 0.6666666666666666;
+
 class ChlorideStep final : public Step {
-public:
+  public:
     explicit ChlorideStep(ChlorideForm& form) : form_(form) {}
 
     StepForm& form() override { return form_; }
@@ -31,12 +79,44 @@ public:
         r.crackWithinLimit = form_.crackWithinLimit;
     }
 
-    std::optional<StepIndex> compute(StepContext&) override {
-        // Placeholder: the computation of this step is not built yet.
+    std::optional<StepIndex> compute(StepContext& ctx) override {
+        VerificationRecord& r = ctx.record;
+
+        const std::optional<double> co =
+            surfaceChloride(r.coastZoneChoice, r.seaHeight, r.coastDistance);
+        if (!co) {
+            ctx.messages.showMessage("海岸からの距離を入力してください",
+                                     "エラー：コンクリート表面における塩化物イオン濃度",
+                                     kStyleStop);
+            return StepIndex::Chloride;
+        }
+        r.c0 = *co;
+        ctx.boxes.setBoxText(1037, format32(r.c0));
+        ctx.boxes.setBoxText(1035, format32(r.cLim));
+        ctx.boxes.setBoxText(1039, format32(r.gammaCl));
+
+        // γi · Cd / Clim <= 1.0 at its limit.
+        r.cD = r.cLim / r.gammaI;
+        ctx.boxes.setBoxText(1036, format32(r.cD));
+
+        // Cd = γcl · Co · erfc(0.1c / (2√(Dd·t))) solved for Dd: x = ierfc(Cd / (γcl · Co)),
+        // Dd = (0.1c)² / (x² · 4t). Outside 0 < y < 2 x is no number and neither are Dd, Dk.
+        const double y = r.cLim / (r.gammaCl * r.c0 * r.gammaI);
+        const double x = ierfc(y);
+        const double coverCm = 0.1 * r.cover;
+        const double fourT = static_cast<double>(4LL * r.designLife); // exact in 64 bits
+        r.diffD = std::pow(coverCm, 2.0) / (std::pow(x, 2.0) * fourT);
+        if (r.crackWithinLimit == 1) {
+            r.diffD *= kCrackFactor;
+        }
+        ctx.boxes.setBoxText(1004, format32(r.diffD));
+
+        r.diffK = r.diffD / r.gammaC;
+        ctx.boxes.setBoxText(1005, format32(r.diffK));
         return std::nullopt;
     }
 
-private:
+  private:
     ChlorideForm& form_;
 };
 

@@ -1,12 +1,24 @@
 // The freeze-thaw step of the structure: Emin from the table, Ed and Ek.
 #include "structure/freeze_thaw_step.h"
 
+#include "sequencing/number_text.h"
+
+#include <array>
+
 namespace vorla {
 
 namespace {
 
+// Emin (%) of the eight table cells, down each column then on to the next: severe weather
+// (thin, ordinary section), then mild weather (thin, ordinary); in each column first the
+// surface often saturated with water, then ordinary exposure.
+constexpr std::array<double, 8> kEMinOfCell{85.0, 70.0, 70.0, 60.0, 85.0, 70.0, 60.0, 60.0};
+
+// The relative dynamic modulus cannot exceed 100 %.
+constexpr double kModulusCeiling = 100.0;
+
 class FreezeThawStep final : public Step {
-public:
+  public:
     explicit FreezeThawStep(FreezeThawForm& form) : form_(form) {}
 
     StepForm& form() override { return form_; }
@@ -21,12 +33,30 @@ public:
         r.eMinChoice = form_.eMinChoice;
     }
 
-    std::optional<StepIndex> compute(StepContext&) override {
-        // Placeholder: the computation of this step is not built yet.
+    std::optional<StepIndex> compute(StepContext& ctx) override {
+        VerificationRecord& r = ctx.record;
+        const int cell = r.eMinChoice;
+        if (cell < 0 || cell >= static_cast<int>(kEMinOfCell.size())) {
+            ctx.messages.showMessage("相対動弾性係数の最小限界値を選択してください",
+                                     "エラー：相対動弾性係数の最小限界値", kStyleStop);
+            return StepIndex::FreezeThaw;
+        }
+        r.eMin = kEMinOfCell[static_cast<std::size_t>(cell)];
+        ctx.boxes.setBoxText(1044, format32(r.eMin));
+
+        // γi · Emin / Ed <= 1.0 at its limit.
+        r.modD = r.gammaI * r.eMin;
+        ctx.boxes.setBoxText(1007, format32(r.modD));
+
+        r.modK = r.gammaC * r.modD;
+        if (r.modK > kModulusCeiling) {
+            r.modK = kModulusCeiling;
+        }
+        ctx.boxes.setBoxText(1008, format32(r.modK));
         return std::nullopt;
     }
 
-private:
+  private:
     FreezeThawForm& form_;
 };
 

@@ -1,12 +1,14 @@
 // The watertightness step of the structure: Kd and Kk from Qmax, A, h, L, γpn and γc.
 #include "structure/watertight_step.h"
 
+#include "sequencing/number_text.h"
+
 namespace vorla {
 
 namespace {
 
 class WatertightStep final : public Step {
-public:
+  public:
     explicit WatertightStep(WatertightForm& form) : form_(form) {}
 
     StepForm& form() override { return form_; }
@@ -31,12 +33,25 @@ public:
         r.gammaCPerm = form_.gammaCPerm;
     }
 
-    std::optional<StepIndex> compute(StepContext&) override {
-        // Placeholder: the computation of this step is not built yet.
+    std::optional<StepIndex> compute(StepContext& ctx) override {
+        VerificationRecord& r = ctx.record;
+        ctx.boxes.setBoxText(1048, format32(r.qMax));
+        ctx.boxes.setBoxText(1050, formatFixed("%5.2f", r.areaA));
+        ctx.boxes.setBoxText(1052, formatFixed("%4.2f", r.thicknessL));
+        ctx.boxes.setBoxText(1051, format32(r.headH));
+
+        // γi · Qd / Qmax <= 1.0 with Qd = γpn · Kd · A · h / L, solved for Kd. Qd itself is
+        // not formed; γpn, γc and Qd reach their boxes only through a refresh.
+        r.permD = (r.qMax * r.thicknessL) / (r.gammaI * r.headH * r.gammaPn * r.areaA);
+        ctx.boxes.setBoxText(1010, format32(r.permD));
+
+        // Kk with this step's own γc, not the one of the common items.
+        r.permK = r.permD / r.gammaCPerm;
+        ctx.boxes.setBoxText(1011, format32(r.permK));
         return std::nullopt;
     }
 
-private:
+  private:
     WatertightForm& form_;
 };
 
