@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,9 @@ struct Script {
     std::vector<std::string> unexpected; // a form other than the one the answer named
     std::vector<int> focus;              // entry given the focus after a failed Next
     MessageService* messages = nullptr;
+    // Asked for the next answer once the queued ones are used up, with the name of the form
+    // shown and the form itself (as it was filled); nothing means the form aborts.
+    std::function<std::optional<Answer>(const std::string& form, StepForm& shown)> supply;
 };
 
 // A step form that plays its showings from the script. Without answers left it aborts, so a
@@ -88,6 +92,11 @@ public:
         Filler filler{entries, pressed};
         fillFields(this->bindings(), filler);
         for (;;) {
+            if (script_.answers.empty() && script_.supply) {
+                if (std::optional<Answer> more = script_.supply(name_, *this)) {
+                    script_.answers.push_back(std::move(*more));
+                }
+            }
             if (script_.answers.empty()) {
                 return kDialogCancelled;
             }
