@@ -1,6 +1,9 @@
 // The carbonation rate coefficient step: αp from the mix and its verdict against αk, or the required W/C.
 #include "concrete/carb_rate_step.h"
 
+#include "concrete/verdict.h"
+#include "sequencing/number_text.h"
+
 namespace vorla {
 
 namespace {
@@ -25,8 +28,35 @@ public:
         r.coefBCarb = form_.coefBCarb;
     }
 
-    std::optional<StepIndex> compute(StepContext&) override {
-        // Placeholder: the computation of this step is not built yet.
+    std::optional<StepIndex> compute(StepContext& ctx) override {
+        VerificationRecord& r = ctx.record;
+        const double a = r.coefACarb;
+        const double b = r.coefBCarb;
+        const double gammaP = r.gammaPCarb;
+        const double water = r.massWater;
+        const double opc = r.massOpc;
+        const double flyAsh = r.massFlyAsh;
+        const double slag = r.massSlag;
+
+        // a and b reach boxes 1030 and 1031 by the next refresh only.
+        ctx.boxes.setBoxText(1032, format32(gammaP));
+
+        if (r.method == 0) {
+            // αp = a + b · W/B, where the binder for carbonation is C + 0.7 S: the slag counts
+            // with 0.7 of its amount, the fly ash not at all.
+            r.alphaP = (water * b) / (slag * 0.7 + opc) + a;
+            ctx.boxes.setBoxText(1003, format32(r.alphaP));
+            // γp · αp / αk <= 1.0
+            ctx.boxes.setBoxText(1017, verdictOf(gammaP * r.alphaP, r.alphaK));
+        } else {
+            // The largest αp that passes, and the W/(C + 0.7 S) of the regression that gives
+            // it, turned into a ratio to the whole binder by (C + 0.7 S) / (C + F + S). The
+            // binder may be proportions or amounts; the water takes no part.
+            r.alphaP = r.alphaK / gammaP;
+            ctx.boxes.setBoxText(1003, format32(r.alphaP));
+            r.wcCarbonation = ((slag * 0.7 + opc) * (r.alphaP - a)) / b / (flyAsh + slag + opc);
+            ctx.boxes.setBoxText(1013, format32(r.wcCarbonation));
+        }
         return std::nullopt;
     }
 

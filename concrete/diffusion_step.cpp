@@ -1,9 +1,30 @@
 // The chloride diffusion coefficient step: Dp from the regression on W/B and its verdict against Dk, or the required W/C.
 #include "concrete/diffusion_step.h"
 
+#include "concrete/verdict.h"
+#include "sequencing/number_text.h"
+
+#include <cmath>
+
 namespace vorla {
 
 namespace {
+
+// Coefficients a, b, c of log Dp = a (W/C)² + b (W/C) + c offered for a binder.
+struct Coefficients {
+    double a, b, c;
+};
+
+constexpr Coefficients kPortlandCement{4.5, 0.14, -8.47};
+constexpr Coefficients kSlagCement{19.5, -13.8, -5.74};
+// Fly ash, or slag at a low W/C: no coefficients are given, the user enters their own.
+constexpr Coefficients kOwnCoefficients{0.0, 0.0, 0.0};
+
+// The slag regression holds from this W/B up (verification method only).
+constexpr double kSlagLowestWb = 0.354;
+
+constexpr std::string_view kRegressionCaption = "エラー：予測値の回帰式";
+constexpr std::string_view kRegressionText = "この回帰式では予測できません";
 
 class DiffusionStep final : public Step {
 public:
@@ -14,7 +35,12 @@ public:
     void fill(StepContext& ctx) override {
         const VerificationRecord& r = ctx.record;
         form_.gammaPCl = r.gammaPCl;
-        // The regression coefficients come from the binder's preset, not from the record.
+        // a, b and c are chosen afresh from the binder before every show, never taken from the
+        // record: what the user entered last time is replaced.
+        const Coefficients preset = presetFor(r, ctx.messages);
+        form_.coefACl = preset.a;
+        form_.coefBCl = preset.b;
+        form_.coefCCl = preset.c;
     }
 
     void takeBack(StepContext& ctx) override {
@@ -25,12 +51,80 @@ public:
         r.coefCCl = form_.coefCCl;
     }
 
-    std::optional<StepIndex> compute(StepContext&) override {
-        // Placeholder: the computation of this step is not built yet.
+    std::optional<StepIndex> compute(StepContext& ctx) override {
+        const VerificationRecord& r = ctx.record;
+        ctx.boxes.setBoxText(1043, format32(r.gammaPCl));
+        ctx.boxes.setBoxText(1040, format32(r.coefACl));
+        ctx.boxes.setBoxText(1041, format32(r.coefBCl));
+        ctx.boxes.setBoxText(1042, format32(r.coefCCl));
+        if (r.method == 0) {
+            return verify(ctx);
+        }
+        solveWc(ctx);
         return std::nullopt;
     }
 
 private:
+    // Exact comparisons with zero: only whether fly ash and slag are present matters.
+    static Coefficients presetFor(const VerificationRecord& r, MessageService& messages) {
+        if (r.massFlyAsh != 0.0) {
+            return kOwnCoefficients;
+        }
+        if (r.massSlag == 0.0) {
+            return kPortlandCement;
+        }
+        if (r.method == 0 && r.wbRatio < kSlagLowestWb) {
+            messages.showMessage("W/Cが低いので、示方書に記載されている係数は使えません",
+                                 "警告：塩化物イオン拡大係数の回帰式", kStyleExclamation);
+            return kOwnCoefficients;
+        }
+        return kSlagCement;
+    }
+
+    // Dp of the entered mix and its verdict against Dk. Left of the parabola's vertex the
+    // regression cannot predict: Dp is 0 and the form comes back at once.
+    static std::optional<StepIndex> verify(StepContext& ctx) {
+        VerificationRecord& r = ctx.record;
+        const double a = r.coefACl;
+        const double b = r.coefBCl;
+        const double x = r.wbRatio;
+        r.diffP = 3.15 * std::pow(10.0, a * std::pow(x, 2.0) + b * x + r.coefCCl + 7.0);
+
+        const double vertex = (b / a) * -0.5; // -b / 2a
+        if (vertex > x) {
+            r.diffP = 0.0;
+            ctx.messages.showMessage(kRegressionText, kRegressionCaption, kStyleStop);
+            return StepIndex::Diffusion; // 1006 and 1018 keep their texts meanwhile
+        }
+        ctx.boxes.setBoxText(1006, format32(r.diffP));
+        // γp · Dp / Dk <= 1.0
+        ctx.boxes.setBoxText(1018, verdictOf(r.diffP * r.gammaPCl, r.diffK));
+        return std::nullopt;
+    }
+
+    // The largest Dp that passes, and the W/C at which the regression reaches it:
+    // a·w² + b·w + (c + L - log Dp) = 0 with L = log(3.15 · 10^7), the larger root.
+    static void solveWc(StepContext& ctx) {
+        VerificationRecord& r = ctx.record;
+        const double a = r.coefACl;
+        const double b = r.coefBCl;
+        r.diffP = r.diffK / r.gammaPCl;
+        ctx.boxes.setBoxText(1006, format32(r.diffP));
+
+        const double limit = std::log10(std::pow(10.0, 7.0) * 3.15);
+        const double d = std::pow(b, 2.0) - ((limit + r.coefCCl) - std::log10(r.diffP)) * a * 4.0;
+        if (d >= 0.0) {
+            r.wcChloride = (std::sqrt(d) - b) / (a + a);
+            ctx.boxes.setBoxText(1014, format32(r.wcChloride));
+            return;
+        }
+        // No real root; a discriminant that is not a number (Dp <= 0 has no logarithm) has
+        // none either. The run goes on.
+        ctx.messages.showMessage(kRegressionText, kRegressionCaption, kStyleStop);
+        r.wcChloride = -1.0;
+        ctx.boxes.setBoxText(1014, kWcError);
+    }
+
     DiffusionForm& form_;
 };
 

@@ -1,9 +1,55 @@
 // The relative dynamic modulus step: Ep in one of three cases and its verdict against Ek, or the required W/C.
 #include "concrete/dyn_modulus_step.h"
 
+#include "concrete/verdict.h"
+#include "sequencing/number_text.h"
+
+#include <cmath>
+#include <span>
+
 namespace vorla {
 
 namespace {
+
+// One straight piece of a table: for x above `above`, (from - x) · slope + base; a piece with
+// slope 0 is flat at base. The first matching row from the top applies.
+struct Piece {
+    double above, from, slope, base;
+};
+
+// Ep in percent over w = 100 · W/B in percent (standard conditions); 100 at or below w = 50.
+constexpr Piece kPredictedEp[] = {
+    {70.0, 70.0, 0.0, 50.0}, {65.0, 70.0, 2.0, 50.0}, {60.0, 65.0, 2.0, 60.0},
+    {55.0, 60.0, 3.0, 70.0}, {50.0, 55.0, 3.0, 85.0},
+};
+constexpr double kPredictedEpOtherwise = 100.0;
+
+// Its exact inverse: W/C in percent over the demanded Ep; 70 at or below Ep = 50. A demanded
+// Ep of exactly 100 gives 50, the largest W/C at which the table reaches 100; above 100 the
+// first row goes on below 50.
+constexpr double kThird = 0.3333333333333333; // the double nearest 1/3
+constexpr Piece kInverseWc[] = {
+    {85.0, 100.0, kThird, 50.0},
+    {70.0, 85.0, kThird, 55.0},
+    {60.0, 70.0, 0.5, 60.0},
+    {50.0, 60.0, 0.5, 65.0},
+};
+constexpr double kInverseWcOtherwise = 70.0;
+
+// A value that is not a number matches no row and gives none, rather than the last row's.
+double lookUp(std::span<const Piece> table, double otherwise, double x) {
+    if (std::isnan(x)) {
+        return x;
+    }
+    for (const Piece& p : table) {
+        if (x > p.above) {
+            return p.slope == 0.0 ? p.base : (p.from - x) * p.slope + p.base;
+        }
+    }
+    return otherwise;
+}
+
+enum PredictionCase { kTestKnown = 0, kStandardConditions = 1 };
 
 class DynModulusStep final : public Step {
 public:
@@ -25,12 +71,48 @@ public:
         // Ep is taken by the computation, in case 0 only.
     }
 
-    std::optional<StepIndex> compute(StepContext&) override {
-        // Placeholder: the computation of this step is not built yet.
+    std::optional<StepIndex> compute(StepContext& ctx) override {
+        VerificationRecord& r = ctx.record;
+        ctx.boxes.setBoxText(1047, format32(r.gammaPFreeze));
+        switch (r.modPredictionCase) {
+        case kTestKnown:
+            if (r.method == 1) {
+                ctx.messages.showMessage("凍結融解作用に関して最適なW/Cを計算することはできません",
+                                         "注意：相対動弾性係数の照査", kStyleExclamation);
+            }
+            // The typed Ep is verified whatever the method; no W/C is computed.
+            r.modP = form_.modP;
+            showVerdict(ctx);
+            break;
+        case kStandardConditions:
+            if (r.method == 0) {
+                // The typed Ep is ignored: Ep follows from the W/B in percent.
+                r.modP = lookUp(kPredictedEp, kPredictedEpOtherwise, 100.0 * r.wbRatio);
+                showVerdict(ctx);
+            } else {
+                // The Ep that the check demands, and the W/C that gives it.
+                r.modP = r.modK * r.gammaPFreeze;
+                ctx.boxes.setBoxText(1009, format32(r.modP));
+                r.wcFreezeThaw = lookUp(kInverseWc, kInverseWcOtherwise, r.modP) * 0.01;
+                ctx.boxes.setBoxText(1015, format32(r.wcFreezeThaw));
+            }
+            break;
+        default: // any other case, no button chosen included: no prediction is possible
+            ctx.boxes.setBoxText(1019, kVerdictCannot);
+            ctx.boxes.setBoxText(1015, kVerdictCannot);
+            break;
+        }
         return std::nullopt;
     }
 
 private:
+    // γp · Ek / Ep <= 1.0, tested by a product, so Ep = 0 needs no guard.
+    static void showVerdict(StepContext& ctx) {
+        const VerificationRecord& r = ctx.record;
+        ctx.boxes.setBoxText(1009, format32(r.modP));
+        ctx.boxes.setBoxText(1019, verdictOf(r.modK * r.gammaPFreeze, r.modP));
+    }
+
     DynModulusForm& form_;
 };
 

@@ -1,6 +1,9 @@
 // The permeability coefficient step: the verdict of γp · Kp against Kk.
 #include "concrete/permeability_step.h"
 
+#include "concrete/verdict.h"
+#include "sequencing/number_text.h"
+
 namespace vorla {
 
 namespace {
@@ -23,8 +26,13 @@ public:
         r.gammaPPerm = form_.gammaPPerm;
     }
 
-    std::optional<StepIndex> compute(StepContext&) override {
-        // Placeholder: the computation of this step is not built yet.
+    std::optional<StepIndex> compute(StepContext& ctx) override {
+        const VerificationRecord& r = ctx.record;
+        ctx.boxes.setBoxText(1055, format32(r.gammaPPerm));
+        ctx.boxes.setBoxText(1012, format32(r.permP));
+        // γp · Kp / Kk <= 1.0, tested on the unrounded values by a product, so Kk = 0 needs
+        // no guard. The method plays no part and the required W/C (1016) is never written.
+        ctx.boxes.setBoxText(1020, verdictOf(r.permP * r.gammaPPerm, r.permK));
         return std::nullopt;
     }
 

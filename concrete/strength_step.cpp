@@ -1,6 +1,9 @@
 // The strength step of the concrete: W/B, f'cp and its verdict, or the W/B that meets the demanded strength.
 #include "concrete/strength_step.h"
 
+#include "concrete/verdict.h"
+#include "sequencing/number_text.h"
+
 namespace vorla {
 
 namespace {
@@ -36,12 +39,45 @@ public:
         r.variationV = form_.variationV;
     }
 
-    std::optional<StepIndex> compute(StepContext&) override {
-        // Placeholder: the computation of this step is not built yet.
+    std::optional<StepIndex> compute(StepContext& ctx) override {
+        VerificationRecord& r = ctx.record;
+        showInputs(r, ctx.boxes);
+
+        // γp = 1 / (1 - 1.645 V / 100), in both methods.
+        r.gammaPStrength = 1.0 / (1.0 - r.variationV * 0.01645);
+        ctx.boxes.setBoxText(1064, format32(r.gammaPStrength));
+
+        if (r.method == 0) {
+            // W/B of the entered mix; the binder sum is formed fly ash, slag, OPC.
+            r.wbRatio = r.massWater / (r.massFlyAsh + r.massSlag + r.massOpc);
+            ctx.boxes.setBoxText(1058, format32(r.wbRatio));
+            r.fcp = r.coefBStrength / r.wbRatio + r.coefAStrength;
+            ctx.boxes.setBoxText(1060, format32(r.fcp));
+            // γp · f'ck / f'cp <= 1.0, tested as f'ck · γp against f'cp.
+            ctx.boxes.setBoxText(1071, verdictOf(r.fck * r.gammaPStrength, r.fcp));
+        } else {
+            // f'cp = a + b / (W/B) solved for W/B with f'cp = γp · f'ck. The mix takes no part
+            // and the verdict box keeps its text.
+            r.wbRatio = r.coefBStrength / (r.gammaPStrength * r.fck - r.coefAStrength);
+            ctx.boxes.setBoxText(1058, format32(r.wbRatio));
+            r.fcp = r.coefBStrength / r.wbRatio + r.coefAStrength;
+            ctx.boxes.setBoxText(1060, format32(r.fcp));
+        }
         return std::nullopt;
     }
 
 private:
+    static void showInputs(const VerificationRecord& r, ResultBoxes& boxes) {
+        boxes.setBoxText(1059, format32(r.fck));
+        boxes.setBoxText(1067, format32(r.massWater));
+        boxes.setBoxText(1068, format32(r.massOpc));
+        boxes.setBoxText(1069, format32(r.massFlyAsh));
+        boxes.setBoxText(1070, format32(r.massSlag));
+        boxes.setBoxText(1065, format32(r.coefAStrength));
+        boxes.setBoxText(1066, format32(r.coefBStrength));
+        boxes.setBoxText(1061, format32(r.variationV));
+    }
+
     StrengthForm& form_;
 };
 
