@@ -26,7 +26,15 @@ std::string formatFixed(const char* format, double value) {
     return big;
 }
 
-std::string formatGeneral(double value) { return formatFixed("%.15g", value); }
+std::string formatGeneral(double value) {
+    // The largest doubles round up to 1.79769313486232e+308, a text beyond the range of a
+    // double that no entry could read again; they show the 15-digit value below instead.
+    constexpr double kLargestReadable = 1.79769313486231e308;
+    if (std::isfinite(value) && std::fabs(value) > kLargestReadable) {
+        return std::signbit(value) ? "-1.79769313486231e+308" : "1.79769313486231e+308";
+    }
+    return formatFixed("%.15g", value);
+}
 
 std::string formatInt(int value) { return std::to_string(value); }
 
