@@ -26,7 +26,11 @@ public:
     void takeBack(StepContext& ctx) override {
         VerificationRecord& r = ctx.record;
         r.gammaCChoice = form_.gammaCChoice;
-        r.gammaC = form_.gammaCManual;
+        // Back closes the form even while edit 1016 holds a value outside its range 1.0 to
+        // 1.3; γc takes only a manual value that the entry accepts.
+        if (form_.gammaCManual >= 1.0 && form_.gammaCManual <= 1.3) {
+            r.gammaC = form_.gammaCManual;
+        }
         r.cover = form_.cover;
         r.designLife = form_.designLife;
     }
