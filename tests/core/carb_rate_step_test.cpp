@@ -1,0 +1,103 @@
+// The carbonation rate coefficient step through scripted forms: αp of the mix with the slag at
+// 0.7 and no fly ash, its verdict against αk, and the required W/C of the optimal method.
+#include "concrete_step_run.h"
+
+#include <gtest/gtest.h>
+
+namespace vorla::testing {
+namespace {
+
+struct Mix {
+    double water, opc, flyAsh, slag;
+};
+
+struct CarbRateCase {
+    const char* name;
+    int method;
+    Mix mix;
+    double alphaK;
+    BoxTexts typed; // γp, a, b; the record's initial 1.1, -3.57, 9.0 where absent
+    BoxTexts boxes;
+    std::vector<int> untouched;
+};
+
+class CarbRateStep : public ::testing::TestWithParam<CarbRateCase> {};
+
+TEST_P(CarbRateStep, ShowsTheTexts) {
+    const CarbRateCase& c = GetParam();
+    Bench b;
+    VerificationRecord& r = b.record;
+    r.method = c.method;
+    r.massWater = c.mix.water;
+    r.massOpc = c.mix.opc;
+    r.massFlyAsh = c.mix.flyAsh;
+    r.massSlag = c.mix.slag;
+    r.alphaK = c.alphaK;
+    markBoxes(b, c.untouched);
+    runStepOnce(b, StepIndex::CarbRate, "CarbRate", c.typed);
+    expectBoxes(b, c.boxes);
+    expectUntouched(b, c.untouched);
+    EXPECT_TRUE(b.messages.log.empty());
+}
+
+const std::vector<int> kVerifyLeaves{1013, 1030, 1031};
+const std::vector<int> kSolveLeaves{1017, 1030, 1031};
+
+INSTANTIATE_TEST_SUITE_P(
+    BothMethods, CarbRateStep,
+    ::testing::Values(
+        CarbRateCase{"PortlandCementPasses", 0, {165, 300, 0, 0}, 1.6, {},
+                     {{1032, "1.10"}, {1003, "1.38"}, {1017, "OK"}}, kVerifyLeaves},
+        CarbRateCase{"PortlandCementFails", 0, {165, 300, 0, 0}, 1.5, {},
+                     {{1003, "1.38"}, {1017, "NG"}}, kVerifyLeaves},
+        CarbRateCase{"SlagCountsWithSevenTenths", 0, {165, 150, 0, 150}, 3.0, {},
+                     {{1003, "2.25"}, {1017, "OK"}}, kVerifyLeaves},
+        CarbRateCase{"FlyAshIsLeftOutOfTheBinder", 0, {165, 240, 60, 0}, 3.0, {},
+                     {{1003, "2.62"}, {1017, "OK"}}, kVerifyLeaves},
+        // γp = 1, αp = 1 · 2 / 1 + 0 = 2 exactly.
+        CarbRateCase{"FactoredValueEqualToTheCharacteristicPasses", 0, {1, 1, 0, 0}, 2.0,
+                     {{1001, "1"}, {1002, "0"}, {1003, "2"}}, {{1003, "2.00"}, {1017, "OK"}},
+                     kVerifyLeaves},
+        CarbRateCase{"FactoredValueJustAboveFails", 0, {1, 1, 0, 0}, 1.99,
+                     {{1001, "1"}, {1002, "0"}, {1003, "2"}}, {{1017, "NG"}}, kVerifyLeaves},
+        CarbRateCase{"OptimalWcForPortlandCement", 1, {0, 1, 0, 0}, 1.6, {},
+                     {{1032, "1.10"}, {1003, "1.45"}, {1013, "0.56"}}, kSolveLeaves},
+        CarbRateCase{"OptimalWcWithSlag", 1, {0, 0.5, 0, 0.5}, 1.6, {},
+                     {{1003, "1.45"}, {1013, "0.47"}}, kSolveLeaves},
+        CarbRateCase{"OptimalWcWithFlyAsh", 1, {0, 0.7, 0.3, 0}, 1.6, {},
+                     {{1003, "1.45"}, {1013, "0.39"}}, kSolveLeaves},
+        CarbRateCase{"OptimalWcFromAmountsAsFromProportions", 1, {165, 300, 0, 0}, 1.6, {},
+                     {{1003, "1.45"}, {1013, "0.56"}}, kSolveLeaves},
+        CarbRateCase{"NoMethodChosenSolves", -1, {0, 1, 0, 0}, 1.6, {},
+                     {{1003, "1.45"}, {1013, "0.56"}}, kSolveLeaves},
+        // Unguarded divisions and values that are not numbers.
+        CarbRateCase{"EmptyMixGivesNoVerdict", 0, {0, 0, 0, 0}, 1.6, {},
+                     {{1003, "---"}, {1017, "cannot"}}, kVerifyLeaves},
+        CarbRateCase{"WaterWithoutCountingBinderFails", 0, {165, 0, 100, 0}, 1.6, {},
+                     {{1003, "---"}, {1017, "NG"}}, kVerifyLeaves},
+        CarbRateCase{"CharacteristicValueNotANumber", 0, {165, 300, 0, 0}, kNaN, {},
+                     {{1003, "1.38"}, {1017, "cannot"}}, kVerifyLeaves},
+        CarbRateCase{"InfiniteCharacteristicValuePasses", 0, {165, 300, 0, 0}, kInf, {},
+                     {{1017, "OK"}}, kVerifyLeaves},
+        CarbRateCase{"OptimalWcWithoutBinder", 1, {0, 0, 0, 0}, 1.6, {},
+                     {{1003, "1.45"}, {1013, "---"}}, kSolveLeaves},
+        CarbRateCase{"OptimalWcWithZeroSafetyFactor", 1, {0, 1, 0, 0}, 1.6, {{1001, "0"}},
+                     {{1032, "0.00"}, {1003, "---"}, {1013, "---"}}, kSolveLeaves},
+        CarbRateCase{"OptimalWcWithZeroCoefficientB", 1, {0, 1, 0, 0}, 1.6, {{1003, "0"}},
+                     {{1003, "1.45"}, {1013, "---"}}, kSolveLeaves}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CarbRateStep, StoresThePredictionAndTheRequiredWc) {
+    Bench b;
+    b.record.method = 1;
+    b.record.massOpc = 1.0;
+    b.record.alphaK = 1.6;
+    runStepOnce(b, StepIndex::CarbRate, "CarbRate", {{1001, "1.1"}});
+    // Unrounded, not the two decimals shown.
+    EXPECT_NEAR(b.record.alphaP, 1.4545454545, 1e-9);
+    EXPECT_NEAR(b.record.wcCarbonation, 0.5582828283, 1e-9);
+    EXPECT_EQ(b.record.massWater, 0.0); // read only
+}
+
+} // namespace
+} // namespace vorla::testing

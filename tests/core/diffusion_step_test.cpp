@@ -1,0 +1,203 @@
+// The chloride diffusion coefficient step through scripted forms: the coefficients preset from
+// the binder at every show, the low-W/C warning, Dp and its verdict, the vertex error that
+// brings the form back, and the quadratic of the optimal W/C with its "error" case.
+#include "concrete_step_run.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace vorla::testing {
+namespace {
+
+const char* const kWarningCaption = "警告：塩化物イオン拡大係数の回帰式";
+const char* const kWarningText = "W/Cが低いので、示方書に記載されている係数は使えません";
+const char* const kErrorCaption = "エラー：予測値の回帰式";
+const char* const kErrorText = "この回帰式では予測できません";
+
+struct Coefficients {
+    double a, b, c;
+    bool operator==(const Coefficients&) const = default;
+};
+
+const Coefficients kPortland{4.5, 0.14, -8.47};
+const Coefficients kSlag{19.5, -13.8, -5.74};
+const Coefficients kZero{0.0, 0.0, 0.0};
+
+Coefficients offeredBy(StepForm& f) {
+    auto& form = static_cast<DiffusionForm&>(f);
+    return {form.coefACl, form.coefBCl, form.coefCCl};
+}
+
+// Entries 1002 to 1004: a, b, c.
+BoxTexts typedCoefficients(const char* a, const char* b, const char* c) {
+    return {{1002, a}, {1003, b}, {1004, c}};
+}
+
+void setBinder(VerificationRecord& r, int method, double wb, double flyAsh, double slag,
+               double diffK) {
+    r.selCarbonation = 0;
+    r.selChloride = 1;
+    r.method = method;
+    r.wbRatio = wb;
+    r.massOpc = 300.0;
+    r.massFlyAsh = flyAsh;
+    r.massSlag = slag;
+    r.diffK = diffK;
+}
+
+struct DiffusionCase {
+    const char* name;
+    int method;
+    double wb, flyAsh, slag, diffK;
+    Coefficients offered;
+    BoxTexts typed; // γp stays the record's 1.2 where absent
+    BoxTexts boxes;
+    std::vector<int> untouched;
+    std::vector<std::string> captions;
+    std::optional<double> wcChloride; // nothing: left as it was
+};
+
+class DiffusionStep : public ::testing::TestWithParam<DiffusionCase> {};
+
+TEST_P(DiffusionStep, OffersThePresetAndShowsTheTexts) {
+    const DiffusionCase& c = GetParam();
+    Bench b;
+    setBinder(b.record, c.method, c.wb, c.flyAsh, c.slag, c.diffK);
+    // Coefficients entered in an earlier run: never offered again.
+    b.record.coefACl = b.record.coefBCl = b.record.coefCCl = 99.0;
+    b.record.wcChloride = 0.25;
+    markBoxes(b, c.untouched);
+    Coefficients offered{};
+    runStepOnce(b, StepIndex::Diffusion, "Diffusion", c.typed, {}, Button::Next,
+                [&](StepForm& f) { offered = offeredBy(f); });
+    EXPECT_EQ(offered, c.offered);
+    expectBoxes(b, c.boxes);
+    expectUntouched(b, c.untouched);
+    EXPECT_EQ(captionsOf(b.messages), c.captions);
+    // Unrounded, not the two decimals shown.
+    expectSameValue(b.record.wcChloride, c.wcChloride.value_or(0.25), "wcChloride", 1e-8);
+}
+
+const std::vector<int> kVerifyLeaves{1014};
+const std::vector<int> kSolveLeaves{1018};
+const BoxTexts kOwnPassing{{1001, "1"}, {1002, "1"}, {1003, "0"}, {1004, "-7.25"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    BothMethods, DiffusionStep,
+    ::testing::Values(
+        DiffusionCase{"PortlandCementPasses", 0, 0.55, 0, 0, 4.0, kPortland, {},
+                      {{1043, "1.20"}, {1040, "4.50"}, {1041, "0.14"}, {1042, "-8.47"},
+                       {1006, "2.93"}, {1018, "OK"}},
+                      kVerifyLeaves, {}, std::nullopt},
+        DiffusionCase{"PortlandCementFails", 0, 0.55, 0, 0, 3.5, kPortland, {},
+                      {{1006, "2.93"}, {1018, "NG"}}, kVerifyLeaves, {}, std::nullopt},
+        DiffusionCase{"SlagBinder", 0, 0.50, 0, 100, 1.0, kSlag, {},
+                      {{1040, "19.50"}, {1041, "-13.80"}, {1042, "-5.74"}, {1006, "0.54"},
+                       {1018, "OK"}},
+                      kVerifyLeaves, {}, std::nullopt},
+        DiffusionCase{"SlagAtTheLowestWbIsNotWarnedAbout", 0, 0.354, 0, 100, 1.0, kSlag, {},
+                      {{1006, "0.21"}, {1018, "OK"}}, kVerifyLeaves, {}, std::nullopt},
+        DiffusionCase{"LowWcSlagIsWarnedAboutAndOffersZeros", 0, 0.30, 0, 100, 4.0, kZero,
+                      kOwnPassing, {{1006, "2.18"}, {1018, "OK"}}, kVerifyLeaves,
+                      {kWarningCaption}, std::nullopt},
+        // log Dp + 7 = 0.25 - 7.25 + 7 = 0: Dp is 3.15 exactly.
+        DiffusionCase{"FlyAshOffersZerosAndEqualityPasses", 0, 0.5, 50, 0, 3.15, kZero,
+                      kOwnPassing, {{1006, "3.15"}, {1018, "OK"}}, kVerifyLeaves, {},
+                      std::nullopt},
+        DiffusionCase{"FactoredValueJustAboveFails", 0, 0.5, 50, 0, 3.149, kZero, kOwnPassing,
+                      {{1018, "NG"}}, kVerifyLeaves, {}, std::nullopt},
+        // a = 1, b = -1: the vertex -b / 2a is 0.5, the W/B itself.
+        DiffusionCase{"VertexEqualToTheWbPredicts", 0, 0.5, 50, 0, 4.0, kZero,
+                      {{1002, "1"}, {1003, "-1"}, {1004, "-7"}}, {{1006, "1.77"}, {1018, "OK"}},
+                      kVerifyLeaves, {}, std::nullopt},
+        DiffusionCase{"ZeroCoefficientsAcceptedPredictFromTheConstant", 0, 0.5, 50, 0, 4.0,
+                      kZero, {}, {{1006, "31500000.00"}, {1018, "NG"}}, kVerifyLeaves, {},
+                      std::nullopt},
+        DiffusionCase{"WbNotANumberGivesNoVerdict", 0, kNaN, 0, 0, 4.0, kPortland, {},
+                      {{1006, "---"}, {1018, "cannot"}}, kVerifyLeaves, {}, std::nullopt},
+        DiffusionCase{"CharacteristicValueNotANumberGivesNoVerdict", 0, 0.55, 0, 0, kNaN,
+                      kPortland, {}, {{1006, "2.93"}, {1018, "cannot"}}, kVerifyLeaves, {},
+                      std::nullopt},
+        DiffusionCase{"OptimalWcForPortlandCement", 1, 0.55, 0, 0, 4.0, kPortland, {},
+                      {{1043, "1.20"}, {1006, "3.33"}, {1014, "0.56"}}, kSolveLeaves, {},
+                      0.56095831},
+        // No low-W/C test in this method: the slag preset is offered below 0.354 too.
+        DiffusionCase{"OptimalWcForSlag", 1, 0.30, 0, 100, 1.0, kSlag, {},
+                      {{1006, "0.83"}, {1014, "0.53"}}, kSolveLeaves, {}, 0.52984829},
+        DiffusionCase{"OptimalWcWithoutRealRoot", 1, 0.50, 0, 100, 0.2, kSlag, {},
+                      {{1006, "0.17"}, {1014, "error"}}, kSolveLeaves, {kErrorCaption}, -1.0},
+        DiffusionCase{"NoMethodChosenSolves", -1, 0.55, 0, 0, 4.0, kPortland, {},
+                      {{1006, "3.33"}, {1014, "0.56"}}, kSolveLeaves, {}, 0.56095831},
+        // Dp <= 0 has no logarithm: no root either.
+        DiffusionCase{"OptimalWcForZeroCharacteristicValue", 1, 0.55, 0, 0, 0.0, kPortland, {},
+                      {{1006, "0.00"}, {1014, "error"}}, kSolveLeaves, {kErrorCaption}, -1.0},
+        DiffusionCase{"OptimalWcForNegativeCharacteristicValue", 1, 0.55, 0, 0, -1.0, kPortland,
+                      {}, {{1006, "-0.83"}, {1014, "error"}}, kSolveLeaves, {kErrorCaption},
+                      -1.0},
+        DiffusionCase{"OptimalWcWithZeroCoefficientsDividesByZero", 1, 0.55, 50, 0, 4.0, kZero,
+                      {}, {{1006, "3.33"}, {1014, "---"}}, kSolveLeaves, {}, kNaN}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+Answer diffusionAnswer(BoxTexts typed, Button button, std::vector<Coefficients>& offered) {
+    Answer a;
+    a.form = "Diffusion";
+    a.texts = std::move(typed);
+    a.button = button;
+    a.edit = [&offered](StepForm& f) { offered.push_back(offeredBy(f)); };
+    return a;
+}
+
+// Slag at W/B 0.35 in the verification method: the warning and zero coefficients; the slag
+// coefficients typed by hand put the vertex at 0.3538, above the W/B.
+TEST(DiffusionVertex, ErrorStoresZeroAndBringsTheFormBackWithTheWarningAgain) {
+    for (Button button : {Button::Next, Button::Back}) {
+        SCOPED_TRACE(button == Button::Next ? "Next" : "Back");
+        Bench b;
+        setBinder(b.record, 0, 0.35, 0, 100, 4.0);
+        b.record.diffP = 5.0;
+        markBoxes(b, {1006, 1018});
+        std::vector<Coefficients> offered;
+        b.select(StepIndex::Diffusion);
+        b.answer(diffusionAnswer(typedCoefficients("19.5", "-13.8", "-5.74"), button, offered));
+        b.answer(diffusionAnswer({}, Button::Abort, offered));
+        b.run();
+
+        EXPECT_EQ(b.script.shown, (std::vector<std::string>{"Diffusion", "Diffusion"}));
+        EXPECT_EQ(offered, (std::vector<Coefficients>{kZero, kZero}));
+        ASSERT_EQ(b.messages.log.size(), 3u);
+        EXPECT_EQ(b.messages.log[0].text, kWarningText);
+        EXPECT_EQ(b.messages.log[0].caption, kWarningCaption);
+        EXPECT_EQ(b.messages.log[0].style, kStyleExclamation);
+        EXPECT_EQ(b.messages.log[1].text, kErrorText);
+        EXPECT_EQ(b.messages.log[1].caption, kErrorCaption);
+        EXPECT_EQ(b.messages.log[1].style, kStyleStop);
+        EXPECT_EQ(b.messages.log[2].caption, kWarningCaption);
+        EXPECT_EQ(b.record.diffP, 0.0);
+        EXPECT_EQ(b.record.coefACl, 19.5); // the entries were committed before the test
+        expectUntouched(b, {1006, 1018});
+        EXPECT_EQ(b.boxes.text(1040), "19.50");
+        EXPECT_EQ(b.selected(), StepIndex::Diffusion); // the aborted run stays there
+    }
+}
+
+// The Back that ended in the error does not carry over: Next on the form shown again goes on
+// to the following step instead of back to the strength step.
+TEST(DiffusionVertex, NextAfterABackThatEndedInTheErrorGoesOn) {
+    Bench b;
+    setBinder(b.record, 0, 0.35, 0, 100, 4.0);
+    b.record.selFreezeThaw = 1;
+    std::vector<Coefficients> offered;
+    b.select(StepIndex::Diffusion);
+    b.answer(diffusionAnswer(typedCoefficients("19.5", "-13.8", "-5.74"), Button::Back, offered));
+    // a = 1, b = -0.7: the vertex 0.35 equals the W/B.
+    b.answer(diffusionAnswer(typedCoefficients("1", "-0.7", "-7"), Button::Next, offered));
+    b.run();
+    EXPECT_EQ(b.script.shown,
+              (std::vector<std::string>{"Diffusion", "Diffusion", "DynModulus"}));
+    EXPECT_EQ(b.boxes.text(1018), "OK");
+    EXPECT_GT(b.record.diffP, 0.0);
+}
+
+} // namespace
+} // namespace vorla::testing

@@ -1,0 +1,166 @@
+// The relative dynamic modulus step through scripted forms: the three cases in both methods,
+// the note of case 0 in the optimal-W/C method, the table of Ep over W/B and its inverse.
+#include "concrete_step_run.h"
+
+#include <gtest/gtest.h>
+
+namespace vorla::testing {
+namespace {
+
+const char* const kNoteCaption = "注意：相対動弾性係数の照査";
+
+enum Case { kTestKnown = 0, kStandard = 1, kOther = 2, kNoCase = -1 };
+
+struct DynModulusCase {
+    const char* name;
+    int method;
+    int predictionCase;
+    double modK, wbRatio;
+    const char* typedEp;
+    const char* typedGammaP;
+    BoxTexts boxes;
+    std::vector<int> untouched;
+    std::vector<std::string> captions;
+};
+
+class DynModulusStep : public ::testing::TestWithParam<DynModulusCase> {};
+
+TEST_P(DynModulusStep, ShowsTheTexts) {
+    const DynModulusCase& c = GetParam();
+    Bench b;
+    VerificationRecord& r = b.record;
+    r.selCarbonation = 0;
+    r.selFreezeThaw = 1;
+    r.method = c.method;
+    r.modK = c.modK;
+    r.wbRatio = c.wbRatio;
+    markBoxes(b, c.untouched);
+    runStepOnce(b, StepIndex::DynModulus, "DynModulus",
+                {{1001, c.typedEp}, {1002, c.typedGammaP}}, {{1013, c.predictionCase}});
+    expectBoxes(b, c.boxes);
+    expectUntouched(b, c.untouched);
+    EXPECT_EQ(captionsOf(b.messages), c.captions);
+    EXPECT_EQ(r.modPredictionCase, c.predictionCase);
+}
+
+DynModulusCase predicted(const char* name, double wb, const char* ep) {
+    return {name, 0, kStandard, 50.0, wb, "12", "1", {{1009, ep}, {1019, "OK"}}, {1015}, {}};
+}
+
+DynModulusCase demanded(const char* name, double ek, const char* gammaP, const char* ep,
+                        const char* wc) {
+    return {name, 1, kStandard, ek, 0.9, "12", gammaP, {{1009, ep}, {1015, wc}}, {1019}, {}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TestKnown, DynModulusStep,
+    ::testing::Values(
+        DynModulusCase{"EqualPasses", 0, kTestKnown, 85, 0.55, "85", "1",
+                       {{1047, "1.00"}, {1009, "85.00"}, {1019, "OK"}}, {1015}, {}},
+        DynModulusCase{"BelowFails", 0, kTestKnown, 85, 0.55, "84.9", "1",
+                       {{1009, "84.90"}, {1019, "NG"}}, {1015}, {}},
+        DynModulusCase{"SafetyFactorScalesTheDemand", 0, kTestKnown, 80, 0.55, "85", "1.1",
+                       {{1047, "1.10"}, {1019, "NG"}}, {1015}, {}},
+        DynModulusCase{"OptimalWcMethodNotesAndStillVerifies", 1, kTestKnown, 85, 0.55, "85",
+                       "1", {{1009, "85.00"}, {1019, "OK"}}, {1015}, {kNoteCaption}},
+        DynModulusCase{"NoMethodChosenVerifiesWithoutNote", -1, kTestKnown, 85, 0.55, "85",
+                       "1", {{1019, "OK"}}, {1015}, {}},
+        DynModulusCase{"ZeroEpNeedsNoGuard", 0, kTestKnown, 0, 0.55, "0", "1",
+                       {{1009, "0.00"}, {1019, "OK"}}, {1015}, {}},
+        DynModulusCase{"CharacteristicValueNotANumber", 0, kTestKnown, kNaN, 0.55, "85", "1",
+                       {{1009, "85.00"}, {1019, "cannot"}}, {1015}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every piece of the table and its ends; the typed Ep is ignored.
+INSTANTIATE_TEST_SUITE_P(
+    StandardVerified, DynModulusStep,
+    ::testing::Values(predicted("Above70", 0.75, "50.00"), predicted("At70", 0.70, "50.00"),
+                      predicted("Between65And70", 0.68, "54.00"),
+                      predicted("At65", 0.65, "60.00"),
+                      predicted("Between60And65", 0.62, "66.00"),
+                      predicted("At60", 0.60, "70.00"),
+                      predicted("Between55And60", 0.57, "79.00"),
+                      predicted("At55", 0.55, "85.00"),
+                      predicted("Between50And55", 0.53, "91.00"),
+                      predicted("At50", 0.50, "100.00"), predicted("Below50", 0.40, "100.00"),
+                      DynModulusCase{"DemandAbovePredictionFails", 0, kStandard, 70, 0.62, "12",
+                                     "1", {{1009, "66.00"}, {1019, "NG"}}, {1015}, {}},
+                      DynModulusCase{"DemandEqualToPredictionPasses", 0, kStandard, 70, 0.60,
+                                     "12", "1", {{1009, "70.00"}, {1019, "OK"}}, {1015}, {}},
+                      DynModulusCase{"WbNotANumberGivesNoVerdict", 0, kStandard, 70, kNaN, "12",
+                                     "1", {{1009, "---"}, {1019, "cannot"}}, {1015}, {}},
+                      DynModulusCase{"InfiniteWbPredictsTheLowest", 0, kStandard, 50, kInf,
+                                     "12", "1", {{1009, "50.00"}, {1019, "OK"}}, {1015}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The inverse table at every piece and its ends, W/C as a ratio.
+INSTANTIATE_TEST_SUITE_P(
+    StandardSolved, DynModulusStep,
+    ::testing::Values(demanded("Ep90", 90, "1", "90.00", "0.53"),
+                      demanded("Ep85", 85, "1", "85.00", "0.55"),
+                      demanded("Ep80", 80, "1", "80.00", "0.57"),
+                      demanded("Ep70", 70, "1", "70.00", "0.60"),
+                      demanded("Ep66", 66, "1", "66.00", "0.62"),
+                      demanded("Ep60", 60, "1", "60.00", "0.65"),
+                      demanded("Ep54", 54, "1", "54.00", "0.68"),
+                      demanded("Ep50", 50, "1", "50.00", "0.70"),
+                      demanded("Ep40", 40, "1", "40.00", "0.70"),
+                      // Exactly 100 takes the formula: the largest W/C at which Ep reaches 100.
+                      demanded("Ep100", 100, "1", "100.00", "0.50"),
+                      demanded("Ep110", 100, "1.1", "110.00", "0.47"),
+                      DynModulusCase{"NoMethodChosenSolves", -1, kStandard, 85, 0.9, "12", "1",
+                                     {{1009, "85.00"}, {1015, "0.55"}}, {1019}, {}},
+                      demanded("EkNotANumber", kNaN, "1", "---", "---"),
+                      demanded("EkInfinite", kInf, "1", "---", "---")),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    NoPrediction, DynModulusStep,
+    ::testing::Values(DynModulusCase{"OtherCaseVerified", 0, kOther, 85, 0.55, "85", "1.2",
+                                     {{1047, "1.20"}, {1019, "cannot"}, {1015, "cannot"}},
+                                     {1009}, {}},
+                      DynModulusCase{"OtherCaseSolved", 1, kOther, 85, 0.55, "85", "1",
+                                     {{1019, "cannot"}, {1015, "cannot"}}, {1009}, {}},
+                      DynModulusCase{"NoCaseChosen", 0, kNoCase, 85, 0.55, "85", "1",
+                                     {{1019, "cannot"}, {1015, "cannot"}}, {1009}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct StoredCase {
+    const char* name;
+    int method;
+    int predictionCase;
+    double modP, wcFreezeThaw; // after the step; the record held 42 and 0.42 before
+};
+
+class DynModulusStored : public ::testing::TestWithParam<StoredCase> {};
+
+// The typed Ep is stored in case 0 only; case 1 stores the Ep it computed, which the form
+// offers next time; case 2 leaves both values alone.
+TEST_P(DynModulusStored, KeepsOrReplacesEpAndTheWc) {
+    const StoredCase& c = GetParam();
+    Bench b;
+    VerificationRecord& r = b.record;
+    r.selFreezeThaw = 1;
+    r.method = c.method;
+    r.modK = 85.0;
+    r.wbRatio = 0.55;
+    r.modP = 42.0;
+    r.wcFreezeThaw = 0.42;
+    runStepOnce(b, StepIndex::DynModulus, "DynModulus", {{1001, "77"}, {1002, "1"}},
+                {{1013, c.predictionCase}});
+    EXPECT_NEAR(r.modP, c.modP, 1e-9);
+    EXPECT_NEAR(r.wcFreezeThaw, c.wcFreezeThaw, 1e-12);
+    EXPECT_EQ(r.gammaPFreeze, 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCase, DynModulusStored,
+                         ::testing::Values(StoredCase{"TestKnown", 0, kTestKnown, 77.0, 0.42},
+                                           StoredCase{"TestKnownSolved", 1, kTestKnown, 77.0, 0.42},
+                                           StoredCase{"StandardVerified", 0, kStandard, 85.0, 0.42},
+                                           StoredCase{"StandardSolved", 1, kStandard, 85.0, 0.55},
+                                           StoredCase{"Other", 0, kOther, 42.0, 0.42},
+                                           StoredCase{"NoCase", 1, kNoCase, 42.0, 0.42}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace vorla::testing
