@@ -1,0 +1,560 @@
+// The shared step-form behaviour: controls from dialog-unit rects, the button row, the data
+// exchange over the registered controls, placement on every show, Next, Back and Abort.
+#include "ui/step_dialog.h"
+
+#include "ui/form_font.h"
+#include "ui/formula_figure.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTimer>
+
+#include <algorithm>
+#include <type_traits>
+
+namespace vorla::ui {
+
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The text as a screen reader says it: without the mnemonic marks.
+QString withoutMnemonic(QString text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            text.remove(i, 1); // "&&" keeps one '&'
+        }
+    }
+    return text;
+}
+
+// A radio button or check box whose text wraps inside its rect, the indicator centred
+// beside it; the whole rect takes clicks.
+template <class Button> class WrappingButton : public Button {
+public:
+    WrappingButton(const QString& text, QWidget* parent) : Button(text, parent) {}
+
+protected:
+    static constexpr bool kRadio = std::is_same_v<Button, QRadioButton>;
+    static constexpr int kTextFlags =
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        this->initStyleOption(&opt);
+        QStyle* style = this->style();
+        QStyleOptionButton indicator = opt;
+        indicator.rect = style->subElementRect(
+            kRadio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, this);
+        p.drawPrimitive(kRadio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox,
+                        indicator);
+        const QRect textRect = this->textRect();
+        style->drawItemText(&p, textRect, kTextFlags, opt.palette, this->isEnabled(),
+                            this->text(), QPalette::WindowText);
+        if (this->hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = this->fontMetrics()
+                             .boundingRect(textRect, kTextFlags, this->text())
+                             .adjusted(-1, -1, 1, 1)
+                             .intersected(this->rect());
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+
+public:
+    QRect textRect() const {
+        QStyleOptionButton opt;
+        this->initStyleOption(&opt);
+        return this->style()->subElementRect(
+            kRadio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, this);
+    }
+    // Height the wrapped text needs at the button's width.
+    int neededHeight() const {
+        const QRect r = textRect();
+        const int textHeight =
+            this->fontMetrics().boundingRect(QRect(0, 0, r.width(), 10000), kTextFlags, this->text()).height();
+        return std::max(textHeight + (this->height() - r.height()), this->height());
+    }
+};
+
+// Rects grow to the right (right-aligned: to the left, centred: both ways) when the text
+// needs more room than the template gives it.
+QRect widenedTo(QRect r, int width, unsigned flags) {
+    if (width <= r.width()) {
+        return r;
+    }
+    const int extra = width - r.width();
+    if (flags & kRightAligned) {
+        r.setLeft(r.left() - extra);
+    } else if (flags & kCentered) {
+        r.setLeft(r.left() - extra / 2);
+        r.setWidth(width);
+    } else {
+        r.setWidth(width);
+    }
+    return r;
+}
+
+} // namespace
+
+StepDialog::StepDialog(QWidget* owner, MessageService& messages, const QString& title,
+                       StepButtons labels)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
+      owner_(owner), ownerGiven_(owner != nullptr), messages_(messages),
+      labels_(std::move(labels)), units_(formFont()) {
+    setWindowTitle(title);
+    setFont(formFont());
+    setModal(true);
+    setSizeGripEnabled(false);
+}
+
+StepDialog::~StepDialog() = default;
+
+QLineEdit* StepDialog::entry(int id) const { return qobject_cast<QLineEdit*>(control(id)); }
+
+QAbstractButton* StepDialog::button(int id) const {
+    return qobject_cast<QAbstractButton*>(control(id));
+}
+
+void StepDialog::registerControl(int id, QWidget* widget, const DlgRect& rect, unsigned flags) {
+    widget->setGeometry(units_.rect(rect));
+    if (flags & kHidden) {
+        widget->hide();
+        widget->setEnabled(false);
+    }
+    if (flags & kDisabled) {
+        widget->setEnabled(false);
+    }
+    if (id != 0) {
+        controls_.insert(id, widget);
+        widget->setObjectName(QStringLiteral("id%1").arg(id));
+    }
+    order_.insert(widget, static_cast<int>(order_.size()));
+}
+
+QGroupBox* StepDialog::addGroupBox(const DlgRect& rect, const QString& title, unsigned flags) {
+    auto* group = new QGroupBox(title, this);
+    registerControl(0, group, rect, flags);
+    group->setAccessibleName(title.trimmed());
+    frames_.append({rect, title.trimmed()});
+    return group;
+}
+
+QLabel* StepDialog::addStatic(const DlgRect& rect, const QString& text, unsigned flags, int id) {
+    auto* label = new QLabel(text, this);
+    registerControl(id, label, rect, flags);
+    Qt::Alignment align = Qt::AlignTop;
+    align |= (flags & kRightAligned) ? Qt::AlignRight
+             : (flags & kCentered)   ? Qt::AlignHCenter
+                                     : Qt::AlignLeft;
+    label->setAlignment(align);
+    label->setTextFormat(Qt::PlainText);
+    if (flags & kFramed) {
+        label->setFrameShape(QFrame::Box);
+        label->setFrameShadow(QFrame::Plain);
+        label->setLineWidth(1);
+    }
+    const int frame = 2 * label->frameWidth();
+    if (flags & kMultiLine) {
+        label->setWordWrap(true);
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height()) {
+            label->resize(label->width(), needed);
+        }
+    } else {
+        label->setGeometry(widenedTo(label->geometry(),
+                                     label->fontMetrics().horizontalAdvance(text) + frame, flags));
+    }
+    label->setAccessibleName(text.trimmed());
+    lastStaticText_ = text.trimmed();
+    lastStaticRect_ = rect;
+    return label;
+}
+
+QString StepDialog::frameTitleAt(const DlgRect& rect) const {
+    const int cx = rect.x + rect.width / 2;
+    const int cy = rect.y + rect.height / 2;
+    for (qsizetype i = frames_.size() - 1; i >= 0; --i) {
+        const DlgRect& f = frames_[i].first;
+        if (cx >= f.x && cx < f.x + f.width && cy >= f.y && cy < f.y + f.height) {
+            return frames_[i].second;
+        }
+    }
+    return {};
+}
+
+QLineEdit* StepDialog::addEntry(int id, const DlgRect& rect, unsigned flags,
+                                const QString& accessibleName) {
+    auto* edit = new QLineEdit(this);
+    registerControl(id, edit, rect, flags);
+    if (flags & kRightAligned) {
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (flags & kReadOnly) {
+        edit->setReadOnly(true);
+    }
+    QString name = accessibleName;
+    if (name.isEmpty()) {
+        // The frame it lies in, and the static that stands just before it on its line.
+        QStringList parts;
+        const QString frame = frameTitleAt(rect);
+        if (!frame.isEmpty()) {
+            parts << frame;
+        }
+        const DlgRect& s = lastStaticRect_;
+        const bool sameLine = s.y < rect.y + rect.height && rect.y < s.y + s.height;
+        if (!lastStaticText_.isEmpty() && sameLine && s.x + s.width <= rect.x + 2) {
+            parts << lastStaticText_;
+        }
+        name = parts.isEmpty() ? QString::number(id) : parts.join(QLatin1Char(' '));
+    }
+    edit->setAccessibleName(name);
+    return edit;
+}
+
+QAbstractButton* StepDialog::addRadio(int id, const DlgRect& rect, const QString& text,
+                                      unsigned flags) {
+    QAbstractButton* radio = nullptr;
+    if (flags & kPushLike) {
+        auto* push = new QPushButton(text, this);
+        push->setCheckable(true);
+        push->setAutoDefault(false);
+        radio = push;
+        registerControl(id, radio, rect, flags);
+    } else if (flags & kMultiLine) {
+        auto* wrapping = new WrappingButton<QRadioButton>(text, this);
+        radio = wrapping;
+        registerControl(id, radio, rect, flags);
+        wrapping->resize(wrapping->width(), wrapping->neededHeight());
+    } else {
+        radio = new QRadioButton(text, this);
+        registerControl(id, radio, rect, flags);
+        radio->setGeometry(widenedTo(radio->geometry(), radio->sizeHint().width(), 0));
+    }
+    radio->setAccessibleName(withoutMnemonic(text).trimmed());
+    return radio;
+}
+
+QAbstractButton* StepDialog::addCheckBox(int id, const DlgRect& rect, const QString& text,
+                                         unsigned flags) {
+    QAbstractButton* box = nullptr;
+    if (flags & kMultiLine) {
+        auto* wrapping = new WrappingButton<QCheckBox>(text, this);
+        box = wrapping;
+        registerControl(id, box, rect, flags);
+        wrapping->resize(wrapping->width(), wrapping->neededHeight());
+    } else {
+        box = new QCheckBox(text, this);
+        registerControl(id, box, rect, flags);
+        box->setGeometry(widenedTo(box->geometry(), box->sizeHint().width(), 0));
+    }
+    box->setAccessibleName(withoutMnemonic(text).trimmed());
+    return box;
+}
+
+QPushButton* StepDialog::addPushButton(int id, const DlgRect& rect, const QString& text,
+                                       unsigned flags) {
+    auto* push = new QPushButton(text, this);
+    registerControl(id, push, rect, flags);
+    push->setAccessibleName(withoutMnemonic(text).trimmed());
+    return push;
+}
+
+FormulaFigure* StepDialog::addFigure(int resource, const DlgRect& rect) {
+    FormulaFigure* figure = makeFormulaFigure(resource, this);
+    registerControl(0, figure, rect, 0);
+    return figure;
+}
+
+FormulaFigure* StepDialog::addFigure(int resource, int x, int y) {
+    FormulaFigure* figure = makeFormulaFigure(resource, this);
+    registerControl(0, figure, {x, y, 1, 1}, 0);
+    figure->resize(figure->sizeHint());
+    return figure;
+}
+
+void StepDialog::addExclusiveGroup(const std::vector<int>& ids) { declaredGroups_.push_back(ids); }
+
+void StepDialog::addButtonRow(const DlgRect& back, const DlgRect& abort, const DlgRect& next) {
+    if (!labels_.back.isEmpty()) {
+        QPushButton* b = addPushButton(kBackButtonId, back, labels_.back);
+        connect(b, &QPushButton::clicked, this, [this] { onBack(); });
+    }
+    QPushButton* a = addPushButton(kAbortButtonId, abort, labels_.abort);
+    connect(a, &QPushButton::clicked, this, &QDialog::reject);
+    QPushButton* n = addPushButton(kNextButtonId, next, labels_.next);
+    n->setDefault(true);
+    connect(n, &QPushButton::clicked, this, [this] { onNext(); });
+}
+
+void StepDialog::addButtonRow(int y, int right) {
+    const DlgRect next{right - 50, y, 50, 14};
+    const DlgRect abort{next.x - 61, y, 50, 14};
+    const DlgRect back{abort.x - 63, y, 50, 14};
+    addButtonRow(back, abort, next);
+}
+
+void StepDialog::connectClicked(int id, std::function<void()> handler) {
+    if (QAbstractButton* b = button(id)) {
+        connect(b, &QAbstractButton::clicked, this, [handler = std::move(handler)] { handler(); });
+    }
+}
+
+QButtonGroup* StepDialog::makeGroup(const std::vector<int>& ids) {
+    auto* group = new QButtonGroup(this);
+    group->setExclusive(true);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (QAbstractButton* b = button(ids[i])) {
+            b->setAutoExclusive(true); // the arrow keys move within the group
+            group->addButton(b, static_cast<int>(i));
+        }
+    }
+    connect(group, &QButtonGroup::buttonToggled, this, [this, group] { updateTabStops(group); });
+    groups_.append(group);
+    updateTabStops(group);
+    return group;
+}
+
+void StepDialog::updateTabStops(QButtonGroup* group) {
+    // One Tab stop per group: the pressed button, or the first one in the layout.
+    QAbstractButton* stop = group->checkedButton();
+    if (!stop || !stop->isEnabled()) {
+        stop = nullptr;
+        for (QAbstractButton* b : group->buttons()) {
+            if (b->isEnabled() && (!stop || order_.value(b) < order_.value(stop))) {
+                stop = b;
+            }
+        }
+    }
+    for (QAbstractButton* b : group->buttons()) {
+        b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+void StepDialog::finishTemplate() {
+    if (finished_) {
+        return;
+    }
+    finished_ = true;
+    if (form_) {
+        for (const FieldBinding& field : form_->bindings()) {
+            if (field.kind == FieldKind::ButtonGroup) {
+                makeGroup(field.buttonIds);
+            }
+        }
+    }
+    for (const std::vector<int>& ids : declaredGroups_) {
+        makeGroup(ids);
+    }
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        Snapshot s;
+        s.widget = w;
+        s.enabled = !w->testAttribute(Qt::WA_Disabled);
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            s.checked = b->isChecked();
+        }
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            s.text = e->text();
+        }
+        snapshot_.push_back(s);
+    }
+}
+
+void StepDialog::restoreTemplateState() {
+    for (QButtonGroup* g : groups_) {
+        g->setExclusive(false);
+    }
+    for (const Snapshot& s : snapshot_) {
+        if (!s.widget) {
+            continue;
+        }
+        s.widget->setEnabled(s.enabled);
+        if (auto* b = qobject_cast<QAbstractButton*>(s.widget.data()); b && b->isCheckable()) {
+            b->setChecked(s.checked);
+        }
+        if (auto* e = qobject_cast<QLineEdit*>(s.widget.data())) {
+            e->setText(s.text);
+        }
+    }
+    for (QButtonGroup* g : groups_) {
+        g->setExclusive(true);
+        updateTabStops(g);
+    }
+}
+
+std::string StepDialog::entryText(int controlId) const {
+    const QLineEdit* e = entry(controlId);
+    return e ? e->text().toStdString() : std::string();
+}
+
+int StepDialog::pressedButton(const FieldBinding& group) const {
+    for (std::size_t i = 0; i < group.buttonIds.size(); ++i) {
+        const QAbstractButton* b = button(group.buttonIds[i]);
+        if (b && b->isChecked()) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void StepDialog::setEntryText(int controlId, std::string_view text) {
+    if (QLineEdit* e = entry(controlId)) {
+        e->setText(qs(text));
+    }
+}
+
+void StepDialog::pressButton(const FieldBinding& group, int index) {
+    QButtonGroup* owner = nullptr;
+    if (!group.buttonIds.empty()) {
+        if (QAbstractButton* first = button(group.buttonIds.front())) {
+            owner = first->group();
+        }
+    }
+    // An exclusive group cannot be emptied by unchecking its pressed button.
+    if (owner) {
+        owner->setExclusive(false);
+    }
+    for (std::size_t i = 0; i < group.buttonIds.size(); ++i) {
+        if (QAbstractButton* b = button(group.buttonIds[i])) {
+            b->setChecked(static_cast<int>(i) == index);
+        }
+    }
+    if (owner) {
+        owner->setExclusive(true);
+        updateTabStops(owner);
+    }
+}
+
+void StepDialog::focusFirstControl() {
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (w->window() == this && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(this)) {
+            w->setFocus(Qt::TabFocusReason);
+            if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                e->selectAll();
+            }
+            return;
+        }
+    }
+}
+
+int StepDialog::runModal() {
+    if (ownerGiven_ && !owner_) {
+        return kDialogFailed;
+    }
+    finishTemplate();
+    restoreTemplateState();
+    if (form_) {
+        fillFields(form_->bindings(), *this);
+    }
+    focusFirstControl();
+    return exec() == QDialog::Accepted ? kDialogAccepted : kDialogCancelled;
+}
+
+QSize StepDialog::contentSize() const {
+    QRect bounds;
+    for (const QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isHidden()) {
+            bounds = bounds.united(w->geometry());
+        }
+    }
+    if (bounds.isNull()) {
+        return {};
+    }
+    // The margin right and below is the margin left and above.
+    return {bounds.right() + 1 + std::max(bounds.left(), 0),
+            bounds.bottom() + 1 + std::max(bounds.top(), 0)};
+}
+
+void StepDialog::place() {
+    const QSize margins = frameGeometry().size() - geometry().size();
+    placedFrameMargins_ = margins;
+    const QSize client =
+        (QSize(kStepFormWidth, kStepFormHeight) - margins).expandedTo(contentSize());
+    setFixedSize(client);
+    if (owner_) {
+        move(owner_->window()->frameGeometry().topLeft() +
+             QPoint(kStepFormOffsetX, kStepFormOffsetY));
+    }
+    update();
+}
+
+void StepDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) {
+        return; // shown again by the window system (restored), not by the program
+    }
+    place();
+    onShowForm();
+    // The window frame may be known only once the window is mapped: place it again then.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && frameGeometry().size() - geometry().size() != placedFrameMargins_) {
+            place();
+        }
+    });
+}
+
+void StepDialog::showExchangeFailure(const ExchangeFailure& failure, bool focusEntry) {
+    messages_.showMessage(failure.message, kExchangeCaption, kExchangeStyle);
+    if (!focusEntry) {
+        return;
+    }
+    if (QLineEdit* e = entry(failure.controlId)) {
+        e->setFocus(Qt::OtherFocusReason);
+        e->selectAll();
+    } else if (QWidget* w = control(failure.controlId)) {
+        w->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool StepDialog::exchangeForNext() {
+    if (!form_) {
+        return true;
+    }
+    if (const std::optional<ExchangeFailure> failure = readFields(form_->bindings(), *this)) {
+        showExchangeFailure(*failure, true);
+        return false;
+    }
+    return true;
+}
+
+void StepDialog::exchangeForBack() {
+    if (!form_) {
+        return;
+    }
+    if (const std::optional<ExchangeFailure> failure = readFields(form_->bindings(), *this)) {
+        showExchangeFailure(*failure, false);
+    }
+}
+
+void StepDialog::onNext() {
+    if (exchangeForNext()) {
+        accept();
+    }
+}
+
+void StepDialog::onBack() {
+    exchangeForBack();
+    if (form_) {
+        form_->backRequested = 1;
+    }
+    accept();
+}
+
+} // namespace vorla::ui

@@ -1,0 +1,232 @@
+// The shared base of the eleven step forms: a modal Qt dialog that is at the same time the
+// core form (a vorla::StepForm) of its step.
+//
+// Writing a form:
+//
+//     class CCarbonationDlg : public StepDialogOf<CarbonationForm> {
+//     public:
+//         CCarbonationDlg(QWidget* owner, MessageService& messages)
+//             : StepDialogOf(owner, messages, QStringLiteral("<title>")) {
+//             // Controls in layout order (reading order): the tab order follows it.
+//             addGroupBox({7, 7, 120, 40}, QStringLiteral("<frame>"));
+//             addStatic({12, 22, 20, 8}, QStringLiteral("γcb　="));
+//             addEntry(1001, {34, 20, 30, 12}, kRightAligned);
+//             addRadio(1017, {12, 50, 100, 8}, QStringLiteral("<button>"));
+//             addFigure(130, {140, 10, 140, 24});
+//             addButtonRow(170);              // Back, Abort, Next at the bottom
+//             connectClicked(1017, [this] { ... });   // the form's own button handlers
+//         }
+//     protected:
+//         void onShowForm() override { ... }     // after the placement, every show
+//     };
+//
+// What the base gives every form:
+// - Modal, owned by the owner window (the main window), fixed size, no minimize or maximize
+//   box, close box kept, the form font. Escape and the close box give Abort.
+// - The button row Back (1056), Abort (2), Next (1) from left to right; Next is the default
+//   button; the labels come from StepButtons.
+// - Rects in dialog units of the form font. A single-line text wider than its rect widens
+//   the control to the right; a wrapped text taller than its rect makes it taller: no text is
+//   clipped.
+// - Registration by control ID: entry(id), button(id), control(id). The base realises the
+//   core FieldSource / FieldSink over them, so that before each show the bound members are
+//   filled in (fillFields over bindings()) and Next and Back read them back (readFields).
+//   Exclusive groups are the button groups of bindings(); addExclusiveGroup() makes one for
+//   buttons that are not bound. In a group only the pressed button (or the first, when none
+//   is pressed) is a Tab stop; the arrow keys move within the group.
+// - Next: reads the bound fields; on the first field that cannot be read it shows the
+//   exchange message through the MessageService, puts the focus on the entry with its text
+//   selected and keeps the form open; otherwise it closes as accepted. Back: reads the same
+//   way, shows at most one message, sets backRequested to 1 and closes as accepted. Abort
+//   reads nothing. onNext() / onBack() may be overridden (call the base to keep the rule).
+// - Every show starts from the state the constructor left (enabled, checked, texts), as a
+//   window created anew would, then fills the bound fields, then places the form at the
+//   owner's frame top-left + (200, 78) with an outer size of 500 x 300 pixels, or larger
+//   where the content needs more, and then calls onShowForm().
+// - An accessible name on every entry (its frame's and its label's texts), button and frame.
+#pragma once
+
+#include "sequencing/result_boxes.h"
+#include "sequencing/screen.h"
+#include "sequencing/step_form.h"
+#include "ui/dialog_units.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vorla::ui {
+
+class FormulaFigure;
+
+// Control IDs of the button row.
+inline constexpr int kNextButtonId = 1;
+inline constexpr int kAbortButtonId = 2;
+inline constexpr int kBackButtonId = 1056;
+
+// Outer size of a step form and its offset from the owner's outer top-left, in pixels.
+inline constexpr int kStepFormWidth = 500;
+inline constexpr int kStepFormHeight = 300;
+inline constexpr int kStepFormOffsetX = 200;
+inline constexpr int kStepFormOffsetY = 78;
+
+// Labels of the button row. An empty back label: the form has no Back button.
+struct StepButtons {
+    QString next = QStringLiteral("次へ(&N)");
+    QString abort = QStringLiteral("中断");
+    QString back = QStringLiteral("戻る（&B）");
+};
+
+// Creation flags of the controls (combine with |).
+enum ControlFlag : unsigned {
+    kNoFlags = 0,
+    kMultiLine = 1u << 0,    // statics, radios, check boxes: the text wraps inside the rect
+    kDisabled = 1u << 1,     // disabled at creation
+    kHidden = 1u << 2,       // hidden and disabled at creation
+    kRightAligned = 1u << 3, // entries and statics
+    kCentered = 1u << 4,     // statics
+    kReadOnly = 1u << 5,     // entries: shown, not editable
+    kPushLike = 1u << 6,     // radios: a push button that stays pressed
+    kFramed = 1u << 7,       // statics: a thin box around the text
+};
+
+class StepDialog : public QDialog, public FieldSource, public FieldSink {
+    Q_OBJECT
+public:
+    ~StepDialog() override;
+
+    // Registered controls by ID, nullptr when the form has none.
+    QWidget* control(int id) const { return controls_.value(id); }
+    QLineEdit* entry(int id) const;
+    QAbstractButton* button(int id) const;
+    const DialogUnits& units() const { return units_; }
+
+    // Builds the exclusive groups and records the state every show starts from. Runs at the
+    // first show by itself; tests may call it to look at a form that was never shown.
+    void finishTemplate();
+
+    // FieldSource / FieldSink over the registered controls.
+    std::string entryText(int controlId) const override;
+    int pressedButton(const FieldBinding& group) const override;
+    void setEntryText(int controlId, std::string_view text) override;
+    void pressButton(const FieldBinding& group, int index) override;
+
+protected:
+    StepDialog(QWidget* owner, MessageService& messages, const QString& title,
+               StepButtons labels);
+
+    // The core form this dialog is; set by StepDialogOf.
+    void setStepForm(StepForm& form) { form_ = &form; }
+    StepForm& stepForm() const { return *form_; }
+    MessageService& messages() const { return messages_; }
+
+    // Shows the form modally: kDialogAccepted, kDialogCancelled, or kDialogFailed when its
+    // owner is gone.
+    int runModal();
+
+    // Controls, in layout order. id 0: not registered.
+    QGroupBox* addGroupBox(const DlgRect& rect, const QString& title, unsigned flags = 0);
+    QLabel* addStatic(const DlgRect& rect, const QString& text, unsigned flags = 0, int id = 0);
+    // A number entry; its accessible name is the text of the frame it lies in and of the
+    // static just before it, unless one is given.
+    QLineEdit* addEntry(int id, const DlgRect& rect, unsigned flags = 0,
+                        const QString& accessibleName = {});
+    QAbstractButton* addRadio(int id, const DlgRect& rect, const QString& text,
+                              unsigned flags = 0);
+    QAbstractButton* addCheckBox(int id, const DlgRect& rect, const QString& text,
+                                 unsigned flags = 0);
+    QPushButton* addPushButton(int id, const DlgRect& rect, const QString& text,
+                               unsigned flags = 0);
+    // A formula figure (formula_figure.h) in the rect; it scales down to fit a smaller rect.
+    FormulaFigure* addFigure(int resource, const DlgRect& rect);
+    // A formula figure at its natural size (formula text 1.25 times the form font), its
+    // top-left at x, y (dialog units).
+    FormulaFigure* addFigure(int resource, int x, int y);
+    // Buttons that are exclusive among themselves but bound to no field.
+    void addExclusiveGroup(const std::vector<int>& ids);
+
+    // The button row with the rects of the template.
+    void addButtonRow(const DlgRect& back, const DlgRect& abort, const DlgRect& next);
+    // The button row at the height y, Next ending at the right edge (dialog units); Abort and
+    // Back to its left with the spacing of the common items form.
+    void addButtonRow(int y, int right = 274);
+
+    // Runs handler when the registered button is clicked.
+    void connectClicked(int id, std::function<void()> handler);
+
+    // The form's own show handler: runs on every show after the placement.
+    virtual void onShowForm() {}
+    // Next (ID 1): exchangeForNext(), then accept. Override to read own controls first.
+    virtual void onNext();
+    // Back (ID 1056): exchangeForBack(), backRequested = 1, accept.
+    virtual void onBack();
+
+    // Reads the bound fields for Next; false (message shown, focus on the entry) on failure.
+    bool exchangeForNext();
+    // Reads the bound fields for Back, showing at most one message.
+    void exchangeForBack();
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Snapshot {
+        QPointer<QWidget> widget;
+        bool enabled = true;
+        bool checked = false;
+        QString text;
+    };
+
+    void registerControl(int id, QWidget* widget, const DlgRect& rect, unsigned flags);
+    QButtonGroup* makeGroup(const std::vector<int>& ids);
+    void updateTabStops(QButtonGroup* group);
+    void restoreTemplateState();
+    void focusFirstControl();
+    void place();
+    QSize contentSize() const;
+    QString frameTitleAt(const DlgRect& rect) const;
+    void showExchangeFailure(const ExchangeFailure& failure, bool focusEntry);
+
+    QPointer<QWidget> owner_;
+    bool ownerGiven_;
+    MessageService& messages_;
+    StepForm* form_ = nullptr;
+    StepButtons labels_;
+    DialogUnits units_;
+    QHash<int, QWidget*> controls_;
+    QHash<const QWidget*, int> order_; // creation (layout) order of every control
+    QList<QPair<DlgRect, QString>> frames_; // group boxes with their titles, for names
+    QString lastStaticText_;
+    DlgRect lastStaticRect_{};
+    std::vector<std::vector<int>> declaredGroups_;
+    QList<QButtonGroup*> groups_;
+    std::vector<Snapshot> snapshot_;
+    bool finished_ = false;
+    QSize placedFrameMargins_;
+};
+
+// The dialog of one step over its core form class: CXxxDlg derives from
+// StepDialogOf<XxxForm>, so it is both the Qt dialog and the XxxForm the step works on.
+template <class Form> class StepDialogOf : public StepDialog, public Form {
+public:
+    StepDialogOf(QWidget* owner, MessageService& messages, const QString& title,
+                 StepButtons labels = {})
+        : StepDialog(owner, messages, title, std::move(labels)) {
+        setStepForm(*this);
+    }
+
+    int showModal() override { return runModal(); }
+};
+
+} // namespace vorla::ui
