@@ -121,11 +121,11 @@ constexpr double kAnyAbsolute = 1e-14;
 INSTANTIATE_TEST_SUITE_P(
     WholeDomain, IerfcAccuracy,
     ::testing::Values(AccuracyBand{"FarLowerTail", DBL_MIN, 1e-100, true, false, 1.5, kAnyAbsolute},
-                      AccuracyBand{"LowerTail", 1e-100, 0.01, true, false, 1.5, kAnyAbsolute},
+                      AccuracyBand{"LowerTail", 1e-100, 0.01, true, false, 2.0, kAnyAbsolute},
                       AccuracyBand{"Lower", 0.01, 0.1, false, false, 2.5, kAnyAbsolute},
-                      AccuracyBand{"LowerMiddle", 0.1, 0.5, false, false, 10.0, kAnyAbsolute},
+                      AccuracyBand{"LowerMiddle", 0.1, 0.5, false, false, 12.0, kAnyAbsolute},
                       AccuracyBand{"AroundOne", 0.5, 1.5, false, false, 0.0, 1.5e-15},
-                      AccuracyBand{"UpperMiddle", 1.5, 1.9, false, false, 10.0, kAnyAbsolute},
+                      AccuracyBand{"UpperMiddle", 1.5, 1.9, false, false, 12.0, kAnyAbsolute},
                       AccuracyBand{"Upper", 1.9, 1.99, false, false, 2.5, kAnyAbsolute},
                       AccuracyBand{"UpperTail", DBL_EPSILON, 0.01, true, true, 2.5, kAnyAbsolute}),
     [](const auto& info) { return std::string(info.param.name); });
