@@ -1,7 +1,12 @@
 // The step forms of a run, in the step order.
 #include "ui/step_form_factory.h"
 
+#include "ui/carb_rate_dlg.h"
+#include "ui/diffusion_dlg.h"
+#include "ui/dyn_modulus_dlg.h"
+#include "ui/permeability_dlg.h"
 #include "ui/placeholder_step_dlg.h"
+#include "ui/strength_dlg.h"
 
 namespace vorla::ui {
 
@@ -21,16 +26,11 @@ StepForms QtStepFormFactory::createForms() {
         o, m, QStringLiteral("2．4　凍結融解作用に関する照査"));
     forms.watertight = std::make_unique<PlaceholderStepDlg<WatertightForm>>(
         o, m, QStringLiteral("2．7　水密性の照査"));
-    forms.strength = std::make_unique<PlaceholderStepDlg<StrengthForm>>(
-        o, m, QStringLiteral("6．4．2　強度の照査"));
-    forms.carbRate = std::make_unique<PlaceholderStepDlg<CarbRateForm>>(
-        o, m, QStringLiteral("6．4．3　中性化速度係数の照査"));
-    forms.diffusion = std::make_unique<PlaceholderStepDlg<DiffusionForm>>(
-        o, m, QStringLiteral("6．4．4　塩化物イオンに対する拡散係数の照査"));
-    forms.dynModulus = std::make_unique<PlaceholderStepDlg<DynModulusForm>>(
-        o, m, QStringLiteral("6．4．5　相対動弾性係数の照査"));
-    forms.permeability = std::make_unique<PlaceholderStepDlg<PermeabilityForm>>(
-        o, m, QStringLiteral("6．4．8　透水係数の照査"));
+    forms.strength = std::make_unique<CStrengthDlg>(o, m);
+    forms.carbRate = std::make_unique<CCarbRateDlg>(o, m);
+    forms.diffusion = std::make_unique<CDiffusionDlg>(o, m);
+    forms.dynModulus = std::make_unique<CDynModulusDlg>(o, m);
+    forms.permeability = std::make_unique<CPermeabilityDlg>(o, m);
     return forms;
 }
 

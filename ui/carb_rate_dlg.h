@@ -1,0 +1,15 @@
+// The carbonation rate coefficient form: γp, and the coefficients a and b of the regression of
+// αp on W/B.
+#pragma once
+
+#include "concrete/carb_rate_step.h"
+#include "ui/concrete_step_dlg.h"
+
+namespace vorla::ui {
+
+class CCarbRateDlg : public ConcreteStepDlg<CarbRateForm> {
+public:
+    CCarbRateDlg(QWidget* owner, MessageService& messages);
+};
+
+} // namespace vorla::ui

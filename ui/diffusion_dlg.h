@@ -1,0 +1,18 @@
+// The chloride diffusion coefficient form: γp, and the coefficients a, b and c of the
+// regression of log Dp on W/C, preset from the binder before every show.
+#pragma once
+
+#include "concrete/diffusion_step.h"
+#include "ui/concrete_step_dlg.h"
+
+namespace vorla::ui {
+
+class CDiffusionDlg : public ConcreteStepDlg<DiffusionForm> {
+public:
+    CDiffusionDlg(QWidget* owner, MessageService& messages);
+
+protected:
+    void onShowForm() override;
+};
+
+} // namespace vorla::ui

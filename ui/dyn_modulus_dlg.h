@@ -1,0 +1,14 @@
+// The relative dynamic modulus form: how Ep is known (three cases), Ep itself and γp.
+#pragma once
+
+#include "concrete/dyn_modulus_step.h"
+#include "ui/concrete_step_dlg.h"
+
+namespace vorla::ui {
+
+class CDynModulusDlg : public ConcreteStepDlg<DynModulusForm> {
+public:
+    CDynModulusDlg(QWidget* owner, MessageService& messages);
+};
+
+} // namespace vorla::ui

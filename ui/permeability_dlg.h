@@ -1,0 +1,14 @@
+// The permeability coefficient form: Kp and γp.
+#pragma once
+
+#include "concrete/permeability_step.h"
+#include "ui/concrete_step_dlg.h"
+
+namespace vorla::ui {
+
+class CPermeabilityDlg : public ConcreteStepDlg<PermeabilityForm> {
+public:
+    CPermeabilityDlg(QWidget* owner, MessageService& messages);
+};
+
+} // namespace vorla::ui

@@ -1,0 +1,18 @@
+// The strength form: the mix, f'ck, the coefficients a and b and the variation V; its heading
+// of the mix and its water entry follow the method.
+#pragma once
+
+#include "concrete/strength_step.h"
+#include "ui/concrete_step_dlg.h"
+
+namespace vorla::ui {
+
+class CStrengthDlg : public ConcreteStepDlg<StrengthForm> {
+public:
+    CStrengthDlg(QWidget* owner, MessageService& messages);
+
+protected:
+    void onShowForm() override;
+};
+
+} // namespace vorla::ui
