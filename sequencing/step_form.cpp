@@ -9,8 +9,11 @@ namespace {
 
 std::string boundText(double bound) { return formatGeneral(bound); }
 
+// The message names both bounds and the kind of value: "1 から 100 までの整数を入力してください。".
 std::string rangeMessage(const FieldBinding& field) {
-    return boundText(*field.min) + " から " + boundText(*field.max) + " までの値を入力してください。";
+    const char* kind = field.kind == FieldKind::Integer ? "整数" : "数値";
+    return boundText(*field.min) + " から " + boundText(*field.max) + " までの" + kind +
+           "を入力してください。";
 }
 
 bool outOfRange(const FieldBinding& field, double value) {
