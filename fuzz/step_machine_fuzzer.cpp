@@ -11,7 +11,8 @@
 //   run:    start item (byte % 15; 14 is no selection), then a byte whose bit 0 refreshes the
 //           result form before the run
 //   answer: button (byte % 16: 0-7 and 15 Next, 8-11 Back, 12 Abort, 13 close box,
-//           14 cannot be shown), then one choice per bound field in the order of the exchange:
+//           14 cannot be shown); after Next and Back one choice per bound field in the order
+//           of the exchange:
 //           entry:  byte % 6: 0 keep, 1 a typical text (next byte), 2 a whole number (next two
 //                   bytes, signed), 3 a number with two decimals (next two bytes, signed,
 //                   hundredths), 4 any double (next eight bytes, %.17g), 5 raw text (length
@@ -252,7 +253,8 @@ private:
         Answer a;
         a.form = form;
         a.button = buttonOf(in_.pick(16));
-        for (const FieldBinding& b : shown.bindings()) {
+        const bool reads = a.button == Button::Next || a.button == Button::Back;
+        for (const FieldBinding& b : reads ? shown.bindings() : std::vector<FieldBinding>{}) {
             if (b.kind == FieldKind::ButtonGroup) {
                 pressGroup(form, b, a);
             } else if (touchable(form, b.controlId)) {
@@ -261,7 +263,9 @@ private:
                 }
             }
         }
-        a.edit = checkBoxes(shown);
+        if (reads) {
+            a.edit = checkBoxes(shown);
+        }
         lastButton_ = a.button;
         if (kTrace) {
             std::fprintf(stderr, "  %s: %s", form.c_str(), buttonName(a.button));
