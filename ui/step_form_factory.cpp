@@ -2,10 +2,12 @@
 #include "ui/step_form_factory.h"
 
 #include "ui/carb_rate_dlg.h"
+#include "ui/common_items_dlg.h"
 #include "ui/diffusion_dlg.h"
 #include "ui/dyn_modulus_dlg.h"
 #include "ui/permeability_dlg.h"
 #include "ui/placeholder_step_dlg.h"
+#include "ui/select_method_dlg.h"
 #include "ui/strength_dlg.h"
 
 namespace vorla::ui {
@@ -14,10 +16,8 @@ StepForms QtStepFormFactory::createForms() {
     QWidget* o = owner_;
     MessageService& m = messages_;
     StepForms forms;
-    forms.selectMethod = std::make_unique<PlaceholderStepDlg<SelectMethodForm>>(
-        o, m, QStringLiteral("照査方法･照査項目の選択"), false);
-    forms.commonItems = std::make_unique<PlaceholderStepDlg<CommonItemsForm>>(
-        o, m, QStringLiteral("共通事項の入力"));
+    forms.selectMethod = std::make_unique<CSelectMethodDlg>(o, m);
+    forms.commonItems = std::make_unique<CCommonItemsDlg>(o, m);
     forms.carbonation = std::make_unique<PlaceholderStepDlg<CarbonationForm>>(
         o, m, QStringLiteral("2．2　中性化に関する照査"));
     forms.chloride = std::make_unique<PlaceholderStepDlg<ChlorideForm>>(
