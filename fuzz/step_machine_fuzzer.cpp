@@ -223,6 +223,9 @@ public:
             aborted_ = false;
             tree_.selectsSinceShow = 0;
             sequencer_.run();
+            if (aborted_) {
+                checkAbortStoredNothing();
+            }
             endShow();
             check();
             if (factory_.created != run + 1) {
@@ -243,6 +246,8 @@ private:
             checkEntries(form, shown);
             tree_.selectsSinceShow = 0;
             lastForm_ = form;
+            atShow_ = record_;
+            boxesAtShow_ = boxes_.texts;
         }
         if (in_.empty() || ++answersThisRun_ > kMaxAnswersPerRun) {
             aborted_ = true;
@@ -410,6 +415,32 @@ private:
         }
     }
 
+    // Abort copies nothing back and computes nothing, even after a Next that kept the form
+    // open with some fields already read: the record and the result form are as they were
+    // when the aborted form was shown.
+    void checkAbortStoredNothing() {
+        if (boxes_.texts != boxesAtShow_) {
+            broken("the result form changed when " + lastForm_ + " was aborted");
+        }
+        FakeBoxes before, after;
+        refreshBoxes(atShow_, before);
+        refreshBoxes(record_, after);
+        const VerificationRecord& a = atShow_;
+        const VerificationRecord& r = record_;
+        const bool unboundSame = a.method == r.method && a.selCarbonation == r.selCarbonation &&
+                                 a.selChloride == r.selChloride && a.selFreezeThaw == r.selFreezeThaw &&
+                                 a.selWatertight == r.selWatertight && a.gammaCChoice == r.gammaCChoice &&
+                                 a.betaEChoice == r.betaEChoice && a.coastZoneChoice == r.coastZoneChoice &&
+                                 a.eMinChoice == r.eMinChoice && a.modPredictionCase == r.modPredictionCase &&
+                                 a.crackWithinLimit == r.crackWithinLimit &&
+                                 sameBits(a.seaHeight, r.seaHeight) && sameBits(a.coastDistance, r.coastDistance);
+        if (before.texts != after.texts || !unboundSame) {
+            broken("the record changed when " + lastForm_ + " was aborted");
+        }
+    }
+
+    static bool sameBits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
+
     [[noreturn]] static void broken(const std::string& what) { fail("invariant broken: " + what); }
 
     Bytes& in_;
@@ -422,6 +453,8 @@ private:
     StepSequencer sequencer_{record_, tree_, boxes_, messages_, factory_};
 
     const std::vector<ChoiceField> kChoices = choiceFields();
+    VerificationRecord atShow_;                // the record when the current form was shown
+    std::map<int, std::string> boxesAtShow_;  // and the result form
     std::size_t showsSeen_ = 0;
     std::size_t messagesChecked_ = 0;
     int answersThisRun_ = 0;
