@@ -1,18 +1,11 @@
-// Start-up: the application, its main window with the result form, shown maximized.
-#include "app/main_frame.h"
-#include "ui/form_font.h"
-#include "ui/vorla_view.h"
-
-#include <QApplication>
+// The program: the application object's start-up, then the event loop until the main window
+// is closed.
+#include "app/vorla_app.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
-    QApplication::setApplicationName(QStringLiteral("Vorla"));
-    vorla::ui::installFormFontSubstitutes();
-
-    vorla::app::CMainFrame frame;
-    frame.view()->onInitialUpdate();
-    frame.showMaximized();
+    vorla::app::CVorlaApp app(argc, argv);
+    if (!app.initInstance()) {
+        return app.exitCode();
+    }
     return app.exec();
 }

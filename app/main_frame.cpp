@@ -1,18 +1,639 @@
-// Main window of the program.
+// Main window of the program: actions, menus, tool bar and status bar from the command tables,
+// the document commands, printing, the version box and the help.
 #include "app/main_frame.h"
 
+#include "app/about_dlg.h"
+#include "app/app_icons.h"
+#include "app/commands.h"
+#include "app/help_topics.h"
+#include "app/help_window.h"
+#include "app/key_state_panes.h"
+#include "app/preview_pane.h"
+#include "app/vorla_doc.h"
+#include "sequencing/result_boxes.h"
+#include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QDate>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QWhatsThis>
 
 namespace vorla::app {
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
-    view_ = new ui::CVorlaView(this);
-    setCentralWidget(view_);
-    setDocumentTitle(QStringLiteral("無題"));
+namespace {
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+QList<QKeySequence> keysOf(const CommandSpec& spec) {
+    QList<QKeySequence> keys;
+    for (const QString& k : qs(spec.keys).split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
+        keys << QKeySequence::fromString(k, QKeySequence::PortableText);
+    }
+    return keys;
+}
+
+// The menu text without its mnemonic, for help texts.
+QString plainText(const QString& item) {
+    QString text = item;
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    text.remove(QLatin1Char('&'));
+    return text;
+}
+
+QString whatsThisText(const QString& title, const QString& body, const QString& page) {
+    return QStringLiteral("<b>%1</b><br>%2<br><a href=\"%3\">詳しい説明</a>")
+        .arg(title.toHtmlEscaped(), body.toHtmlEscaped(), page);
+}
+
+QList<QUrl> localFiles(const QMimeData* mime) {
+    QList<QUrl> files;
+    if (mime && mime->hasUrls()) {
+        for (const QUrl& url : mime->urls()) {
+            if (url.isLocalFile()) {
+                files << url;
+            }
+        }
+    }
+    return files;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(QWidget* parent)
+    : QMainWindow(parent),
+      printer_([this] { return resultPageContent(*view_, doc_->title(), QDate::currentDate()); }) {
+    setWindowIcon(applicationIcon());
+    doc_ = new CVorlaDoc(this);
+    connect(doc_, &CVorlaDoc::titleChanged, this, &CMainFrame::setDocumentTitle);
+
+    central_ = new QStackedWidget(this);
+    view_ = new ui::CVorlaView(central_);
+    central_->addWidget(view_);
+    setCentralWidget(central_);
+
+    createActions();
+    createToolBar();
+    createMenus();
+    createStatusBar();
+    installContextHelp();
+    updateRecentFileActions();
+
+    setAcceptDrops(true);
+    qApp->installEventFilter(this);
+    setDocumentTitle(doc_->title());
+}
+
+CMainFrame::~CMainFrame() {
+    if (help_) {
+        delete help_.data();
+    }
 }
 
 void CMainFrame::setDocumentTitle(const QString& title) {
-    setWindowTitle(QStringLiteral("Vorla - ") + title);
+    setWindowTitle(qs(kProgramTitle) + QStringLiteral(" - ") + title);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Actions, menus, tool bar, status bar
+
+void CMainFrame::createActions() {
+    for (const CommandSpec& spec : kCommands) {
+        QAction* action = nullptr;
+        if (spec.id == kViewToolBar) {
+            continue; // the tool bar's own toggle, made with the tool bar
+        }
+        action = new QAction(qs(spec.item), this);
+        action->setStatusTip(qs(spec.prompt));
+        action->setToolTip(qs(spec.tip));
+        action->setShortcuts(keysOf(spec));
+        action->setEnabled(spec.enabled);
+        if (!spec.icon.empty()) {
+            action->setIcon(commandIcon(qs(spec.icon)));
+        }
+        addAction(action); // keys work while the action is in no visible menu
+        actions_.insert(spec.id, action);
+    }
+    connect(action(kFileNew), &QAction::triggered, this, &CMainFrame::fileNew);
+    connect(action(kFileOpen), &QAction::triggered, this, &CMainFrame::fileOpen);
+    connect(action(kFileSave), &QAction::triggered, this, &CMainFrame::fileSave);
+    connect(action(kFileSaveAs), &QAction::triggered, this, &CMainFrame::fileSaveAs);
+    connect(action(kFilePrint), &QAction::triggered, this, &CMainFrame::filePrint);
+    connect(action(kFilePrintPreview), &QAction::triggered, this, &CMainFrame::filePrintPreview);
+    connect(action(kFilePrintSetup), &QAction::triggered, this, &CMainFrame::filePrintSetup);
+    connect(action(kAppExit), &QAction::triggered, this, &QWidget::close);
+    connect(action(kAppAbout), &QAction::triggered, this, &CMainFrame::appAbout);
+    connect(action(kHelpIndex), &QAction::triggered, this, &CMainFrame::helpIndex);
+    connect(action(kHelp), &QAction::triggered, this, &CMainFrame::helpForContext);
+    connect(action(kContextHelp), &QAction::triggered, this, &CMainFrame::contextHelp);
+    action(kHelp)->setShortcutContext(Qt::WindowShortcut);
+
+    QAction* statusToggle = action(kViewStatusBar);
+    statusToggle->setCheckable(true);
+    statusToggle->setChecked(true);
+    connect(statusToggle, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+
+    const QString recentPrompt = qs(kRecentFilePrompt);
+    recentPlaceholder_ = new QAction(qs(kRecentFilesPlaceholder), this);
+    recentPlaceholder_->setEnabled(false);
+    recentPlaceholder_->setStatusTip(recentPrompt);
+    for (int i = 0; i < kMaxRecentFiles; ++i) {
+        QAction* recent = new QAction(this);
+        recent->setStatusTip(recentPrompt);
+        recent->setVisible(false);
+        connect(recent, &QAction::triggered, this, [this, i] { openRecentFile(i); });
+        recentActions_[i] = recent;
+        actions_.insert(kFileMruFirst + i, recent);
+    }
+}
+
+void CMainFrame::createToolBar() {
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName(QStringLiteral("toolBar"));
+    toolBar_->setWindowTitle(QStringLiteral("ﾂｰﾙ ﾊﾞｰ"));
+    toolBar_->setIconSize(QSize(16, 16));
+    toolBar_->setMovable(true);
+    toolBar_->setFloatable(true);
+    toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+    for (int id : kToolBarButtons) {
+        if (id == kSeparator) {
+            toolBar_->addSeparator();
+        } else {
+            toolBar_->addAction(action(id));
+        }
+    }
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+
+    // The View item is the tool bar's own toggle, so it follows the bar however it is hidden.
+    const CommandSpec* spec = findCommand(kViewToolBar);
+    QAction* toggle = toolBar_->toggleViewAction();
+    toggle->setText(qs(spec->item));
+    toggle->setStatusTip(qs(spec->prompt));
+    toggle->setToolTip(qs(spec->tip));
+    actions_.insert(kViewToolBar, toggle);
+}
+
+void CMainFrame::createMenus() {
+    for (const MenuSpec& spec : kMenus) {
+        QMenu* menu = menuBar()->addMenu(qs(spec.title));
+        for (int id : spec.items) {
+            if (id == kEnd) {
+                break;
+            }
+            if (id == kSeparator) {
+                menu->addSeparator();
+            } else if (id == kRecentFilesPlace) {
+                menu->addAction(recentPlaceholder_);
+                for (QAction* recent : recentActions_) {
+                    menu->addAction(recent);
+                }
+            } else {
+                menu->addAction(action(id));
+            }
+        }
+    }
+}
+
+void CMainFrame::createStatusBar() {
+    idlePane_ = new QLabel(qs(kIdlePrompt));
+    idlePane_->setAccessibleName(qs(kIdlePrompt));
+    statusBar()->addWidget(idlePane_, 1);
+    keyStates_ = new KeyStatePanes(this);
+    keyStates_->refresh();
+}
+
+void CMainFrame::installContextHelp() {
+    for (const CommandSpec& spec : kCommands) {
+        if (QAction* a = action(spec.id)) {
+            const QString title = spec.item.empty() ? qs(spec.tip) : plainText(qs(spec.item));
+            a->setWhatsThis(whatsThisText(title, qs(spec.prompt), helpPageOfCommand(spec.id)));
+        }
+    }
+    const QString recentHelp = whatsThisText(qs(kRecentFilesPlaceholder), qs(kRecentFilePrompt),
+                                             QStringLiteral("commands.html#file"));
+    for (QAction* recent : recentActions_) {
+        recent->setWhatsThis(recentHelp);
+    }
+
+    view_->tree()->setWhatsThis(whatsThisText(
+        QStringLiteral("ステップツリー"),
+        QStringLiteral("照査の位置を表します。［開始］は選ばれている項目のステップから始まります。"),
+        QStringLiteral("result_form.html#tree")));
+    view_->startButton()->setWhatsThis(whatsThisText(
+        QStringLiteral("開始"), QStringLiteral("ステップツリーで選ばれている項目から照査を始めます。"),
+        QStringLiteral("procedure.html")));
+    view_->endButton()->setWhatsThis(whatsThisText(QStringLiteral("終了"),
+                                                   QStringLiteral("プログラムを終了します。"),
+                                                   QStringLiteral("result_form.html#buttons")));
+    for (int i = 0; i < static_cast<int>(kResultPanels.size()); ++i) {
+        if (QGroupBox* panel = view_->panel(i)) {
+            panel->setWhatsThis(whatsThisText(panel->title(), QStringLiteral("この欄の値と結果の一覧です。"),
+                                              QStringLiteral("result_form.html#panel%1").arg(i)));
+        }
+    }
+    for (const BoxSpec& b : kResultBoxes) {
+        const QString title = qs(kResultPanels[b.panel].title) + QStringLiteral("　") + qs(b.label);
+        const QString text = whatsThisText(title, boxHelpText(b.id), helpPageOfBox(b.id));
+        view_->box(b.id)->setWhatsThis(text);
+        view_->boxLabel(b.id)->setWhatsThis(text);
+    }
+    statusBar()->setWhatsThis(whatsThisText(QStringLiteral("ステータスバー"),
+                                            QStringLiteral("メニューやボタンの説明と、キーの状態を表示します。"),
+                                            QStringLiteral("commands.html#statusbar")));
+}
+
+void CMainFrame::updateRecentFileActions() {
+    const QStringList& files = profile_.recentFiles;
+    recentPlaceholder_->setVisible(files.isEmpty());
+    for (int i = 0; i < kMaxRecentFiles; ++i) {
+        QAction* recent = recentActions_[i];
+        if (i < files.size()) {
+            recent->setText(recentFileMenuText(i, files[i]));
+            recent->setData(files[i]);
+            recent->setVisible(true);
+        } else {
+            recent->setVisible(false);
+        }
+    }
+}
+
+void CMainFrame::addRecentFile(const QString& path) {
+    profile_.recentFiles = withRecentFile(profile_.recentFiles, path);
+    updateRecentFileActions();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings
+
+void CMainFrame::readSettings() {
+    QSettings settings;
+    profile_ = readProfileSettings(settings);
+    updateRecentFileActions();
+}
+
+void CMainFrame::writeSettings() {
+    if (preview_) {
+        profile_.previewPages = preview_->previewPages();
+    }
+    QSettings settings;
+    writeProfileSettings(settings, profile_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Documents
+
+void CMainFrame::showShellMessage(const QString& text) {
+    view_->messageService().showMessage(text.toStdString(), kProgramTitle, kStyleExclamation);
+}
+
+void CMainFrame::documentChanged() {
+    // A new or opened document: the form is refreshed from the record, which stays as it is.
+    view_->onInitialUpdate();
+    if (isPreviewShown()) {
+        preview_->updatePreview();
+    }
+}
+
+void CMainFrame::fileNew() {
+    doc_->onNewDocument();
+    documentChanged();
+}
+
+QString CMainFrame::promptFileName(bool save) {
+    QFileDialog dialog(this, save ? QStringLiteral("名前を付けて保存") : QStringLiteral("開く"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QStringList filters{qs(kFileFilter)};
+    if (!save) {
+        filters << QStringLiteral("すべてのﾌｧｲﾙ (*)");
+    }
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(qs(kDefaultSuffix));
+    const QString current = doc_->pathName();
+    QString directory = current.isEmpty() ? lastDirectory_ : QFileInfo(current).absolutePath();
+    if (directory.isEmpty()) {
+        directory = QDir::homePath();
+    }
+    dialog.setDirectory(directory);
+    if (save) {
+        dialog.selectFile(current.isEmpty() ? doc_->title() + QStringLiteral(".") + qs(kDefaultSuffix)
+                                            : QFileInfo(current).fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    QString chosen = dialog.selectedFiles().constFirst();
+    lastDirectory_ = QFileInfo(chosen).absolutePath();
+    // The default extension for a name typed without one, whatever the dialog did.
+    if (save && QFileInfo(chosen).suffix().isEmpty()) {
+        if (!chosen.endsWith(QLatin1Char('.'))) {
+            chosen += QLatin1Char('.');
+        }
+        chosen += qs(kDefaultSuffix);
+    }
+    return chosen;
+}
+
+void CMainFrame::fileOpen() {
+    const QString path = promptFileName(false);
+    if (!path.isEmpty()) {
+        openDocumentFile(path);
+    }
+}
+
+bool CMainFrame::openDocumentFile(const QString& path) {
+    QString error;
+    if (!doc_->onOpenDocument(path, &error)) {
+        showShellMessage(error);
+        return false;
+    }
+    addRecentFile(doc_->pathName());
+    documentChanged();
+    return true;
+}
+
+void CMainFrame::openRecentFile(int index) {
+    if (index < 0 || index >= profile_.recentFiles.size()) {
+        return;
+    }
+    const QString path = profile_.recentFiles[index];
+    if (!openDocumentFile(path)) {
+        profile_.recentFiles = withoutRecentFile(profile_.recentFiles, path);
+        updateRecentFileActions();
+    }
+}
+
+bool CMainFrame::saveTo(const QString& path) {
+    QString error;
+    if (!doc_->onSaveDocument(path, &error)) {
+        showShellMessage(error);
+        return false;
+    }
+    addRecentFile(doc_->pathName());
+    return true;
+}
+
+bool CMainFrame::fileSave() {
+    if (doc_->pathName().isEmpty()) {
+        return fileSaveAs();
+    }
+    return saveTo(doc_->pathName());
+}
+
+bool CMainFrame::fileSaveAs() {
+    const QString path = promptFileName(true);
+    return !path.isEmpty() && saveTo(path);
+}
+
+void CMainFrame::openDroppedFiles(const QList<QUrl>& urls) {
+    // One document at a time: each file is opened in turn and the last one stays open.
+    for (const QUrl& url : urls) {
+        openDocumentFile(url.toLocalFile());
+    }
+}
+
+void CMainFrame::openHandedOver(const QString& path) {
+    pendingFiles_ << path;
+    openPendingFiles();
+}
+
+void CMainFrame::openPendingFiles() {
+    if (pendingFiles_.isEmpty()) {
+        return;
+    }
+    if (QApplication::activeModalWidget()) {
+        // A step form or a dialog is open: the file waits until the main window takes input.
+        QTimer::singleShot(250, this, &CMainFrame::openPendingFiles);
+        return;
+    }
+    const QStringList files = std::exchange(pendingFiles_, {});
+    for (const QString& file : files) {
+        openDocumentFile(file);
+    }
+    if (isMinimized()) {
+        showMaximized();
+    }
+    raise();
+    activateWindow();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing
+
+bool CMainFrame::isPreviewShown() const { return preview_ && central_->currentWidget() == preview_; }
+
+void CMainFrame::filePrint() {
+    if (isPreviewShown()) {
+        closePrintPreview();
+    }
+    QString error;
+    if (!printer_.printWithDialog(this, &error) && !error.isEmpty()) {
+        showShellMessage(error);
+    }
+}
+
+bool CMainFrame::filePrintDirect(const QString& printerName) {
+    QString error;
+    if (!printer_.printDirect(printerName, &error)) {
+        showShellMessage(error);
+        return false;
+    }
+    return true;
+}
+
+void CMainFrame::filePrintPreview() {
+    if (!preview_) {
+        preview_ = new CPreviewPane(printer_.printer(), central_);
+        central_->addWidget(preview_);
+        connect(preview_, &CPreviewPane::paintRequested, this,
+                [this](QPrinter* target) { printer_.paintOn(*target); });
+        connect(preview_, &CPreviewPane::closeRequested, this, &CMainFrame::closePrintPreview);
+        connect(preview_, &CPreviewPane::printRequested, this, &CMainFrame::filePrint);
+        preview_->setPreviewPages(profile_.previewPages);
+    }
+    central_->setCurrentWidget(preview_);
+    preview_->updatePreview();
+    preview_->previewWidget()->setFocus();
+}
+
+void CMainFrame::closePrintPreview() {
+    if (!preview_) {
+        return;
+    }
+    profile_.previewPages = preview_->previewPages();
+    central_->setCurrentWidget(view_);
+    view_->setFocus();
+}
+
+void CMainFrame::filePrintSetup() {
+    if (printer_.setupPrinter(this) && isPreviewShown()) {
+        preview_->updatePreview();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Version box and help
+
+void CMainFrame::appAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+CHelpWindow* CMainFrame::helpWindow() const { return help_.data(); }
+
+CHelpWindow& CMainFrame::helpWindowInstance() {
+    if (!help_) {
+        help_ = new CHelpWindow(this);
+    }
+    return *help_;
+}
+
+void CMainFrame::helpIndex() { helpWindowInstance().showTopic(QStringLiteral("index.html")); }
+
+void CMainFrame::helpForContext() {
+    // The page of the box that has the focus, else of the step the tree's selection stands at.
+    QString page;
+    if (isPreviewShown()) {
+        page = QStringLiteral("files.html");
+    } else if (auto* edit = qobject_cast<QLineEdit*>(focusWidget());
+               edit && edit->objectName().startsWith(QStringLiteral("box"))) {
+        page = helpPageOfBox(edit->objectName().mid(3).toInt());
+    } else {
+        const TreeItemId selected = view_->tree()->selectedItem();
+        const auto& items = view_->record().treeItems;
+        page = QStringLiteral("index.html");
+        for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+            if (selected != kNoTreeItem && items[i] == selected) {
+                page = helpPageOfStep(static_cast<StepIndex>(i));
+                break;
+            }
+        }
+    }
+    helpWindowInstance().showTopic(page);
+}
+
+void CMainFrame::contextHelp() { QWhatsThis::enterWhatsThisMode(); }
+
+// ---------------------------------------------------------------------------------------------
+// Events
+
+bool CMainFrame::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::EnterWhatsThisMode:
+        statusBar()->showMessage(qs(kContextHelpPrompt));
+        break;
+    case QEvent::LeaveWhatsThisMode:
+        statusBar()->clearMessage();
+        break;
+    case QEvent::StatusTip:
+        if (QWhatsThis::inWhatsThisMode()) {
+            return true; // the context-help prompt stays while the mode lasts
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
+}
+
+bool CMainFrame::isOwnWidget(QObject* watched) const {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget && widget->window() == this;
+}
+
+bool CMainFrame::isDisabledEditKey(const QKeyEvent& key) const {
+    const QKeySequence pressed(key.keyCombination());
+    for (int id : {kEditUndo, kEditCut, kEditCopy, kEditPaste}) {
+        if (action(id)->shortcuts().contains(pressed)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+        // The keys of Undo, Cut, Copy and Paste belong to the disabled commands in the whole
+        // main window: they do nothing, also in the boxes of the form.
+        if (isOwnWidget(watched) && isDisabledEditKey(*static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (watched != this && isOwnWidget(watched)) {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (!localFiles(drag->mimeData()).isEmpty()) {
+                drag->acceptProposedAction();
+                return true;
+            }
+        }
+        break;
+    case QEvent::Drop:
+        if (watched != this && isOwnWidget(watched)) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QList<QUrl> files = localFiles(drop->mimeData());
+            if (!files.isEmpty()) {
+                drop->acceptProposedAction();
+                openDroppedFiles(files);
+                return true;
+            }
+        }
+        break;
+    case QEvent::WhatsThisClicked:
+        if (isOwnWidget(watched)) {
+            helpWindowInstance().showTopic(static_cast<QWhatsThisClickedEvent*>(event)->href());
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!localFiles(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QList<QUrl> files = localFiles(event->mimeData());
+    if (!files.isEmpty()) {
+        event->acceptProposedAction();
+        openDroppedFiles(files);
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    // The document is never modified: no save question.
+    if (help_) {
+        help_->close();
+    }
+    event->accept();
 }
 
 } // namespace vorla::app

@@ -1,7 +1,20 @@
-// The main window: hosts the result form, maximized, titled with the program and document title.
+// The main window: the result form over the one document, with the menu, the keys, the tool
+// bar and the status bar; the file commands, printing and print preview, the version box and
+// the help. Titled with the program title, " - " and the document title.
 #pragma once
 
+#include "app/profile_settings.h"
+#include "app/result_printer.h"
+
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+class QLabel;
+class QStackedWidget;
+class QToolBar;
 
 namespace vorla::ui {
 class CVorlaView;
@@ -9,18 +22,99 @@ class CVorlaView;
 
 namespace vorla::app {
 
+class CHelpWindow;
+class CPreviewPane;
+class CVorlaDoc;
+class KeyStatePanes;
+
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
     explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
 
     ui::CVorlaView* view() const { return view_; }
+    CVorlaDoc* document() const { return doc_; }
+    QAction* action(int commandId) const { return actions_.value(commandId); }
+    QToolBar* toolBar() const { return toolBar_; }
+    QLabel* idlePane() const { return idlePane_; }
+    KeyStatePanes* keyStatePanes() const { return keyStates_; }
+    CPreviewPane* previewPane() const { return preview_; }
+    CHelpWindow* helpWindow() const;
+    ResultPrinter& resultPrinter() { return printer_; }
+    bool isPreviewShown() const;
 
     // "Vorla - " and the document title.
     void setDocumentTitle(const QString& title);
 
+    // The per-user settings: read at start-up, written back at the end.
+    void readSettings();
+    void writeSettings();
+    QStringList recentFiles() const { return profile_.recentFiles; }
+    int previewPages() const { return profile_.previewPages; }
+
+    // The commands of the menus, keys and tool bar.
+    void fileNew();
+    void fileOpen();
+    // Opens a file as Open does after its dialog; false (with the message shown) on failure.
+    bool openDocumentFile(const QString& path);
+    bool fileSave();
+    bool fileSaveAs();
+    void filePrint();
+    // Prints without a dialog on the current printer, or on the named one.
+    bool filePrintDirect(const QString& printerName = QString());
+    void filePrintPreview();
+    void closePrintPreview();
+    void filePrintSetup();
+    void openRecentFile(int index);
+    void appAbout();
+    void helpIndex();
+    void helpForContext();
+    void contextHelp();
+
+    // A file handed over by a second start: opened now, or after the run of the step forms.
+    void openHandedOver(const QString& path);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    void installContextHelp();
+    void updateRecentFileActions();
+    void addRecentFile(const QString& path);
+    void documentChanged();
+    bool saveTo(const QString& path);
+    void showShellMessage(const QString& text);
+    QString promptFileName(bool save);
+    CHelpWindow& helpWindowInstance();
+    bool isOwnWidget(QObject* watched) const;
+    bool isDisabledEditKey(const QKeyEvent& key) const;
+    void openDroppedFiles(const QList<QUrl>& urls);
+    void openPendingFiles();
+
     ui::CVorlaView* view_ = nullptr;
+    CVorlaDoc* doc_ = nullptr;
+    QStackedWidget* central_ = nullptr;
+    CPreviewPane* preview_ = nullptr;
+    QPointer<CHelpWindow> help_;
+    QToolBar* toolBar_ = nullptr;
+    QLabel* idlePane_ = nullptr;
+    KeyStatePanes* keyStates_ = nullptr;
+    QHash<int, QAction*> actions_;
+    QAction* recentPlaceholder_ = nullptr;
+    std::array<QAction*, kMaxRecentFiles> recentActions_{};
+    ProfileSettings profile_;
+    ResultPrinter printer_;
+    QString lastDirectory_;
+    QStringList pendingFiles_;
 };
 
 } // namespace vorla::app

@@ -1,0 +1,32 @@
+// Icons drawn for the program (sources in app/resources/icons/src), loaded from the resources.
+#include "app/app_icons.h"
+
+// The resources live in a static library: their registration is called for explicitly, at
+// global scope as the resource compiler's initialiser requires.
+static void initVorlaResources() { Q_INIT_RESOURCE(vorla); }
+
+namespace vorla::app {
+
+namespace {
+
+QIcon iconAt(const QString& name, std::initializer_list<int> sizes) {
+    registerResources();
+    QIcon icon;
+    for (int size : sizes) {
+        icon.addFile(QStringLiteral(":/vorla/icons/%1-%2.png").arg(name).arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+} // namespace
+
+void registerResources() {
+    static const bool registered = (initVorlaResources(), true);
+    (void)registered;
+}
+
+QIcon applicationIcon() { return iconAt(QStringLiteral("vorla"), {16, 32, 48}); }
+QIcon documentIcon() { return iconAt(QStringLiteral("vorla-document"), {16, 32, 48}); }
+QIcon commandIcon(const QString& name) { return iconAt(name, {16, 32}); }
+
+} // namespace vorla::app

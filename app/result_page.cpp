@@ -1,0 +1,165 @@
+// Layout of the printed page from the result form's table of panels and boxes (dialog units),
+// scaled to the page: the panels keep their places and proportions.
+#include "app/result_page.h"
+
+#include "sequencing/result_boxes.h"
+#include "ui/form_font.h"
+#include "ui/vorla_view.h"
+
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace vorla::app {
+
+namespace {
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+// The part of the form that is printed: from the left of the first panel to the right of the
+// last, from the top of the panels to the bottom of the longest; in dialog units.
+struct Region {
+    double left, top, width, height;
+};
+
+Region panelRegion() {
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    for (const PanelSpec& p : kResultPanels) {
+        left = std::min<double>(left, p.rect.x);
+        top = std::min<double>(top, p.rect.y);
+        right = std::max<double>(right, p.rect.x + p.rect.width);
+        bottom = std::max<double>(bottom, p.rect.y + p.rect.height);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+constexpr double kHeadingUnits = 24; // title line and the space under it, in dialog units
+constexpr double kPadUnits = 1.5;    // text inside a framed cell
+
+// Maps dialog units of the form onto the page.
+class PageMap {
+public:
+    PageMap(const QRectF& page, const Region& region)
+        : region_(region),
+          scale_(std::min(page.width() / region.width, page.height() / (region.height + kHeadingUnits))),
+          origin_(page.topLeft()) {}
+
+    double scale() const { return scale_; }
+    double units(double du) const { return du * scale_; }
+    QRectF rect(const DlgRect& r) const {
+        return {origin_.x() + (r.x - region_.left) * scale_,
+                origin_.y() + (kHeadingUnits + r.y - region_.top) * scale_, r.width * scale_,
+                r.height * scale_};
+    }
+    QRectF heading() const { return {origin_.x(), origin_.y(), region_.width * scale_, 12 * scale_}; }
+
+private:
+    Region region_;
+    double scale_;
+    QPointF origin_;
+};
+
+// The largest pixel size, up to `size`, at which `text` fits `width`.
+QFont fitted(QFont font, double size, const QString& text, double width) {
+    font.setPixelSize(std::max(1, static_cast<int>(size)));
+    const double advance = QFontMetricsF(font).horizontalAdvance(text);
+    if (advance > width && advance > 0) {
+        font.setPixelSize(std::max(1, static_cast<int>(size * width / advance)));
+    }
+    return font;
+}
+
+void drawCell(QPainter& painter, const QRectF& cell, const QString& text, const QFont& base, double size,
+              double pad, Qt::Alignment align) {
+    painter.drawRect(cell);
+    const QRectF inner = cell.adjusted(pad, 0, -pad, 0);
+    painter.setFont(fitted(base, size, text, inner.width()));
+    painter.drawText(inner, static_cast<int>(align | Qt::AlignVCenter), text);
+}
+
+} // namespace
+
+QString resultPageHeading(const QString& documentTitle) { return QStringLiteral("Vorla - ") + documentTitle; }
+
+QString resultPageDate(const QDate& date) { return date.toString(QStringLiteral("yyyy/MM/dd")); }
+
+ResultPageContent resultPageContent(const ui::CVorlaView& view, const QString& documentTitle,
+                                    const QDate& date) {
+    ResultPageContent content;
+    content.title = documentTitle;
+    content.date = date;
+    content.boxText = [&view](int id) {
+        const QLineEdit* box = view.box(id);
+        return box ? box->text() : QString();
+    };
+    return content;
+}
+
+void paintResultPage(QPainter& painter, const QRectF& page, const ResultPageContent& content) {
+    const PageMap map(page, panelRegion());
+    const double pad = map.units(kPadUnits);
+    QFont base = ui::formFont();
+    base.setStyleStrategy(QFont::PreferOutline);
+
+    // The label font: one size for every label and panel title, the largest at which the widest
+    // label fits its cell.
+    const double cellHeight = map.units(12);
+    double textSize = cellHeight * 0.62;
+    for (const BoxSpec& b : kResultBoxes) {
+        const QFont f = fitted(base, textSize, qs(b.label), map.units(b.labelRect.width) - 2 * pad);
+        textSize = std::min<double>(textSize, f.pixelSize());
+    }
+
+    painter.save();
+    QPen pen(Qt::black);
+    pen.setWidthF(std::max(1.0, map.units(0.35)));
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+
+    // Title line: the document on the left, the date on the right, a rule under both.
+    const QRectF heading = map.heading();
+    QFont headingFont = base;
+    headingFont.setPixelSize(std::max(1, static_cast<int>(heading.height() * 0.7)));
+    headingFont.setBold(true);
+    painter.setFont(headingFont);
+    painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter, resultPageHeading(content.title));
+    headingFont.setBold(false);
+    painter.setFont(headingFont);
+    painter.drawText(heading, Qt::AlignRight | Qt::AlignVCenter, resultPageDate(content.date));
+    painter.drawLine(QPointF(heading.left(), heading.bottom() + map.units(2)),
+                     QPointF(heading.right(), heading.bottom() + map.units(2)));
+
+    // Panels: a frame whose top line carries the centred title, as the form's group boxes.
+    for (const PanelSpec& p : kResultPanels) {
+        const QRectF r = map.rect(p.rect);
+        const QString title = qs(p.title);
+        const QFont titleFont = fitted(base, textSize, title, r.width() - 4 * pad);
+        const QFontMetricsF metrics(titleFont);
+        const double titleWidth = metrics.horizontalAdvance(title) + 2 * pad;
+        const double lineY = r.top() + metrics.height() / 2;
+        const double gapLeft = r.center().x() - titleWidth / 2;
+        const double gapRight = r.center().x() + titleWidth / 2;
+        painter.drawLine(QPointF(r.left(), lineY), QPointF(gapLeft, lineY));
+        painter.drawLine(QPointF(gapRight, lineY), QPointF(r.right(), lineY));
+        painter.drawLine(QPointF(r.left(), lineY), QPointF(r.left(), r.bottom()));
+        painter.drawLine(QPointF(r.right(), lineY), QPointF(r.right(), r.bottom()));
+        painter.drawLine(QPointF(r.left(), r.bottom()), QPointF(r.right(), r.bottom()));
+        painter.setFont(titleFont);
+        painter.drawText(QRectF(gapLeft, r.top(), titleWidth, metrics.height()), Qt::AlignCenter, title);
+    }
+
+    // Each shown box: its framed label, then its framed text, right-aligned as on the form.
+    for (const BoxSpec& b : kResultBoxes) {
+        if (b.id == kHiddenBoxId) {
+            continue;
+        }
+        drawCell(painter, map.rect(b.labelRect), qs(b.label), base, textSize, pad, Qt::AlignHCenter);
+        const QString text = content.boxText ? content.boxText(b.id) : QString();
+        drawCell(painter, map.rect(b.boxRect), text, base, textSize, pad, Qt::AlignRight);
+    }
+    painter.restore();
+}
+
+} // namespace vorla::app

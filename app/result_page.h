@@ -1,0 +1,38 @@
+// The printed page: a title line with the document name and the date, then the five panels
+// of the result form with their labels and the texts their boxes show, laid out as on the
+// form. It is drawn as text and lines, so a PDF of it is small and its text searchable.
+#pragma once
+
+#include <QDate>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+
+namespace vorla::ui {
+class CVorlaView;
+}
+
+namespace vorla::app {
+
+struct ResultPageContent {
+    QString title;                        // the document's name as in the window title
+    QDate date;                           // the day of printing
+    std::function<QString(int)> boxText;  // the text box `id` shows now
+};
+
+// The content as the view shows it now.
+ResultPageContent resultPageContent(const ui::CVorlaView& view, const QString& documentTitle,
+                                    const QDate& date);
+
+// Draws the page into `page` (painter coordinates) with pens and fonts scaled to the
+// painter's device resolution.
+void paintResultPage(QPainter& painter, const QRectF& page, const ResultPageContent& content);
+
+// The title line: "Vorla - " and the document name, and the date as yyyy/MM/dd.
+QString resultPageHeading(const QString& documentTitle);
+QString resultPageDate(const QDate& date);
+
+} // namespace vorla::app

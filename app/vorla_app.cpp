@@ -1,0 +1,153 @@
+// Start-up of the program, in the order: settings names, the recent-file list and print
+// preview setting, the document with its main window and view, the command line, the main
+// window maximized and accepting dropped files. What can wait (the hand-over socket) is done
+// once the window is up.
+#include "app/vorla_app.h"
+
+#include "app/app_icons.h"
+#include "app/main_frame.h"
+#include "app/single_instance.h"
+#include "ui/form_font.h"
+
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTimer>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace vorla::app {
+
+namespace {
+
+// Ends the program once the main window has been painted the first time; for measuring the
+// start-up time (VORLA_QUIT_AFTER_FIRST_PAINT=1).
+class FirstPaintQuit : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+};
+
+void writeOut(FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+void setUpApplication(QApplication& app) {
+    QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+    QApplication::setApplicationName(QStringLiteral("Vorla"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0.3"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("vorla"));
+    QApplication::setWindowIcon(applicationIcon());
+    ui::installFormFontSubstitutes();
+    // Qt's own dialogs (files, printing) speak the program's language.
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
+bool processShellCommand(CMainFrame& frame, const ShellCommand& command) {
+    switch (command.kind) {
+    case ShellCommand::FileNew:
+        frame.fileNew();
+        return true;
+    case ShellCommand::FileOpen: {
+        bool opened = false;
+        for (const QString& file : command.files) {
+            opened = frame.openDocumentFile(file) || opened;
+        }
+        return opened;
+    }
+    case ShellCommand::FilePrint:
+        for (const QString& file : command.files) {
+            if (!frame.openDocumentFile(file) || !frame.filePrintDirect(command.printer)) {
+                return false;
+            }
+        }
+        return true;
+    case ShellCommand::ShowHelp:
+    case ShellCommand::ShowVersion:
+    case ShellCommand::Invalid:
+        break;
+    }
+    return false;
+}
+
+CVorlaApp::CVorlaApp(int& argc, char** argv) : QApplication(argc, argv) { setUpApplication(*this); }
+
+CVorlaApp::~CVorlaApp() = default;
+
+bool CVorlaApp::initInstance() {
+    const ShellCommand command = parseCommandLine(arguments(), QDir::currentPath());
+    switch (command.kind) {
+    case ShellCommand::ShowHelp:
+    case ShellCommand::ShowVersion:
+        writeOut(stdout, command.message);
+        exitCode_ = 0;
+        return false;
+    case ShellCommand::Invalid:
+        writeOut(stderr, QStringLiteral("vorla: ") + command.message + QStringLiteral("\n"));
+        exitCode_ = 2;
+        return false;
+    case ShellCommand::FileOpen: {
+        // A program already running on this display takes the files, as the desktop expects.
+        bool handed = true;
+        for (const QString& file : command.files) {
+            handed = handed && SingleInstance::handOver(file);
+        }
+        if (handed) {
+            exitCode_ = 0;
+            return false;
+        }
+        break;
+    }
+    case ShellCommand::FileNew:
+    case ShellCommand::FilePrint:
+        break;
+    }
+
+    frame_ = std::make_unique<CMainFrame>();
+    frame_->readSettings();
+    connect(this, &QCoreApplication::aboutToQuit, frame_.get(), &CMainFrame::writeSettings);
+
+    if (command.kind == ShellCommand::FilePrint) {
+        // Printing from the desktop or the command line: no window, then the end.
+        exitCode_ = processShellCommand(*frame_, command) ? 0 : 1;
+        frame_->writeSettings();
+        return false;
+    }
+    if (!processShellCommand(*frame_, command)) {
+        exitCode_ = 1;
+        return false;
+    }
+
+    if (qEnvironmentVariableIntValue("VORLA_QUIT_AFTER_FIRST_PAINT") == 1) {
+        quitAfterFirstPaint();
+    }
+    frame_->showMaximized();
+
+    QTimer::singleShot(0, this, [this] {
+        instance_ = new SingleInstance(this);
+        connect(instance_, &SingleInstance::openRequested, frame_.get(), &CMainFrame::openHandedOver);
+        instance_->listen();
+    });
+    return true;
+}
+
+void CVorlaApp::quitAfterFirstPaint() { frame_->installEventFilter(new FirstPaintQuit(frame_.get())); }
+
+} // namespace vorla::app

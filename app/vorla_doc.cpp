@@ -1,0 +1,118 @@
+// The empty document: opening checks that the file can be read, saving leaves it with 0 bytes.
+#include "app/vorla_doc.h"
+
+#include "app/commands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vorla::app {
+
+namespace {
+
+QString reasonOf(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("ファイルまたはフォルダーが見つかりません。");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("アクセスが拒否されました。");
+    case EISDIR:
+        return QStringLiteral("フォルダーです。ファイルを指定してください。");
+    case EROFS:
+        return QStringLiteral("読み取り専用の場所です。");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("ディスクに空きがありません。");
+    case ENAMETOOLONG:
+        return QStringLiteral("ファイル名が長すぎます。");
+    case ELOOP:
+        return QStringLiteral("シンボリックリンクの参照が多すぎます。");
+    default:
+        return QString::fromLocal8Bit(strerror(error));
+    }
+}
+
+QString openFailure(const QString& path, const QString& reason) {
+    return QStringLiteral("ファイル %1 を開けませんでした。\n%2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString saveFailure(const QString& path, const QString& reason) {
+    return QStringLiteral("ファイル %1 に保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+} // namespace
+
+CVorlaDoc::CVorlaDoc(QObject* parent) : QObject(parent) {}
+
+QString CVorlaDoc::title() const {
+    return pathName_.isEmpty() ? QString::fromUtf8(kUntitled.data(), kUntitled.size())
+                               : QFileInfo(pathName_).fileName();
+}
+
+void CVorlaDoc::setPathName(const QString& path) {
+    pathName_ = path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    Q_EMIT titleChanged(title());
+}
+
+void CVorlaDoc::onNewDocument() { setPathName(QString()); }
+
+bool CVorlaDoc::onOpenDocument(const QString& path, QString* error) {
+    // Non-blocking, so that a named pipe or a device never stalls the program; only a regular
+    // file counts as a document.
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int e = errno;
+        if (error) {
+            *error = openFailure(path, reasonOf(e));
+        }
+        return false;
+    }
+    struct stat st {};
+    const bool statted = ::fstat(fd, &st) == 0;
+    ::close(fd); // the content is never read
+    if (!statted || !S_ISREG(st.st_mode)) {
+        if (error) {
+            *error = openFailure(path, statted && S_ISDIR(st.st_mode)
+                                           ? reasonOf(EISDIR)
+                                           : QStringLiteral("通常のファイルではありません。"));
+        }
+        return false;
+    }
+    setPathName(path);
+    return true;
+}
+
+bool CVorlaDoc::onSaveDocument(const QString& path, QString* error) {
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+                          0666);
+    if (fd < 0) {
+        const int e = errno;
+        if (error) {
+            *error = saveFailure(path, reasonOf(e));
+        }
+        return false;
+    }
+    // Nothing is written: the document file has 0 bytes.
+    if (::close(fd) != 0) {
+        const int e = errno;
+        if (error) {
+            *error = saveFailure(path, reasonOf(e));
+        }
+        return false;
+    }
+    setPathName(path);
+    return true;
+}
+
+} // namespace vorla::app
