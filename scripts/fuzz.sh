@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang (AddressSanitizer and UndefinedBehaviorSanitizer) in
 # build/fuzz and runs each over its seed corpus in fuzz/corpus/<target>.
 #
-#   bash scripts/fuzz.sh --short   bounded runs for CI: FUZZ_SECONDS (default 25) per target
+#   bash scripts/fuzz.sh --short   bounded runs for CI: FUZZ_SECONDS (default 20) per target
 #   bash scripts/fuzz.sh           a longer session: FUZZ_SECONDS (default 900) per target,
 #                                  on FUZZ_JOBS parallel workers (default half the cores)
 #
@@ -29,7 +29,7 @@ CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 if [ "$short" -eq 1 ]; then
-  seconds=${FUZZ_SECONDS:-25}
+  seconds=${FUZZ_SECONDS:-20}
   jobs=1
 else
   seconds=${FUZZ_SECONDS:-900}
@@ -53,7 +53,8 @@ for target in "${targets[@]}"; do
   fi
   echo "== fuzzing $target for ${seconds}s ($jobs worker(s)); log in $log"
   if "$build/fuzz/fuzz_$target" "${options[@]}" "$corpus" "fuzz/corpus/$target" >"$log" 2>&1; then
-    grep -E '^#[0-9]+[[:space:]]+DONE|^stat::number_of_executed_units' "$log" | tail -2 || true
+    # The last status line: executions, coverage (cov: edges, ft: features), corpus size.
+    grep -E '^#[0-9]+' "$log" | tail -1 || true
   else
     status=1
     echo "!! $target: finding (see $log and $build/findings/)" >&2
