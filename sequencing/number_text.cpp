@@ -4,14 +4,38 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <locale.h>
 #include <system_error>
 
 namespace vorla {
+
+namespace {
+
+// printf takes its decimal mark from the process locale, which the toolkit sets from the
+// environment at start-up ("1,75" under a German one, a text no entry reads). Every text is
+// written with the point of the C locale instead, on this thread only, for this one call.
+class PointDecimals {
+public:
+    PointDecimals() : previous_(uselocale(cLocale())) {}
+    ~PointDecimals() { uselocale(previous_); }
+    PointDecimals(const PointDecimals&) = delete;
+    PointDecimals& operator=(const PointDecimals&) = delete;
+
+private:
+    static locale_t cLocale() {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+        return c; // (locale_t)0 if that failed: uselocale then changes nothing
+    }
+    locale_t previous_;
+};
+
+} // namespace
 
 std::string formatFixed(const char* format, double value) {
     if (!std::isfinite(value)) {
         return std::string(kNotFiniteText);
     }
+    const PointDecimals point;
     char buffer[512];
     const int n = std::snprintf(buffer, sizeof buffer, format, value);
     if (n < 0) {
