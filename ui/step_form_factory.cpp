@@ -2,13 +2,17 @@
 #include "ui/step_form_factory.h"
 
 #include "ui/carb_rate_dlg.h"
+#include "ui/carbonation_dlg.h"
+#include "ui/chloride_dlg.h"
 #include "ui/common_items_dlg.h"
 #include "ui/diffusion_dlg.h"
 #include "ui/dyn_modulus_dlg.h"
+#include "ui/freeze_thaw_dlg.h"
 #include "ui/permeability_dlg.h"
 #include "ui/placeholder_step_dlg.h"
 #include "ui/select_method_dlg.h"
 #include "ui/strength_dlg.h"
+#include "ui/watertight_dlg.h"
 
 namespace vorla::ui {
 
@@ -18,14 +22,10 @@ StepForms QtStepFormFactory::createForms() {
     StepForms forms;
     forms.selectMethod = std::make_unique<CSelectMethodDlg>(o, m);
     forms.commonItems = std::make_unique<CCommonItemsDlg>(o, m);
-    forms.carbonation = std::make_unique<PlaceholderStepDlg<CarbonationForm>>(
-        o, m, QStringLiteral("2．2　中性化に関する照査"));
-    forms.chloride = std::make_unique<PlaceholderStepDlg<ChlorideForm>>(
-        o, m, QStringLiteral("2．3　塩化物イオンの進入に伴う鋼材腐食に関する照査"));
-    forms.freezeThaw = std::make_unique<PlaceholderStepDlg<FreezeThawForm>>(
-        o, m, QStringLiteral("2．4　凍結融解作用に関する照査"));
-    forms.watertight = std::make_unique<PlaceholderStepDlg<WatertightForm>>(
-        o, m, QStringLiteral("2．7　水密性の照査"));
+    forms.carbonation = std::make_unique<CCarbonationDlg>(o, m);
+    forms.chloride = std::make_unique<CChlorideDlg>(o, m);
+    forms.freezeThaw = std::make_unique<CFreezeThawDlg>(o, m);
+    forms.watertight = std::make_unique<CWatertightDlg>(o, m);
     forms.strength = std::make_unique<CStrengthDlg>(o, m);
     forms.carbRate = std::make_unique<CCarbRateDlg>(o, m);
     forms.diffusion = std::make_unique<CDiffusionDlg>(o, m);

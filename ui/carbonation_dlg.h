@@ -1,0 +1,15 @@
+// The carbonation form (template 132): the drying condition of the surface (βe), γcb, and the
+// remaining carbonation cover ck, shown read-only as the chloride selection sets it.
+#pragma once
+
+#include "structure/carbonation_step.h"
+#include "ui/step_dialog.h"
+
+namespace vorla::ui {
+
+class CCarbonationDlg : public StepDialogOf<CarbonationForm> {
+  public:
+    CCarbonationDlg(QWidget* owner, MessageService& messages);
+};
+
+} // namespace vorla::ui
