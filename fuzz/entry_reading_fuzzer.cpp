@@ -37,9 +37,13 @@ using vorla::readNumber;
     std::abort();
 }
 
-bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Blanks and tabs are allowed around an entry, nothing else.
 std::string_view trimBlanks(std::string_view text) {

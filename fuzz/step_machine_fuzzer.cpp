@@ -52,11 +52,16 @@ const bool kTrace = std::getenv("VORLA_FUZZ_TRACE") != nullptr;
 
 const char* buttonName(Button b) {
     switch (b) {
-    case Button::Next: return "Next";
-    case Button::Back: return "Back";
-    case Button::Abort: return "Abort";
-    case Button::CloseBox: return "close box";
-    case Button::CannotShow: return "cannot show";
+    case Button::Next:
+        return "Next";
+    case Button::Back:
+        return "Back";
+    case Button::Abort:
+        return "Abort";
+    case Button::CloseBox:
+        return "close box";
+    case Button::CannotShow:
+        return "cannot show";
     }
     return "?";
 }
@@ -105,14 +110,23 @@ private:
 // What people type: the classes of bad input, bounds of the ranges, and the values of the
 // typical runs (mix, coefficients, factors).
 const char* const kTypicalTexts[] = {
-    "",      " ",      "\t",     "abc",    "1,5",    "1.2.3",  "1e3",     "1e308",   "1e309",
-    "-1e309", "1e-320", "-0",    "0",      "1",      "-1",     "0.5",     "1.0",     "1.1",
-    "1.15",  "1.2",    "1.25",   "1.3",    "1.35",   "1.6",    "2",       "3",       "3.5",
-    "4",     "10",     "11",     "24",     "25",     "26",     "30",      "40",      "50",
-    "70",    "100",    "101",    "165",    "300",    "-14.6",  "24.5",    "-3.57",   "9.0",
-    "4.5",   "0.14",   "-8.47",  "19.5",   "-13.8",  "-5.74",  "0.55",    "85",      "60",
-    "1e-10", "nan",    "inf",    " 1.5\t", "+1",     ".5",     "2147483647", "-2147483648",
-    "2147483648", "1.7976931348623157e308", "4.9e-324",
+    "",           " ",           "\t",         "abc",
+    "1,5",        "1.2.3",       "1e3",        "1e308",
+    "1e309",      "-1e309",      "1e-320",     "-0",
+    "0",          "1",           "-1",         "0.5",
+    "1.0",        "1.1",         "1.15",       "1.2",
+    "1.25",       "1.3",         "1.35",       "1.6",
+    "2",          "3",           "3.5",        "4",
+    "10",         "11",          "24",         "25",
+    "26",         "30",          "40",         "50",
+    "70",         "100",         "101",        "165",
+    "300",        "-14.6",       "24.5",       "-3.57",
+    "9.0",        "4.5",         "0.14",       "-8.47",
+    "19.5",       "-13.8",       "-5.74",      "0.55",
+    "85",         "60",          "1e-10",      "nan",
+    "inf",        " 1.5\t",      "+1",         ".5",
+    "2147483647", "-2147483648", "2147483648", "1.7976931348623157e308",
+    "4.9e-324",
 };
 
 // Controls of a form that a person cannot change: the read-only ck entry of the carbonation
@@ -122,7 +136,10 @@ struct Untouchable {
     int controlId;
 };
 constexpr Untouchable kUntouchable[] = {
-    {"Carbonation", 1002}, {"Chloride", 1018}, {"Chloride", 1019}, {"Chloride", 1020},
+    {"Carbonation", 1002},
+    {"Chloride", 1018},
+    {"Chloride", 1019},
+    {"Chloride", 1020},
 };
 
 bool touchable(const std::string& form, int controlId) {
@@ -274,8 +291,12 @@ private:
         lastButton_ = a.button;
         if (kTrace) {
             std::fprintf(stderr, "  %s: %s", form.c_str(), buttonName(a.button));
-            for (const auto& [id, text] : a.texts) std::fprintf(stderr, " %d=\"%s\"", id, text.c_str());
-            for (const auto& [id, index] : a.groups) std::fprintf(stderr, " [%d]=%d", id, index);
+            for (const auto& [id, text] : a.texts) {
+                std::fprintf(stderr, " %d=\"%s\"", id, text.c_str());
+            }
+            for (const auto& [id, index] : a.groups) {
+                std::fprintf(stderr, " [%d]=%d", id, index);
+            }
             std::fprintf(stderr, "\n");
         }
         if (a.button == Button::Abort || a.button == Button::CloseBox) {
@@ -285,11 +306,16 @@ private:
     }
 
     static Button buttonOf(int b) {
-        if (b < 8 || b == 15) return Button::Next;
-        if (b < 12) return Button::Back;
-        if (b == 12) return Button::Abort;
-        if (b == 13) return Button::CloseBox;
-        return Button::CannotShow;
+        if (b < 8 || b == 15) {
+            return Button::Next;
+        }
+        if (b < 12) {
+            return Button::Back;
+        }
+        if (b == 12) {
+            return Button::Abort;
+        }
+        return b == 13 ? Button::CloseBox : Button::CannotShow;
     }
 
     std::optional<std::string> typedText() {
@@ -351,8 +377,10 @@ private:
     // The show that just ended: after an accepted carbonation form the step has computed ylim
     // from the record's c and ck.
     void endShow() {
-        if (lastForm_ == "Carbonation" && (lastButton_ == Button::Next || lastButton_ == Button::Back)) {
-            expectedYLim_ = static_cast<double>(static_cast<long long>(record_.cover) - record_.carbRemain);
+        if (lastForm_ == "Carbonation" &&
+            (lastButton_ == Button::Next || lastButton_ == Button::Back)) {
+            expectedYLim_ =
+                static_cast<double>(static_cast<long long>(record_.cover) - record_.carbRemain);
         }
         lastForm_.clear();
     }
@@ -360,7 +388,8 @@ private:
     void checkEntries(const std::string& form, StepForm& shown) {
         for (const FieldBinding& b : shown.bindings()) {
             if (b.kind != FieldKind::ButtonGroup && showsNoNumber(entryTextOf(b))) {
-                fail(form + " entry " + std::to_string(b.controlId) + " shows \"" + entryTextOf(b) + "\"");
+                fail(form + " entry " + std::to_string(b.controlId) + " shows \"" + entryTextOf(b) +
+                     "\"");
             }
         }
     }
@@ -371,10 +400,11 @@ private:
         if (r.method < -1 || r.method > 1) {
             broken("method " + std::to_string(r.method));
         }
-        for (auto [field, name] : {std::pair{&VerificationRecord::selCarbonation, "selCarbonation"},
-                                   std::pair{&VerificationRecord::selChloride, "selChloride"},
-                                   std::pair{&VerificationRecord::selFreezeThaw, "selFreezeThaw"},
-                                   std::pair{&VerificationRecord::selWatertight, "selWatertight"}}) {
+        for (auto [field, name] :
+             {std::pair{&VerificationRecord::selCarbonation, "selCarbonation"},
+              std::pair{&VerificationRecord::selChloride, "selChloride"},
+              std::pair{&VerificationRecord::selFreezeThaw, "selFreezeThaw"},
+              std::pair{&VerificationRecord::selWatertight, "selWatertight"}}) {
             if (r.*field != 0 && r.*field != 1) {
                 broken(std::string(name) + " " + std::to_string(r.*field));
             }
@@ -395,7 +425,8 @@ private:
             broken("gammaC " + formatFixed("%.17g", r.gammaC));
         }
         if (!(r.yLim == expectedYLim_)) {
-            broken("yLim " + formatFixed("%.17g", r.yLim) + " where c - ck of the last carbonation step is " +
+            broken("yLim " + formatFixed("%.17g", r.yLim) +
+                   " where c - ck of the last carbonation step is " +
                    formatFixed("%.17g", expectedYLim_));
         }
         for (; messagesChecked_ < messages_.log.size(); ++messagesChecked_) {
@@ -427,13 +458,14 @@ private:
         refreshBoxes(record_, after);
         const VerificationRecord& a = atShow_;
         const VerificationRecord& r = record_;
-        const bool unboundSame = a.method == r.method && a.selCarbonation == r.selCarbonation &&
-                                 a.selChloride == r.selChloride && a.selFreezeThaw == r.selFreezeThaw &&
-                                 a.selWatertight == r.selWatertight && a.gammaCChoice == r.gammaCChoice &&
-                                 a.betaEChoice == r.betaEChoice && a.coastZoneChoice == r.coastZoneChoice &&
-                                 a.eMinChoice == r.eMinChoice && a.modPredictionCase == r.modPredictionCase &&
-                                 a.crackWithinLimit == r.crackWithinLimit &&
-                                 sameBits(a.seaHeight, r.seaHeight) && sameBits(a.coastDistance, r.coastDistance);
+        const bool unboundSame =
+            a.method == r.method && a.selCarbonation == r.selCarbonation &&
+            a.selChloride == r.selChloride && a.selFreezeThaw == r.selFreezeThaw &&
+            a.selWatertight == r.selWatertight && a.gammaCChoice == r.gammaCChoice &&
+            a.betaEChoice == r.betaEChoice && a.coastZoneChoice == r.coastZoneChoice &&
+            a.eMinChoice == r.eMinChoice && a.modPredictionCase == r.modPredictionCase &&
+            a.crackWithinLimit == r.crackWithinLimit && sameBits(a.seaHeight, r.seaHeight) &&
+            sameBits(a.coastDistance, r.coastDistance);
         if (before.texts != after.texts || !unboundSame) {
             broken("the record changed when " + lastForm_ + " was aborted");
         }
@@ -453,8 +485,8 @@ private:
     StepSequencer sequencer_{record_, tree_, boxes_, messages_, factory_};
 
     const std::vector<ChoiceField> kChoices = choiceFields();
-    VerificationRecord atShow_;                // the record when the current form was shown
-    std::map<int, std::string> boxesAtShow_;  // and the result form
+    VerificationRecord atShow_;              // the record when the current form was shown
+    std::map<int, std::string> boxesAtShow_; // and the result form
     std::size_t showsSeen_ = 0;
     std::size_t messagesChecked_ = 0;
     int answersThisRun_ = 0;

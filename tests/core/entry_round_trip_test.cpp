@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{"Ordinary", 1.15, "1.15"},
                       ShownCase{"SumOfTenths", 0.1 + 0.2, "0.3"},
                       ShownCase{"Subnormal", 1e-320, "9.99988867182683e-321"},
-                      ShownCase{"SmallestSubnormal", 4.9406564584124654e-324, "4.94065645841247e-324"}),
+                      ShownCase{"SmallestSubnormal", 4.9406564584124654e-324,
+                                "4.94065645841247e-324"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Sets the process locale to one whose decimal mark is a comma: an installed one, else one

@@ -41,13 +41,12 @@ TEST_P(ManualGammaC, BackKeepsOnlyAnAcceptedValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     BackFromCommonItems, ManualGammaC,
-    ::testing::Values(
-        ManualCase{"AcceptedManual", "1.25", 0, 30, 1.25},
-        ManualCase{"ManualAboveRange", "1.35", 0, 30, 1.3},
-        ManualCase{"ManualBelowRange", "0.99", 0, 30, 1.3},
-        // The cover error comes before γc is set from the buttons.
-        ManualCase{"ButtonWithCoverErrorAndManualOutOfRange", "1804", 2, 0, 1.3},
-        ManualCase{"ButtonWithValidCover", "1804", 2, 30, 1.0}),
+    ::testing::Values(ManualCase{"AcceptedManual", "1.25", 0, 30, 1.25},
+                      ManualCase{"ManualAboveRange", "1.35", 0, 30, 1.3},
+                      ManualCase{"ManualBelowRange", "0.99", 0, 30, 1.3},
+                      // The cover error comes before γc is set from the buttons.
+                      ManualCase{"ButtonWithCoverErrorAndManualOutOfRange", "1804", 2, 0, 1.3},
+                      ManualCase{"ButtonWithValidCover", "1804", 2, 30, 1.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
