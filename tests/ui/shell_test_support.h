@@ -1,0 +1,91 @@
+// Support for the tests of the application shell: per-user settings in a temporary folder, a
+// main window whose message boxes are recorded, and running a piece of a test as an ordinary
+// user when the tests run as root (so that missing permissions take effect).
+#pragma once
+
+#include "app/main_frame.h"
+#include "app/vorla_app.h"
+#include "sequencing/screen.h"
+#include "ui/vorla_view.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace vorla::testing {
+
+inline QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Message boxes recorded instead of shown: "caption|text".
+class RecordingMessages : public MessageService {
+public:
+    void showMessage(std::string_view text, std::string_view caption, int style) override {
+        log << qs(caption) + QLatin1Char('|') + qs(text);
+        styles << style;
+    }
+    QStringList log;
+    QList<int> styles;
+};
+
+// The program's names, and its settings in a folder of the test's own.
+class SettingsSandbox {
+public:
+    SettingsSandbox() {
+        app::setUpApplication(*qApp);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+    }
+    // The settings file of the program.
+    QString file() const {
+        return dir_.path() + QStringLiteral("/Local AppWizard-Generated Applications/Vorla.conf");
+    }
+    void write(const QByteArray& content) const {
+        QDir().mkpath(QFileInfo(file()).absolutePath());
+        QFile f(file());
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            f.write(content);
+        }
+    }
+    void clear() const { QFile::remove(file()); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// A main window as after start-up, with its message boxes recorded.
+struct Shell {
+    app::CMainFrame frame;
+    RecordingMessages messages;
+    Shell() {
+        frame.view()->setMessageService(&messages);
+        frame.view()->onInitialUpdate();
+    }
+};
+
+// While it lives, file access is checked as the user "nobody" when the test runs as root;
+// otherwise it does nothing (an ordinary user is already subject to permissions).
+class AsOrdinaryUser {
+public:
+    AsOrdinaryUser() : active_(::geteuid() == 0) {
+        if (active_) {
+            active_ = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+        }
+    }
+    ~AsOrdinaryUser() {
+        if (active_) {
+            (void)::seteuid(0);
+            (void)::setegid(0);
+        }
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+private:
+    bool active_;
+};
+
+} // namespace vorla::testing
