@@ -1,0 +1,375 @@
+// The five forms of the performance verification as a person sees them: exact texts and
+// figures, nothing clipped or overlapping, the strength form's heading and water entry by the
+// method, the diffusion form clearing its back flag, and use with the keyboard alone.
+#include "ui/carb_rate_dlg.h"
+#include "ui/diffusion_dlg.h"
+#include "ui/dyn_modulus_dlg.h"
+#include "ui/formula_figure.h"
+#include "ui/message_service.h"
+#include "ui/permeability_dlg.h"
+#include "ui/strength_dlg.h"
+#include "widget_test_support.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace vorla;
+using namespace vorla::ui;
+
+namespace {
+
+enum class Which { Strength, CarbRate, Diffusion, DynModulus, Permeability };
+
+// The main window that owns the forms, shown as in a run.
+struct Forms {
+    QMainWindow owner;
+    QtMessageService messages{&owner};
+    Forms() {
+        owner.resize(900, 700);
+        owner.show();
+    }
+};
+
+std::unique_ptr<StepDialog> makeForm(Which which, Forms& f) {
+    switch (which) {
+    case Which::Strength: return std::make_unique<CStrengthDlg>(&f.owner, f.messages);
+    case Which::CarbRate: return std::make_unique<CCarbRateDlg>(&f.owner, f.messages);
+    case Which::Diffusion: return std::make_unique<CDiffusionDlg>(&f.owner, f.messages);
+    case Which::DynModulus: return std::make_unique<CDynModulusDlg>(&f.owner, f.messages);
+    case Which::Permeability: return std::make_unique<CPermeabilityDlg>(&f.owner, f.messages);
+    }
+    return nullptr;
+}
+
+StepForm& coreForm(StepDialog* dialog) { return *dynamic_cast<StepForm*>(dialog); }
+
+// Shows the form modally, runs look on it while it is up, and closes it with the button.
+int showAndLook(StepDialog* dialog, const std::function<void(StepDialog*)>& look,
+                int closeWith = kAbortButtonId) {
+    testing::ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* d = static_cast<StepDialog*>(w);
+        look(d);
+        d->button(closeWith)->click();
+    });
+    return coreForm(dialog).showModal();
+}
+
+QStringList visibleTexts(const QWidget* form) {
+    QStringList texts;
+    for (const QLabel* l : form->findChildren<QLabel*>()) {
+        texts << l->text();
+    }
+    for (const QGroupBox* g : form->findChildren<QGroupBox*>()) {
+        texts << g->title();
+    }
+    for (const QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+        texts << b->text();
+    }
+    return texts;
+}
+
+QList<int> figuresOf(const QWidget* form) {
+    QList<int> resources;
+    for (const QWidget* w : form->findChildren<QWidget*>()) {
+        if (const auto* f = dynamic_cast<const FormulaFigure*>(w)) {
+            resources << f->resource();
+        }
+    }
+    std::sort(resources.begin(), resources.end());
+    return resources;
+}
+
+// A text that needs more room than its control gives it.
+QString clipped(const QWidget* form) {
+    for (const QLabel* l : form->findChildren<QLabel*>()) {
+        const int needed = l->wordWrap() ? l->heightForWidth(l->contentsRect().width())
+                                         : l->fontMetrics().height();
+        const int width = l->wordWrap() ? 0 : l->fontMetrics().horizontalAdvance(l->text());
+        if (width > l->contentsRect().width() || needed > l->contentsRect().height()) {
+            return l->text();
+        }
+    }
+    for (const QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+        if (b->sizeHint().width() > b->width() && !b->text().contains(QLatin1Char('\n'))) {
+            // Wrapping buttons report the one-line width; their height shows the fit.
+            if (b->height() < b->fontMetrics().height() * 2) {
+                return b->text();
+            }
+        }
+    }
+    for (const QWidget* w : form->findChildren<QWidget*>()) {
+        const auto* f = dynamic_cast<const FormulaFigure*>(w);
+        if (f && (f->width() < f->sizeHint().width() / 2 || f->height() < f->sizeHint().height() / 2)) {
+            return f->formulaText(); // scaled down to less than half its size: illegible
+        }
+    }
+    return {};
+}
+
+// Two controls (frames aside) that cover each other, or one outside the form.
+QString overlapping(const QWidget* form) {
+    QList<const QWidget*> controls;
+    for (const QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isHidden() && !qobject_cast<const QGroupBox*>(w)) {
+            controls << w;
+        }
+    }
+    for (int i = 0; i < controls.size(); ++i) {
+        if (!form->rect().contains(controls[i]->geometry())) {
+            return controls[i]->objectName() + QStringLiteral(" outside the form");
+        }
+        for (int j = i + 1; j < controls.size(); ++j) {
+            if (controls[i]->geometry().intersects(controls[j]->geometry())) {
+                return visibleTexts(controls[i]).join(' ') + controls[i]->objectName() +
+                       QStringLiteral(" / ") + visibleTexts(controls[j]).join(' ') +
+                       controls[j]->objectName();
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Which)
+
+class ConcreteFormsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void textsAndFigures_data() {
+        QTest::addColumn<Which>("which");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<int>>("figures");
+        QTest::addRow("strength")
+            << Which::Strength << QStringLiteral("6．4．2　強度の照査")
+            << QStringList{"コンクリートの設計基準強度 f'ck", "N/m㎡", "強度計算の係数", "a=", "b=",
+                           "セメントの配合", "水", "OPC", "フライ　アッシュ", "高炉　スラグ",
+                           "コンクリートの圧縮", "強度の変動係数　V(%)", "V =", "%",
+                           "次へ(&N)", "中断", "戻る（&B）"}
+            << QList<int>{155, 158, 159};
+        QTest::addRow("carbonation rate")
+            << Which::CarbRate << QStringLiteral("6．4．3　中性化速度係数の照査")
+            << QStringList{"αpの精度に対する安全係数　γp　", "γ", "p", "=",
+                           "（1．1推奨、1．0～1．3）", "予測値の回帰式", "a=", "b=",
+                           "初期値は普通ポルトランドセメント　あるいは中庸熱ポルトランドセメントを用いた回帰式",
+                           "次へ(&N)", "中断", "戻る（&B）"}
+            << QList<int>{160, 161};
+        QTest::addRow("chloride diffusion")
+            << Which::Diffusion << QStringLiteral("6．4．4　塩化物イオンに対する拡散係数の照査")
+            << QStringList{"Dpの精度に対する安全係数　γp　", "γ", "p", "=", "1.2推奨(1.0-1.3)",
+                           "拡散係数の予測式", "a=", "b=", "c=", "次へ(&N)", "中断",
+                           "戻る（&B）"}
+            << QList<int>{162, 163};
+        QTest::addRow("relative dynamic modulus")
+            << Which::DynModulus << QStringLiteral("6．4．5　相対動弾性係数の照査")
+            << QStringList{"コンクリートの凍結融解試験QENT-G501を行い、相対動弾性係数の予測値が分かっている場合",
+                           "凍結融解作用条件がQENT-G501における条件と同程度であり、標準の材料を選定し空気量が4-7%である場合",
+                           "上記以外の場合", "相対動弾性係数の予測値　Ep", "予測値　E", "p", "=",
+                           "%", "Epの精度に関する安全係数　γp　（一般に1．0）", "γ", "1．0～1．3",
+                           "次へ（&N）", "中断", "戻る（&B）"}
+            << QList<int>{164};
+        QTest::addRow("permeability")
+            << Which::Permeability << QStringLiteral("6．4．8　透水係数の照査")
+            << QStringList{"透水係数の予測値　Kp　", "K", "p", "=", "m/s",
+                           "予測値の精度に関する安全係数　γp　 ", "(一般に 1.0-1.3)", "γ",
+                           "次へ(&N)", "中断", "戻る（&B）"}
+            << QList<int>{157};
+    }
+
+    void textsAndFigures() {
+        QFETCH(Which, which);
+        QFETCH(QString, title);
+        QFETCH(QStringList, texts);
+        QFETCH(QList<int>, figures);
+        Forms f;
+        auto form = makeForm(which, f);
+        showAndLook(form.get(), [&](StepDialog* d) {
+            QCOMPARE(d->windowTitle(), title);
+            const QStringList shown = visibleTexts(d);
+            for (const QString& t : texts) {
+                QVERIFY2(shown.contains(t), qPrintable(t));
+            }
+            QCOMPARE(figuresOf(d), figures);
+            QCOMPARE(clipped(d), QString());
+            QCOMPARE(overlapping(d), QString());
+            QVERIFY(d->button(kNextButtonId)->property("default").toBool());
+        });
+    }
+
+    // The heading of the mix and the water entry follow the method at every show of the same
+    // form; the water keeps its value while disabled.
+    void strengthHeadingFollowsTheMethod() {
+        Forms f;
+        CStrengthDlg form(&f.owner, f.messages);
+        const struct {
+            int method;
+            const char16_t* heading;
+            bool waterEnabled;
+        } shows[] = {{0, u"単位体積あたりの質量", true},
+                     {1, u"結合材の構成比率（合計１）", false},
+                     {0, u"単位体積あたりの質量", true},
+                     {-1, u"結合材の構成比率（合計１）", false}};
+        for (const auto& s : shows) {
+            form.method = s.method;
+            form.massWater = 165.0;
+            showAndLook(&form, [&](StepDialog* d) {
+                QCOMPARE(qobject_cast<QLabel*>(d->control(1009))->text(),
+                         QString::fromUtf16(s.heading));
+                QCOMPARE(d->entry(1001)->isEnabled(), s.waterEnabled);
+                QCOMPARE(d->entry(1001)->text(), QStringLiteral("165"));
+                QCOMPARE(clipped(d), QString());
+            });
+        }
+    }
+
+    void diffusionShowClearsTheBackFlag() {
+        Forms f;
+        CDiffusionDlg form(&f.owner, f.messages);
+        form.backRequested = 1;
+        int flagWhileShown = -1;
+        const int result = showAndLook(
+            &form, [&](StepDialog*) { flagWhileShown = form.backRequested; }, kNextButtonId);
+        QCOMPARE(result, kDialogAccepted);
+        QCOMPARE(flagWhileShown, 0);
+        QCOMPARE(outcomeOf(result, form.backRequested), StepOutcome::Next);
+    }
+
+    void dynModulusEpEntryStaysEnabledInEveryCase() {
+        Forms f;
+        CDynModulusDlg form(&f.owner, f.messages);
+        form.modPredictionCase = 5; // outside the group: no button pressed
+        showAndLook(&form, [](StepDialog* d) {
+            for (int id : {1013, 1014, 1017}) {
+                QVERIFY(!d->button(id)->isChecked());
+            }
+            for (int id : {1013, 1014, 1017}) {
+                d->button(id)->click();
+                QVERIFY(d->entry(1001)->isEnabled());
+            }
+        });
+    }
+
+    // Tab reaches every entry in reading order; the values typed go into the members and
+    // Enter is Next.
+    void usableWithTheKeyboardAlone_data() {
+        QTest::addColumn<Which>("which");
+        QTest::addColumn<QList<int>>("entries");
+        QTest::addRow("strength") << Which::Strength
+                                  << QList<int>{1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008};
+        QTest::addRow("carbonation rate") << Which::CarbRate << QList<int>{1001, 1002, 1003};
+        QTest::addRow("chloride diffusion")
+            << Which::Diffusion << QList<int>{1001, 1002, 1003, 1004};
+        QTest::addRow("relative dynamic modulus") << Which::DynModulus << QList<int>{1001, 1002};
+        QTest::addRow("permeability") << Which::Permeability << QList<int>{1001, 1002};
+    }
+
+    void usableWithTheKeyboardAlone() {
+        QFETCH(Which, which);
+        QFETCH(QList<int>, entries);
+        Forms f;
+        auto form = makeForm(which, f);
+        if (which == Which::Strength) {
+            static_cast<CStrengthDlg*>(form.get())->method = 0;
+        }
+        testing::ModalScript script;
+        const auto type = [&](StepDialog* d) {
+            QApplication::setActiveWindow(d);
+            QList<int> reached;
+            for (int i = 0; i < 40 && reached.size() < entries.size(); ++i) {
+                QVERIFY(d->focusWidget());
+                auto* edit = qobject_cast<QLineEdit*>(d->focusWidget());
+                if (edit && edit->objectName().startsWith(QLatin1String("id"))) {
+                    const int id = edit->objectName().mid(2).toInt();
+                    if (!reached.contains(id)) {
+                        reached << id;
+                        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                        QTest::keyClicks(edit, QString::number(id - 1000));
+                    }
+                }
+                QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+            }
+            QCOMPARE(reached, entries);
+            if (which == Which::DynModulus) {
+                // The case buttons: one Tab stop; Space presses, the arrow keys move on.
+                d->button(1013)->setFocus();
+                QTest::keyClick(d->button(1013), Qt::Key_Space);
+                QTest::keyClick(d->button(1013), Qt::Key_Down);
+                QVERIFY(d->button(1014)->isChecked());
+            }
+            QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+        };
+        script.then([&](QWidget* w) {
+            auto* d = static_cast<StepDialog*>(w);
+            type(d);
+            if (d->isVisible()) {
+                d->reject(); // a check failed before Enter
+            }
+        });
+        QCOMPARE(coreForm(form.get()).showModal(), kDialogAccepted);
+        const std::vector<FieldBinding> bound = coreForm(form.get()).bindings();
+        for (const FieldBinding& b : bound) {
+            if (b.kind == FieldKind::Number) {
+                QCOMPARE(*b.number, static_cast<double>(b.controlId - 1000));
+            }
+        }
+        if (which == Which::DynModulus) {
+            QCOMPARE(static_cast<CDynModulusDlg*>(form.get())->modPredictionCase, 1);
+        }
+    }
+
+    void mnemonicsGiveBackAndNext_data() {
+        QTest::addColumn<Which>("which");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("backRequested");
+        for (Which w : {Which::Strength, Which::CarbRate, Which::Diffusion, Which::DynModulus,
+                        Which::Permeability}) {
+            const char* name = w == Which::Strength     ? "strength"
+                               : w == Which::CarbRate   ? "carbonation rate"
+                               : w == Which::Diffusion  ? "chloride diffusion"
+                               : w == Which::DynModulus ? "relative dynamic modulus"
+                                                        : "permeability";
+            QTest::addRow("%s Alt+N", name) << w << int(Qt::Key_N) << 0;
+            QTest::addRow("%s Alt+B", name) << w << int(Qt::Key_B) << 1;
+        }
+    }
+
+    void mnemonicsGiveBackAndNext() {
+        QFETCH(Which, which);
+        QFETCH(int, key);
+        QFETCH(int, backRequested);
+        Forms f;
+        auto form = makeForm(which, f);
+        testing::ModalScript script;
+        script.then([&](QWidget* w) {
+            QPointer<QWidget> guard(w);
+            const auto press = [&] {
+                w->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(w));
+                QTest::keyClick(w->focusWidget(), Qt::Key(key), Qt::AltModifier);
+                QTRY_VERIFY(!guard || !guard->isVisible()); // the button clicks itself shortly
+            };
+            press();
+            if (guard && guard->isVisible()) {
+                static_cast<QDialog*>(guard.data())->reject();
+            }
+        });
+        QCOMPARE(coreForm(form.get()).showModal(), kDialogAccepted);
+        QCOMPARE(coreForm(form.get()).backRequested, backRequested);
+    }
+
+    void cleanup() { QCOMPARE(testing::visibleTopLevels(), 0); }
+};
+
+QTEST_MAIN(ConcreteFormsTest)
+#include "concrete_forms_test.moc"
