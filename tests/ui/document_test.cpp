@@ -1,0 +1,438 @@
+// The empty document: New, Open, Save and Save As on real files (0 bytes written, any file
+// opened without reading it, the title, the recent-file list), the failures that keep the
+// document's name, dropped files, and the per-user settings with their damaged forms.
+#include "app/profile_settings.h"
+#include "app/vorla_doc.h"
+#include "shell_test_support.h"
+#include "widget_test_support.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+using namespace vorla;
+using testing::ModalScript;
+using testing::Shell;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+// Answers a file dialog with a name typed into it.
+ModalScript::Handler chooseFile(const QString& path) {
+    return [path](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) {
+            qobject_cast<QDialog*>(w)->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog's own accept, as its button does
+    };
+}
+
+QString titleFor(const QString& name) { return QStringLiteral("Vorla - ") + name; }
+
+} // namespace
+
+class DocumentTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::SettingsSandbox> settings_;
+    std::unique_ptr<QTemporaryDir> dir_;
+
+    QString path(const QString& name) const { return dir_->filePath(name); }
+
+private Q_SLOTS:
+    void initTestCase() { settings_ = std::make_unique<testing::SettingsSandbox>(); }
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        settings_->clear();
+    }
+    void cleanup() {
+        dir_.reset();
+        QCOMPARE(testing::visibleTopLevels(), 0);
+    }
+
+    // Save As writes an empty file under the chosen name; a name without an extension gets
+    // ".vrl".
+    void saveAs_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "run" << "run.vrl";
+        QTest::newRow("with .vrl") << "run.vrl" << "run.vrl";
+        QTest::newRow("other extension") << "run.txt" << "run.txt";
+        QTest::newRow("trailing dot") << "run." << "run.vrl";
+        QTest::newRow("Japanese name") << "照査例" << "照査例.vrl";
+    }
+
+    void saveAs() {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        Shell shell;
+        ModalScript script;
+        script.then(chooseFile(path(typed)));
+        QVERIFY(shell.frame.fileSaveAs());
+        QVERIFY(script.done());
+        const QFileInfo file(path(written));
+        QVERIFY(file.exists());
+        QCOMPARE(file.size(), 0);
+        QCOMPARE(shell.frame.windowTitle(), titleFor(written));
+        QCOMPARE(shell.frame.recentFiles(), QStringList{file.absoluteFilePath()});
+        QCOMPARE(shell.messages.log, QStringList());
+    }
+
+    // Save of an untitled document asks for a name; Save of a named one empties the file
+    // without asking.
+    void saveEmptiesTheFile() {
+        Shell shell;
+        const QString file = path(QStringLiteral("old.vrl"));
+        writeFile(file, QByteArrayLiteral("content from elsewhere"));
+        {
+            ModalScript script;
+            script.then(chooseFile(path(QStringLiteral("first.vrl"))));
+            QVERIFY(shell.frame.fileSave());
+            QVERIFY(script.done());
+        }
+        QVERIFY(shell.frame.openDocumentFile(file));
+        ModalScript none;
+        QVERIFY(shell.frame.fileSave());
+        QCOMPARE(none.shown, QStringList());
+        QCOMPARE(QFileInfo(file).size(), 0);
+        QCOMPARE(shell.frame.recentFiles().first(), QFileInfo(file).absoluteFilePath());
+    }
+
+    // Any file opens, whatever it holds; the record is not touched, the form is refreshed
+    // (verdicts emptied, copy boxes kept) and the file goes to the top of the list.
+    void openAnyContent_data() {
+        QTest::addColumn<QByteArray>("content");
+        QByteArray binary(4096, '\0');
+        for (char& c : binary) {
+            c = static_cast<char>(QRandomGenerator::global()->bounded(256));
+        }
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("text") << QByteArrayLiteral("[Vorla]\nalphaD=99\n");
+        QTest::newRow("binary") << binary;
+        QTest::newRow("large") << QByteArray(4 * 1024 * 1024, 'x');
+    }
+
+    void openAnyContent() {
+        QFETCH(QByteArray, content);
+        Shell shell;
+        shell.frame.view()->record().alphaD = 1.7391;
+        shell.frame.view()->setBoxText(1017, "OK");   // a verdict written by a step
+        shell.frame.view()->setBoxText(1033, "100");  // a copy box written by a step
+        const QString file = path(QStringLiteral("any.vrl"));
+        writeFile(file, content);
+
+        ModalScript none;
+        QVERIFY(shell.frame.openDocumentFile(file));
+        QCOMPARE(none.shown, QStringList());
+        QCOMPARE(shell.messages.log, QStringList());
+        QCOMPARE(shell.frame.windowTitle(), titleFor(QStringLiteral("any.vrl")));
+        QCOMPARE(shell.frame.document()->pathName(), QFileInfo(file).absoluteFilePath());
+        QCOMPARE(shell.frame.recentFiles(), QStringList{QFileInfo(file).absoluteFilePath()});
+        QCOMPARE(shell.frame.view()->record().alphaD, 1.7391);
+        QCOMPARE(shell.frame.view()->box(1001)->text(), QStringLiteral("1.7391"));
+        QCOMPARE(shell.frame.view()->box(1017)->text(), QString());
+        QCOMPARE(shell.frame.view()->box(1033)->text(), QStringLiteral("100"));
+        QCOMPARE(QFileInfo(file).size(), content.size()); // opened, never written
+    }
+
+    // New keeps the record, empties the verdicts and drops the name.
+    void newKeepsTheRecord() {
+        Shell shell;
+        const QString file = path(QStringLiteral("a.vrl"));
+        writeFile(file, {});
+        QVERIFY(shell.frame.openDocumentFile(file));
+        shell.frame.view()->record().cover = 30;
+        shell.frame.view()->setBoxText(1071, "NG");
+        ModalScript none;
+        shell.frame.action(57600)->trigger();
+        QCOMPARE(none.shown, QStringList());
+        QCOMPARE(shell.frame.windowTitle(), titleFor(QStringLiteral("無題")));
+        QCOMPARE(shell.frame.document()->pathName(), QString());
+        QCOMPARE(shell.frame.view()->record().cover, 30);
+        QCOMPARE(shell.frame.view()->box(1022)->text(), QStringLiteral("30"));
+        QCOMPARE(shell.frame.view()->box(1071)->text(), QString());
+    }
+
+    // A file that cannot be opened: a message naming it, and the document as it was.
+    void openFailures_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("directory") << "directory";
+        QTest::newRow("no read permission") << "unreadable";
+        QTest::newRow("named pipe") << "fifo";
+    }
+
+    void openFailures() {
+        QFETCH(QString, kind);
+        Shell shell;
+        const QString previous = path(QStringLiteral("previous.vrl"));
+        writeFile(previous, {});
+        QVERIFY(shell.frame.openDocumentFile(previous));
+        QVERIFY(QFile::setPermissions(dir_->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                        QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                        QFileDevice::ExeOther));
+
+        const QString target = path(QStringLiteral("target.vrl"));
+        if (kind == QLatin1String("directory")) {
+            QVERIFY(QDir().mkdir(target));
+        } else if (kind == QLatin1String("unreadable")) {
+            writeFile(target, QByteArrayLiteral("x"));
+            QVERIFY(QFile::setPermissions(target, QFileDevice::WriteOwner));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
+        }
+        bool opened = true;
+        {
+            testing::AsOrdinaryUser user;
+            opened = shell.frame.openDocumentFile(target);
+        }
+        QVERIFY(!opened);
+        QCOMPARE(shell.messages.log.size(), 1);
+        QVERIFY2(shell.messages.log[0].startsWith(QStringLiteral("Vorla|")), qPrintable(shell.messages.log[0]));
+        QVERIFY(shell.messages.log[0].contains(target));
+        QCOMPARE(shell.messages.styles[0], int(kStyleExclamation));
+        QCOMPARE(shell.frame.windowTitle(), titleFor(QStringLiteral("previous.vrl")));
+        QCOMPARE(shell.frame.recentFiles(), QStringList{QFileInfo(previous).absoluteFilePath()});
+    }
+
+    // A file that cannot be written: a message, and the document keeps its previous name.
+    void saveIntoReadOnlyFolder() {
+        Shell shell;
+        const QString previous = path(QStringLiteral("previous.vrl"));
+        writeFile(previous, {});
+        QVERIFY(shell.frame.openDocumentFile(previous));
+        QVERIFY(QFile::setPermissions(dir_->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                        QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                        QFileDevice::ExeOther));
+        const QString locked = path(QStringLiteral("locked"));
+        QVERIFY(QDir().mkdir(locked));
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                  QFileDevice::ReadOther | QFileDevice::ExeOther));
+        const QString target = locked + QStringLiteral("/new.vrl");
+        bool saved = true;
+        {
+            testing::AsOrdinaryUser user;
+            ModalScript script;
+            script.then(chooseFile(target));
+            saved = shell.frame.fileSaveAs();
+        }
+        QVERIFY(!saved);
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(shell.messages.log.size(), 1);
+        QVERIFY(shell.messages.log[0].contains(target));
+        QCOMPARE(shell.frame.windowTitle(), titleFor(QStringLiteral("previous.vrl")));
+        QCOMPARE(shell.frame.document()->pathName(), QFileInfo(previous).absoluteFilePath());
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner));
+    }
+
+    // At most four entries, newest first, each file once; a failed entry leaves the list.
+    void recentFiles() {
+        Shell shell;
+        QStringList files;
+        for (const char* name : {"1.vrl", "2.vrl", "3.vrl", "4.vrl", "5.vrl"}) {
+            files << QFileInfo(path(QString::fromLatin1(name))).absoluteFilePath();
+            writeFile(files.last(), {});
+            QVERIFY(shell.frame.openDocumentFile(files.last()));
+        }
+        QCOMPARE(shell.frame.recentFiles(), (QStringList{files[4], files[3], files[2], files[1]}));
+        QVERIFY(shell.frame.openDocumentFile(files[2]));
+        QCOMPARE(shell.frame.recentFiles(), (QStringList{files[2], files[4], files[3], files[1]}));
+        QCOMPARE(shell.frame.action(57616)->text(), QStringLiteral("&1 ") + files[2]);
+        QCOMPARE(shell.frame.action(57619)->text(), QStringLiteral("&4 ") + files[1]);
+        QVERIFY(shell.frame.action(57619)->isVisible());
+
+        // The entry of a file that has gone: a message, the entry removed, the title kept.
+        QVERIFY(QFile::remove(files[3]));
+        shell.frame.action(57618)->trigger();
+        QCOMPARE(shell.messages.log.size(), 1);
+        QCOMPARE(shell.frame.recentFiles(), (QStringList{files[2], files[4], files[1]}));
+        QVERIFY(!shell.frame.action(57619)->isVisible());
+        QCOMPARE(shell.frame.windowTitle(), titleFor(QStringLiteral("3.vrl")));
+
+        // A working entry opens its file.
+        shell.frame.action(57617)->trigger();
+        QCOMPARE(shell.frame.windowTitle(), titleFor(QStringLiteral("5.vrl")));
+    }
+
+    void recentFileMenuTexts_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first") << 0 << "/home/u/a.vrl" << "&1 /home/u/a.vrl";
+        QTest::newRow("ampersand") << 1 << "/home/u/R&D.vrl" << "&2 /home/u/R&&D.vrl";
+        const QString longPath = QStringLiteral("/") + QString(80, QLatin1Char('d')) + QStringLiteral("/x.vrl");
+        QTest::newRow("long") << 3 << longPath
+                              << QStringLiteral("&4 ") + longPath.left(28) + QStringLiteral("...") + longPath.right(28);
+    }
+
+    void recentFileMenuTexts() {
+        QFETCH(int, index);
+        QFETCH(QString, path);
+        QFETCH(QString, text);
+        QCOMPARE(app::recentFileMenuText(index, path), text);
+    }
+
+    // Files dropped on any part of the window open in turn; the last stays open.
+    void droppedFilesOpenInTurn_data() {
+        QTest::addColumn<bool>("onBox");
+        QTest::newRow("on the window") << false;
+        QTest::newRow("on a box") << true;
+    }
+
+    void droppedFilesOpenInTurn() {
+        QFETCH(bool, onBox);
+        Shell shell;
+        shell.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        const QString a = QFileInfo(path(QStringLiteral("a.vrl"))).absoluteFilePath();
+        const QString b = QFileInfo(path(QStringLiteral("b.vrl"))).absoluteFilePath();
+        writeFile(a, {});
+        writeFile(b, {});
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
+        QWidget* target = onBox ? static_cast<QWidget*>(shell.frame.view()->box(1001)) : &shell.frame;
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(shell.frame.windowTitle(), titleFor(QStringLiteral("b.vrl")));
+        QCOMPARE(shell.frame.recentFiles(), (QStringList{b, a}));
+        QCOMPARE(shell.frame.view()->box(1001)->text(), QStringLiteral("0"));
+    }
+
+    // The list and the preview setting survive the end of the program.
+    void settingsRoundTrip() {
+        QStringList files;
+        {
+            Shell shell;
+            for (const char* name : {"x.vrl", "y.vrl"}) {
+                files.prepend(QFileInfo(path(QString::fromLatin1(name))).absoluteFilePath());
+                writeFile(files.first(), {});
+                QVERIFY(shell.frame.openDocumentFile(files.first()));
+            }
+            shell.frame.writeSettings();
+        }
+        QVERIFY(QFileInfo::exists(settings_->file()));
+        Shell next;
+        next.frame.readSettings();
+        QCOMPARE(next.frame.recentFiles(), files);
+        QCOMPARE(next.frame.action(57616)->text(), QStringLiteral("&1 ") + files[0]);
+
+        QSettings raw;
+        QCOMPARE(raw.value(QStringLiteral("Recent File List/File1")).toString(), files[0]);
+        QCOMPARE(raw.value(QStringLiteral("Recent File List/File2")).toString(), files[1]);
+    }
+
+    // A damaged or unreadable settings file, or values of the wrong kind: the defaults, or
+    // the entries that are sound, and never a crash.
+    void damagedSettings_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("recent");
+        QTest::addColumn<int>("previewPages");
+        QByteArray garbage(2048, '\0');
+        for (char& c : garbage) {
+            c = static_cast<char>(QRandomGenerator::global()->bounded(256));
+        }
+        QTest::newRow("binary garbage") << garbage << QStringList() << 0;
+        QTest::newRow("empty") << QByteArray() << QStringList() << 0;
+        QTest::newRow("relative and empty paths")
+            << QByteArrayLiteral("[Recent%20File%20List]\nFile1=rel.vrl\nFile2=\nFile3=/abs/c.vrl\n")
+            << QStringList{"/abs/c.vrl"} << 0;
+        QTest::newRow("duplicates and a list")
+            << QByteArrayLiteral("[Recent%20File%20List]\nFile1=/a.vrl\nFile2=/a.vrl\nFile3=/b.vrl, /c.vrl\n")
+            << QStringList{"/a.vrl"} << 0;
+        QTest::newRow("too many entries")
+            << QByteArrayLiteral("[Recent%20File%20List]\nFile1=/1.vrl\nFile2=/2.vrl\nFile3=/3.vrl\n"
+                                 "File4=/4.vrl\nFile5=/5.vrl\n")
+            << QStringList{"/1.vrl", "/2.vrl", "/3.vrl", "/4.vrl"} << 0;
+        QTest::newRow("variant of an unknown type")
+            << QByteArrayLiteral("[Recent%20File%20List]\nFile1=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3xyz)\n"
+                                 "[Settings]\nPreviewPages=@Variant(\\0\\0\\0\\x7f\\0)\n")
+            << QStringList() << 0;
+        QTest::newRow("preview pages out of range")
+            << QByteArrayLiteral("[Settings]\nPreviewPages=7\n") << QStringList() << 0;
+        QTest::newRow("preview pages not a number")
+            << QByteArrayLiteral("[Settings]\nPreviewPages=two\n") << QStringList() << 0;
+        QTest::newRow("preview pages two") << QByteArrayLiteral("[Settings]\nPreviewPages=2\n") << QStringList() << 2;
+        QTest::newRow("unreadable") << QByteArray("unreadable") << QStringList() << 0;
+        QTest::newRow("a folder in its place") << QByteArray("folder") << QStringList() << 0;
+    }
+
+    void damagedSettings() {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, recent);
+        QFETCH(int, previewPages);
+        if (content == "folder") {
+            QVERIFY(QDir().mkpath(settings_->file()));
+        } else {
+            settings_->write(content == "unreadable" ? QByteArrayLiteral("[Settings]\nPreviewPages=2\n") : content);
+            if (content == "unreadable") {
+                QVERIFY(QFile::setPermissions(settings_->file(), QFileDevice::WriteOwner));
+            }
+        }
+        Shell shell;
+        if (content == "unreadable") {
+            // Root could read the file whatever its permissions: read it as an ordinary user,
+            // who is let into the test's settings folder for that.
+            for (const QString& dir : {QFileInfo(settings_->file()).absolutePath(),
+                                       QFileInfo(QFileInfo(settings_->file()).absolutePath()).absolutePath()}) {
+                QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner | QFileDevice::ExeOther);
+            }
+            testing::AsOrdinaryUser user;
+            shell.frame.readSettings();
+        } else {
+            shell.frame.readSettings();
+        }
+        QCOMPARE(shell.frame.recentFiles(), recent);
+        QCOMPARE(shell.frame.previewPages(), previewPages);
+        QVERIFY(shell.frame.action(57616)->isVisible() == !recent.isEmpty());
+        shell.frame.writeSettings(); // writing back over a damaged file is no crash either
+        if (content == "folder") {
+            QVERIFY(QDir(settings_->file()).removeRecursively());
+        } else {
+            QFile::setPermissions(settings_->file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+    }
+
+    void listOperations_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("into empty") << QStringList() << "/a" << QStringList{"/a"};
+        QTest::newRow("new on top") << QStringList{"/a", "/b"} << "/c" << QStringList{"/c", "/a", "/b"};
+        QTest::newRow("moved to top") << QStringList{"/a", "/b", "/c"} << "/c" << QStringList{"/c", "/a", "/b"};
+        QTest::newRow("oldest dropped") << QStringList{"/a", "/b", "/c", "/d"} << "/e"
+                                        << QStringList{"/e", "/a", "/b", "/c"};
+        QTest::newRow("same file, other spelling") << QStringList{"/x/a.vrl"} << "/x/./y/../a.vrl"
+                                                   << QStringList{"/x/a.vrl"};
+    }
+
+    void listOperations() {
+        QFETCH(QStringList, before);
+        QFETCH(QString, added);
+        QFETCH(QStringList, after);
+        QCOMPARE(app::withRecentFile(before, added), after);
+    }
+};
+
+QTEST_MAIN(DocumentTest)
+#include "document_test.moc"
