@@ -1,0 +1,284 @@
+// Whole runs through the real step forms on the result form: the typical run (carbonation
+// only, verification method, from the root) and runs with all four items in each method.
+// Each run is made twice, by typing into the real forms and through the core with scripted
+// forms given the same entries, and every box of the result form must read the same.
+#include "app/main_frame.h"
+#include "core/fakes.h"
+#include "ui/step_dialog.h"
+#include "ui/step_form_factory.h"
+#include "ui/step_tree_widget.h"
+#include "ui/vorla_view.h"
+#include "widget_test_support.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace vorla;
+using vorla::testing::ModalScript;
+
+namespace {
+
+// What a person enters in one form before pressing Next: texts by entry, the pressed button
+// of each group (by its first button), and for the selection form the items ticked.
+struct FormInput {
+    const char* form; // the scripted form's name
+    QString title;
+    std::map<int, std::string> texts = {};
+    std::map<int, int> groups = {};
+    int items = -1; // selection form: bit 0 carbonation ... bit 3 watertightness
+};
+
+const int kItemBoxes[] = {1057, 1058, 1059, 1060};
+
+using Run = std::vector<FormInput>;
+using BoxTexts = QMap<int, QString>;
+
+FormInput selection(int method, int items) {
+    return {"SelectMethod", QStringLiteral("照査方法･照査項目の選択"), {}, {{1013, method}}, items};
+}
+
+FormInput commonItems(const char* cover) {
+    return {"CommonItems", QStringLiteral("共通事項の入力"),
+            {{1008, "100"}, {1011, cover}}, {{1009, 0}, {1014, 3}}};
+}
+
+const FormInput kCarbonation{"Carbonation", QStringLiteral("2．2　中性化に関する照査"),
+                             {{1001, "1.15"}}, {{1017, 0}}};
+const FormInput kChloride{"Chloride",
+                          QStringLiteral("2．3　塩化物イオンの進入に伴う鋼材腐食に関する照査"),
+                          {{1002, "1.0"}, {1003, "1.2"}, {1004, "1.3"}},
+                          {{1013, 2}}};
+const FormInput kFreezeThaw{"FreezeThaw", QStringLiteral("2．4　凍結融解作用に関する照査"), {},
+                            {{1013, 0}}};
+const FormInput kWatertight{"Watertight", QStringLiteral("2．7　水密性の照査"),
+                            {{1001, "2"},
+                             {1002, "10"},
+                             {1003, "100"},
+                             {1004, "1000"},
+                             {1005, "1.15"},
+                             {1006, "1.0"}}};
+
+FormInput strength(const char* opc, bool water) {
+    FormInput f{"Strength", QStringLiteral("6．4．2　強度の照査"),
+                {{1002, opc},
+                 {1003, "0"},
+                 {1004, "0"},
+                 {1005, "24"},
+                 {1006, "-14.6"},
+                 {1007, "24.5"},
+                 {1008, "10"}}};
+    if (water) {
+        f.texts[1001] = "165"; // disabled in the optimal-W/C method
+    }
+    return f;
+}
+
+const FormInput kCarbRate{"CarbRate", QStringLiteral("6．4．3　中性化速度係数の照査"),
+                          {{1001, "1.1"}, {1002, "-3.57"}, {1003, "9.0"}}};
+const FormInput kDiffusion{"Diffusion", QStringLiteral("6．4．4　塩化物イオンに対する拡散係数の照査"),
+                           {{1001, "1.2"}}};
+const FormInput kDynModulus{"DynModulus", QStringLiteral("6．4．5　相対動弾性係数の照査"),
+                            {{1002, "1.0"}}, {{1013, 1}}};
+const FormInput kPermeability{"Permeability", QStringLiteral("6．4．8　透水係数の照査"),
+                              {{1001, "0.01"}, {1002, "1.0"}}};
+
+Run allFour(int method) {
+    return {selection(method, 0b1111), commonItems("50"), kCarbonation, kChloride,
+            kFreezeThaw, kWatertight, strength(method == 0 ? "300" : "1", method == 0),
+            kCarbRate, kDiffusion, kDynModulus, kPermeability};
+}
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Types the input into the real form as a person would and presses Next.
+void enter(QWidget* w, const FormInput& in) {
+    auto* dialog = qobject_cast<ui::StepDialog*>(w);
+    QVERIFY2(dialog, qPrintable(w->windowTitle()));
+    QCOMPARE(dialog->windowTitle(), in.title);
+    auto* form = dynamic_cast<StepForm*>(dialog);
+    QVERIFY(form);
+    for (const FieldBinding& b : form->bindings()) {
+        const auto pressed = in.groups.find(b.controlId);
+        if (b.kind == FieldKind::ButtonGroup && pressed != in.groups.end()) {
+            dialog->button(b.buttonIds[static_cast<std::size_t>(pressed->second)])->click();
+        }
+    }
+    for (int bit = 0; in.items >= 0 && bit < 4; ++bit) {
+        QAbstractButton* box = dialog->button(kItemBoxes[bit]);
+        if (box->isChecked() != (((in.items >> bit) & 1) != 0)) {
+            box->click();
+        }
+    }
+    for (const auto& [id, text] : in.texts) {
+        QVERIFY2(dialog->entry(id)->isEnabled(), qPrintable(QString::number(id)));
+        testing::typeInto(dialog, QStringLiteral("id%1").arg(id), qs(text));
+    }
+    dialog->button(ui::kNextButtonId)->click();
+}
+
+// Runs handler on a shown window; a handler that failed leaves no window open behind it.
+ModalScript::Handler guarded(ModalScript::Handler handler) {
+    return [handler = std::move(handler)](QWidget* w) {
+        QPointer<QWidget> guard(w);
+        handler(w);
+        if (guard && guard->isVisible()) {
+            if (auto* d = qobject_cast<QDialog*>(guard.data())) {
+                d->reject();
+            }
+        }
+    };
+}
+
+// The same entries through the core: the bench the real run is compared with.
+void runThroughTheCore(testing::Bench& b, const Run& run) {
+    for (const FormInput& in : run) {
+        testing::Answer a;
+        a.form = in.form;
+        a.texts = in.texts;
+        a.groups = in.groups;
+        if (in.items >= 0) {
+            const int items = in.items;
+            a.edit = [items](StepForm& f) {
+                auto& s = static_cast<SelectMethodForm&>(f);
+                s.selCarbonation = items & 1;
+                s.selChloride = (items >> 1) & 1;
+                s.selFreezeThaw = (items >> 2) & 1;
+                s.selWatertight = (items >> 3) & 1;
+            };
+        }
+        b.answer(a);
+    }
+    b.run();
+}
+
+QStringList messagesOf(const testing::Bench& b) {
+    QStringList texts;
+    for (const testing::Message& m : b.messages.log) {
+        texts << qs(m.caption) + QLatin1Char('|') + qs(m.text);
+    }
+    return texts;
+}
+
+// The step forms that are still the generic placeholder: a run through them cannot type
+// into the controls of the real forms.
+QStringList placeholderForms(QWidget* owner, MessageService& messages) {
+    ui::QtStepFormFactory factory(owner, messages);
+    StepForms forms = factory.createForms();
+    const std::vector<StepForm*> all{
+        forms.selectMethod.get(), forms.commonItems.get(), forms.carbonation.get(),
+        forms.chloride.get(),     forms.freezeThaw.get(),  forms.watertight.get(),
+        forms.strength.get(),     forms.carbRate.get(),    forms.diffusion.get(),
+        forms.dynModulus.get(),   forms.permeability.get()};
+    const char* names[] = {"SelectMethod", "CommonItems", "Carbonation", "Chloride",
+                           "FreezeThaw",   "Watertight",  "Strength",    "CarbRate",
+                           "Diffusion",    "DynModulus",  "Permeability"};
+    QStringList placeholders;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!dynamic_cast<ui::StepDialog*>(all[i])) {
+            placeholders << QLatin1String(names[i]);
+        }
+    }
+    return placeholders;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Run)
+
+class ConcreteRunTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        app::CMainFrame probe;
+        const QStringList placeholders =
+            placeholderForms(&probe, probe.view()->messageService());
+        if (!placeholders.isEmpty()) {
+            QSKIP(qPrintable(QStringLiteral("still placeholders: ") + placeholders.join(' ')));
+        }
+    }
+
+    void runsAsThroughTheCore_data() {
+        QTest::addColumn<Run>("run");
+        QTest::addColumn<BoxTexts>("boxes");
+        QTest::addColumn<bool>("endsAtTheRoot");
+        // The run of the overview: ylim 20, yd 20, αd and αk 1.74; W/B 0.55, f'cp 29.95 and
+        // "OK"; αp 1.38 and, with 1.1 · 1.38 <= 1.74, "OK".
+        QTest::addRow("typical run, carbonation only, verification method")
+            << Run{selection(0, 0b0001), commonItems("30"), kCarbonation, strength("300", true),
+                   kCarbRate}
+            << BoxTexts{{1023, "10.0"}, {1024, "20.00"}, {1025, "20.00"},
+                                  {1001, "1.74"}, {1002, "1.74"},  {1058, "0.55"},
+                                  {1060, "29.95"}, {1071, "OK"},   {1003, "1.38"},
+                                  {1017, "OK"}}
+            << true;
+        QTest::addRow("all four items, verification method")
+            << allFour(0)
+            << BoxTexts{{1017, "OK"}, {1018, "NG"}, {1019, "NG"}, {1020, "OK"},
+                                  {1071, "OK"}, {1009, "85.00"}}
+            << false;
+        QTest::addRow("all four items, optimal W/C")
+            << allFour(1)
+            << BoxTexts{{1013, "0.62"}, {1014, "0.35"}, {1015, "0.55"},
+                                  {1020, "OK"}, {1058, "0.57"}, {1017, ""}, {1018, ""},
+                                  {1019, ""}, {1071, ""}}
+            << false;
+    }
+
+    void runsAsThroughTheCore() {
+        QFETCH(Run, run);
+        QFETCH(BoxTexts, boxes);
+        QFETCH(bool, endsAtTheRoot);
+
+        testing::Bench core;
+        runThroughTheCore(core, run);
+        QVERIFY(core.script.unexpected.empty());
+        QCOMPARE(core.script.shown.size(), run.size());
+
+        app::CMainFrame frame;
+        frame.show();
+        ui::CVorlaView* view = frame.view();
+        view->onInitialUpdate();
+        ModalScript script;
+        QStringList titles;
+        for (const FormInput& in : run) {
+            titles << in.title;
+            script.then(guarded([&in](QWidget* w) { enter(w, in); }));
+            for (const QString& m : messagesOf(core)) {
+                // The notice of the selection form comes right after it.
+                if (in.items >= 0 && m.startsWith(QStringLiteral("注意：透水性"))) {
+                    titles << m;
+                    script.then(testing::acceptMessage);
+                }
+            }
+        }
+        QTest::mouseClick(view->startButton(), Qt::LeftButton);
+
+        QCOMPARE(script.shown, titles);
+        QVERIFY(script.done());
+        QCOMPARE(script.unanswered, 0);
+        for (const BoxSpec& b : kResultBoxes) {
+            QCOMPARE(view->box(b.id)->text(), qs(core.boxes.text(b.id)));
+        }
+        for (auto it = boxes.cbegin(); it != boxes.cend(); ++it) {
+            QCOMPARE(view->box(it.key())->text(), it.value());
+        }
+        ui::StepTreeWidget* tree = view->tree();
+        const StepIndex last = endsAtTheRoot ? StepIndex::Root : StepIndex::Permeability;
+        QCOMPARE(core.selected(), last);
+        QCOMPARE(tree->selectedItem(), view->record().treeItems[toInt(last)]);
+    }
+
+    void cleanup() { QCOMPARE(testing::visibleTopLevels(), 0); }
+};
+
+QTEST_MAIN(ConcreteRunTest)
+#include "concrete_run_test.moc"
