@@ -1,0 +1,184 @@
+// Printing the result page: a PDF of exactly one page whose text holds the title line, every
+// panel, every shown label and the text of every shown box, drawn as text and lines without
+// any picture; the print preview in place of the form; direct printing to a missing printer.
+#include "app/preview_pane.h"
+#include "app/result_page.h"
+#include "sequencing/result_boxes.h"
+#include "shell_test_support.h"
+#include "widget_test_support.h"
+
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QStackedWidget>
+#include <QtTest>
+
+using namespace vorla;
+using testing::Shell;
+
+namespace {
+
+// Output of a poppler tool, or a null string when it cannot run.
+QString runTool(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text without any blank, so that the layout of the extraction does not matter.
+QString squeezed(QString text) {
+    text.remove(QRegularExpression(QStringLiteral("[\\s\\x{3000}]")));
+    return text;
+}
+
+} // namespace
+
+class PrintingTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::SettingsSandbox> settings_;
+    QTemporaryDir dir_;
+
+private Q_SLOTS:
+    void initTestCase() {
+        settings_ = std::make_unique<testing::SettingsSandbox>();
+        if (runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-v")}).isNull() &&
+            QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+            QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
+        }
+    }
+
+    void cleanup() { QCOMPARE(testing::visibleTopLevels(), 0); }
+
+    void pdfHasOnePageWithTheFormsTexts() {
+        Shell shell;
+        const QString document = dir_.filePath(QStringLiteral("run.vrl"));
+        QFile(document).open(QIODevice::WriteOnly);
+        QVERIFY(shell.frame.openDocumentFile(document));
+        // Every box shows a text of its own, as after a run.
+        for (const BoxSpec& b : kResultBoxes) {
+            shell.frame.view()->setBoxText(b.id, "v" + std::to_string(b.id));
+        }
+        shell.frame.view()->setBoxText(1017, "OK");
+        shell.frame.view()->setBoxText(1018, "NG");
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = dir_.filePath(QStringLiteral("run.pdf"));
+        printer.setOutputFileName(pdf);
+        QString error;
+        QVERIFY2(shell.frame.resultPrinter().printOn(printer, &error), qPrintable(error));
+        QCOMPARE(shell.messages.log, QStringList());
+
+        const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        // Text and lines, no picture: no image in the file, and a small one.
+        const QString images = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        QCOMPARE(images.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 2); // the two heading lines
+        QVERIFY2(QFileInfo(pdf).size() < 200 * 1024, qPrintable(QString::number(QFileInfo(pdf).size())));
+
+        const QString text = squeezed(runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+        QVERIFY(!text.isEmpty());
+        QVERIFY(text.contains(QStringLiteral("Vorla-run.vrl")));
+        QVERIFY(text.contains(app::resultPageDate(QDate::currentDate())));
+        for (const PanelSpec& p : kResultPanels) {
+            QVERIFY2(text.contains(squeezed(testing::qs(p.title))), p.title.data());
+        }
+        for (const BoxSpec& b : kResultBoxes) {
+            const QString value = QStringLiteral("v%1").arg(b.id);
+            if (b.id == kHiddenBoxId) {
+                QVERIFY2(!text.contains(value), "the hidden box is not printed");
+                continue;
+            }
+            if (b.id != 1017 && b.id != 1018) {
+                QVERIFY2(text.contains(value), qPrintable(value));
+            }
+            QVERIFY2(text.contains(squeezed(testing::qs(b.label))), b.label.data());
+        }
+        QVERIFY(text.contains(QStringLiteral("OK")));
+        QVERIFY(text.contains(QStringLiteral("NG")));
+    }
+
+    // The page fits any paper: every cell lies inside the page, also in landscape and on
+    // small paper.
+    void pageFitsThePaper_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("A4 portrait") << int(QPageSize::A4) << false;
+        QTest::newRow("A4 landscape") << int(QPageSize::A4) << true;
+        QTest::newRow("A6 portrait") << int(QPageSize::A6) << false;
+        QTest::newRow("Letter landscape") << int(QPageSize::Letter) << true;
+    }
+
+    void pageFitsThePaper() {
+        QFETCH(int, size);
+        QFETCH(bool, landscape);
+        Shell shell;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir_.filePath(QStringLiteral("fit.pdf")));
+        printer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(size)));
+        printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        QVERIFY(shell.frame.resultPrinter().printOn(printer, nullptr));
+        const QString bbox = runTool(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-bbox"), printer.outputFileName(), QStringLiteral("-")});
+        const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+        const QRegularExpressionMatch pm = page.match(bbox);
+        QVERIFY(pm.hasMatch());
+        const double width = pm.captured(1).toDouble();
+        const double height = pm.captured(2).toDouble();
+        const QRegularExpression word(
+            QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""));
+        int words = 0;
+        for (auto it = word.globalMatch(bbox); it.hasNext(); ++words) {
+            const QRegularExpressionMatch m = it.next();
+            QVERIFY(m.captured(1).toDouble() >= 0 && m.captured(3).toDouble() <= width);
+            QVERIFY(m.captured(2).toDouble() >= 0 && m.captured(4).toDouble() <= height);
+        }
+        QVERIFY(words > 100);
+    }
+
+    // The preview shows the one page in place of the form until it is closed.
+    void previewInPlaceOfTheForm() {
+        Shell shell;
+        shell.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        shell.frame.action(57609)->trigger();
+        QVERIFY(shell.frame.isPreviewShown());
+        app::CPreviewPane* pane = shell.frame.previewPane();
+        QVERIFY(pane->isVisible());
+        QVERIFY(!shell.frame.view()->isVisible());
+        QTRY_COMPARE(pane->previewWidget()->pageCount(), 1);
+        QCOMPARE(pane->closeAction()->statusTip(), QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ ﾓｰﾄﾞの終わり"));
+        QCOMPARE(pane->closeAction()->toolTip(), QStringLiteral("ﾌﾟﾚﾋﾞｭｰのｷｬﾝｾﾙ"));
+
+        // Two pages side by side is the print-preview setting that is written back.
+        pane->setPreviewPages(2);
+        QTest::keyClick(pane->previewWidget(), Qt::Key_Escape);
+        QVERIFY(!shell.frame.isPreviewShown());
+        QVERIFY(shell.frame.view()->isVisible());
+        shell.frame.writeSettings();
+        QCOMPARE(QSettings().value(QStringLiteral("Settings/PreviewPages")).toInt(), 2);
+
+        // Opened again, it keeps the setting.
+        shell.frame.action(57609)->trigger();
+        QCOMPARE(pane->previewPages(), 2);
+        QCOMPARE(pane->previewWidget()->viewMode(), QPrintPreviewWidget::FacingPagesView);
+        pane->closeAction()->trigger();
+        QVERIFY(!shell.frame.isPreviewShown());
+    }
+
+    void directPrintToMissingPrinter() {
+        Shell shell;
+        QVERIFY(!shell.frame.filePrintDirect(QStringLiteral("no-such-printer-here")));
+        QCOMPARE(shell.messages.log.size(), 1);
+        QVERIFY(shell.messages.log[0].contains(QStringLiteral("no-such-printer-here")));
+    }
+};
+
+QTEST_MAIN(PrintingTest)
+#include "printing_test.moc"
