@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
@@ -148,23 +149,23 @@ bool SingleInstance::listen() {
     if (path.isEmpty()) {
         return false;
     }
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(path)) {
-        if (server_->serverError() != QAbstractSocket::AddressInUseError || !isOurSocket(path)) {
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+        // A socket file is there: another program listens, or one that ended without removing
+        // it. Only our own socket that nobody answers on is replaced.
+        if (!isOurSocket(path)) {
             return false;
         }
-        // A socket file is there: another program listens, or one that ended without removing
-        // it. Only a socket nobody answers on is replaced.
         QLocalSocket probe;
         probe.connectToServer(path);
         if (probe.waitForConnected(500)) {
             return false;
         }
         QLocalServer::removeServer(path);
-        if (!server_->listen(path)) {
-            return false;
-        }
+    }
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_->listen(path)) {
+        return false;
     }
     connect(server_, &QLocalServer::newConnection, this, &SingleInstance::acceptConnection);
     return true;
