@@ -1,0 +1,203 @@
+// The program's help: every page is there and every link in it leads to a page and anchor
+// that exist; F1 opens the page of the step or box at hand; context help explains every
+// control of the result form and its links open the help window.
+#include "app/app_icons.h"
+#include "app/help_topics.h"
+#include "app/help_window.h"
+#include "sequencing/result_boxes.h"
+#include "sequencing/verification_record.h"
+#include "shell_test_support.h"
+#include "ui/step_tree_widget.h"
+#include "widget_test_support.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QWhatsThis>
+#include <QWhatsThisClickedEvent>
+#include <QtTest>
+
+using namespace vorla;
+using testing::Shell;
+
+namespace {
+
+QString pageText(const QString& page) {
+    QFile f(QStringLiteral(":/vorla/help/") + page.section(QLatin1Char('#'), 0, 0));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The page, with its anchor if it names one, exists.
+bool resolves(const QString& target) {
+    const QString text = pageText(target);
+    if (text.isEmpty()) {
+        return false;
+    }
+    const QString anchor = target.section(QLatin1Char('#'), 1);
+    return anchor.isEmpty() || text.contains(QStringLiteral("id=\"%1\"").arg(anchor));
+}
+
+QString shownPage(app::CMainFrame& frame) {
+    QTextBrowser* browser = frame.helpWindow()->browser();
+    const QUrl source = browser->source();
+    return source.fileName() + (source.hasFragment() ? QStringLiteral("#") + source.fragment() : QString());
+}
+
+} // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::SettingsSandbox> settings_;
+
+private Q_SLOTS:
+    void initTestCase() {
+        settings_ = std::make_unique<testing::SettingsSandbox>();
+        app::registerResources();
+    }
+    void cleanup() { QCOMPARE(testing::visibleTopLevels(), 0); }
+
+    void pagesAndTheirLinks_data() {
+        QTest::addColumn<QString>("page");
+        QSet<QString> pages;
+        for (const app::HelpTopic& topic : app::kHelpTopics) {
+            pages.insert(testing::qs(topic.page));
+        }
+        for (const QString& page : pages) {
+            QTest::newRow(qPrintable(page)) << page;
+        }
+    }
+
+    void pagesAndTheirLinks() {
+        QFETCH(QString, page);
+        const QString text = pageText(page);
+        QVERIFY2(!text.isEmpty(), qPrintable(page));
+        QTextDocument document;
+        document.setHtml(text);
+        QVERIFY(!document.metaInformation(QTextDocument::DocumentTitle).isEmpty());
+        const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+        for (auto it = link.globalMatch(text); it.hasNext();) {
+            QString target = it.next().captured(1);
+            if (target.startsWith(QLatin1Char('#'))) {
+                target = page + target;
+            }
+            QVERIFY2(resolves(target), qPrintable(page + QStringLiteral(" -> ") + target));
+        }
+    }
+
+    // Every page that the program opens for a step, a box or a command is there.
+    void contextPagesExist() {
+        for (int i = 0; i <= toInt(StepIndex::Finish); ++i) {
+            QVERIFY2(resolves(app::helpPageOfStep(static_cast<StepIndex>(i))), qPrintable(QString::number(i)));
+        }
+        for (const BoxSpec& b : kResultBoxes) {
+            QVERIFY(resolves(app::helpPageOfBox(b.id)));
+            QVERIFY2(!app::boxHelpText(b.id).isEmpty(), qPrintable(QString::number(b.id)));
+        }
+        for (int id : {57600, 57634, 57667, 59392}) {
+            QVERIFY(resolves(app::helpPageOfCommand(id)));
+        }
+    }
+
+    // F1 opens the help at the step where the tree's selection stands, or at the box that has
+    // the focus.
+    void f1OpensTheCurrentContext_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("root") << toInt(StepIndex::Root) << 0 << "procedure.html";
+        QTest::newRow("selection") << toInt(StepIndex::SelectMethod) << 0 << "select_method.html";
+        QTest::newRow("chapter 2") << toInt(StepIndex::Chapter2) << 0 << "procedure.html#chapter2";
+        QTest::newRow("carbonation") << toInt(StepIndex::Carbonation) << 0 << "carbonation.html";
+        QTest::newRow("watertightness") << toInt(StepIndex::Watertight) << 0 << "watertight.html";
+        QTest::newRow("diffusion") << toInt(StepIndex::Diffusion) << 0 << "diffusion.html";
+        QTest::newRow("permeability") << toInt(StepIndex::Permeability) << 0 << "permeability.html";
+        QTest::newRow("a box of the strength panel") << toInt(StepIndex::Root) << 1060 << "result_form.html#panel4";
+    }
+
+    void f1OpensTheCurrentContext() {
+        QFETCH(int, step);
+        QFETCH(int, box);
+        QFETCH(QString, page);
+        Shell shell;
+        shell.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QApplication::setActiveWindow(&shell.frame);
+        shell.frame.view()->tree()->selectItem(shell.frame.view()->record().treeItems[step]);
+        if (box) {
+            shell.frame.view()->box(box)->setFocus();
+        } else {
+            shell.frame.view()->tree()->setFocus();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QVERIFY(shell.frame.helpWindow());
+        QVERIFY(shell.frame.helpWindow()->isVisible());
+        QCOMPARE(shownPage(shell.frame), page);
+        QVERIFY(!shell.frame.helpWindow()->browser()->toPlainText().isEmpty());
+        shell.frame.close();
+        QVERIFY(!shell.frame.helpWindow()->isVisible()); // closes with the main window
+    }
+
+    void topicsOpenTheContents() {
+        Shell shell;
+        shell.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        shell.frame.action(57667)->trigger();
+        QCOMPARE(shownPage(shell.frame), QStringLiteral("index.html"));
+        app::CHelpWindow* help = shell.frame.helpWindow();
+        // A topic of the contents shows its page.
+        QTreeWidgetItem* item = help->contents()->findItems(QStringLiteral("<2．3> 塩化物イオン"),
+                                                            Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        QVERIFY(item);
+        Q_EMIT help->contents()->itemClicked(item, 0);
+        QCOMPARE(shownPage(shell.frame), QStringLiteral("chloride.html"));
+        QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("鋼材腐食発生限界濃度")));
+        shell.frame.close();
+    }
+
+    // In context help mode a click on a box explains it; the explanation's link opens the
+    // help at the box's panel.
+    void contextHelpOnTheForm() {
+        Shell shell;
+        shell.frame.resize(760, 560);
+        shell.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        for (const BoxSpec& b : kResultBoxes) {
+            const QString text = shell.frame.view()->box(b.id)->whatsThis();
+            QVERIFY2(text.contains(testing::qs(b.label).toHtmlEscaped()), qPrintable(text));
+            QVERIFY(text.contains(testing::qs(kResultPanels[b.panel].title)));
+            QCOMPARE(shell.frame.view()->boxLabel(b.id)->whatsThis(), text);
+        }
+        QVERIFY(!shell.frame.view()->tree()->whatsThis().isEmpty());
+        QVERIFY(!shell.frame.view()->startButton()->whatsThis().isEmpty());
+        QVERIFY(!shell.frame.action(57600)->whatsThis().isEmpty());
+
+        QLineEdit* box = shell.frame.view()->box(1001);
+        shell.frame.view()->ensureWidgetVisible(box);
+        QWhatsThis::enterWhatsThisMode();
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(!QWhatsThis::inWhatsThisMode());
+        QWidget* popup = nullptr;
+        QTRY_VERIFY((popup = [] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->isVisible() && QByteArray(w->metaObject()->className()) == "QWhatsThat") {
+                    return w;
+                }
+            }
+            return static_cast<QWidget*>(nullptr);
+        }()));
+        QWhatsThis::hideText();
+
+        QWhatsThisClickedEvent clicked(app::helpPageOfBox(1001));
+        QApplication::sendEvent(box, &clicked);
+        QCOMPARE(shownPage(shell.frame), QStringLiteral("result_form.html#panel0"));
+        shell.frame.close();
+    }
+};
+
+QTEST_MAIN(HelpTest)
+#include "help_test.moc"
