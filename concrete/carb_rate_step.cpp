@@ -1,4 +1,5 @@
-// The carbonation rate coefficient step: αp from the mix and its verdict against αk, or the required W/C.
+// The carbonation rate coefficient step: αp from the mix and its verdict against αk, or the
+// required W/C.
 #include "concrete/carb_rate_step.h"
 
 #include "concrete/verdict.h"
@@ -9,7 +10,7 @@ namespace vorla {
 namespace {
 
 class CarbRateStep final : public Step {
-public:
+  public:
     explicit CarbRateStep(CarbRateForm& form) : form_(form) {}
 
     StepForm& form() override { return form_; }
@@ -60,7 +61,7 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     CarbRateForm& form_;
 };
 

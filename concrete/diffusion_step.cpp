@@ -1,4 +1,5 @@
-// The chloride diffusion coefficient step: Dp from the regression on W/B and its verdict against Dk, or the required W/C.
+// The chloride diffusion coefficient step: Dp from the regression on W/B and its verdict against
+// Dk, or the required W/C.
 #include "concrete/diffusion_step.h"
 
 #include "concrete/verdict.h"
@@ -27,7 +28,7 @@ constexpr std::string_view kRegressionCaption = "エラー：予測値の回帰�
 constexpr std::string_view kRegressionText = "この回帰式では予測できません";
 
 class DiffusionStep final : public Step {
-public:
+  public:
     explicit DiffusionStep(DiffusionForm& form) : form_(form) {}
 
     StepForm& form() override { return form_; }
@@ -64,7 +65,7 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     // Exact comparisons with zero: only whether fly ash and slag are present matters.
     static Coefficients presetFor(const VerificationRecord& r, MessageService& messages) {
         if (r.massFlyAsh != 0.0) {

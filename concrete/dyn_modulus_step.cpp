@@ -1,4 +1,5 @@
-// The relative dynamic modulus step: Ep in one of three cases and its verdict against Ek, or the required W/C.
+// The relative dynamic modulus step: Ep in one of three cases and its verdict against Ek, or the
+// required W/C.
 #include "concrete/dyn_modulus_step.h"
 
 #include "concrete/verdict.h"
@@ -52,7 +53,7 @@ double lookUp(std::span<const Piece> table, double otherwise, double x) {
 enum PredictionCase { kTestKnown = 0, kStandardConditions = 1 };
 
 class DynModulusStep final : public Step {
-public:
+  public:
     explicit DynModulusStep(DynModulusForm& form) : form_(form) {}
 
     StepForm& form() override { return form_; }
@@ -105,7 +106,7 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     // γp · Ek / Ep <= 1.0, tested by a product, so Ep = 0 needs no guard.
     static void showVerdict(StepContext& ctx) {
         const VerificationRecord& r = ctx.record;

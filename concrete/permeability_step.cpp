@@ -9,7 +9,7 @@ namespace vorla {
 namespace {
 
 class PermeabilityStep final : public Step {
-public:
+  public:
     explicit PermeabilityStep(PermeabilityForm& form) : form_(form) {}
 
     StepForm& form() override { return form_; }
@@ -36,7 +36,7 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     PermeabilityForm& form_;
 };
 

@@ -1,4 +1,5 @@
-// The strength step of the concrete: W/B, f'cp and its verdict, or the W/B that meets the demanded strength.
+// The strength step of the concrete: W/B, f'cp and its verdict, or the W/B that meets the demanded
+// strength.
 #include "concrete/strength_step.h"
 
 #include "concrete/verdict.h"
@@ -9,7 +10,7 @@ namespace vorla {
 namespace {
 
 class StrengthStep final : public Step {
-public:
+  public:
     explicit StrengthStep(StrengthForm& form) : form_(form) {}
 
     StepForm& form() override { return form_; }
@@ -66,7 +67,7 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     static void showInputs(const VerificationRecord& r, ResultBoxes& boxes) {
         boxes.setBoxText(1059, format32(r.fck));
         boxes.setBoxText(1067, format32(r.massWater));

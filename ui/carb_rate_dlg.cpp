@@ -17,9 +17,11 @@ CCarbRateDlg::CCarbRateDlg(QWidget* owner, MessageService& messages)
     addEntry(1002, {26, 71, 40, 12}, kRightAligned, regression + QStringLiteral(" a"));
     addStatic({14, 91, 10, 8}, QStringLiteral("b="));
     addEntry(1003, {26, 89, 40, 12}, kRightAligned, regression + QStringLiteral(" b"));
-    addStatic({14, 110, 146, 40},
-              QStringLiteral("初期値は普通ポルトランドセメント　あるいは中庸熱ポルトランドセメントを用いた回帰式"),
-              kMultiLine);
+    addStatic(
+        {14, 110, 146, 40},
+        QStringLiteral(
+            "初期値は普通ポルトランドセメント　あるいは中庸熱ポルトランドセメントを用いた回帰式"),
+        kMultiLine);
 
     addFigure(160, 176, 14);
     addFigure(161, 176, 72);

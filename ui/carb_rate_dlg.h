@@ -8,7 +8,7 @@
 namespace vorla::ui {
 
 class CCarbRateDlg : public ConcreteStepDlg<CarbRateForm> {
-public:
+  public:
     CCarbRateDlg(QWidget* owner, MessageService& messages);
 };
 

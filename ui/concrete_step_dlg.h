@@ -10,7 +10,7 @@
 namespace vorla::ui {
 
 template <class Form> class ConcreteStepDlg : public StepDialogOf<Form> {
-protected:
+  protected:
     using StepDialogOf<Form>::StepDialogOf;
 
     // The statics of symbol, subscript and "=", the symbol's top-left at x, y (dialog units);
@@ -29,7 +29,7 @@ protected:
         return equalsX + equalsWidth + 2;
     }
 
-private:
+  private:
     // Width of a text in horizontal dialog units, rounded up.
     int widthOf(const QString& text, const QFont& font) const {
         const int pixels = QFontMetrics(font).horizontalAdvance(text);

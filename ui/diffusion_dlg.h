@@ -8,10 +8,10 @@
 namespace vorla::ui {
 
 class CDiffusionDlg : public ConcreteStepDlg<DiffusionForm> {
-public:
+  public:
     CDiffusionDlg(QWidget* owner, MessageService& messages);
 
-protected:
+  protected:
     void onShowForm() override;
 };
 

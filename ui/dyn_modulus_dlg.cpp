@@ -18,15 +18,22 @@ CDynModulusDlg::CDynModulusDlg(QWidget* owner, MessageService& messages)
                       dynModulusButtons()) {
     const QString predicted = QStringLiteral("相対動弾性係数の予測値　Ep");
     addGroupBox({7, 7, 286, 118}, predicted);
-    addRadio(1013, {14, 19, 272, 20},
-             QStringLiteral("コンクリートの凍結融解試験QENT-G501を行い、相対動弾性係数の予測値が分かっている場合"),
-             kMultiLine);
+    // clang-format off
+    addRadio(
+        1013, {14, 19, 272, 20},
+        QStringLiteral(
+            "コンクリートの凍結融解試験QENT-G501を行い、相対動弾性係数の予測値が分かっている場合"),
+        kMultiLine);
+    // clang-format on
     const int entryX = addSubscripted(30, 45, QStringLiteral("予測値　E"), QStringLiteral("p"));
     addEntry(1001, {entryX, 43, 40, 12}, kRightAligned, predicted);
     addStatic({entryX + 43, 45, 8, 8}, QStringLiteral("%"));
-    addRadio(1014, {14, 62, 272, 20},
-             QStringLiteral("凍結融解作用条件がQENT-G501における条件と同程度であり、標準の材料を選定し空気量が4-7%である場合"),
-             kMultiLine);
+    // clang-format off
+    addRadio(
+        1014, {14, 62, 272, 20},
+        QStringLiteral("凍結融解作用条件がQENT-G501における条件と同程度であり、標準の材料を選定し空気量が4-7%である場合"),
+        kMultiLine);
+    // clang-format on
     addRadio(1017, {14, 90, 272, 10}, QStringLiteral("上記以外の場合"));
 
     const QString safety = QStringLiteral("Epの精度に関する安全係数　γp　（一般に1．0）");

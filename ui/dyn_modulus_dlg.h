@@ -7,7 +7,7 @@
 namespace vorla::ui {
 
 class CDynModulusDlg : public ConcreteStepDlg<DynModulusForm> {
-public:
+  public:
     CDynModulusDlg(QWidget* owner, MessageService& messages);
 };
 

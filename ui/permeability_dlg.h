@@ -7,7 +7,7 @@
 namespace vorla::ui {
 
 class CPermeabilityDlg : public ConcreteStepDlg<PermeabilityForm> {
-public:
+  public:
     CPermeabilityDlg(QWidget* owner, MessageService& messages);
 };
 

@@ -19,13 +19,13 @@ CStrengthDlg::CStrengthDlg(QWidget* owner, MessageService& messages)
     for (const auto& m : mix) {
         const QString label = QString::fromUtf16(m.label);
         addStatic({14, y + 2, 54, 8}, label);
-        addEntry(m.id, {72, y, 50, 12}, kRightAligned,
-                 mixFrame + QLatin1Char(' ') + label);
+        addEntry(m.id, {72, y, 50, 12}, kRightAligned, mixFrame + QLatin1Char(' ') + label);
         y += 16;
     }
 
     addGroupBox({7, 107, 140, 30}, QStringLiteral("コンクリートの設計基準強度 f'ck"));
-    addEntry(1005, {14, 119, 50, 12}, kRightAligned, QStringLiteral("コンクリートの設計基準強度 f'ck"));
+    addEntry(1005, {14, 119, 50, 12}, kRightAligned,
+             QStringLiteral("コンクリートの設計基準強度 f'ck"));
     addStatic({68, 121, 30, 8}, QStringLiteral("N/m㎡"));
 
     const QString coefficients = QStringLiteral("強度計算の係数");

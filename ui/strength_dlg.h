@@ -8,10 +8,10 @@
 namespace vorla::ui {
 
 class CStrengthDlg : public ConcreteStepDlg<StrengthForm> {
-public:
+  public:
     CStrengthDlg(QWidget* owner, MessageService& messages);
 
-protected:
+  protected:
     void onShowForm() override;
 };
 

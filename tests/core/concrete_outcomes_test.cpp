@@ -26,14 +26,14 @@ const OutcomeCase kOutcomeCases[] = {
      "Strength"},
     {"Diffusion", StepIndex::Diffusion, "Diffusion", &R::selChloride, 1001, &R::gammaPCl, 1043,
      "CarbRate"},
-    {"DynModulus", StepIndex::DynModulus, "DynModulus", &R::selFreezeThaw, 1002,
-     &R::gammaPFreeze, 1047, "CarbRate"},
+    {"DynModulus", StepIndex::DynModulus, "DynModulus", &R::selFreezeThaw, 1002, &R::gammaPFreeze,
+     1047, "CarbRate"},
     {"Permeability", StepIndex::Permeability, "Permeability", &R::selWatertight, 1002,
      &R::gammaPPerm, 1055, "CarbRate"},
 };
 
 class ConcreteOutcome : public ::testing::TestWithParam<OutcomeCase> {
-protected:
+  protected:
     void SetUp() override {
         const OutcomeCase& c = GetParam();
         VerificationRecord& r = b.record;

@@ -35,21 +35,24 @@ TEST_P(PermeabilityStep, ShowsTheTextsAndNeverTheRequiredWc) {
 INSTANTIATE_TEST_SUITE_P(
     BothMethods, PermeabilityStep,
     ::testing::Values(
-        PermeabilityCase{"EqualPasses", 0, 2.0, "2.0", "1.0",
-                         {{1055, "1.00"}, {1012, "2.00"}, {1020, "OK"}}},
+        PermeabilityCase{
+            "EqualPasses", 0, 2.0, "2.0", "1.0", {{1055, "1.00"}, {1012, "2.00"}, {1020, "OK"}}},
         PermeabilityCase{"AboveFails", 0, 2.0, "2.01", "1.0", {{1012, "2.01"}, {1020, "NG"}}},
-        PermeabilityCase{"FactoredBelowPasses", 0, 2.0, "1.8", "1.1",
-                         {{1055, "1.10"}, {1020, "OK"}}},
+        PermeabilityCase{
+            "FactoredBelowPasses", 0, 2.0, "1.8", "1.1", {{1055, "1.10"}, {1020, "OK"}}},
         PermeabilityCase{"FactoredAboveFails", 0, 2.0, "1.9", "1.1", {{1020, "NG"}}},
-        PermeabilityCase{"VerdictFromUnroundedValues", 0, 0.003, "0.004", "1.0",
-                         {{1012, "0.00"}, {1020, "NG"}}},
+        PermeabilityCase{
+            "VerdictFromUnroundedValues", 0, 0.003, "0.004", "1.0", {{1012, "0.00"}, {1020, "NG"}}},
         PermeabilityCase{"OptimalWcMethodVerifiesAlike", 1, 2.0, "2.01", "1.0", {{1020, "NG"}}},
-        PermeabilityCase{"ZeroCharacteristicValueNeedsNoGuard", 0, 0.0, "0", "1.0",
-                         {{1020, "OK"}}},
-        PermeabilityCase{"CharacteristicValueNotANumber", 0, kNaN, "2.0", "1.0",
+        PermeabilityCase{"ZeroCharacteristicValueNeedsNoGuard", 0, 0.0, "0", "1.0", {{1020, "OK"}}},
+        PermeabilityCase{"CharacteristicValueNotANumber",
+                         0,
+                         kNaN,
+                         "2.0",
+                         "1.0",
                          {{1012, "2.00"}, {1020, "cannot"}}},
-        PermeabilityCase{"InfiniteCharacteristicValuePasses", 0, kInf, "2.0", "1.0",
-                         {{1020, "OK"}}}),
+        PermeabilityCase{
+            "InfiniteCharacteristicValuePasses", 0, kInf, "2.0", "1.0", {{1020, "OK"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

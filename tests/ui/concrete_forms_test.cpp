@@ -40,16 +40,23 @@ struct Forms {
 
 std::unique_ptr<StepDialog> makeForm(Which which, Forms& f) {
     switch (which) {
-    case Which::Strength: return std::make_unique<CStrengthDlg>(&f.owner, f.messages);
-    case Which::CarbRate: return std::make_unique<CCarbRateDlg>(&f.owner, f.messages);
-    case Which::Diffusion: return std::make_unique<CDiffusionDlg>(&f.owner, f.messages);
-    case Which::DynModulus: return std::make_unique<CDynModulusDlg>(&f.owner, f.messages);
-    case Which::Permeability: return std::make_unique<CPermeabilityDlg>(&f.owner, f.messages);
+    case Which::Strength:
+        return std::make_unique<CStrengthDlg>(&f.owner, f.messages);
+    case Which::CarbRate:
+        return std::make_unique<CCarbRateDlg>(&f.owner, f.messages);
+    case Which::Diffusion:
+        return std::make_unique<CDiffusionDlg>(&f.owner, f.messages);
+    case Which::DynModulus:
+        return std::make_unique<CDynModulusDlg>(&f.owner, f.messages);
+    case Which::Permeability:
+        return std::make_unique<CPermeabilityDlg>(&f.owner, f.messages);
     }
     return nullptr;
 }
 
-StepForm& coreForm(StepDialog* dialog) { return *dynamic_cast<StepForm*>(dialog); }
+StepForm& coreForm(StepDialog* dialog) {
+    return *dynamic_cast<StepForm*>(dialog);
+}
 
 // Shows the form modally, runs look on it while it is up, and closes it with the button.
 int showAndLook(StepDialog* dialog, const std::function<void(StepDialog*)>& look,
@@ -108,7 +115,8 @@ QString clipped(const QWidget* form) {
     }
     for (const QWidget* w : form->findChildren<QWidget*>()) {
         const auto* f = dynamic_cast<const FormulaFigure*>(w);
-        if (f && (f->width() < f->sizeHint().width() / 2 || f->height() < f->sizeHint().height() / 2)) {
+        if (f &&
+            (f->width() < f->sizeHint().width() / 2 || f->height() < f->sizeHint().height() / 2)) {
             return f->formulaText(); // scaled down to less than half its size: illegible
         }
     }
@@ -145,47 +153,96 @@ Q_DECLARE_METATYPE(Which)
 class ConcreteFormsTest : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
+    // The texts exactly as the forms show them: long lines are not split.
+    // clang-format off
     void textsAndFigures_data() {
         QTest::addColumn<Which>("which");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QList<int>>("figures");
-        QTest::addRow("strength")
-            << Which::Strength << QStringLiteral("6．4．2　強度の照査")
-            << QStringList{"コンクリートの設計基準強度 f'ck", "N/m㎡", "強度計算の係数", "a=", "b=",
-                           "セメントの配合", "水", "OPC", "フライ　アッシュ", "高炉　スラグ",
-                           "コンクリートの圧縮", "強度の変動係数　V(%)", "V =", "%",
-                           "次へ(&N)", "中断", "戻る（&B）"}
-            << QList<int>{155, 158, 159};
+        QTest::addRow("strength") << Which::Strength << QStringLiteral("6．4．2　強度の照査")
+                                  << QStringList{"コンクリートの設計基準強度 f'ck",
+                                                 "N/m㎡",
+                                                 "強度計算の係数",
+                                                 "a=",
+                                                 "b=",
+                                                 "セメントの配合",
+                                                 "水",
+                                                 "OPC",
+                                                 "フライ　アッシュ",
+                                                 "高炉　スラグ",
+                                                 "コンクリートの圧縮",
+                                                 "強度の変動係数　V(%)",
+                                                 "V =",
+                                                 "%",
+                                                 "次へ(&N)",
+                                                 "中断",
+                                                 "戻る（&B）"}
+                                  << QList<int>{155, 158, 159};
         QTest::addRow("carbonation rate")
             << Which::CarbRate << QStringLiteral("6．4．3　中性化速度係数の照査")
-            << QStringList{"αpの精度に対する安全係数　γp　", "γ", "p", "=",
-                           "（1．1推奨、1．0～1．3）", "予測値の回帰式", "a=", "b=",
+            << QStringList{"αpの精度に対する安全係数　γp　",
+                           "γ",
+                           "p",
+                           "=",
+                           "（1．1推奨、1．0～1．3）",
+                           "予測値の回帰式",
+                           "a=",
+                           "b=",
                            "初期値は普通ポルトランドセメント　あるいは中庸熱ポルトランドセメントを用いた回帰式",
-                           "次へ(&N)", "中断", "戻る（&B）"}
+                           "次へ(&N)",
+                           "中断",
+                           "戻る（&B）"}
             << QList<int>{160, 161};
         QTest::addRow("chloride diffusion")
             << Which::Diffusion << QStringLiteral("6．4．4　塩化物イオンに対する拡散係数の照査")
-            << QStringList{"Dpの精度に対する安全係数　γp　", "γ", "p", "=", "1.2推奨(1.0-1.3)",
-                           "拡散係数の予測式", "a=", "b=", "c=", "次へ(&N)", "中断",
+            << QStringList{"Dpの精度に対する安全係数　γp　",
+                           "γ",
+                           "p",
+                           "=",
+                           "1.2推奨(1.0-1.3)",
+                           "拡散係数の予測式",
+                           "a=",
+                           "b=",
+                           "c=",
+                           "次へ(&N)",
+                           "中断",
                            "戻る（&B）"}
             << QList<int>{162, 163};
         QTest::addRow("relative dynamic modulus")
             << Which::DynModulus << QStringLiteral("6．4．5　相対動弾性係数の照査")
             << QStringList{"コンクリートの凍結融解試験QENT-G501を行い、相対動弾性係数の予測値が分かっている場合",
                            "凍結融解作用条件がQENT-G501における条件と同程度であり、標準の材料を選定し空気量が4-7%である場合",
-                           "上記以外の場合", "相対動弾性係数の予測値　Ep", "予測値　E", "p", "=",
-                           "%", "Epの精度に関する安全係数　γp　（一般に1．0）", "γ", "1．0～1．3",
-                           "次へ（&N）", "中断", "戻る（&B）"}
+                           "上記以外の場合",
+                           "相対動弾性係数の予測値　Ep",
+                           "予測値　E",
+                           "p",
+                           "=",
+                           "%",
+                           "Epの精度に関する安全係数　γp　（一般に1．0）",
+                           "γ",
+                           "1．0～1．3",
+                           "次へ（&N）",
+                           "中断",
+                           "戻る（&B）"}
             << QList<int>{164};
         QTest::addRow("permeability")
             << Which::Permeability << QStringLiteral("6．4．8　透水係数の照査")
-            << QStringList{"透水係数の予測値　Kp　", "K", "p", "=", "m/s",
-                           "予測値の精度に関する安全係数　γp　 ", "(一般に 1.0-1.3)", "γ",
-                           "次へ(&N)", "中断", "戻る（&B）"}
+            << QStringList{"透水係数の予測値　Kp　",
+                           "K",
+                           "p",
+                           "=",
+                           "m/s",
+                           "予測値の精度に関する安全係数　γp　 ",
+                           "(一般に 1.0-1.3)",
+                           "γ",
+                           "次へ(&N)",
+                           "中断",
+                           "戻る（&B）"}
             << QList<int>{157};
     }
+    // clang-format on
 
     void textsAndFigures() {
         QFETCH(Which, which);

@@ -46,28 +46,28 @@ FormInput selection(int method, int items) {
 }
 
 FormInput commonItems(const char* cover) {
-    return {"CommonItems", QStringLiteral("共通事項の入力"),
-            {{1008, "100"}, {1011, cover}}, {{1009, 0}, {1014, 3}}};
+    return {"CommonItems",
+            QStringLiteral("共通事項の入力"),
+            {{1008, "100"}, {1011, cover}},
+            {{1009, 0}, {1014, 3}}};
 }
 
-const FormInput kCarbonation{"Carbonation", QStringLiteral("2．2　中性化に関する照査"),
-                             {{1001, "1.15"}}, {{1017, 0}}};
+const FormInput kCarbonation{
+    "Carbonation", QStringLiteral("2．2　中性化に関する照査"), {{1001, "1.15"}}, {{1017, 0}}};
 const FormInput kChloride{"Chloride",
                           QStringLiteral("2．3　塩化物イオンの進入に伴う鋼材腐食に関する照査"),
                           {{1002, "1.0"}, {1003, "1.2"}, {1004, "1.3"}},
                           {{1013, 2}}};
-const FormInput kFreezeThaw{"FreezeThaw", QStringLiteral("2．4　凍結融解作用に関する照査"), {},
-                            {{1013, 0}}};
-const FormInput kWatertight{"Watertight", QStringLiteral("2．7　水密性の照査"),
-                            {{1001, "2"},
-                             {1002, "10"},
-                             {1003, "100"},
-                             {1004, "1000"},
-                             {1005, "1.15"},
-                             {1006, "1.0"}}};
+const FormInput kFreezeThaw{
+    "FreezeThaw", QStringLiteral("2．4　凍結融解作用に関する照査"), {}, {{1013, 0}}};
+const FormInput kWatertight{
+    "Watertight",
+    QStringLiteral("2．7　水密性の照査"),
+    {{1001, "2"}, {1002, "10"}, {1003, "100"}, {1004, "1000"}, {1005, "1.15"}, {1006, "1.0"}}};
 
 FormInput strength(const char* opc, bool water) {
-    FormInput f{"Strength", QStringLiteral("6．4．2　強度の照査"),
+    FormInput f{"Strength",
+                QStringLiteral("6．4．2　強度の照査"),
                 {{1002, opc},
                  {1003, "0"},
                  {1004, "0"},
@@ -81,22 +81,33 @@ FormInput strength(const char* opc, bool water) {
     return f;
 }
 
-const FormInput kCarbRate{"CarbRate", QStringLiteral("6．4．3　中性化速度係数の照査"),
+const FormInput kCarbRate{"CarbRate",
+                          QStringLiteral("6．4．3　中性化速度係数の照査"),
                           {{1001, "1.1"}, {1002, "-3.57"}, {1003, "9.0"}}};
-const FormInput kDiffusion{"Diffusion", QStringLiteral("6．4．4　塩化物イオンに対する拡散係数の照査"),
-                           {{1001, "1.2"}}};
-const FormInput kDynModulus{"DynModulus", QStringLiteral("6．4．5　相対動弾性係数の照査"),
-                            {{1002, "1.0"}}, {{1013, 1}}};
-const FormInput kPermeability{"Permeability", QStringLiteral("6．4．8　透水係数の照査"),
-                              {{1001, "0.01"}, {1002, "1.0"}}};
+const FormInput kDiffusion{
+    "Diffusion", QStringLiteral("6．4．4　塩化物イオンに対する拡散係数の照査"), {{1001, "1.2"}}};
+const FormInput kDynModulus{
+    "DynModulus", QStringLiteral("6．4．5　相対動弾性係数の照査"), {{1002, "1.0"}}, {{1013, 1}}};
+const FormInput kPermeability{
+    "Permeability", QStringLiteral("6．4．8　透水係数の照査"), {{1001, "0.01"}, {1002, "1.0"}}};
 
 Run allFour(int method) {
-    return {selection(method, 0b1111), commonItems("50"), kCarbonation, kChloride,
-            kFreezeThaw, kWatertight, strength(method == 0 ? "300" : "1", method == 0),
-            kCarbRate, kDiffusion, kDynModulus, kPermeability};
+    return {selection(method, 0b1111),
+            commonItems("50"),
+            kCarbonation,
+            kChloride,
+            kFreezeThaw,
+            kWatertight,
+            strength(method == 0 ? "300" : "1", method == 0),
+            kCarbRate,
+            kDiffusion,
+            kDynModulus,
+            kPermeability};
 }
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // Types the input into the real form as a person would and presses Next.
 void enter(QWidget* w, const FormInput& in) {
@@ -196,11 +207,10 @@ Q_DECLARE_METATYPE(Run)
 class ConcreteRunTest : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void init() {
         app::CMainFrame probe;
-        const QStringList placeholders =
-            placeholderForms(&probe, probe.view()->messageService());
+        const QStringList placeholders = placeholderForms(&probe, probe.view()->messageService());
         if (!placeholders.isEmpty()) {
             QSKIP(qPrintable(QStringLiteral("still placeholders: ") + placeholders.join(' ')));
         }
@@ -215,21 +225,18 @@ private Q_SLOTS:
         QTest::addRow("typical run, carbonation only, verification method")
             << Run{selection(0, 0b0001), commonItems("30"), kCarbonation, strength("300", true),
                    kCarbRate}
-            << BoxTexts{{1023, "10.0"}, {1024, "20.00"}, {1025, "20.00"},
-                                  {1001, "1.74"}, {1002, "1.74"},  {1058, "0.55"},
-                                  {1060, "29.95"}, {1071, "OK"},   {1003, "1.38"},
-                                  {1017, "OK"}}
+            << BoxTexts{{1023, "10.0"}, {1024, "20.00"}, {1025, "20.00"}, {1001, "1.74"},
+                        {1002, "1.74"}, {1058, "0.55"},  {1060, "29.95"}, {1071, "OK"},
+                        {1003, "1.38"}, {1017, "OK"}}
             << true;
         QTest::addRow("all four items, verification method")
-            << allFour(0)
-            << BoxTexts{{1017, "OK"}, {1018, "NG"}, {1019, "NG"}, {1020, "OK"},
-                                  {1071, "OK"}, {1009, "85.00"}}
+            << allFour(0) << BoxTexts{{1017, "OK"}, {1018, "NG"}, {1019, "NG"},
+                                      {1020, "OK"}, {1071, "OK"}, {1009, "85.00"}}
             << false;
         QTest::addRow("all four items, optimal W/C")
-            << allFour(1)
-            << BoxTexts{{1013, "0.62"}, {1014, "0.35"}, {1015, "0.55"},
-                                  {1020, "OK"}, {1058, "0.57"}, {1017, ""}, {1018, ""},
-                                  {1019, ""}, {1071, ""}}
+            << allFour(1) << BoxTexts{{1013, "0.62"}, {1014, "0.35"}, {1015, "0.55"},
+                                      {1020, "OK"},   {1058, "0.57"}, {1017, ""},
+                                      {1018, ""},     {1019, ""},     {1071, ""}}
             << false;
     }
 
