@@ -25,7 +25,10 @@ void registerResources() {
     (void)registered;
 }
 
-QIcon applicationIcon() { return iconAt(QStringLiteral("vorla"), {16, 32, 48}); }
+QIcon applicationIcon() {
+    static const QIcon icon = iconAt(QStringLiteral("vorla"), {16, 32, 48});
+    return icon;
+}
 QIcon documentIcon() { return iconAt(QStringLiteral("vorla-document"), {16, 32, 48}); }
 QIcon commandIcon(const QString& name) { return iconAt(name, {16, 32}); }
 

@@ -15,25 +15,35 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <functional>
 
 namespace vorla::app {
 
 namespace {
 
-// Ends the program once the main window has been painted the first time; for measuring the
-// start-up time (VORLA_QUIT_AFTER_FIRST_PAINT=1).
-class FirstPaintQuit : public QObject {
+// Runs a piece of work once the main window has been painted the first time: what start-up
+// can leave until the window is up.
+class AfterFirstPaint : public QObject {
 public:
-    using QObject::QObject;
+    AfterFirstPaint(QWidget* window, std::function<void()> work) : QObject(window), work_(std::move(work)) {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // Queued: it runs when the whole window has been painted and shown.
+            QTimer::singleShot(0, this, [this] {
+                work_();
+                deleteLater();
+            });
         }
         return false;
     }
+
+private:
+    std::function<void()> work_;
 };
 
 void writeOut(FILE* stream, const QString& text) {
@@ -50,7 +60,9 @@ void setUpApplication(QApplication& app) {
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.3"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vorla"));
     QApplication::setWindowIcon(applicationIcon());
-    ui::installFormFontSubstitutes();
+    // Menus, bars and Qt's dialogs in the form font too: one Japanese face draws every text,
+    // as on the desktop the program was made for, and no fallback face has to be searched.
+    QApplication::setFont(ui::formFont());
     // Qt's own dialogs (files, printing) speak the program's language.
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -135,19 +147,20 @@ bool CVorlaApp::initInstance() {
         return false;
     }
 
-    if (qEnvironmentVariableIntValue("VORLA_QUIT_AFTER_FIRST_PAINT") == 1) {
-        quitAfterFirstPaint();
-    }
-    frame_->showMaximized();
-
-    QTimer::singleShot(0, this, [this] {
+    // For measuring the start-up time: VORLA_QUIT_AFTER_FIRST_PAINT=1 ends the program once
+    // the main window has been painted.
+    const bool quitAfterPaint = qEnvironmentVariableIntValue("VORLA_QUIT_AFTER_FIRST_PAINT") == 1;
+    new AfterFirstPaint(frame_.get(), [this, quitAfterPaint] {
+        if (quitAfterPaint) {
+            quit();
+            return;
+        }
         instance_ = new SingleInstance(this);
         connect(instance_, &SingleInstance::openRequested, frame_.get(), &CMainFrame::openHandedOver);
         instance_->listen();
     });
+    frame_->showMaximized();
     return true;
 }
-
-void CVorlaApp::quitAfterFirstPaint() { frame_->installEventFilter(new FirstPaintQuit(frame_.get())); }
 
 } // namespace vorla::app

@@ -28,8 +28,6 @@ public:
     CMainFrame* mainFrame() const { return frame_.get(); }
 
 private:
-    void quitAfterFirstPaint();
-
     std::unique_ptr<CMainFrame> frame_;
     SingleInstance* instance_ = nullptr;
     int exitCode_ = 0;

@@ -1,0 +1,180 @@
+// Time from pressing a step form's Next to the next step form painted, over whole runs through
+// the real forms on the real main window. The record is prepared so that every form's values
+// are accepted as they are, so each Next goes straight on to the next step; every pause in
+// between comes from checking, computing, refreshing the boxes and showing the next form.
+//
+// Usage: next_form_latency [runs]   (under a display; prints one line per transition kind
+// and the overall median, 95th percentile and maximum in milliseconds)
+#include "app/main_frame.h"
+#include "app/vorla_app.h"
+#include "ui/step_tree_widget.h"
+#include "ui/vorla_view.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+using namespace vorla;
+
+namespace {
+
+// Times the expose of each newly shown step form: it ends with the form painted and flushed.
+class TimingApp : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        const bool expose = event->type() == QEvent::Expose;
+        const bool result = QApplication::notify(receiver, event);
+        if (expose && pressed_ && receiver->isWindowType()) {
+            auto* window = static_cast<QWindow*>(receiver);
+            if (window->isExposed() && window != pressedWindow_ && isStepForm(window)) {
+                samples[pressedTitle_ + " -> " + window->title().toStdString()].push_back(clock_.nsecsElapsed() / 1e6);
+                pressed_ = false;
+            }
+        }
+        return result;
+    }
+
+    static bool isStepForm(QWindow* window) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->windowHandle() == window) {
+                return qobject_cast<QDialog*>(w) != nullptr;
+            }
+        }
+        return false;
+    }
+
+    void press(QDialog* form) {
+        QPushButton* next = nullptr;
+        for (QPushButton* b : form->findChildren<QPushButton*>()) {
+            if (b->isDefault()) {
+                next = b;
+            }
+        }
+        if (!next) {
+            form->accept();
+            return;
+        }
+        pressedTitle_ = form->windowTitle().toStdString();
+        pressedWindow_ = form->windowHandle();
+        pressed_ = true;
+        clock_.start();
+        next->click();
+    }
+
+    void lastFormClosed() { pressed_ = false; }
+
+    std::map<std::string, std::vector<double>> samples;
+
+private:
+    QElapsedTimer clock_;
+    bool pressed_ = false;
+    std::string pressedTitle_;
+    QWindow* pressedWindow_ = nullptr;
+};
+
+// Presses Next on every step form a moment after it has been painted.
+class Presser : public QObject {
+public:
+    explicit Presser(TimingApp& app) : app_(app) { app.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* form = qobject_cast<QDialog*>(watched);
+            if (form && form->isWindow()) {
+                QPointer<QDialog> guard(form);
+                QTimer::singleShot(30, this, [this, guard] {
+                    if (guard && guard->isVisible()) {
+                        app_.press(guard);
+                    }
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    TimingApp& app_;
+};
+
+void prepare(VerificationRecord& r) {
+    r.method = 0;
+    r.selCarbonation = r.selChloride = r.selFreezeThaw = r.selWatertight = 1;
+    r.designLife = 100;
+    r.cover = 70;
+    r.gammaI = 1.0;
+    r.gammaCChoice = 2;
+    r.betaEChoice = 0;
+    r.coastZoneChoice = 2;
+    r.coastDistance = 0.5;
+    r.eMinChoice = 0;
+    r.qMax = 23.0;
+    r.areaA = 10.0;
+    r.headH = 100.0;
+    r.thicknessL = 500.0;
+    r.massWater = 165;
+    r.massOpc = 300;
+    r.fck = 24;
+    r.modPredictionCase = 1;
+    r.permP = 1.0;
+}
+
+double percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    return v[static_cast<size_t>(p * (v.size() - 1) + 0.5)];
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    TimingApp app(argc, argv);
+    app::setUpApplication(app);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+
+    app::CMainFrame frame;
+    frame.view()->onInitialUpdate();
+    frame.showMaximized();
+    prepare(frame.view()->record());
+    Presser presser(app);
+
+    int done = 0;
+    std::function<void()> runOnce = [&] {
+        ui::CVorlaView* view = frame.view();
+        view->tree()->selectItem(view->record().treeItems[0]);
+        view->onStart();
+        app.lastFormClosed();
+        if (++done < runs) {
+            QTimer::singleShot(50, &app, runOnce);
+        } else {
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        }
+    };
+    QTimer::singleShot(300, &app, runOnce);
+    app.exec();
+
+    std::vector<double> all;
+    std::printf("%-62s %6s %8s %8s %8s\n", "transition", "n", "median", "p95", "max");
+    for (const auto& [name, values] : app.samples) {
+        all.insert(all.end(), values.begin(), values.end());
+        std::printf("%-62s %6zu %8.2f %8.2f %8.2f\n", name.c_str(), values.size(), percentile(values, 0.5),
+                    percentile(values, 0.95), *std::max_element(values.begin(), values.end()));
+    }
+    if (all.empty()) {
+        std::printf("no transition measured\n");
+        return 1;
+    }
+    std::printf("%-62s %6zu %8.2f %8.2f %8.2f  (ms)\n", "all", all.size(), percentile(all, 0.5),
+                percentile(all, 0.95), *std::max_element(all.begin(), all.end()));
+    return 0;
+}
