@@ -1,0 +1,682 @@
+// The step forms as a person uses them: Next and Back with entries that cannot be read,
+// Escape and the close box on every form, the placement beside the main window, the keyboard
+// alone, the selection form's check boxes, the manual γc entry, and whole runs through the
+// selection and common items forms on the result form.
+#include "sequencing/step_order.h"
+#include "ui/common_items_dlg.h"
+#include "ui/formula_figure.h"
+#include "ui/select_method_dlg.h"
+#include "ui/step_dialog.h"
+#include "ui/step_form_factory.h"
+#include "ui/step_tree_widget.h"
+#include "ui/vorla_view.h"
+#include "widget_test_support.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QtTest>
+
+#include <array>
+
+using namespace vorla;
+using vorla::testing::ModalScript;
+
+namespace {
+
+// Messages recorded instead of shown: "caption|text".
+class RecordingMessages : public MessageService {
+public:
+    void showMessage(std::string_view text, std::string_view caption, int style) override {
+        log << QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())) +
+                   QLatin1Char('|') +
+                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        styles << style;
+    }
+    QStringList log;
+    QList<int> styles;
+};
+
+QString exchangeMessage(const char* text) {
+    return QString::fromUtf8(kExchangeCaption.data(), static_cast<qsizetype>(kExchangeCaption.size())) +
+           QLatin1Char('|') + QString::fromUtf8(text);
+}
+
+QAbstractButton* buttonOf(QWidget* form, int id) {
+    return form->findChild<QAbstractButton*>(QStringLiteral("id%1").arg(id));
+}
+
+QLineEdit* entryOf(QWidget* form, int id) {
+    return form->findChild<QLineEdit*>(QStringLiteral("id%1").arg(id));
+}
+
+void click(QWidget* form, int id) {
+    QAbstractButton* b = buttonOf(form, id);
+    QVERIFY2(b, qPrintable(QStringLiteral("no button %1").arg(id)));
+    b->click();
+}
+
+void type(QWidget* form, int id, const QString& text) {
+    testing::typeInto(form, QStringLiteral("id%1").arg(id), text);
+}
+
+// Makes the form the active window, as the window system does when it opens, so that the
+// arrow keys and the Alt mnemonics reach it.
+void activate(QWidget* w) {
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+// Runs a handler on a shown window; a handler that failed leaves no window open behind it.
+ModalScript::Handler guarded(ModalScript::Handler handler) {
+    return [handler = std::move(handler)](QWidget* w) {
+        QPointer<QWidget> guard(w);
+        handler(w);
+        if (guard && guard->isVisible() && QTest::currentTestFailed()) {
+            if (auto* d = qobject_cast<QDialog*>(guard.data())) {
+                d->reject();
+            }
+        }
+    };
+}
+
+// The eleven forms of a run, in the step order.
+std::array<StepForm*, 11> formsOf(StepForms& f) {
+    return {f.selectMethod.get(), f.commonItems.get(), f.carbonation.get(), f.chloride.get(),
+            f.freezeThaw.get(),   f.watertight.get(),  f.strength.get(),    f.carbRate.get(),
+            f.diffusion.get(),    f.dynModulus.get(),  f.permeability.get()};
+}
+
+const char* const kFormNames[11] = {"SelectMethod", "CommonItems", "Carbonation", "Chloride",
+                                    "FreezeThaw",   "Watertight",  "Strength",    "CarbRate",
+                                    "Diffusion",    "DynModulus",  "Permeability"};
+
+// The main window with the result form, as after start-up.
+struct MainWindow {
+    QMainWindow window;
+    ui::CVorlaView* view = new ui::CVorlaView;
+    MainWindow() {
+        window.setCentralWidget(view);
+        window.resize(1000, 700);
+        window.move(40, 30);
+        view->onInitialUpdate();
+        window.show();
+    }
+    VerificationRecord& record() { return view->record(); }
+    void select(StepIndex i) { view->tree()->selectItem(record().treeItems[toInt(i)]); }
+    QString box(int id) const { return view->box(id)->text(); }
+};
+
+} // namespace
+
+class StepDialogTest : public QObject {
+    Q_OBJECT
+
+    QWidget* owner_ = nullptr;
+    RecordingMessages messages_;
+
+private Q_SLOTS:
+    void init() {
+        owner_ = new QWidget;
+        owner_->setWindowTitle(QStringLiteral("owner"));
+        owner_->resize(900, 700);
+        owner_->move(100, 60);
+        owner_->show();
+        messages_.log.clear();
+        messages_.styles.clear();
+    }
+
+    void cleanup() {
+        delete owner_;
+        owner_ = nullptr;
+        QCOMPARE(testing::visibleTopLevels(), 0);
+    }
+
+    // Next stops at the entry that cannot be read and keeps the form open with the focus on it;
+    // Back shows the same message once and closes with Back all the same.
+    void unreadableEntry_data() {
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("cover");      // the member afterwards
+        QTest::addColumn<int>("designLife"); // the member afterwards
+        const QString notWhole = exchangeMessage("整数を入力してください。");
+        const QString lifeRange = exchangeMessage("1 から 100 までの整数を入力してください。");
+        QTest::newRow("next cover letters") << false << 1011 << "abc" << notWhole << 30 << 50;
+        QTest::newRow("next cover empty") << false << 1011 << "" << notWhole << 30 << 50;
+        QTest::newRow("next t zero") << false << 1008 << "0" << lifeRange << 30 << 0;
+        QTest::newRow("next t 101") << false << 1008 << "101" << lifeRange << 30 << 101;
+        QTest::newRow("back cover letters") << true << 1011 << "abc" << notWhole << 30 << 50;
+        QTest::newRow("back t 101") << true << 1008 << "101" << lifeRange << 30 << 101;
+    }
+    void unreadableEntry() {
+        QFETCH(bool, back);
+        QFETCH(int, entry);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(int, cover);
+        QFETCH(int, designLife);
+
+        ui::CCommonItemsDlg form(owner_, messages_);
+        form.designLife = 50;
+        form.cover = 30;
+        form.gammaIChoice = 0;
+        form.gammaCChoice = 2;
+        bool stayedOpen = false;
+        ModalScript script;
+        script.then(guarded([&](QWidget* w) {
+            type(w, entry, typed);
+            click(w, back ? ui::kBackButtonId : ui::kNextButtonId);
+            if (back) {
+                return;
+            }
+            stayedOpen = w->isVisible();
+            QLineEdit* e = entryOf(w, entry);
+            QCOMPARE(w->focusWidget(), e);
+            QCOMPARE(e->selectedText(), typed);
+            click(w, ui::kAbortButtonId);
+        }));
+        const int result = form.showModal();
+
+        QCOMPARE(messages_.log, QStringList{message});
+        QCOMPARE(messages_.styles, QList<int>{kExchangeStyle});
+        QCOMPARE(form.cover, cover);
+        QCOMPARE(form.designLife, designLife);
+        if (back) {
+            QCOMPARE(result, kDialogAccepted);
+            QCOMPARE(form.backRequested, 1);
+        } else {
+            QVERIFY(stayedOpen);
+            QCOMPARE(result, kDialogCancelled);
+            QCOMPARE(form.backRequested, 0);
+        }
+        QVERIFY(script.done());
+    }
+
+    // After a Next that could not read an entry, Abort commits nothing to the record, not even
+    // the fields read before that entry; Back with the same entry commits the rest and goes
+    // back, the cover keeping its previous value.
+    void unreadableEntryInARun_data() {
+        QTest::addColumn<bool>("back");
+        QTest::newRow("next then abort") << false;
+        QTest::newRow("back") << true;
+    }
+    void unreadableEntryInARun() {
+        QFETCH(bool, back);
+        MainWindow main;
+        main.view->setMessageService(&messages_);
+        VerificationRecord& r = main.record();
+        r.designLife = 50;
+        r.cover = 30;
+        r.gammaI = 1.0;
+        r.gammaCChoice = 2;
+        main.select(StepIndex::CommonItems);
+        const QString coverBox = main.box(1022);
+        const QString gammaCBox = main.box(1028);
+
+        ModalScript script;
+        script.then(guarded([&](QWidget* w) {
+            click(w, 1017);  // γc 1.3, read before the cover
+            type(w, 1008, "80"); // t, read after it
+            type(w, 1011, "abc");
+            if (back) {
+                click(w, ui::kBackButtonId);
+                return;
+            }
+            click(w, ui::kNextButtonId);
+            QVERIFY(w->isVisible());
+            click(w, ui::kAbortButtonId);
+        }));
+        if (back) {
+            script.then(guarded([](QWidget* w) { // the selection form, Back's target
+                QCOMPARE(w->windowTitle(), QStringLiteral("照査方法･照査項目の選択"));
+                static_cast<QDialog*>(w)->reject();
+            }));
+        }
+        main.view->onStart();
+
+        QVERIFY(script.done());
+        QCOMPARE(messages_.log, QStringList{exchangeMessage("整数を入力してください。")});
+        QCOMPARE(r.cover, 30);
+        QCOMPARE(r.designLife, 50);
+        QCOMPARE(r.gammaCChoice, back ? 1 : 2);
+        QCOMPARE(r.gammaC, back ? 1.3 : 1.0);
+        QCOMPARE(main.box(1022), back ? QStringLiteral("30") : coverBox);
+        QCOMPARE(main.box(1028), back ? QStringLiteral("1.30") : gammaCBox);
+    }
+
+    // Escape and the close box give Abort on every form of a run, whatever its cancel button
+    // says, and read nothing.
+    void escapeAndCloseBoxAbort_data() {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<bool>("closeBox");
+        for (int i = 0; i < 11; ++i) {
+            QTest::addRow("%s escape", kFormNames[i]) << i << false;
+            QTest::addRow("%s close box", kFormNames[i]) << i << true;
+        }
+    }
+    void escapeAndCloseBoxAbort() {
+        QFETCH(int, form);
+        QFETCH(bool, closeBox);
+        ui::QtStepFormFactory factory(owner_, messages_);
+        StepForms forms = factory.createForms();
+        StepForm* f = formsOf(forms)[form];
+        f->backRequested = 0;
+        ModalScript script;
+        script.then(guarded([&](QWidget* w) {
+            if (closeBox) {
+                w->close();
+            } else {
+                QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+                QTest::keyClick(target, Qt::Key_Escape);
+            }
+        }));
+        QCOMPARE(f->showModal(), kDialogCancelled);
+        QCOMPARE(f->backRequested, 0);
+        QVERIFY(script.done());
+        QVERIFY(messages_.log.isEmpty());
+    }
+
+    // Every form of the factory that is built on the base opens at the owner's outer top-left +
+    // (200, 78), at least 500 x 300 pixels and with all of its content inside; the two forms of
+    // this step fit that size exactly.
+    void placement_data() {
+        QTest::addColumn<int>("form");
+        for (int i = 0; i < 11; ++i) {
+            QTest::addRow("%s", kFormNames[i]) << i;
+        }
+    }
+    void placement() {
+        QFETCH(int, form);
+        ui::QtStepFormFactory factory(owner_, messages_);
+        StepForms forms = factory.createForms();
+        StepForm* f = formsOf(forms)[form];
+        if (!dynamic_cast<ui::StepDialog*>(f)) {
+            QSKIP("placeholder form");
+        }
+        ModalScript script;
+        const auto check = [&](QWidget* w) {
+            QCOMPARE(w->frameGeometry().topLeft(), owner_->frameGeometry().topLeft() + QPoint(200, 78));
+            const QSize outer = w->frameGeometry().size();
+            QVERIFY2(outer.width() >= 500 && outer.height() >= 300,
+                     qPrintable(QStringLiteral("%1 x %2").arg(outer.width()).arg(outer.height())));
+            if (form <= 1) {
+                QCOMPARE(outer, QSize(500, 300));
+            }
+            for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!child->isHidden()) {
+                    QVERIFY2(w->rect().contains(child->geometry()), qPrintable(child->objectName()));
+                }
+            }
+            QCOMPARE(w->minimumSize(), w->maximumSize()); // no sizing
+            QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+            static_cast<QDialog*>(w)->reject();
+        };
+        script.then(check);
+        f->showModal();
+        owner_->move(260, 140); // the form follows the owner on its next show
+        script.then(check);
+        f->showModal();
+        QVERIFY(script.done());
+    }
+
+    // Every entry, button and frame of the forms built on the base has a name for a screen
+    // reader.
+    void accessibleNames() {
+        ui::QtStepFormFactory factory(owner_, messages_);
+        StepForms forms = factory.createForms();
+        for (StepForm* f : formsOf(forms)) {
+            auto* dialog = dynamic_cast<ui::StepDialog*>(f);
+            if (!dialog) {
+                continue;
+            }
+            dialog->finishTemplate();
+            for (QWidget* w : dialog->findChildren<QWidget*>()) {
+                if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                    qobject_cast<QGroupBox*>(w) || dynamic_cast<ui::FormulaFigure*>(w)) {
+                    QVERIFY2(!w->accessibleName().trimmed().isEmpty(),
+                             qPrintable(dialog->windowTitle() + QLatin1Char(' ') + w->objectName()));
+                }
+            }
+        }
+        ui::CCommonItemsDlg common(owner_, messages_);
+        QCOMPARE(common.entry(1008)->accessibleName(), QStringLiteral("構造物の設計耐用年数 t ｔ ="));
+        QCOMPARE(common.entry(1016)->accessibleName(),
+                 QStringLiteral("コンクリートの材料係数 γc γc ="));
+        QCOMPARE(common.button(ui::kBackButtonId)->accessibleName(), QStringLiteral("戻る（B）"));
+    }
+
+    // The manual γc entry: enabled on show exactly with "手動入力", and by the buttons of the
+    // group afterwards; its text stays either way.
+    void manualGammaCEntry_data() {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("manual") << 0 << true;
+        QTest::newRow("top face") << 1 << false;
+        QTest::newRow("other part") << 2 << false;
+        QTest::newRow("no difference") << 3 << false;
+        QTest::newRow("none") << -1 << false;
+        QTest::newRow("outside the group") << 7 << false;
+    }
+    void manualGammaCEntry() {
+        QFETCH(int, choice);
+        QFETCH(bool, enabled);
+        ui::CCommonItemsDlg form(owner_, messages_);
+        form.gammaCChoice = choice;
+        form.gammaCManual = 1.25;
+        form.backRequested = 1;
+        ModalScript script;
+        script.then(guarded([&](QWidget* w) {
+            QLineEdit* manual = entryOf(w, 1016);
+            QCOMPARE(manual->isEnabled(), enabled);
+            QCOMPARE(manual->text(), QStringLiteral("1.25"));
+            const std::array<int, 4> ids{1014, 1017, 1018, 1020};
+            for (int i = 0; i < 4; ++i) {
+                QCOMPARE(buttonOf(w, ids[i])->isChecked(), i == choice);
+            }
+            QCOMPARE(form.backRequested, 0);
+            click(w, 1014);
+            QVERIFY(manual->isEnabled());
+            for (int id : {1017, 1018, 1020}) {
+                click(w, id);
+                QVERIFY(!manual->isEnabled());
+                click(w, 1014);
+                QVERIFY(manual->isEnabled());
+            }
+            QCOMPARE(manual->text(), QStringLiteral("1.25"));
+            click(w, 1018);
+            static_cast<QDialog*>(w)->reject();
+        }));
+        form.showModal();
+        // A new show starts from the form as created: the entry disabled unless manual.
+        script.then(guarded([&](QWidget* w) {
+            QCOMPARE(entryOf(w, 1016)->isEnabled(), enabled);
+            static_cast<QDialog*>(w)->reject();
+        }));
+        form.showModal();
+        QVERIFY(script.done());
+    }
+
+    // The selection form ticks the boxes whose fields are 1 on every show, from a form as
+    // created, and reads them on OK; the method group reads -1 with no button pressed.
+    void selectionCheckBoxes() {
+        ui::CSelectMethodDlg form(owner_, messages_);
+        form.method = -1;
+        form.selCarbonation = 1;
+        form.selChloride = 1;
+        form.selFreezeThaw = 0;
+        form.selWatertight = 0;
+        ModalScript script;
+        script.then(guarded([&](QWidget* w) {
+            QVERIFY(!buttonOf(w, 1013)->isChecked());
+            QVERIFY(!buttonOf(w, 1014)->isChecked());
+            QVERIFY(buttonOf(w, 1057)->isChecked());
+            QVERIFY(buttonOf(w, 1058)->isChecked());
+            QVERIFY(!buttonOf(w, 1059)->isChecked());
+            QVERIFY(!buttonOf(w, 1060)->isChecked());
+            QVERIFY(!buttonOf(w, ui::kBackButtonId));
+            QCOMPARE(buttonOf(w, ui::kNextButtonId)->text(), QStringLiteral("OK"));
+            QCOMPARE(buttonOf(w, ui::kAbortButtonId)->text(), QStringLiteral("ｷｬﾝｾﾙ"));
+            click(w, 1058);
+            click(w, 1060);
+            click(w, ui::kNextButtonId);
+        }));
+        QCOMPARE(form.showModal(), kDialogAccepted);
+        QCOMPARE(form.method, -1);
+        QCOMPARE(form.selCarbonation, 1);
+        QCOMPARE(form.selChloride, 0);
+        QCOMPARE(form.selFreezeThaw, 0);
+        QCOMPARE(form.selWatertight, 1);
+
+        form.method = 1;
+        form.selWatertight = 0; // a 0 leaves its box as created, unticked
+        script.then(guarded([&](QWidget* w) {
+            QVERIFY(buttonOf(w, 1014)->isChecked());
+            QVERIFY(!buttonOf(w, 1060)->isChecked());
+            QVERIFY(!buttonOf(w, 1058)->isChecked());
+            click(w, 1057); // cancelled: the fields keep their values
+            click(w, ui::kAbortButtonId);
+        }));
+        QCOMPARE(form.showModal(), kDialogCancelled);
+        QCOMPARE(form.selCarbonation, 1);
+        QVERIFY(script.done());
+    }
+
+    // The common items form filled and left with the keyboard alone: Tab follows the layout,
+    // one stop per button group, the arrow keys move within a group, Alt+N is Next, Alt+B Back.
+    void keyboardOnly_data() {
+        QTest::addColumn<bool>("back");
+        QTest::newRow("alt n") << false;
+        QTest::newRow("alt b") << true;
+    }
+    void keyboardOnly() {
+        QFETCH(bool, back);
+        ui::CCommonItemsDlg form(owner_, messages_);
+        ModalScript script;
+        script.then(guarded([&](QWidget* w) {
+            activate(w);
+            const auto focused = [w] { return w->focusWidget(); };
+            const auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+                QTest::keyClick(focused(), k, m);
+            };
+            QCOMPARE(focused(), entryOf(w, 1008));
+            QTest::keyClicks(focused(), QStringLiteral("100"));
+            key(Qt::Key_Tab);
+            QCOMPARE(focused(), entryOf(w, 1011));
+            QTest::keyClicks(focused(), QStringLiteral("30"));
+            key(Qt::Key_Tab);
+            QCOMPARE(focused(), buttonOf(w, 1009));
+            key(Qt::Key_Down);
+            QCOMPARE(focused(), buttonOf(w, 1010));
+            key(Qt::Key_Space);
+            key(Qt::Key_Tab);
+            QCOMPARE(focused(), buttonOf(w, 1018)); // the γc group, none pressed: its top button
+            key(Qt::Key_Space);
+            key(Qt::Key_Down); // moves the press to "設計箇所が構造物の上面の部位"
+            QVERIFY(buttonOf(w, 1017)->isChecked());
+            key(Qt::Key_Tab); // the disabled manual entry is no stop
+            QCOMPARE(focused(), buttonOf(w, ui::kBackButtonId));
+            key(Qt::Key_Tab);
+            QCOMPARE(focused(), buttonOf(w, ui::kAbortButtonId));
+            key(Qt::Key_Tab);
+            QCOMPARE(focused(), buttonOf(w, ui::kNextButtonId));
+            key(Qt::Key_Tab); // round to the first entry
+            QCOMPARE(focused(), entryOf(w, 1008));
+            key(Qt::Key_Backtab);
+            key(Qt::Key_Backtab);
+            key(Qt::Key_Backtab);
+            key(Qt::Key_Backtab);
+            QCOMPARE(focused(), buttonOf(w, 1017)); // back into the group at its pressed button
+            key(back ? Qt::Key_B : Qt::Key_N, Qt::AltModifier);
+        }));
+        QCOMPARE(form.showModal(), kDialogAccepted);
+        QVERIFY(script.done());
+        QCOMPARE(form.backRequested, back ? 1 : 0);
+        QCOMPARE(form.designLife, 100);
+        QCOMPARE(form.cover, 30);
+        QCOMPARE(form.gammaIChoice, 1);
+        QCOMPARE(form.gammaCChoice, 1);
+    }
+
+    // The selection form with the keyboard: Tab order, Space ticks, Enter is OK.
+    void selectionKeyboardOnly() {
+        ui::CSelectMethodDlg form(owner_, messages_);
+        ModalScript script;
+        script.then(guarded([&](QWidget* w) {
+            activate(w);
+            const auto focused = [w] { return w->focusWidget(); };
+            QCOMPARE(focused(), buttonOf(w, 1013));
+            QTest::keyClick(focused(), Qt::Key_Down);
+            QCOMPARE(focused(), buttonOf(w, 1014));
+            QTest::keyClick(focused(), Qt::Key_Space);
+            for (int id : {1057, 1058, 1059, 1060, ui::kAbortButtonId, ui::kNextButtonId}) {
+                QTest::keyClick(focused(), Qt::Key_Tab);
+                QCOMPARE(focused(), buttonOf(w, id));
+            }
+            QTest::keyClick(focused(), Qt::Key_Backtab);
+            QTest::keyClick(focused(), Qt::Key_Backtab);
+            QTest::keyClick(focused(), Qt::Key_Space); // 1060
+            QTest::keyClick(focused(), Qt::Key_Return);
+        }));
+        QCOMPARE(form.showModal(), kDialogAccepted);
+        QVERIFY(script.done());
+        QCOMPARE(form.method, 1);
+        QCOMPARE(form.selWatertight, 1);
+    }
+
+    // A run through the real forms: the selection, then the common items with a cover that is
+    // too small for ck and one that is just enough.
+    void runWithTheCoverCases_data() {
+        QTest::addColumn<bool>("chloride");
+        QTest::addColumn<QString>("tooSmall");
+        QTest::addColumn<QString>("enough");
+        QTest::addColumn<QString>("ck");
+        QTest::newRow("without chloride") << false << "10" << "11" << "10.0";
+        QTest::newRow("with chloride") << true << "25" << "26" << "25.0";
+    }
+    void runWithTheCoverCases() {
+        QFETCH(bool, chloride);
+        QFETCH(QString, tooSmall);
+        QFETCH(QString, enough);
+        QFETCH(QString, ck);
+        MainWindow main; // the program's own message boxes
+        ModalScript script;
+        script.then(guarded([&](QWidget* w) {
+            QCOMPARE(w->windowTitle(), QStringLiteral("照査方法･照査項目の選択"));
+            click(w, 1013);
+            if (chloride) {
+                click(w, 1058);
+            }
+            QTest::keyClick(w, Qt::Key_Return);
+        }));
+        script.then(guarded([&](QWidget* w) {
+            QCOMPARE(w->windowTitle(), QStringLiteral("共通事項の入力"));
+            type(w, 1008, "100");
+            type(w, 1011, tooSmall);
+            click(w, 1009);
+            click(w, 1018);
+            click(w, ui::kNextButtonId);
+        }));
+        script.then(testing::acceptMessage);
+        script.then(guarded([&](QWidget* w) {
+            QCOMPARE(w->windowTitle(), QStringLiteral("共通事項の入力"));
+            QCOMPARE(entryOf(w, 1011)->text(), tooSmall);
+            QCOMPARE(main.box(1023), ck);
+            // The cover check stopped the step before γi was set: its buttons come back empty.
+            QVERIFY(!buttonOf(w, 1009)->isChecked());
+            QVERIFY(buttonOf(w, 1018)->isChecked());
+            click(w, 1009);
+            type(w, 1011, enough);
+            click(w, ui::kNextButtonId);
+        }));
+        script.then(guarded([&](QWidget* w) {
+            QCOMPARE(w->windowTitle(), QStringLiteral("2．2　中性化に関する照査")); // ck shown
+            QCOMPARE(main.box(1022), enough);
+            QCOMPARE(main.box(1023), ck);
+            static_cast<QDialog*>(w)->reject();
+        }));
+        main.view->onStart();
+
+        QVERIFY(script.done());
+        QCOMPARE(script.unanswered, 0);
+        QCOMPARE(script.shown.at(2),
+                 QStringLiteral("エラー：設計かぶり|設計かぶりが不足しています"));
+        QCOMPARE(main.record().selChloride, chloride ? 1 : 0);
+        QCOMPARE(main.record().cover, enough.toInt());
+        QCOMPARE(main.box(1021), QStringLiteral("100"));
+        QCOMPARE(main.box(1026), QStringLiteral("1.0"));
+        QCOMPARE(main.box(1028), QStringLiteral("1.00"));
+    }
+
+    // The common items form's errors in a run: the range of t, the missing structure and
+    // material factors, Back with a cover that is too small (the form comes back), then Back
+    // with valid data (the selection form, with the new values on the result form).
+    void runWithTheErrorsAndBack() {
+        MainWindow main;
+        main.select(StepIndex::CommonItems);
+        ModalScript script;
+        script.then(guarded([&](QWidget* w) {
+            type(w, 1008, "0");
+            type(w, 1011, "30");
+            click(w, ui::kNextButtonId); // the range message, answered below; the form stays
+            QVERIFY(w->isVisible());
+            QCOMPARE(w->focusWidget(), entryOf(w, 1008));
+            type(w, 1008, "100");
+            click(w, ui::kNextButtonId);
+        }));
+        script.then(testing::acceptMessage); // t out of range
+        script.then(testing::acceptMessage); // no structure
+        script.then(guarded([&](QWidget* w) {
+            QVERIFY(!buttonOf(w, 1009)->isChecked());
+            QVERIFY(!buttonOf(w, 1010)->isChecked());
+            click(w, 1010);
+            click(w, ui::kNextButtonId);
+        }));
+        script.then(testing::acceptMessage); // no material factor
+        script.then(guarded([&](QWidget* w) {
+            click(w, 1014);
+            type(w, 1016, "1.25");
+            type(w, 1011, "10");
+            click(w, ui::kBackButtonId);
+        }));
+        script.then(testing::acceptMessage); // cover too small, even on Back
+        script.then(guarded([&](QWidget* w) {
+            QCOMPARE(w->windowTitle(), QStringLiteral("共通事項の入力"));
+            QVERIFY(entryOf(w, 1016)->isEnabled());
+            type(w, 1011, "30");
+            click(w, ui::kBackButtonId);
+        }));
+        script.then(guarded([&](QWidget* w) {
+            QCOMPARE(w->windowTitle(), QStringLiteral("照査方法･照査項目の選択"));
+            QCOMPARE(main.box(1021), QStringLiteral("100"));
+            QCOMPARE(main.box(1022), QStringLiteral("30"));
+            QCOMPARE(main.box(1023), QStringLiteral("10.0"));
+            QCOMPARE(main.box(1026), QStringLiteral("1.1"));
+            QCOMPARE(main.box(1028), QStringLiteral("1.25"));
+            static_cast<QDialog*>(w)->reject();
+        }));
+        main.view->onStart();
+
+        QVERIFY(script.done());
+        QCOMPARE(script.unanswered, 0);
+        const QStringList messages = script.shown.filter(QStringLiteral("|"));
+        QCOMPARE(messages, (QStringList{
+                               exchangeMessage("1 から 100 までの整数を入力してください。"),
+                               QStringLiteral("エラー：構造物係数|構造物の種類を選択してください"),
+                               QStringLiteral("エラー：材料係数|材料係数を入力してください"),
+                               QStringLiteral("エラー：設計かぶり|設計かぶりが不足しています"),
+                           }));
+        QCOMPARE(main.record().gammaC, 1.25);
+        QCOMPARE(main.record().gammaI, 1.1);
+    }
+
+    // Each figure resource draws its formula and names it for a screen reader; an unknown
+    // number draws nothing.
+    void formulaFigures() {
+        QCOMPARE(ui::formulaResources().size(), std::size_t{18});
+        for (int resource : ui::formulaResources()) {
+            ui::FormulaFigure figure(resource);
+            QVERIFY(!figure.formulaText().isEmpty());
+            QCOMPARE(figure.accessibleName(), figure.formulaText());
+            const QSize natural = figure.sizeHint();
+            QVERIFY2(natural.width() > 40 && natural.height() >= 14, qPrintable(figure.formulaText()));
+            figure.resize(natural);
+            const QImage image = figure.grab().toImage();
+            bool inked = false;
+            for (int y = 0; y < image.height() && !inked; ++y) {
+                for (int x = 0; x < image.width() && !inked; ++x) {
+                    inked = qGray(image.pixel(x, y)) < 100;
+                }
+            }
+            QVERIFY2(inked, qPrintable(figure.formulaText()));
+        }
+        QCOMPARE(ui::formulaText(130), QStringLiteral("yd = γcb · αd · √t"));
+        QVERIFY(ui::formulaText(131).isEmpty());
+    }
+};
+
+QTEST_MAIN(StepDialogTest)
+#include "step_dialog_test.moc"
