@@ -13,8 +13,9 @@
 namespace vorla::app {
 
 CAboutDlg::CAboutDlg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("Vorlaのﾊﾞｰｼﾞｮﾝ情報"));
     setFont(ui::formFont());
     const ui::DialogUnits du(font());
@@ -27,7 +28,8 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     version_ = new QLabel(QStringLiteral("Vorla Version 1.0"), this);
     const QRect textRect = du.rect(40, 17, 85, 8);
     version_->setGeometry(textRect.x(), icon_->geometry().center().y() - textRect.height() / 2,
-                          std::max(textRect.width(), version_->sizeHint().width()), textRect.height());
+                          std::max(textRect.width(), version_->sizeHint().width()),
+                          textRect.height());
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setGeometry(du.rect(132, 7, 50, 14));

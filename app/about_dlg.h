@@ -11,14 +11,14 @@ namespace vorla::app {
 
 class CAboutDlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit CAboutDlg(QWidget* parent = nullptr);
 
     QLabel* iconLabel() const { return icon_; }
     QLabel* versionLabel() const { return version_; }
     QPushButton* okButton() const { return ok_; }
 
-private:
+  private:
     QLabel* icon_ = nullptr;
     QLabel* version_ = nullptr;
     QPushButton* ok_ = nullptr;

@@ -3,7 +3,9 @@
 
 // The resources live in a static library: their registration is called for explicitly, at
 // global scope as the resource compiler's initialiser requires.
-static void initVorlaResources() { Q_INIT_RESOURCE(vorla); }
+static void initVorlaResources() {
+    Q_INIT_RESOURCE(vorla);
+}
 
 namespace vorla::app {
 
@@ -13,7 +15,8 @@ QIcon iconAt(const QString& name, std::initializer_list<int> sizes) {
     registerResources();
     QIcon icon;
     for (int size : sizes) {
-        icon.addFile(QStringLiteral(":/vorla/icons/%1-%2.png").arg(name).arg(size), QSize(size, size));
+        icon.addFile(QStringLiteral(":/vorla/icons/%1-%2.png").arg(name).arg(size),
+                     QSize(size, size));
     }
     return icon;
 }
@@ -29,7 +32,11 @@ QIcon applicationIcon() {
     static const QIcon icon = iconAt(QStringLiteral("vorla"), {16, 32, 48});
     return icon;
 }
-QIcon documentIcon() { return iconAt(QStringLiteral("vorla-document"), {16, 32, 48}); }
-QIcon commandIcon(const QString& name) { return iconAt(name, {16, 32}); }
+QIcon documentIcon() {
+    return iconAt(QStringLiteral("vorla-document"), {16, 32, 48});
+}
+QIcon commandIcon(const QString& name) {
+    return iconAt(name, {16, 32});
+}
 
 } // namespace vorla::app

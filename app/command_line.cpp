@@ -8,21 +8,25 @@ namespace vorla::app {
 
 ShellCommand parseCommandLine(const QStringList& arguments, const QString& workingDirectory) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("コンクリート構造物耐久性照査　演習プログラム"));
+    parser.setApplicationDescription(
+        QStringLiteral("コンクリート構造物耐久性照査　演習プログラム"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("この説明を表示して終了します。"));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("バージョンを表示して終了します。"));
-    const QCommandLineOption print(QStringLiteral("print"),
-                                   QStringLiteral("ファイルを既定のプリンターに印刷して終了します。"));
-    const QCommandLineOption printTo(QStringLiteral("print-to"),
-                                     QStringLiteral("ファイルを指定のプリンターに印刷して終了します。"),
-                                     QStringLiteral("プリンター"));
+    const QCommandLineOption print(
+        QStringLiteral("print"),
+        QStringLiteral("ファイルを既定のプリンターに印刷して終了します。"));
+    const QCommandLineOption printTo(
+        QStringLiteral("print-to"),
+        QStringLiteral("ファイルを指定のプリンターに印刷して終了します。"),
+        QStringLiteral("プリンター"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(print);
     parser.addOption(printTo);
-    parser.addPositionalArgument(QStringLiteral("ファイル"), QStringLiteral("開く、または印刷する Vorla ファイル。"),
+    parser.addPositionalArgument(QStringLiteral("ファイル"),
+                                 QStringLiteral("開く、または印刷する Vorla ファイル。"),
                                  QStringLiteral("[ファイル...]"));
 
     ShellCommand command;

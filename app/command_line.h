@@ -11,9 +11,9 @@ namespace vorla::app {
 struct ShellCommand {
     enum Kind { FileNew, FileOpen, FilePrint, ShowHelp, ShowVersion, Invalid };
     Kind kind = FileNew;
-    QStringList files;  // absolute paths
-    QString printer;    // for --print-to; empty: the default printer
-    QString message;    // the help or version text, or what is wrong with the command line
+    QStringList files; // absolute paths
+    QString printer;   // for --print-to; empty: the default printer
+    QString message;   // the help or version text, or what is wrong with the command line
 };
 
 // `arguments` as from QCoreApplication::arguments(), the program first. Relative paths are

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace vorla::app {
@@ -50,28 +51,31 @@ struct CommandSpec {
 inline constexpr std::array<CommandSpec, 20> kCommands{{
     {kFileNew, "新規作成(&N)", "新規にﾌｧｲﾙを作成", "新規ﾌｧｲﾙ", "Ctrl+N", "file-new", true},
     {kFileOpen, "開く(&O)...", "既存のﾌｧｲﾙを開く", "開く", "Ctrl+O", "file-open", true},
-    {kFileSave, "上書き保存(&S)", "作業中のﾌｧｲﾙを上書きして保存", "保存", "Ctrl+S", "file-save", true},
-    {kFileSaveAs, "名前を付けて保存(&A)...", "作業中のﾌｧｲﾙを新しい名前で保存", "名前をつけて保存", "", "",
+    {kFileSave, "上書き保存(&S)", "作業中のﾌｧｲﾙを上書きして保存", "保存", "Ctrl+S", "file-save",
      true},
+    {kFileSaveAs, "名前を付けて保存(&A)...", "作業中のﾌｧｲﾙを新しい名前で保存", "名前をつけて保存",
+     "", "", true},
     {kFilePrint, "印刷(&P)...", "作業中のﾌｧｲﾙを印刷", "印刷", "Ctrl+P", "file-print", true},
     {kFilePrintPreview, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "印刷ｲﾒｰｼﾞを表示", "印刷ﾌﾟﾚﾋﾞｭｰ", "", "", true},
     {kFilePrintSetup, "ﾌﾟﾘﾝﾀの設定(&R)...", "ﾌﾟﾘﾝﾀ/印刷ｵﾌﾟｼｮﾝの変更", "印刷設定", "", "", true},
     {kAppExit, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示", "終了", "", "", true},
-    {kEditUndo, "元に戻す(&U)", "直前に行った動作を元に戻す", "元に戻す", "Ctrl+Z; Alt+Backspace", "", false},
-    {kEditCut, "切り取り(&T)", "選択範囲を切り取ってｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存", "切り取り", "Ctrl+X; Shift+Del",
-     "edit-cut", false},
-    {kEditCopy, "ｺﾋﾟｰ(&C)", "選択範囲をｺﾋﾟｰしてｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存", "ｺﾋﾟｰ", "Ctrl+C; Ctrl+Ins", "edit-copy",
-     false},
-    {kEditPaste, "貼り付け(&P)", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞの内容を貼り付け", "貼り付け", "Ctrl+V; Shift+Ins", "edit-paste",
-     false},
+    {kEditUndo, "元に戻す(&U)", "直前に行った動作を元に戻す", "元に戻す", "Ctrl+Z; Alt+Backspace",
+     "", false},
+    {kEditCut, "切り取り(&T)", "選択範囲を切り取ってｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存", "切り取り",
+     "Ctrl+X; Shift+Del", "edit-cut", false},
+    {kEditCopy, "ｺﾋﾟｰ(&C)", "選択範囲をｺﾋﾟｰしてｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存", "ｺﾋﾟｰ", "Ctrl+C; Ctrl+Ins",
+     "edit-copy", false},
+    {kEditPaste, "貼り付け(&P)", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞの内容を貼り付け", "貼り付け", "Ctrl+V; Shift+Ins",
+     "edit-paste", false},
     {kViewToolBar, "ﾂｰﾙ ﾊﾞｰ(&T)", "ﾂｰﾙ ﾊﾞｰの 表示/非表示", "ﾂｰﾙ ﾊﾞｰの表示切り替え", "", "", true},
-    {kViewStatusBar, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", "ｽﾃｰﾀｽ ﾊﾞｰの 表示/非表示", "ｽﾃｰﾀｽ ﾊﾞｰの表示切り替え", "", "", true},
-    {kHelpIndex, "ﾄﾋﾟｯｸの検索(&H)", "ﾍﾙﾌﾟ ﾄﾋﾟｯｸの一覧", "ﾍﾙﾌﾟ ﾄﾋﾟｯｸ", "", "", true},
-    {kAppAbout, "Vorla のﾊﾞｰｼﾞｮﾝ情報(&A)...", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示", "ﾊﾞｰｼﾞｮﾝ情報", "",
-     "help-about", true},
-    {kHelp, "", "現在のﾀｽｸまたはｺﾏﾝﾄﾞのﾍﾙﾌﾟを表示", "ﾍﾙﾌﾟ", "F1", "", true},
-    {kContextHelp, "", "ｸﾘｯｸされたﾎﾞﾀﾝ、ﾒﾆｭｰまたはｳｨﾝﾄﾞｳのﾍﾙﾌﾟを表示", "ﾍﾙﾌﾟ", "Shift+F1", "help-context",
+    {kViewStatusBar, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", "ｽﾃｰﾀｽ ﾊﾞｰの 表示/非表示", "ｽﾃｰﾀｽ ﾊﾞｰの表示切り替え", "", "",
      true},
+    {kHelpIndex, "ﾄﾋﾟｯｸの検索(&H)", "ﾍﾙﾌﾟ ﾄﾋﾟｯｸの一覧", "ﾍﾙﾌﾟ ﾄﾋﾟｯｸ", "", "", true},
+    {kAppAbout, "Vorla のﾊﾞｰｼﾞｮﾝ情報(&A)...", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示",
+     "ﾊﾞｰｼﾞｮﾝ情報", "", "help-about", true},
+    {kHelp, "", "現在のﾀｽｸまたはｺﾏﾝﾄﾞのﾍﾙﾌﾟを表示", "ﾍﾙﾌﾟ", "F1", "", true},
+    {kContextHelp, "", "ｸﾘｯｸされたﾎﾞﾀﾝ、ﾒﾆｭｰまたはｳｨﾝﾄﾞｳのﾍﾙﾌﾟを表示", "ﾍﾙﾌﾟ", "Shift+F1",
+     "help-context", true},
     {kNextPane, "", "次のｳｨﾝﾄﾞｳに切り替える", "次のﾍﾟｲﾝ", "F6", "", false},
     {kPrevPane, "", "前のｳｨﾝﾄﾞｳに切り替える", "前のﾍﾟｲﾝ", "Shift+F6", "", false},
 }};
@@ -80,25 +84,28 @@ inline constexpr std::array<CommandSpec, 20> kCommands{{
 inline constexpr int kSeparator = 0;
 inline constexpr int kRecentFilesPlace = kFileMruFirst;
 
+inline constexpr int kFileMenuItems[] = {
+    kFileNew,          kFileOpen,       kFileSave,  kFileSaveAs,       kSeparator, kFilePrint,
+    kFilePrintPreview, kFilePrintSetup, kSeparator, kRecentFilesPlace, kSeparator, kAppExit};
+inline constexpr int kEditMenuItems[] = {kEditUndo, kSeparator, kEditCut, kEditCopy, kEditPaste};
+inline constexpr int kViewMenuItems[] = {kViewToolBar, kViewStatusBar};
+inline constexpr int kHelpMenuItems[] = {kHelpIndex, kSeparator, kAppAbout};
+
 struct MenuSpec {
     std::string_view title;
-    std::array<int, 12> items; // command numbers, kSeparator between groups, trailing -1s unused
+    std::span<const int> items; // command numbers, kSeparator between groups
 };
 
-inline constexpr int kEnd = -1;
-
 inline constexpr std::array<MenuSpec, 4> kMenus{{
-    {"ﾌｧｲﾙ(&F)",
-     {kFileNew, kFileOpen, kFileSave, kFileSaveAs, kSeparator, kFilePrint, kFilePrintPreview,
-      kFilePrintSetup, kSeparator, kRecentFilesPlace, kSeparator, kAppExit}},
-    {"編集(&E)", {kEditUndo, kSeparator, kEditCut, kEditCopy, kEditPaste, kEnd, kEnd, kEnd, kEnd, kEnd, kEnd, kEnd}},
-    {"表示(&V)", {kViewToolBar, kViewStatusBar, kEnd, kEnd, kEnd, kEnd, kEnd, kEnd, kEnd, kEnd, kEnd, kEnd}},
-    {"ﾍﾙﾌﾟ(&H)", {kHelpIndex, kSeparator, kAppAbout, kEnd, kEnd, kEnd, kEnd, kEnd, kEnd, kEnd, kEnd, kEnd}},
+    {"ﾌｧｲﾙ(&F)", kFileMenuItems},
+    {"編集(&E)", kEditMenuItems},
+    {"表示(&V)", kViewMenuItems},
+    {"ﾍﾙﾌﾟ(&H)", kHelpMenuItems},
 }};
 
 inline constexpr std::array<int, 11> kToolBarButtons{
-    kFileNew,  kFileOpen, kFileSave,  kSeparator, kEditCut,    kEditCopy,
-    kEditPaste, kSeparator, kFilePrint, kAppAbout, kContextHelp,
+    kFileNew,   kFileOpen,  kFileSave,  kSeparator, kEditCut,     kEditCopy,
+    kEditPaste, kSeparator, kFilePrint, kAppAbout,  kContextHelp,
 };
 
 // The recent-file entries: the placeholder while the list is empty and the prompt of each entry.

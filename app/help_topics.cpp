@@ -86,11 +86,15 @@ constexpr std::array<BoxHelp, 69> kBoxHelp{{
     {1066, "強度の回帰式 f'cp = a + b · C/W の係数 b。"},
 }};
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
 } // namespace
 
-QUrl helpUrl(const QString& page) { return QUrl(QStringLiteral("qrc:/vorla/help/") + page); }
+QUrl helpUrl(const QString& page) {
+    return QUrl(QStringLiteral("qrc:/vorla/help/") + page);
+}
 
 QString helpPageOfStep(StepIndex step) {
     switch (step) {

@@ -18,7 +18,9 @@ namespace vorla::app {
 
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
 constexpr const char* kPageStyle =
     "body { font-size: 11pt; } h1 { font-size: 16pt; } h2 { font-size: 13pt; } "
@@ -106,7 +108,8 @@ void CHelpWindow::syncContents(const QUrl& url) {
     // Highlights the contents entry of the page shown, whatever anchor it was opened at.
     const QString file = url.fileName();
     for (QTreeWidgetItemIterator it(contents_); *it; ++it) {
-        const QString page = (*it)->data(0, Qt::UserRole).toString().section(QLatin1Char('#'), 0, 0);
+        const QString page =
+            (*it)->data(0, Qt::UserRole).toString().section(QLatin1Char('#'), 0, 0);
         if (page == file) {
             const QSignalBlocker block(contents_);
             contents_->setCurrentItem(*it);

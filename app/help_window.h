@@ -12,7 +12,7 @@ namespace vorla::app {
 
 class CHelpWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit CHelpWindow(QWidget* parent = nullptr);
 
     // Shows the page ("carbonation.html", "result_form.html#panel0") and brings the window up.
@@ -21,7 +21,7 @@ public:
     QTextBrowser* browser() const { return browser_; }
     QTreeWidget* contents() const { return contents_; }
 
-private:
+  private:
     void syncContents(const QUrl& url);
 
     QTextBrowser* browser_ = nullptr;

@@ -35,7 +35,8 @@ const XFunctions& xFunctions() {
         // Only a library already in the process: nothing is loaded for this.
         if (void* lib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD)) {
             f.internAtom = reinterpret_cast<XInternAtomFn>(dlsym(lib, "XInternAtom"));
-            f.namedIndicator = reinterpret_cast<XkbGetNamedIndicatorFn>(dlsym(lib, "XkbGetNamedIndicator"));
+            f.namedIndicator =
+                reinterpret_cast<XkbGetNamedIndicatorFn>(dlsym(lib, "XkbGetNamedIndicator"));
         }
         return f;
     }();
@@ -47,11 +48,13 @@ XDisplay* xDisplay() {
     return x11 ? reinterpret_cast<XDisplay*>(x11->display()) : nullptr;
 }
 
-constexpr std::array<const char*, 4> kIndicatorNames{"Kana", "Caps Lock", "Num Lock", "Scroll Lock"};
+constexpr std::array<const char*, 4> kIndicatorNames{"Kana", "Caps Lock", "Num Lock",
+                                                     "Scroll Lock"};
 
 bool isLockKey(int key) {
     return key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock ||
-           key == Qt::Key_Kana_Lock || key == Qt::Key_Kana_Shift || key == Qt::Key_Hiragana_Katakana;
+           key == Qt::Key_Kana_Lock || key == Qt::Key_Kana_Shift ||
+           key == Qt::Key_Hiragana_Katakana;
 }
 
 } // namespace

@@ -17,7 +17,7 @@ enum class LockKey { Kana, Caps, Num, Scroll };
 
 class KeyStatePanes : public QObject {
     Q_OBJECT
-public:
+  public:
     // Adds the four panes to the status bar of `window`, at its right end.
     explicit KeyStatePanes(QWidget* window);
 
@@ -29,10 +29,10 @@ public:
     // The state of a lock as the desktop reports it; nullopt where it reports none.
     static std::optional<bool> lockState(LockKey key);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     std::array<QLabel*, 4> panes_{};
 };
 

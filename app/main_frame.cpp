@@ -17,12 +17,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDropEvent>
-#include <QKeyEvent>
 #include <QDate>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -42,7 +42,9 @@ namespace vorla::app {
 
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
 QList<QKeySequence> keysOf(const CommandSpec& spec) {
     QList<QKeySequence> keys;
@@ -150,7 +152,8 @@ void CMainFrame::createActions() {
     QAction* statusToggle = action(kViewStatusBar);
     statusToggle->setCheckable(true);
     statusToggle->setChecked(true);
-    connect(statusToggle, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+    connect(statusToggle, &QAction::toggled, this,
+            [this](bool on) { statusBar()->setVisible(on); });
 
     const QString recentPrompt = qs(kRecentFilePrompt);
     recentPlaceholder_ = new QAction(qs(kRecentFilesPlaceholder), this);
@@ -196,9 +199,6 @@ void CMainFrame::createMenus() {
     for (const MenuSpec& spec : kMenus) {
         QMenu* menu = menuBar()->addMenu(qs(spec.title));
         for (int id : spec.items) {
-            if (id == kEnd) {
-                break;
-            }
             if (id == kSeparator) {
                 menu->addSeparator();
             } else if (id == kRecentFilesPlace) {
@@ -236,17 +236,20 @@ void CMainFrame::installContextHelp() {
 
     view_->tree()->setWhatsThis(whatsThisText(
         QStringLiteral("ステップツリー"),
-        QStringLiteral("照査の位置を表します。［開始］は選ばれている項目のステップから始まります。"),
+        QStringLiteral(
+            "照査の位置を表します。［開始］は選ばれている項目のステップから始まります。"),
         QStringLiteral("result_form.html#tree")));
-    view_->startButton()->setWhatsThis(whatsThisText(
-        QStringLiteral("開始"), QStringLiteral("ステップツリーで選ばれている項目から照査を始めます。"),
-        QStringLiteral("procedure.html")));
+    view_->startButton()->setWhatsThis(
+        whatsThisText(QStringLiteral("開始"),
+                      QStringLiteral("ステップツリーで選ばれている項目から照査を始めます。"),
+                      QStringLiteral("procedure.html")));
     view_->endButton()->setWhatsThis(whatsThisText(QStringLiteral("終了"),
                                                    QStringLiteral("プログラムを終了します。"),
                                                    QStringLiteral("result_form.html#buttons")));
     for (int i = 0; i < static_cast<int>(kResultPanels.size()); ++i) {
         if (QGroupBox* panel = view_->panel(i)) {
-            panel->setWhatsThis(whatsThisText(panel->title(), QStringLiteral("この欄の値と結果の一覧です。"),
+            panel->setWhatsThis(whatsThisText(panel->title(),
+                                              QStringLiteral("この欄の値と結果の一覧です。"),
                                               QStringLiteral("result_form.html#panel%1").arg(i)));
         }
     }
@@ -256,9 +259,10 @@ void CMainFrame::installContextHelp() {
         view_->box(b.id)->setWhatsThis(text);
         view_->boxLabel(b.id)->setWhatsThis(text);
     }
-    statusBar()->setWhatsThis(whatsThisText(QStringLiteral("ステータスバー"),
-                                            QStringLiteral("メニューやボタンの説明と、キーの状態を表示します。"),
-                                            QStringLiteral("commands.html#statusbar")));
+    statusBar()->setWhatsThis(
+        whatsThisText(QStringLiteral("ステータスバー"),
+                      QStringLiteral("メニューやボタンの説明と、キーの状態を表示します。"),
+                      QStringLiteral("commands.html#statusbar")));
 }
 
 void CMainFrame::updateRecentFileActions() {
@@ -335,8 +339,9 @@ QString CMainFrame::promptFileName(bool save) {
     }
     dialog.setDirectory(directory);
     if (save) {
-        dialog.selectFile(current.isEmpty() ? doc_->title() + QStringLiteral(".") + qs(kDefaultSuffix)
-                                            : QFileInfo(current).fileName());
+        dialog.selectFile(current.isEmpty()
+                              ? doc_->title() + QStringLiteral(".") + qs(kDefaultSuffix)
+                              : QFileInfo(current).fileName());
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return QString();
@@ -439,7 +444,9 @@ void CMainFrame::openPendingFiles() {
 // ---------------------------------------------------------------------------------------------
 // Printing
 
-bool CMainFrame::isPreviewShown() const { return preview_ && central_->currentWidget() == preview_; }
+bool CMainFrame::isPreviewShown() const {
+    return preview_ && central_->currentWidget() == preview_;
+}
 
 void CMainFrame::filePrint() {
     if (isPreviewShown()) {
@@ -498,7 +505,9 @@ void CMainFrame::appAbout() {
     about.exec();
 }
 
-CHelpWindow* CMainFrame::helpWindow() const { return help_.data(); }
+CHelpWindow* CMainFrame::helpWindow() const {
+    return help_.data();
+}
 
 CHelpWindow& CMainFrame::helpWindowInstance() {
     if (!help_) {
@@ -507,7 +516,9 @@ CHelpWindow& CMainFrame::helpWindowInstance() {
     return *help_;
 }
 
-void CMainFrame::helpIndex() { helpWindowInstance().showTopic(QStringLiteral("index.html")); }
+void CMainFrame::helpIndex() {
+    helpWindowInstance().showTopic(QStringLiteral("index.html"));
+}
 
 void CMainFrame::helpForContext() {
     // The page of the box that has the focus, else of the step the tree's selection stands at.
@@ -531,7 +542,9 @@ void CMainFrame::helpForContext() {
     helpWindowInstance().showTopic(page);
 }
 
-void CMainFrame::contextHelp() { QWhatsThis::enterWhatsThisMode(); }
+void CMainFrame::contextHelp() {
+    QWhatsThis::enterWhatsThisMode();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Events

@@ -12,7 +12,9 @@ namespace vorla::app {
 
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
 } // namespace
 
@@ -36,7 +38,8 @@ CPreviewPane::CPreviewPane(QPrinter& printer, QWidget* parent) : QWidget(parent)
     connect(print_, &QAction::triggered, this, &CPreviewPane::printRequested);
 
     pagesToggle_ = bar->addAction(QString());
-    connect(pagesToggle_, &QAction::triggered, this, [this] { setPreviewPages(pages_ == 2 ? 1 : 2); });
+    connect(pagesToggle_, &QAction::triggered, this,
+            [this] { setPreviewPages(pages_ == 2 ? 1 : 2); });
 
     QAction* zoomIn = bar->addAction(QStringLiteral("拡大(&I)"));
     zoomIn->setStatusTip(QStringLiteral("ﾌﾟﾚﾋﾞｭｰを拡大"));
@@ -56,7 +59,9 @@ CPreviewPane::CPreviewPane(QPrinter& printer, QWidget* parent) : QWidget(parent)
     setPreviewPages(0);
 }
 
-void CPreviewPane::updatePreview() { preview_->updatePreview(); }
+void CPreviewPane::updatePreview() {
+    preview_->updatePreview();
+}
 
 void CPreviewPane::setPreviewPages(int pages) {
     pages_ = (pages == 2) ? 2 : (pages == 1 ? 1 : 0);

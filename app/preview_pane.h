@@ -12,7 +12,7 @@ namespace vorla::app {
 
 class CPreviewPane : public QWidget {
     Q_OBJECT
-public:
+  public:
     CPreviewPane(QPrinter& printer, QWidget* parent = nullptr);
 
     // Draws the page anew, e.g. after the form or the printer changed.
@@ -25,12 +25,12 @@ public:
     QAction* closeAction() const { return close_; }
     QAction* printAction() const { return print_; }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void paintRequested(QPrinter* printer);
     void printRequested();
     void closeRequested();
 
-private:
+  private:
     void updatePagesAction();
 
     QPrintPreviewWidget* preview_ = nullptr;

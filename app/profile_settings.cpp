@@ -14,7 +14,9 @@ const QString kRecentKey = QStringLiteral("File%1");
 const QString kPreviewKey = QStringLiteral("Settings/PreviewPages");
 
 // Paths of the list are compared as absolute, cleaned paths.
-QString normalPath(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+QString normalPath(const QString& path) {
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
 
 } // namespace
 

@@ -16,7 +16,9 @@ namespace vorla::app {
 
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
 // The part of the form that is printed: from the left of the first panel to the right of the
 // last, from the top of the panels to the bottom of the longest; in dialog units.
@@ -40,10 +42,10 @@ constexpr double kPadUnits = 1.5;    // text inside a framed cell
 
 // Maps dialog units of the form onto the page.
 class PageMap {
-public:
+  public:
     PageMap(const QRectF& page, const Region& region)
-        : region_(region),
-          scale_(std::min(page.width() / region.width, page.height() / (region.height + kHeadingUnits))),
+        : region_(region), scale_(std::min(page.width() / region.width,
+                                           page.height() / (region.height + kHeadingUnits))),
           origin_(page.topLeft()) {}
 
     double scale() const { return scale_; }
@@ -53,9 +55,11 @@ public:
                 origin_.y() + (kHeadingUnits + r.y - region_.top) * scale_, r.width * scale_,
                 r.height * scale_};
     }
-    QRectF heading() const { return {origin_.x(), origin_.y(), region_.width * scale_, 12 * scale_}; }
+    QRectF heading() const {
+        return {origin_.x(), origin_.y(), region_.width * scale_, 12 * scale_};
+    }
 
-private:
+  private:
     Region region_;
     double scale_;
     QPointF origin_;
@@ -71,8 +75,8 @@ QFont fitted(QFont font, double size, const QString& text, double width) {
     return font;
 }
 
-void drawCell(QPainter& painter, const QRectF& cell, const QString& text, const QFont& base, double size,
-              double pad, Qt::Alignment align) {
+void drawCell(QPainter& painter, const QRectF& cell, const QString& text, const QFont& base,
+              double size, double pad, Qt::Alignment align) {
     painter.drawRect(cell);
     const QRectF inner = cell.adjusted(pad, 0, -pad, 0);
     painter.setFont(fitted(base, size, text, inner.width()));
@@ -81,9 +85,13 @@ void drawCell(QPainter& painter, const QRectF& cell, const QString& text, const 
 
 } // namespace
 
-QString resultPageHeading(const QString& documentTitle) { return QStringLiteral("Vorla - ") + documentTitle; }
+QString resultPageHeading(const QString& documentTitle) {
+    return QStringLiteral("Vorla - ") + documentTitle;
+}
 
-QString resultPageDate(const QDate& date) { return date.toString(QStringLiteral("yyyy/MM/dd")); }
+QString resultPageDate(const QDate& date) {
+    return date.toString(QStringLiteral("yyyy/MM/dd"));
+}
 
 ResultPageContent resultPageContent(const ui::CVorlaView& view, const QString& documentTitle,
                                     const QDate& date) {
@@ -147,7 +155,8 @@ void paintResultPage(QPainter& painter, const QRectF& page, const ResultPageCont
         painter.drawLine(QPointF(r.right(), lineY), QPointF(r.right(), r.bottom()));
         painter.drawLine(QPointF(r.left(), r.bottom()), QPointF(r.right(), r.bottom()));
         painter.setFont(titleFont);
-        painter.drawText(QRectF(gapLeft, r.top(), titleWidth, metrics.height()), Qt::AlignCenter, title);
+        painter.drawText(QRectF(gapLeft, r.top(), titleWidth, metrics.height()), Qt::AlignCenter,
+                         title);
     }
 
     // Each shown box: its framed label, then its framed text, right-aligned as on the form.
@@ -155,7 +164,8 @@ void paintResultPage(QPainter& painter, const QRectF& page, const ResultPageCont
         if (b.id == kHiddenBoxId) {
             continue;
         }
-        drawCell(painter, map.rect(b.labelRect), qs(b.label), base, textSize, pad, Qt::AlignHCenter);
+        drawCell(painter, map.rect(b.labelRect), qs(b.label), base, textSize, pad,
+                 Qt::AlignHCenter);
         const QString text = content.boxText ? content.boxText(b.id) : QString();
         drawCell(painter, map.rect(b.boxRect), text, base, textSize, pad, Qt::AlignRight);
     }

@@ -18,9 +18,9 @@ class CVorlaView;
 namespace vorla::app {
 
 struct ResultPageContent {
-    QString title;                        // the document's name as in the window title
-    QDate date;                           // the day of printing
-    std::function<QString(int)> boxText;  // the text box `id` shows now
+    QString title;                       // the document's name as in the window title
+    QDate date;                          // the day of printing
+    std::function<QString(int)> boxText; // the text box `id` shows now
 };
 
 // The content as the view shows it now.

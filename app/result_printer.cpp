@@ -1,16 +1,17 @@
 // Print jobs of one page each.
 #include "app/result_printer.h"
 
-#include <QPushButton>
 #include <QDialogButtonBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 namespace vorla::app {
 
-ResultPrinter::ResultPrinter(std::function<ResultPageContent()> content) : content_(std::move(content)) {}
+ResultPrinter::ResultPrinter(std::function<ResultPageContent()> content)
+    : content_(std::move(content)) {}
 
 ResultPrinter::~ResultPrinter() = default;
 
@@ -19,6 +20,8 @@ QPrinter& ResultPrinter::printer() {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setDocName(QStringLiteral("Vorla"));
         printer_->setFromTo(1, 1);
+        // The five panels are wider than tall: across the paper they print larger.
+        printer_->setPageOrientation(QPageLayout::Landscape);
     }
     return *printer_;
 }
@@ -28,7 +31,8 @@ void ResultPrinter::paintOn(QPrinter& target) const {
     if (!painter.isActive()) {
         return;
     }
-    const QRectF page(QPointF(0, 0), target.pageLayout().paintRectPixels(target.resolution()).size());
+    const QRectF page(QPointF(0, 0),
+                      target.pageLayout().paintRectPixels(target.resolution()).size());
     paintResultPage(painter, page, content_());
 }
 
@@ -38,11 +42,13 @@ bool ResultPrinter::printOn(QPrinter& target, QString* error) const {
     QPainter painter;
     if (!painter.begin(&target)) {
         if (error) {
-            *error = QStringLiteral("印刷を開始できませんでした。プリンターの設定を確認してください。");
+            *error =
+                QStringLiteral("印刷を開始できませんでした。プリンターの設定を確認してください。");
         }
         return false;
     }
-    const QRectF page(QPointF(0, 0), target.pageLayout().paintRectPixels(target.resolution()).size());
+    const QRectF page(QPointF(0, 0),
+                      target.pageLayout().paintRectPixels(target.resolution()).size());
     paintResultPage(painter, page, content);
     if (!painter.end()) {
         if (error) {

@@ -16,7 +16,7 @@ class QWidget;
 namespace vorla::app {
 
 class ResultPrinter {
-public:
+  public:
     // `content` gives the page as the form shows it at the time of printing.
     explicit ResultPrinter(std::function<ResultPageContent()> content);
     ~ResultPrinter();
@@ -36,7 +36,7 @@ public:
     // Draws the page for a preview that paints on `target`.
     void paintOn(QPrinter& target) const;
 
-private:
+  private:
     std::function<ResultPageContent()> content_;
     std::unique_ptr<QPrinter> printer_;
 };

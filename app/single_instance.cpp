@@ -72,7 +72,9 @@ bool isOurSocket(const QString& path) {
 
 } // namespace
 
-QByteArray openRequest(const QString& path) { return kRequestHeader + path.toUtf8() + '\n'; }
+QByteArray openRequest(const QString& path) {
+    return kRequestHeader + path.toUtf8() + '\n';
+}
 
 QString parseOpenRequest(const QByteArray& data, bool* complete) {
     *complete = false;
@@ -87,8 +89,8 @@ QString parseOpenRequest(const QByteArray& data, bool* complete) {
     *complete = true;
     const QByteArray raw = data.mid(kRequestHeader.size(), end - kRequestHeader.size());
     const QString path = QString::fromUtf8(raw);
-    if (end != data.size() - 1 || raw.isEmpty() || raw.contains('\0') || !QDir::isAbsolutePath(path) ||
-        path.toUtf8() != raw) {
+    if (end != data.size() - 1 || raw.isEmpty() || raw.contains('\0') ||
+        !QDir::isAbsolutePath(path) || path.toUtf8() != raw) {
         return QString();
     }
     return path;
@@ -97,7 +99,8 @@ QString parseOpenRequest(const QByteArray& data, bool* complete) {
 bool SingleInstance::peerIsSameUser(int socketDescriptor) {
     struct ucred cred {};
     socklen_t length = sizeof cred;
-    if (::getsockopt(socketDescriptor, SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0 || length != sizeof cred) {
+    if (::getsockopt(socketDescriptor, SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0 ||
+        length != sizeof cred) {
         return false;
     }
     return cred.uid == ::getuid();
@@ -105,7 +108,9 @@ bool SingleInstance::peerIsSameUser(int socketDescriptor) {
 
 QString SingleInstance::socketPath() {
     const QString dir = privateDirectory();
-    return dir.isEmpty() ? QString() : dir + QStringLiteral("/vorla-") + displayTag() + QStringLiteral(".socket");
+    return dir.isEmpty()
+               ? QString()
+               : dir + QStringLiteral("/vorla-") + displayTag() + QStringLiteral(".socket");
 }
 
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
@@ -116,7 +121,9 @@ SingleInstance::~SingleInstance() {
     }
 }
 
-bool SingleInstance::isListening() const { return server_ && server_->isListening(); }
+bool SingleInstance::isListening() const {
+    return server_ && server_->isListening();
+}
 
 bool SingleInstance::handOver(const QString& file, int timeoutMs) {
     const QString path = socketPath();
@@ -125,7 +132,8 @@ bool SingleInstance::handOver(const QString& file, int timeoutMs) {
     }
     QLocalSocket socket;
     socket.connectToServer(path);
-    if (!socket.waitForConnected(timeoutMs) || !peerIsSameUser(static_cast<int>(socket.socketDescriptor()))) {
+    if (!socket.waitForConnected(timeoutMs) ||
+        !peerIsSameUser(static_cast<int>(socket.socketDescriptor()))) {
         return false;
     }
     socket.write(openRequest(file));

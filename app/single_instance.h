@@ -18,7 +18,7 @@ namespace vorla::app {
 
 class SingleInstance : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit SingleInstance(QObject* parent = nullptr);
     ~SingleInstance() override;
 
@@ -35,10 +35,10 @@ public:
     // The user of the other end of a connected local socket equals ours.
     static bool peerIsSameUser(int socketDescriptor);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void openRequested(const QString& path);
 
-private:
+  private:
     void acceptConnection();
     void readRequest(QLocalSocket* socket);
 

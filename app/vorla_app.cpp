@@ -24,12 +24,13 @@ namespace {
 // Runs a piece of work once the main window has been painted the first time: what start-up
 // can leave until the window is up.
 class AfterFirstPaint : public QObject {
-public:
-    AfterFirstPaint(QWidget* window, std::function<void()> work) : QObject(window), work_(std::move(work)) {
+  public:
+    AfterFirstPaint(QWidget* window, std::function<void()> work)
+        : QObject(window), work_(std::move(work)) {
         window->installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
@@ -42,7 +43,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     std::function<void()> work_;
 };
 
@@ -65,7 +66,8 @@ void setUpApplication(QApplication& app) {
     QApplication::setFont(ui::formFont());
     // Qt's own dialogs (files, printing) speak the program's language.
     auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (translator->load(QStringLiteral("qtbase_ja"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator);
     } else {
         delete translator;
@@ -99,7 +101,9 @@ bool processShellCommand(CMainFrame& frame, const ShellCommand& command) {
     return false;
 }
 
-CVorlaApp::CVorlaApp(int& argc, char** argv) : QApplication(argc, argv) { setUpApplication(*this); }
+CVorlaApp::CVorlaApp(int& argc, char** argv) : QApplication(argc, argv) {
+    setUpApplication(*this);
+}
 
 CVorlaApp::~CVorlaApp() = default;
 
@@ -156,7 +160,8 @@ bool CVorlaApp::initInstance() {
             return;
         }
         instance_ = new SingleInstance(this);
-        connect(instance_, &SingleInstance::openRequested, frame_.get(), &CMainFrame::openHandedOver);
+        connect(instance_, &SingleInstance::openRequested, frame_.get(),
+                &CMainFrame::openHandedOver);
         instance_->listen();
     });
     frame_->showMaximized();

@@ -16,7 +16,7 @@ class SingleInstance;
 
 class CVorlaApp : public QApplication {
     Q_OBJECT
-public:
+  public:
     CVorlaApp(int& argc, char** argv);
     ~CVorlaApp() override;
 
@@ -27,7 +27,7 @@ public:
 
     CMainFrame* mainFrame() const { return frame_.get(); }
 
-private:
+  private:
     std::unique_ptr<CMainFrame> frame_;
     SingleInstance* instance_ = nullptr;
     int exitCode_ = 0;

@@ -42,11 +42,13 @@ QString reasonOf(int error) {
 }
 
 QString openFailure(const QString& path, const QString& reason) {
-    return QStringLiteral("ファイル %1 を開けませんでした。\n%2").arg(QDir::toNativeSeparators(path), reason);
+    return QStringLiteral("ファイル %1 を開けませんでした。\n%2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString saveFailure(const QString& path, const QString& reason) {
-    return QStringLiteral("ファイル %1 に保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), reason);
+    return QStringLiteral("ファイル %1 に保存できませんでした。\n%2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 } // namespace
@@ -63,7 +65,9 @@ void CVorlaDoc::setPathName(const QString& path) {
     Q_EMIT titleChanged(title());
 }
 
-void CVorlaDoc::onNewDocument() { setPathName(QString()); }
+void CVorlaDoc::onNewDocument() {
+    setPathName(QString());
+}
 
 bool CVorlaDoc::onOpenDocument(const QString& path, QString* error) {
     // Non-blocking, so that a named pipe or a device never stalls the program; only a regular
@@ -94,8 +98,8 @@ bool CVorlaDoc::onOpenDocument(const QString& path, QString* error) {
 
 bool CVorlaDoc::onSaveDocument(const QString& path, QString* error) {
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
-                          0666);
+    const int fd = ::open(native.constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) {
         const int e = errno;
         if (error) {

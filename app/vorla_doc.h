@@ -11,7 +11,7 @@ namespace vorla::app {
 
 class CVorlaDoc : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit CVorlaDoc(QObject* parent = nullptr);
 
     // The full path, empty for an untitled document.
@@ -29,10 +29,10 @@ public:
     // previous name.
     bool onSaveDocument(const QString& path, QString* error);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void titleChanged(const QString& title);
 
-private:
+  private:
     void setPathName(const QString& path);
 
     QString pathName_;

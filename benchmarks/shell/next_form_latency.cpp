@@ -29,7 +29,7 @@ namespace {
 
 // Times the expose of each newly shown step form: it ends with the form painted and flushed.
 class TimingApp : public QApplication {
-public:
+  public:
     using QApplication::QApplication;
 
     bool notify(QObject* receiver, QEvent* event) override {
@@ -38,7 +38,8 @@ public:
         if (expose && pressed_ && receiver->isWindowType()) {
             auto* window = static_cast<QWindow*>(receiver);
             if (window->isExposed() && window != pressedWindow_ && isStepForm(window)) {
-                samples[pressedTitle_ + " -> " + window->title().toStdString()].push_back(clock_.nsecsElapsed() / 1e6);
+                samples[pressedTitle_ + " -> " + window->title().toStdString()].push_back(
+                    clock_.nsecsElapsed() / 1e6);
                 pressed_ = false;
             }
         }
@@ -76,7 +77,7 @@ public:
 
     std::map<std::string, std::vector<double>> samples;
 
-private:
+  private:
     QElapsedTimer clock_;
     bool pressed_ = false;
     std::string pressedTitle_;
@@ -85,10 +86,10 @@ private:
 
 // Presses Next on every step form a moment after it has been painted.
 class Presser : public QObject {
-public:
+  public:
     explicit Presser(TimingApp& app) : app_(app) { app.installEventFilter(this); }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* form = qobject_cast<QDialog*>(watched);
@@ -104,7 +105,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     TimingApp& app_;
 };
 
@@ -167,8 +168,9 @@ int main(int argc, char* argv[]) {
     std::printf("%-62s %6s %8s %8s %8s\n", "transition", "n", "median", "p95", "max");
     for (const auto& [name, values] : app.samples) {
         all.insert(all.end(), values.begin(), values.end());
-        std::printf("%-62s %6zu %8.2f %8.2f %8.2f\n", name.c_str(), values.size(), percentile(values, 0.5),
-                    percentile(values, 0.95), *std::max_element(values.begin(), values.end()));
+        std::printf("%-62s %6zu %8.2f %8.2f %8.2f\n", name.c_str(), values.size(),
+                    percentile(values, 0.5), percentile(values, 0.95),
+                    *std::max_element(values.begin(), values.end()));
     }
     if (all.empty()) {
         std::printf("no transition measured\n");

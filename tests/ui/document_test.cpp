@@ -40,7 +40,9 @@ ModalScript::Handler chooseFile(const QString& path) {
     };
 }
 
-QString titleFor(const QString& name) { return QStringLiteral("Vorla - ") + name; }
+QString titleFor(const QString& name) {
+    return QStringLiteral("Vorla - ") + name;
+}
 
 } // namespace
 
@@ -52,7 +54,7 @@ class DocumentTest : public QObject {
 
     QString path(const QString& name) const { return dir_->filePath(name); }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { settings_ = std::make_unique<testing::SettingsSandbox>(); }
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
@@ -69,11 +71,16 @@ private Q_SLOTS:
     void saveAs_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no extension") << "run" << "run.vrl";
-        QTest::newRow("with .vrl") << "run.vrl" << "run.vrl";
-        QTest::newRow("other extension") << "run.txt" << "run.txt";
-        QTest::newRow("trailing dot") << "run." << "run.vrl";
-        QTest::newRow("Japanese name") << "照査例" << "照査例.vrl";
+        QTest::newRow("no extension") << "run"
+                                      << "run.vrl";
+        QTest::newRow("with .vrl") << "run.vrl"
+                                   << "run.vrl";
+        QTest::newRow("other extension") << "run.txt"
+                                         << "run.txt";
+        QTest::newRow("trailing dot") << "run."
+                                      << "run.vrl";
+        QTest::newRow("Japanese name") << "照査例"
+                                       << "照査例.vrl";
     }
 
     void saveAs() {
@@ -130,8 +137,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         Shell shell;
         shell.frame.view()->record().alphaD = 1.7391;
-        shell.frame.view()->setBoxText(1017, "OK");   // a verdict written by a step
-        shell.frame.view()->setBoxText(1033, "100");  // a copy box written by a step
+        shell.frame.view()->setBoxText(1017, "OK");  // a verdict written by a step
+        shell.frame.view()->setBoxText(1033, "100"); // a copy box written by a step
         const QString file = path(QStringLiteral("any.vrl"));
         writeFile(file, content);
 
@@ -182,9 +189,9 @@ private Q_SLOTS:
         const QString previous = path(QStringLiteral("previous.vrl"));
         writeFile(previous, {});
         QVERIFY(shell.frame.openDocumentFile(previous));
-        QVERIFY(QFile::setPermissions(dir_->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                        QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                                        QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(
+            dir_->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                              QFileDevice::ReadOther | QFileDevice::ExeOther));
 
         const QString target = path(QStringLiteral("target.vrl"));
         if (kind == QLatin1String("directory")) {
@@ -202,7 +209,8 @@ private Q_SLOTS:
         }
         QVERIFY(!opened);
         QCOMPARE(shell.messages.log.size(), 1);
-        QVERIFY2(shell.messages.log[0].startsWith(QStringLiteral("Vorla|")), qPrintable(shell.messages.log[0]));
+        QVERIFY2(shell.messages.log[0].startsWith(QStringLiteral("Vorla|")),
+                 qPrintable(shell.messages.log[0]));
         QVERIFY(shell.messages.log[0].contains(target));
         QCOMPARE(shell.messages.styles[0], int(kStyleExclamation));
         QCOMPARE(shell.frame.windowTitle(), titleFor(QStringLiteral("previous.vrl")));
@@ -215,9 +223,9 @@ private Q_SLOTS:
         const QString previous = path(QStringLiteral("previous.vrl"));
         writeFile(previous, {});
         QVERIFY(shell.frame.openDocumentFile(previous));
-        QVERIFY(QFile::setPermissions(dir_->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                        QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                                        QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(
+            dir_->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                              QFileDevice::ReadOther | QFileDevice::ExeOther));
         const QString locked = path(QStringLiteral("locked"));
         QVERIFY(QDir().mkdir(locked));
         QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
@@ -273,11 +281,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("text");
-        QTest::newRow("first") << 0 << "/home/u/a.vrl" << "&1 /home/u/a.vrl";
-        QTest::newRow("ampersand") << 1 << "/home/u/R&D.vrl" << "&2 /home/u/R&&D.vrl";
-        const QString longPath = QStringLiteral("/") + QString(80, QLatin1Char('d')) + QStringLiteral("/x.vrl");
+        QTest::newRow("first") << 0 << "/home/u/a.vrl"
+                               << "&1 /home/u/a.vrl";
+        QTest::newRow("ampersand") << 1 << "/home/u/R&D.vrl"
+                                   << "&2 /home/u/R&&D.vrl";
+        const QString longPath =
+            QStringLiteral("/") + QString(80, QLatin1Char('d')) + QStringLiteral("/x.vrl");
         QTest::newRow("long") << 3 << longPath
-                              << QStringLiteral("&4 ") + longPath.left(28) + QStringLiteral("...") + longPath.right(28);
+                              << QStringLiteral("&4 ") + longPath.left(28) + QStringLiteral("...") +
+                                     longPath.right(28);
     }
 
     void recentFileMenuTexts() {
@@ -305,7 +317,8 @@ private Q_SLOTS:
         writeFile(b, {});
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
-        QWidget* target = onBox ? static_cast<QWidget*>(shell.frame.view()->box(1001)) : &shell.frame;
+        QWidget* target =
+            onBox ? static_cast<QWidget*>(shell.frame.view()->box(1001)) : &shell.frame;
         const QPoint at = target->rect().center();
         QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &enter);
@@ -354,24 +367,29 @@ private Q_SLOTS:
         QTest::newRow("binary garbage") << garbage << QStringList() << 0;
         QTest::newRow("empty") << QByteArray() << QStringList() << 0;
         QTest::newRow("relative and empty paths")
-            << QByteArrayLiteral("[Recent%20File%20List]\nFile1=rel.vrl\nFile2=\nFile3=/abs/c.vrl\n")
+            << QByteArrayLiteral(
+                   "[Recent%20File%20List]\nFile1=rel.vrl\nFile2=\nFile3=/abs/c.vrl\n")
             << QStringList{"/abs/c.vrl"} << 0;
         QTest::newRow("duplicates and a list")
-            << QByteArrayLiteral("[Recent%20File%20List]\nFile1=/a.vrl\nFile2=/a.vrl\nFile3=/b.vrl, /c.vrl\n")
+            << QByteArrayLiteral(
+                   "[Recent%20File%20List]\nFile1=/a.vrl\nFile2=/a.vrl\nFile3=/b.vrl, /c.vrl\n")
             << QStringList{"/a.vrl"} << 0;
         QTest::newRow("too many entries")
-            << QByteArrayLiteral("[Recent%20File%20List]\nFile1=/1.vrl\nFile2=/2.vrl\nFile3=/3.vrl\n"
-                                 "File4=/4.vrl\nFile5=/5.vrl\n")
+            << QByteArrayLiteral(
+                   "[Recent%20File%20List]\nFile1=/1.vrl\nFile2=/2.vrl\nFile3=/3.vrl\n"
+                   "File4=/4.vrl\nFile5=/5.vrl\n")
             << QStringList{"/1.vrl", "/2.vrl", "/3.vrl", "/4.vrl"} << 0;
         QTest::newRow("variant of an unknown type")
-            << QByteArrayLiteral("[Recent%20File%20List]\nFile1=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3xyz)\n"
-                                 "[Settings]\nPreviewPages=@Variant(\\0\\0\\0\\x7f\\0)\n")
+            << QByteArrayLiteral(
+                   "[Recent%20File%20List]\nFile1=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3xyz)\n"
+                   "[Settings]\nPreviewPages=@Variant(\\0\\0\\0\\x7f\\0)\n")
             << QStringList() << 0;
         QTest::newRow("preview pages out of range")
             << QByteArrayLiteral("[Settings]\nPreviewPages=7\n") << QStringList() << 0;
         QTest::newRow("preview pages not a number")
             << QByteArrayLiteral("[Settings]\nPreviewPages=two\n") << QStringList() << 0;
-        QTest::newRow("preview pages two") << QByteArrayLiteral("[Settings]\nPreviewPages=2\n") << QStringList() << 2;
+        QTest::newRow("preview pages two")
+            << QByteArrayLiteral("[Settings]\nPreviewPages=2\n") << QStringList() << 2;
         QTest::newRow("unreadable") << QByteArray("unreadable") << QStringList() << 0;
         QTest::newRow("a folder in its place") << QByteArray("folder") << QStringList() << 0;
     }
@@ -383,7 +401,9 @@ private Q_SLOTS:
         if (content == "folder") {
             QVERIFY(QDir().mkpath(settings_->file()));
         } else {
-            settings_->write(content == "unreadable" ? QByteArrayLiteral("[Settings]\nPreviewPages=2\n") : content);
+            settings_->write(content == "unreadable"
+                                 ? QByteArrayLiteral("[Settings]\nPreviewPages=2\n")
+                                 : content);
             if (content == "unreadable") {
                 QVERIFY(QFile::setPermissions(settings_->file(), QFileDevice::WriteOwner));
             }
@@ -392,8 +412,9 @@ private Q_SLOTS:
         if (content == "unreadable") {
             // Root could read the file whatever its permissions: read it as an ordinary user,
             // who is let into the test's settings folder for that.
-            for (const QString& dir : {QFileInfo(settings_->file()).absolutePath(),
-                                       QFileInfo(QFileInfo(settings_->file()).absolutePath()).absolutePath()}) {
+            for (const QString& dir :
+                 {QFileInfo(settings_->file()).absolutePath(),
+                  QFileInfo(QFileInfo(settings_->file()).absolutePath()).absolutePath()}) {
                 QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                QFileDevice::ExeOwner | QFileDevice::ExeOther);
             }
@@ -409,7 +430,8 @@ private Q_SLOTS:
         if (content == "folder") {
             QVERIFY(QDir(settings_->file()).removeRecursively());
         } else {
-            QFile::setPermissions(settings_->file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QFile::setPermissions(settings_->file(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
     }
 
@@ -418,12 +440,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("added");
         QTest::addColumn<QStringList>("after");
         QTest::newRow("into empty") << QStringList() << "/a" << QStringList{"/a"};
-        QTest::newRow("new on top") << QStringList{"/a", "/b"} << "/c" << QStringList{"/c", "/a", "/b"};
-        QTest::newRow("moved to top") << QStringList{"/a", "/b", "/c"} << "/c" << QStringList{"/c", "/a", "/b"};
-        QTest::newRow("oldest dropped") << QStringList{"/a", "/b", "/c", "/d"} << "/e"
-                                        << QStringList{"/e", "/a", "/b", "/c"};
-        QTest::newRow("same file, other spelling") << QStringList{"/x/a.vrl"} << "/x/./y/../a.vrl"
-                                                   << QStringList{"/x/a.vrl"};
+        QTest::newRow("new on top")
+            << QStringList{"/a", "/b"} << "/c" << QStringList{"/c", "/a", "/b"};
+        QTest::newRow("moved to top")
+            << QStringList{"/a", "/b", "/c"} << "/c" << QStringList{"/c", "/a", "/b"};
+        QTest::newRow("oldest dropped")
+            << QStringList{"/a", "/b", "/c", "/d"} << "/e" << QStringList{"/e", "/a", "/b", "/c"};
+        QTest::newRow("same file, other spelling")
+            << QStringList{"/x/a.vrl"} << "/x/./y/../a.vrl" << QStringList{"/x/a.vrl"};
     }
 
     void listOperations() {

@@ -44,7 +44,8 @@ bool resolves(const QString& target) {
 QString shownPage(app::CMainFrame& frame) {
     QTextBrowser* browser = frame.helpWindow()->browser();
     const QUrl source = browser->source();
-    return source.fileName() + (source.hasFragment() ? QStringLiteral("#") + source.fragment() : QString());
+    return source.fileName() +
+           (source.hasFragment() ? QStringLiteral("#") + source.fragment() : QString());
 }
 
 } // namespace
@@ -54,7 +55,7 @@ class HelpTest : public QObject {
 
     std::unique_ptr<testing::SettingsSandbox> settings_;
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() {
         settings_ = std::make_unique<testing::SettingsSandbox>();
         app::registerResources();
@@ -92,7 +93,8 @@ private Q_SLOTS:
     // Every page that the program opens for a step, a box or a command is there.
     void contextPagesExist() {
         for (int i = 0; i <= toInt(StepIndex::Finish); ++i) {
-            QVERIFY2(resolves(app::helpPageOfStep(static_cast<StepIndex>(i))), qPrintable(QString::number(i)));
+            QVERIFY2(resolves(app::helpPageOfStep(static_cast<StepIndex>(i))),
+                     qPrintable(QString::number(i)));
         }
         for (const BoxSpec& b : kResultBoxes) {
             QVERIFY(resolves(app::helpPageOfBox(b.id)));
@@ -116,7 +118,8 @@ private Q_SLOTS:
         QTest::newRow("watertightness") << toInt(StepIndex::Watertight) << 0 << "watertight.html";
         QTest::newRow("diffusion") << toInt(StepIndex::Diffusion) << 0 << "diffusion.html";
         QTest::newRow("permeability") << toInt(StepIndex::Permeability) << 0 << "permeability.html";
-        QTest::newRow("a box of the strength panel") << toInt(StepIndex::Root) << 1060 << "result_form.html#panel4";
+        QTest::newRow("a box of the strength panel")
+            << toInt(StepIndex::Root) << 1060 << "result_form.html#panel4";
     }
 
     void f1OpensTheCurrentContext() {
@@ -150,8 +153,10 @@ private Q_SLOTS:
         QCOMPARE(shownPage(shell.frame), QStringLiteral("index.html"));
         app::CHelpWindow* help = shell.frame.helpWindow();
         // A topic of the contents shows its page.
-        QTreeWidgetItem* item = help->contents()->findItems(QStringLiteral("<2．3> 塩化物イオン"),
-                                                            Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        QTreeWidgetItem* item = help->contents()
+                                    ->findItems(QStringLiteral("<2．3> 塩化物イオン"),
+                                                Qt::MatchExactly | Qt::MatchRecursive)
+                                    .value(0);
         QVERIFY(item);
         Q_EMIT help->contents()->itemClicked(item, 0);
         QCOMPARE(shownPage(shell.frame), QStringLiteral("chloride.html"));

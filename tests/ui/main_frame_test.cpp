@@ -4,9 +4,9 @@
 #include "app/about_dlg.h"
 #include "app/commands.h"
 #include "app/help_window.h"
-#include "ui/step_tree_widget.h"
 #include "app/key_state_panes.h"
 #include "shell_test_support.h"
+#include "ui/step_tree_widget.h"
 #include "widget_test_support.h"
 
 #include <QClipboard>
@@ -58,7 +58,7 @@ class MainFrameTest : public QObject {
 
     std::unique_ptr<testing::SettingsSandbox> settings_;
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { settings_ = std::make_unique<testing::SettingsSandbox>(); }
 
     void titleOfTheUntitledDocument() {
@@ -71,24 +71,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("items");
         QTest::newRow("file") << 0 << "ﾌｧｲﾙ(&F)"
-                              << QStringList{"新規作成(&N)|Ctrl+N|on",
-                                             "開く(&O)...|Ctrl+O|on",
-                                             "上書き保存(&S)|Ctrl+S|on",
-                                             "名前を付けて保存(&A)...||on",
-                                             "印刷(&P)...|Ctrl+P|on",
-                                             "印刷ﾌﾟﾚﾋﾞｭｰ(&V)||on",
-                                             "ﾌﾟﾘﾝﾀの設定(&R)...||on",
-                                             "最近使ったﾌｧｲﾙ||off",
-                                             "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)||on"};
+                              << QStringList{
+                                     "新規作成(&N)|Ctrl+N|on",   "開く(&O)...|Ctrl+O|on",
+                                     "上書き保存(&S)|Ctrl+S|on", "名前を付けて保存(&A)...||on",
+                                     "印刷(&P)...|Ctrl+P|on",    "印刷ﾌﾟﾚﾋﾞｭｰ(&V)||on",
+                                     "ﾌﾟﾘﾝﾀの設定(&R)...||on",   "最近使ったﾌｧｲﾙ||off",
+                                     "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)||on"};
         QTest::newRow("edit") << 1 << "編集(&E)"
                               << QStringList{"元に戻す(&U)|Ctrl+Z; Alt+Backspace|off",
                                              "切り取り(&T)|Ctrl+X; Shift+Del|off",
                                              "ｺﾋﾟｰ(&C)|Ctrl+C; Ctrl+Ins|off",
                                              "貼り付け(&P)|Ctrl+V; Shift+Ins|off"};
         QTest::newRow("view") << 2 << "表示(&V)"
-                              << QStringList{"ﾂｰﾙ ﾊﾞｰ(&T)||on|checked", "ｽﾃｰﾀｽ ﾊﾞｰ(&S)||on|checked"};
+                              << QStringList{"ﾂｰﾙ ﾊﾞｰ(&T)||on|checked",
+                                             "ｽﾃｰﾀｽ ﾊﾞｰ(&S)||on|checked"};
         QTest::newRow("help") << 3 << "ﾍﾙﾌﾟ(&H)"
-                              << QStringList{"ﾄﾋﾟｯｸの検索(&H)||on", "Vorla のﾊﾞｰｼﾞｮﾝ情報(&A)...||on"};
+                              << QStringList{"ﾄﾋﾟｯｸの検索(&H)||on",
+                                             "Vorla のﾊﾞｰｼﾞｮﾝ情報(&A)...||on"};
     }
 
     void menus() {
@@ -135,10 +134,12 @@ private Q_SLOTS:
             {59393, "ｽﾃｰﾀｽ ﾊﾞｰの 表示/非表示", "ｽﾃｰﾀｽ ﾊﾞｰの表示切り替え"},
         };
         for (const auto& r : rows) {
-            QTest::addRow("%d", r.id) << r.id << QString::fromUtf8(r.prompt) << QString::fromUtf8(r.tip);
+            QTest::addRow("%d", r.id)
+                << r.id << QString::fromUtf8(r.prompt) << QString::fromUtf8(r.tip);
         }
         for (int i = 0; i < 4; ++i) {
-            QTest::addRow("recent %d", i) << 57616 + i << QStringLiteral("指定のﾌｧｲﾙを開く") << QString();
+            QTest::addRow("recent %d", i)
+                << 57616 + i << QStringLiteral("指定のﾌｧｲﾙを開く") << QString();
         }
     }
 
@@ -188,7 +189,8 @@ private Q_SLOTS:
         QTest::addColumn<QKeySequence>("keys");
         for (const char* k : {"Ctrl+C", "Ctrl+Ins", "Ctrl+X", "Shift+Del", "Ctrl+V", "Shift+Ins",
                               "Ctrl+Z", "Alt+Backspace"}) {
-            QTest::newRow(k) << QKeySequence::fromString(QString::fromLatin1(k), QKeySequence::PortableText);
+            QTest::newRow(k) << QKeySequence::fromString(QString::fromLatin1(k),
+                                                         QKeySequence::PortableText);
         }
     }
 
@@ -272,7 +274,8 @@ private Q_SLOTS:
         QStatusBar* bar = shell.frame.statusBar();
         // Idle: the F1 text.
         QCOMPARE(bar->currentMessage(), QString());
-        QCOMPARE(shell.frame.idlePane()->text(), QStringLiteral("ﾍﾙﾌﾟを表示するには [F1] を押してください。"));
+        QCOMPARE(shell.frame.idlePane()->text(),
+                 QStringLiteral("ﾍﾙﾌﾟを表示するには [F1] を押してください。"));
         QVERIFY(shell.frame.idlePane()->isVisible());
 
         // The pointer on a tool button: its prompt; away again: idle.
@@ -300,15 +303,17 @@ private Q_SLOTS:
                 panes << label;
             }
         }
-        std::sort(panes.begin(), panes.end(),
-                  [](QLabel* a, QLabel* b) { return a->mapTo(a->window(), QPoint()).x() < b->mapTo(b->window(), QPoint()).x(); });
+        std::sort(panes.begin(), panes.end(), [](QLabel* a, QLabel* b) {
+            return a->mapTo(a->window(), QPoint()).x() < b->mapTo(b->window(), QPoint()).x();
+        });
         QStringList texts;
         for (QLabel* label : panes) {
             texts << label->text();
         }
         QCOMPARE(texts, (QStringList{"ｶﾅ", "CAP", "NUM", "SCRL"}));
         // The offscreen desktop reports no lock state: every pane stays dimmed.
-        for (app::LockKey key : {app::LockKey::Kana, app::LockKey::Caps, app::LockKey::Num, app::LockKey::Scroll}) {
+        for (app::LockKey key :
+             {app::LockKey::Kana, app::LockKey::Caps, app::LockKey::Num, app::LockKey::Scroll}) {
             QVERIFY(!app::KeyStatePanes::lockState(key).has_value());
             QVERIFY(!shell.frame.keyStatePanes()->pane(key)->isEnabled());
         }
@@ -345,13 +350,17 @@ private Q_SLOTS:
                 seen.icon = !about->iconLabel()->pixmap().isNull();
                 seen.fixed = about->minimumSize() == about->maximumSize();
                 seen.modal = about->isModal();
-                seen.centred = (about->frameGeometry().center() - shell.frame.frameGeometry().center())
-                                   .manhattanLength() <= 2;
+                seen.centred =
+                    (about->frameGeometry().center() - shell.frame.frameGeometry().center())
+                        .manhattanLength() <= 2;
                 // The icon at the top left, the text beside it, OK at the top right.
-                seen.order = about->iconLabel()->geometry().right() < about->versionLabel()->geometry().left() &&
-                             about->versionLabel()->geometry().right() < about->okButton()->geometry().left();
-                seen.fits = about->rect().contains(about->versionLabel()->geometry()) &&
-                            about->versionLabel()->sizeHint().width() <= about->versionLabel()->width();
+                seen.order = about->iconLabel()->geometry().right() <
+                                 about->versionLabel()->geometry().left() &&
+                             about->versionLabel()->geometry().right() <
+                                 about->okButton()->geometry().left();
+                seen.fits =
+                    about->rect().contains(about->versionLabel()->geometry()) &&
+                    about->versionLabel()->sizeHint().width() <= about->versionLabel()->width();
             }
             auto* dialog = qobject_cast<QDialog*>(w);
             if (closeBy == QLatin1String("OK")) {

@@ -43,7 +43,7 @@ class PrintingTest : public QObject {
     std::unique_ptr<testing::SettingsSandbox> settings_;
     QTemporaryDir dir_;
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() {
         settings_ = std::make_unique<testing::SettingsSandbox>();
         if (runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-v")}).isNull() &&
@@ -75,13 +75,17 @@ private Q_SLOTS:
         QCOMPARE(shell.messages.log, QStringList());
 
         const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
+                 qPrintable(info));
         // Text and lines, no picture: no image in the file, and a small one.
         const QString images = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-        QCOMPARE(images.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 2); // the two heading lines
-        QVERIFY2(QFileInfo(pdf).size() < 200 * 1024, qPrintable(QString::number(QFileInfo(pdf).size())));
+        QCOMPARE(images.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(),
+                 2); // the two heading lines
+        QVERIFY2(QFileInfo(pdf).size() < 200 * 1024,
+                 qPrintable(QString::number(QFileInfo(pdf).size())));
 
-        const QString text = squeezed(runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+        const QString text = squeezed(runTool(
+            QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
         QVERIFY(!text.isEmpty());
         QVERIFY(text.contains(QStringLiteral("Vorla-run.vrl")));
         QVERIFY(text.contains(app::resultPageDate(QDate::currentDate())));
@@ -124,15 +128,17 @@ private Q_SLOTS:
         printer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(size)));
         printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         QVERIFY(shell.frame.resultPrinter().printOn(printer, nullptr));
-        const QString bbox = runTool(QStringLiteral("pdftotext"),
-                                     {QStringLiteral("-bbox"), printer.outputFileName(), QStringLiteral("-")});
-        const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+        const QString bbox =
+            runTool(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), printer.outputFileName(), QStringLiteral("-")});
+        const QRegularExpression page(
+            QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
         const QRegularExpressionMatch pm = page.match(bbox);
         QVERIFY(pm.hasMatch());
         const double width = pm.captured(1).toDouble();
         const double height = pm.captured(2).toDouble();
-        const QRegularExpression word(
-            QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""));
+        const QRegularExpression word(QStringLiteral(
+            "xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""));
         int words = 0;
         for (auto it = word.globalMatch(bbox); it.hasNext(); ++words) {
             const QRegularExpressionMatch m = it.next();

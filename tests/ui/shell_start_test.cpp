@@ -53,7 +53,8 @@ int connectTo(const QByteArray& path, int* fdOut) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), std::min<size_t>(path.size(), sizeof address.sun_path - 1));
+    std::memcpy(address.sun_path, path.constData(),
+                std::min<size_t>(path.size(), sizeof address.sun_path - 1));
     if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         const int e = errno;
         ::close(fd);
@@ -65,15 +66,16 @@ int connectTo(const QByteArray& path, int* fdOut) {
 
 // A private runtime directory for the hand-over socket, in place of the user's.
 class RuntimeDir {
-public:
+  public:
     RuntimeDir() : previous_(qgetenv("XDG_RUNTIME_DIR")) {
-        QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir_.path()));
     }
     ~RuntimeDir() { qputenv("XDG_RUNTIME_DIR", previous_); }
     QString path() const { return dir_.path(); }
 
-private:
+  private:
     QTemporaryDir dir_;
     QByteArray previous_;
 };
@@ -94,7 +96,7 @@ class ShellStartTest : public QObject {
         return path;
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() {
         qRegisterMetaType<app::ShellCommand::Kind>();
         settings_ = std::make_unique<testing::SettingsSandbox>();
@@ -107,7 +109,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("printer");
         QTest::newRow("nothing") << QStringList{} << ShellCommand::FileNew << QStringList{} << "";
-        QTest::newRow("a file") << QStringList{"/d/a.vrl"} << ShellCommand::FileOpen << QStringList{"/d/a.vrl"} << "";
+        QTest::newRow("a file") << QStringList{"/d/a.vrl"} << ShellCommand::FileOpen
+                                << QStringList{"/d/a.vrl"} << "";
         QTest::newRow("relative file") << QStringList{"sub/../b.vrl"} << ShellCommand::FileOpen
                                        << QStringList{"/work/b.vrl"} << "";
         QTest::newRow("two files") << QStringList{"/d/a.vrl", "/d/b.vrl"} << ShellCommand::FileOpen
@@ -116,23 +119,30 @@ private Q_SLOTS:
                                          << QStringList{"/work/--print"} << "";
         QTest::newRow("print") << QStringList{"--print", "/d/a.vrl"} << ShellCommand::FilePrint
                                << QStringList{"/d/a.vrl"} << "";
-        QTest::newRow("print after the file") << QStringList{"/d/a.vrl", "--print"} << ShellCommand::FilePrint
-                                              << QStringList{"/d/a.vrl"} << "";
-        QTest::newRow("print to") << QStringList{"--print-to", "Office", "/d/a.vrl"} << ShellCommand::FilePrint
-                                  << QStringList{"/d/a.vrl"} << "Office";
-        QTest::newRow("print to, joined") << QStringList{"--print-to=Office 2", "/d/a.vrl"}
-                                          << ShellCommand::FilePrint << QStringList{"/d/a.vrl"} << "Office 2";
-        QTest::newRow("print without a file") << QStringList{"--print"} << ShellCommand::Invalid << QStringList{} << "";
+        QTest::newRow("print after the file")
+            << QStringList{"/d/a.vrl", "--print"} << ShellCommand::FilePrint
+            << QStringList{"/d/a.vrl"} << "";
+        QTest::newRow("print to") << QStringList{"--print-to", "Office", "/d/a.vrl"}
+                                  << ShellCommand::FilePrint << QStringList{"/d/a.vrl"} << "Office";
+        QTest::newRow("print to, joined")
+            << QStringList{"--print-to=Office 2", "/d/a.vrl"} << ShellCommand::FilePrint
+            << QStringList{"/d/a.vrl"} << "Office 2";
+        QTest::newRow("print without a file")
+            << QStringList{"--print"} << ShellCommand::Invalid << QStringList{} << "";
         QTest::newRow("print to without a printer")
             << QStringList{"--print-to"} << ShellCommand::Invalid << QStringList{} << "";
         QTest::newRow("print to an empty name")
-            << QStringList{"--print-to=", "/d/a.vrl"} << ShellCommand::Invalid << QStringList{"/d/a.vrl"} << "";
+            << QStringList{"--print-to=", "/d/a.vrl"} << ShellCommand::Invalid
+            << QStringList{"/d/a.vrl"} << "";
         QTest::newRow("both print switches")
             << QStringList{"--print", "--print-to", "P", "/d/a.vrl"} << ShellCommand::Invalid
             << QStringList{"/d/a.vrl"} << "";
-        QTest::newRow("unknown switch") << QStringList{"--frobnicate"} << ShellCommand::Invalid << QStringList{} << "";
-        QTest::newRow("help") << QStringList{"--help"} << ShellCommand::ShowHelp << QStringList{} << "";
-        QTest::newRow("version") << QStringList{"--version"} << ShellCommand::ShowVersion << QStringList{} << "";
+        QTest::newRow("unknown switch")
+            << QStringList{"--frobnicate"} << ShellCommand::Invalid << QStringList{} << "";
+        QTest::newRow("help") << QStringList{"--help"} << ShellCommand::ShowHelp << QStringList{}
+                              << "";
+        QTest::newRow("version") << QStringList{"--version"} << ShellCommand::ShowVersion
+                                 << QStringList{} << "";
     }
 
     void commandLine() {
@@ -140,10 +150,11 @@ private Q_SLOTS:
         QFETCH(ShellCommand::Kind, kind);
         QFETCH(QStringList, files);
         QFETCH(QString, printer);
-        const ShellCommand command =
-            app::parseCommandLine(QStringList{QStringLiteral("vorla")} + arguments, QStringLiteral("/work"));
+        const ShellCommand command = app::parseCommandLine(
+            QStringList{QStringLiteral("vorla")} + arguments, QStringLiteral("/work"));
         QCOMPARE(command.kind, kind);
-        if (kind == ShellCommand::Invalid || kind == ShellCommand::ShowHelp || kind == ShellCommand::ShowVersion) {
+        if (kind == ShellCommand::Invalid || kind == ShellCommand::ShowHelp ||
+            kind == ShellCommand::ShowVersion) {
             QVERIFY(!command.message.isEmpty());
             return;
         }
@@ -184,7 +195,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<bool>("complete");
         QTest::addColumn<QString>("path");
-        QTest::newRow("whole") << app::openRequest(QStringLiteral("/d/照査.vrl")) << true << "/d/照査.vrl";
+        QTest::newRow("whole") << app::openRequest(QStringLiteral("/d/照査.vrl")) << true
+                               << "/d/照査.vrl";
         QTest::newRow("part of the header") << QByteArray("VORLA-OP") << false << "";
         QTest::newRow("no end of line") << QByteArray("VORLA-OPEN 1\n/d/a.vrl") << false << "";
         QTest::newRow("another protocol") << QByteArray("GET / HTTP/1.0\r\n") << true << "";
@@ -222,8 +234,9 @@ private Q_SLOTS:
         RuntimeDir runtime;
         QString dir = runtime.path();
         if (kind == QLatin1String("open")) {
-            QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                           QFileDevice::ReadOther | QFileDevice::ExeOther);
+            QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                           QFileDevice::ExeOther);
         } else if (kind == QLatin1String("link")) {
             dir = files_.filePath(QStringLiteral("runtime-link"));
             QFile::remove(dir);
@@ -239,9 +252,11 @@ private Q_SLOTS:
             QVERIFY2(socket.startsWith(dir + QLatin1Char('/')), qPrintable(socket));
         } else {
             // The fallback, a directory of this user's own that only the user can enter.
-            QVERIFY2(socket.startsWith(QStringLiteral("/tmp/vorla-%1/").arg(::getuid())), qPrintable(socket));
+            QVERIFY2(socket.startsWith(QStringLiteral("/tmp/vorla-%1/").arg(::getuid())),
+                     qPrintable(socket));
             struct stat st {};
-            QCOMPARE(::lstat(QFile::encodeName(QFileInfo(socket).absolutePath()).constData(), &st), 0);
+            QCOMPARE(::lstat(QFile::encodeName(QFileInfo(socket).absolutePath()).constData(), &st),
+                     0);
             QVERIFY(S_ISDIR(st.st_mode));
             QCOMPARE(st.st_mode & 077, 0u);
             QCOMPARE(st.st_uid, ::getuid());

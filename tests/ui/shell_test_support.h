@@ -19,11 +19,13 @@
 
 namespace vorla::testing {
 
-inline QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Message boxes recorded instead of shown: "caption|text".
 class RecordingMessages : public MessageService {
-public:
+  public:
     void showMessage(std::string_view text, std::string_view caption, int style) override {
         log << qs(caption) + QLatin1Char('|') + qs(text);
         styles << style;
@@ -34,7 +36,7 @@ public:
 
 // The program's names, and its settings in a folder of the test's own.
 class SettingsSandbox {
-public:
+  public:
     SettingsSandbox() {
         app::setUpApplication(*qApp);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
@@ -52,7 +54,7 @@ public:
     }
     void clear() const { QFile::remove(file()); }
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 
@@ -69,7 +71,7 @@ struct Shell {
 // While it lives, file access is checked as the user "nobody" when the test runs as root;
 // otherwise it does nothing (an ordinary user is already subject to permissions).
 class AsOrdinaryUser {
-public:
+  public:
     AsOrdinaryUser() : active_(::geteuid() == 0) {
         if (active_) {
             active_ = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
@@ -84,7 +86,7 @@ public:
     AsOrdinaryUser(const AsOrdinaryUser&) = delete;
     AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
 
-private:
+  private:
     bool active_;
 };
 
