@@ -124,7 +124,9 @@ void CMainFrame::createActions() {
         if (spec.id == kViewToolBar) {
             continue; // the tool bar's own toggle, made with the tool bar
         }
-        action = new QAction(qs(spec.item), this);
+        // A command reached only by keys or a button is named by its tool tip, which is what a
+        // screen reader announces for its button.
+        action = new QAction(spec.item.empty() ? qs(spec.tip) : qs(spec.item), this);
         action->setStatusTip(qs(spec.prompt));
         action->setToolTip(qs(spec.tip));
         action->setShortcuts(keysOf(spec));

@@ -5,10 +5,12 @@
 #include "app/commands.h"
 #include "app/help_window.h"
 #include "app/key_state_panes.h"
+#include "sequencing/result_boxes.h"
 #include "shell_test_support.h"
 #include "ui/step_tree_widget.h"
 #include "widget_test_support.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -393,6 +395,36 @@ class MainFrameTest : public QObject {
         QVERIFY(seen.order);
         QVERIFY(seen.fits);
         QCOMPARE(script.unanswered, 0);
+    }
+
+    // What a screen reader announces: for a box its panel title and label, for the other
+    // controls of the main window their text.
+    void accessibleNames() {
+        Shell shell;
+        shell.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        const auto nameOf = [](QWidget* w) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            return a ? a->text(QAccessible::Name) : QString();
+        };
+        for (const BoxSpec& b : kResultBoxes) {
+            const QString expected = testing::qs(kResultPanels[b.panel].title) +
+                                     QStringLiteral(" ") + testing::qs(b.label);
+            QCOMPARE(nameOf(shell.frame.view()->box(b.id)), expected);
+        }
+        QCOMPARE(nameOf(shell.frame.view()->box(1001)),
+                 QStringLiteral("中性化速度係数 αd　設計値"));
+        for (QAction* a : shell.frame.toolBar()->actions()) {
+            if (!a->isSeparator()) {
+                QVERIFY2(!nameOf(buttonOf(shell.frame.toolBar(), a)).isEmpty(),
+                         qPrintable(a->text()));
+            }
+        }
+        for (app::LockKey key :
+             {app::LockKey::Kana, app::LockKey::Caps, app::LockKey::Num, app::LockKey::Scroll}) {
+            QVERIFY(!nameOf(shell.frame.keyStatePanes()->pane(key)).isEmpty());
+        }
+        QVERIFY(!nameOf(shell.frame.view()->startButton()).isEmpty());
     }
 
     void closingNeverAsks() {
