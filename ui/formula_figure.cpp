@@ -259,7 +259,7 @@ public:
         const Metrics m = metricsOf(size);
         // Symmetric about the fraction axis, at least as tall as a parenthesis of the text.
         half_ = std::max({inner_->ascent - m.axis, inner_->descent + m.axis, 0.5 * size}) +
-                0.03 * size;
+                0.07 * size;
         axis_ = m.axis;
         parenWidth_ = 0.22 * size + 0.05 * half_;
         thickness_ = 0.075 * size;

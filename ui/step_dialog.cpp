@@ -122,6 +122,13 @@ StepDialog::StepDialog(QWidget* owner, MessageService& messages, const QString& 
     setFont(formFont());
     setModal(true);
     setSizeGripEnabled(false);
+    frameTimer_.setInterval(40);
+    connect(&frameTimer_, &QTimer::timeout, this, [this] {
+        placeAgainIfFrameChanged();
+        if (++frameChecks_ >= 25) {
+            frameTimer_.stop();
+        }
+    });
 }
 
 StepDialog::~StepDialog() = default;
@@ -502,12 +509,29 @@ void StepDialog::showEvent(QShowEvent* event) {
     }
     place();
     onShowForm();
-    // The window frame may be known only once the window is mapped: place it again then.
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible() && frameGeometry().size() - geometry().size() != placedFrameMargins_) {
-            place();
-        }
-    });
+    // The window system may put its frame around the window only after it is mapped, with no
+    // event to say so: look again for a moment, and place the form again when it has come.
+    framePending_ = true;
+    frameChecks_ = 0;
+    frameTimer_.start();
+}
+
+void StepDialog::placeAgainIfFrameChanged() {
+    if (framePending_ && isVisible() &&
+        frameGeometry().size() - geometry().size() != placedFrameMargins_) {
+        place();
+    }
+}
+
+void StepDialog::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    placeAgainIfFrameChanged();
+}
+
+void StepDialog::hideEvent(QHideEvent* event) {
+    framePending_ = false;
+    frameTimer_.stop();
+    QDialog::hideEvent(event);
 }
 
 void StepDialog::showExchangeFailure(const ExchangeFailure& failure, bool focusEntry) {

@@ -56,6 +56,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -179,6 +180,8 @@ protected:
     void exchangeForBack();
 
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Snapshot {
@@ -194,6 +197,7 @@ private:
     void restoreTemplateState();
     void focusFirstControl();
     void place();
+    void placeAgainIfFrameChanged();
     QSize contentSize() const;
     QString frameTitleAt(const DlgRect& rect) const;
     void showExchangeFailure(const ExchangeFailure& failure, bool focusEntry);
@@ -214,6 +218,9 @@ private:
     std::vector<Snapshot> snapshot_;
     bool finished_ = false;
     QSize placedFrameMargins_;
+    bool framePending_ = false; // shown, and the frame of the window system may still change
+    QTimer frameTimer_;
+    int frameChecks_ = 0;
 };
 
 // The dialog of one step over its core form class: CXxxDlg derives from
