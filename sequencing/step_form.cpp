@@ -7,7 +7,9 @@ namespace vorla {
 
 namespace {
 
-std::string boundText(double bound) { return formatGeneral(bound); }
+std::string boundText(double bound) {
+    return formatGeneral(bound);
+}
 
 // The message names both bounds and the kind of value: "1 から 100 までの整数を入力してください。".
 std::string rangeMessage(const FieldBinding& field) {

@@ -10,6 +10,8 @@ CCommonItemsDlg::CCommonItemsDlg(QWidget* owner, MessageService& messages)
     : StepDialogOf(owner, messages, QStringLiteral("共通事項の入力")) {
     // Left column: t, c, γi. The "i" statics stand in the ideographic space after γ, half a
     // line lower: the subscript of γi.
+    // The texts stay whole, as the form shows them.
+    // clang-format off
     addGroupBox({7, 7, 90, 37}, QStringLiteral("構造物の設計耐用年数 t "));
     addStatic({44, 22, 11, 8}, QStringLiteral("ｔ ="));
     addEntry(1008, {55, 19, 24, 12}, kRightAligned);
@@ -44,6 +46,7 @@ CCommonItemsDlg::CCommonItemsDlg(QWidget* owner, MessageService& messages)
     addEntry(1016, {170, 126, 24, 12}, kDisabled);
 
     addButtonRow({100, 161, 50, 14}, {163, 161, 50, 14}, {224, 161, 50, 14});
+    // clang-format on
 
     connectClicked(1014, [this] { enableManualGammaC(true); });
     for (int id : {1017, 1018, 1020}) {
@@ -51,7 +54,9 @@ CCommonItemsDlg::CCommonItemsDlg(QWidget* owner, MessageService& messages)
     }
 }
 
-void CCommonItemsDlg::enableManualGammaC(bool enabled) { entry(1016)->setEnabled(enabled); }
+void CCommonItemsDlg::enableManualGammaC(bool enabled) {
+    entry(1016)->setEnabled(enabled);
+}
 
 void CCommonItemsDlg::onShowForm() {
     enableManualGammaC(button(1014)->isChecked());

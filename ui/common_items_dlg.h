@@ -8,14 +8,14 @@
 namespace vorla::ui {
 
 class CCommonItemsDlg : public StepDialogOf<CommonItemsForm> {
-public:
+  public:
     CCommonItemsDlg(QWidget* owner, MessageService& messages);
 
-protected:
+  protected:
     // The manual γc entry is enabled exactly when "手動入力" is pressed; Back is not pending.
     void onShowForm() override;
 
-private:
+  private:
     void enableManualGammaC(bool enabled);
 };
 

@@ -25,12 +25,12 @@ namespace formula {
 constexpr double kReference = 100.0;
 
 struct Metrics {
-    double axis = 0;    // height of the fraction bar above the baseline
+    double axis = 0; // height of the fraction bar above the baseline
     double xHeight = 0;
 };
 
 class Box {
-public:
+  public:
     virtual ~Box() = default;
     // Lays the box out for a main-text size (kReference or a script size).
     virtual void layout(double size) = 0;
@@ -61,7 +61,7 @@ Metrics metricsOf(double size) {
 }
 
 class TextBox final : public Box {
-public:
+  public:
     TextBox(QString text, bool italic) : text_(std::move(text)), italic_(italic) {}
 
     void layout(double size) override {
@@ -83,24 +83,24 @@ public:
     }
     bool italicText() const override { return italic_; }
 
-private:
+  private:
     QString text_;
     bool italic_;
     QFont font_;
 };
 
 class SpaceBox final : public Box {
-public:
+  public:
     explicit SpaceBox(double ems) : ems_(ems) {}
     void layout(double size) override { width = ems_ * size; }
     void paint(QPainter&, QPointF) const override {}
 
-private:
+  private:
     double ems_;
 };
 
 class RowBox final : public Box {
-public:
+  public:
     void add(BoxPtr box) { items_.push_back(std::move(box)); }
     bool empty() const { return items_.empty(); }
     BoxPtr takeLast() {
@@ -126,12 +126,12 @@ public:
     }
     bool italicText() const override { return !items_.empty() && items_.back()->italicText(); }
 
-private:
+  private:
     std::vector<BoxPtr> items_;
 };
 
 class ScriptBox final : public Box {
-public:
+  public:
     ScriptBox(BoxPtr base, BoxPtr sub, BoxPtr sup)
         : base_(std::move(base)), sub_(std::move(sub)), sup_(std::move(sup)) {}
 
@@ -170,13 +170,13 @@ public:
         }
     }
 
-private:
+  private:
     BoxPtr base_, sub_, sup_;
     double subShift_ = 0, supShift_ = 0, supKern_ = 0;
 };
 
 class FracBox final : public Box {
-public:
+  public:
     FracBox(BoxPtr num, BoxPtr den) : num_(std::move(num)), den_(std::move(den)) {}
 
     void layout(double size) override {
@@ -201,13 +201,13 @@ public:
                    p.pen().color());
     }
 
-private:
+  private:
     BoxPtr num_, den_;
     double rule_ = 0, pad_ = 0, axis_ = 0, numShift_ = 0, denShift_ = 0;
 };
 
 class SqrtBox final : public Box {
-public:
+  public:
     explicit SqrtBox(BoxPtr inner) : inner_(std::move(inner)) {}
 
     void layout(double size) override {
@@ -245,21 +245,21 @@ public:
         inner_->paint(p, QPointF(x + radical_ + 0.03 * rule_, origin.y()));
     }
 
-private:
+  private:
     BoxPtr inner_;
     double rule_ = 0, radical_ = 0, top_ = 0, bottom_ = 0;
 };
 
 class ParenBox final : public Box {
-public:
+  public:
     explicit ParenBox(BoxPtr inner) : inner_(std::move(inner)) {}
 
     void layout(double size) override {
         inner_->layout(size);
         const Metrics m = metricsOf(size);
         // Symmetric about the fraction axis, at least as tall as a parenthesis of the text.
-        half_ = std::max({inner_->ascent - m.axis, inner_->descent + m.axis, 0.5 * size}) +
-                0.07 * size;
+        half_ =
+            std::max({inner_->ascent - m.axis, inner_->descent + m.axis, 0.5 * size}) + 0.07 * size;
         axis_ = m.axis;
         parenWidth_ = 0.22 * size + 0.05 * half_;
         thickness_ = 0.075 * size;
@@ -275,7 +275,7 @@ public:
         drawParen(p, origin.x() + width - parenWidth_, top, bottom, true);
     }
 
-private:
+  private:
     // A crescent between two curves: end thickness at its ends, thickness_ at its middle.
     void drawParen(QPainter& p, double x, double top, double bottom, bool closing) const {
         const double w = parenWidth_;
@@ -299,12 +299,12 @@ private:
 
 // Recursive-descent reading of the markup.
 class Parser {
-public:
+  public:
     explicit Parser(const QString& text) : text_(text) {}
 
     BoxPtr parse() { return parseRow(false, false); }
 
-private:
+  private:
     static bool isLetter(QChar c) {
         const char16_t u = c.unicode();
         return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= 0x0370 && u <= 0x03FF);
@@ -333,8 +333,8 @@ private:
                     ++pos_;
                     (isSub ? sub : sup) = parseGroup(true);
                 }
-                row->add(std::make_unique<ScriptBox>(std::move(base), std::move(sub),
-                                                     std::move(sup)));
+                row->add(
+                    std::make_unique<ScriptBox>(std::move(base), std::move(sub), std::move(sup)));
                 continue;
             }
             if (c == QLatin1Char('\\')) {
@@ -471,7 +471,9 @@ FormulaFigure::FormulaFigure(int resource, QWidget* parent) : QWidget(parent), r
 
 FormulaFigure::~FormulaFigure() = default;
 
-QString FormulaFigure::formulaText() const { return vorla::ui::formulaText(resource_); }
+QString FormulaFigure::formulaText() const {
+    return vorla::ui::formulaText(resource_);
+}
 
 void FormulaFigure::setFormulaPixelSize(double pixels) {
     pixelSize_ = pixels;
@@ -500,7 +502,8 @@ double defaultPixelSize(const QFont& font) {
 
 QSize FormulaFigure::sizeHint() const {
     const formula::Box& box = layout();
-    const double scale = (pixelSize_ > 0 ? pixelSize_ : defaultPixelSize(font())) / formula::kReference;
+    const double scale =
+        (pixelSize_ > 0 ? pixelSize_ : defaultPixelSize(font())) / formula::kReference;
     return {static_cast<int>(std::ceil(box.width * scale + 2 * kPadding)),
             static_cast<int>(std::ceil((box.ascent + box.descent) * scale + 2 * kPadding))};
 }
@@ -519,8 +522,8 @@ void FormulaFigure::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                             QPalette::WindowText));
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     const double drawnHeight = (box.ascent + box.descent) * scale;
     p.translate(kPadding, (height() - drawnHeight) / 2 + box.ascent * scale);
     p.scale(scale, scale);

@@ -35,7 +35,7 @@ const std::vector<int>& formulaResources();
 QString formulaText(int resource);
 
 class FormulaFigure : public QWidget {
-public:
+  public:
     explicit FormulaFigure(int resource, QWidget* parent = nullptr);
     ~FormulaFigure() override;
 
@@ -50,11 +50,11 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     const formula::Box& layout() const;
 
     int resource_;

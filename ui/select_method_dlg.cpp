@@ -21,6 +21,8 @@ StepButtons selectionButtons() {
 
 CSelectMethodDlg::CSelectMethodDlg(QWidget* owner, MessageService& messages)
     : StepDialogOf(owner, messages, QStringLiteral("照査方法･照査項目の選択"), selectionButtons()) {
+    // The texts stay whole, as the form shows them.
+    // clang-format off
     addGroupBox({7, 7, 113, 142}, QStringLiteral("照査方法の選択"));
     addRadio(1013, {11, 19, 73, 8}, QStringLiteral("入力値に基づく照査"), kMultiLine);
     addStatic({25, 34, 90, 34},
@@ -43,13 +45,14 @@ CSelectMethodDlg::CSelectMethodDlg(QWidget* owner, MessageService& messages)
     addCheckBox(1060, {128, 128, 54, 8}, QStringLiteral("水密性の照査"));
 
     addButtonRow({}, {157, 159, 50, 14}, {223, 159, 50, 14});
+    // clang-format on
 }
 
 void CSelectMethodDlg::onShowForm() {
     const std::array<std::pair<int, int>, 4> boxes{{{1057, selCarbonation},
-                                                   {1058, selChloride},
-                                                   {1059, selFreezeThaw},
-                                                   {1060, selWatertight}}};
+                                                    {1058, selChloride},
+                                                    {1059, selFreezeThaw},
+                                                    {1060, selWatertight}}};
     for (const auto& [id, selected] : boxes) {
         if (selected == 1) {
             button(id)->setChecked(true);

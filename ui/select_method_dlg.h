@@ -8,10 +8,10 @@
 namespace vorla::ui {
 
 class CSelectMethodDlg : public StepDialogOf<SelectMethodForm> {
-public:
+  public:
     CSelectMethodDlg(QWidget* owner, MessageService& messages);
 
-protected:
+  protected:
     // Ticks each item box whose selection field is 1; the others stay as created, unticked.
     void onShowForm() override;
     // OK: the four selections from the boxes, in the order 1057 to 1060, then the exchange.

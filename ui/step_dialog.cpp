@@ -42,10 +42,10 @@ QString withoutMnemonic(QString text) {
 // A radio button or check box whose text wraps inside its rect, the indicator centred
 // beside it; the whole rect takes clicks.
 template <class Button> class WrappingButton : public Button {
-public:
+  public:
     WrappingButton(const QString& text, QWidget* parent) : Button(text, parent) {}
 
-protected:
+  protected:
     static constexpr bool kRadio = std::is_same_v<Button, QRadioButton>;
     static constexpr int kTextFlags =
         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
@@ -61,8 +61,8 @@ protected:
         p.drawPrimitive(kRadio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox,
                         indicator);
         const QRect textRect = this->textRect();
-        style->drawItemText(&p, textRect, kTextFlags, opt.palette, this->isEnabled(),
-                            this->text(), QPalette::WindowText);
+        style->drawItemText(&p, textRect, kTextFlags, opt.palette, this->isEnabled(), this->text(),
+                            QPalette::WindowText);
         if (this->hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
@@ -75,7 +75,7 @@ protected:
     }
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
 
-public:
+  public:
     QRect textRect() const {
         QStyleOptionButton opt;
         this->initStyleOption(&opt);
@@ -86,7 +86,9 @@ public:
     int neededHeight() const {
         const QRect r = textRect();
         const int textHeight =
-            this->fontMetrics().boundingRect(QRect(0, 0, r.width(), 10000), kTextFlags, this->text()).height();
+            this->fontMetrics()
+                .boundingRect(QRect(0, 0, r.width(), 10000), kTextFlags, this->text())
+                .height();
         return std::max(textHeight + (this->height() - r.height()), this->height());
     }
 };
@@ -116,8 +118,8 @@ StepDialog::StepDialog(QWidget* owner, MessageService& messages, const QString& 
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint),
-      owner_(owner), ownerGiven_(owner != nullptr), messages_(messages),
-      labels_(std::move(labels)), units_(formFont()) {
+      owner_(owner), ownerGiven_(owner != nullptr), messages_(messages), labels_(std::move(labels)),
+      units_(formFont()) {
     setWindowTitle(title);
     setFont(formFont());
     setModal(true);
@@ -133,7 +135,9 @@ StepDialog::StepDialog(QWidget* owner, MessageService& messages, const QString& 
 
 StepDialog::~StepDialog() = default;
 
-QLineEdit* StepDialog::entry(int id) const { return qobject_cast<QLineEdit*>(control(id)); }
+QLineEdit* StepDialog::entry(int id) const {
+    return qobject_cast<QLineEdit*>(control(id));
+}
 
 QAbstractButton* StepDialog::button(int id) const {
     return qobject_cast<QAbstractButton*>(control(id));
@@ -296,7 +300,9 @@ FormulaFigure* StepDialog::addFigure(int resource, int x, int y) {
     return figure;
 }
 
-void StepDialog::addExclusiveGroup(const std::vector<int>& ids) { declaredGroups_.push_back(ids); }
+void StepDialog::addExclusiveGroup(const std::vector<int>& ids) {
+    declaredGroups_.push_back(ids);
+}
 
 void StepDialog::addButtonRow(const DlgRect& back, const DlgRect& abort, const DlgRect& next) {
     if (!labels_.back.isEmpty()) {

@@ -105,7 +105,7 @@ enum ControlFlag : unsigned {
 
 class StepDialog : public QDialog, public FieldSource, public FieldSink {
     Q_OBJECT
-public:
+  public:
     ~StepDialog() override;
 
     // Registered controls by ID, nullptr when the form has none.
@@ -124,9 +124,8 @@ public:
     void setEntryText(int controlId, std::string_view text) override;
     void pressButton(const FieldBinding& group, int index) override;
 
-protected:
-    StepDialog(QWidget* owner, MessageService& messages, const QString& title,
-               StepButtons labels);
+  protected:
+    StepDialog(QWidget* owner, MessageService& messages, const QString& title, StepButtons labels);
 
     // The core form this dialog is; set by StepDialogOf.
     void setStepForm(StepForm& form) { form_ = &form; }
@@ -144,8 +143,7 @@ protected:
     // static just before it, unless one is given.
     QLineEdit* addEntry(int id, const DlgRect& rect, unsigned flags = 0,
                         const QString& accessibleName = {});
-    QAbstractButton* addRadio(int id, const DlgRect& rect, const QString& text,
-                              unsigned flags = 0);
+    QAbstractButton* addRadio(int id, const DlgRect& rect, const QString& text, unsigned flags = 0);
     QAbstractButton* addCheckBox(int id, const DlgRect& rect, const QString& text,
                                  unsigned flags = 0);
     QPushButton* addPushButton(int id, const DlgRect& rect, const QString& text,
@@ -183,7 +181,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
-private:
+  private:
     struct Snapshot {
         QPointer<QWidget> widget;
         bool enabled = true;
@@ -209,7 +207,7 @@ private:
     StepButtons labels_;
     DialogUnits units_;
     QHash<int, QWidget*> controls_;
-    QHash<const QWidget*, int> order_; // creation (layout) order of every control
+    QHash<const QWidget*, int> order_;      // creation (layout) order of every control
     QList<QPair<DlgRect, QString>> frames_; // group boxes with their titles, for names
     QString lastStaticText_;
     DlgRect lastStaticRect_{};
@@ -226,7 +224,7 @@ private:
 // The dialog of one step over its core form class: CXxxDlg derives from
 // StepDialogOf<XxxForm>, so it is both the Qt dialog and the XxxForm the step works on.
 template <class Form> class StepDialogOf : public StepDialog, public Form {
-public:
+  public:
     StepDialogOf(QWidget* owner, MessageService& messages, const QString& title,
                  StepButtons labels = {})
         : StepDialog(owner, messages, title, std::move(labels)) {

@@ -171,7 +171,8 @@ TEST(ExchangeGroup, ReadsThePressedIndexOrMinusOne) {
         int choice = 2;
         TypedForm form;
         form.pressed[1014] = row.pressed;
-        EXPECT_FALSE(readFields({FieldBinding::buttonGroup({1014, 1017, 1018, 1020}, choice)}, form));
+        EXPECT_FALSE(
+            readFields({FieldBinding::buttonGroup({1014, 1017, 1018, 1020}, choice)}, form));
         EXPECT_EQ(choice, row.read) << "pressed " << row.pressed;
     }
 }

@@ -47,7 +47,9 @@ TEST_P(SelectionNotice, OnlyTheOptimalWcWithWatertightnessIsNoticedAndTheRunGoes
     Answer select;
     select.form = "SelectMethod";
     select.groups = {{1013, c.method}};
-    select.edit = [&](StepForm& f) { static_cast<SelectMethodForm&>(f).selWatertight = c.watertight; };
+    select.edit = [&](StepForm& f) {
+        static_cast<SelectMethodForm&>(f).selWatertight = c.watertight;
+    };
     b.answer(select);
     b.answer(abortIn("CommonItems"));
     b.run();
@@ -66,13 +68,13 @@ TEST_P(SelectionNotice, OnlyTheOptimalWcWithWatertightnessIsNoticedAndTheRunGoes
     EXPECT_TRUE(b.script.unexpected.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MethodAndWatertightness, SelectionNotice,
-    ::testing::Values(NoticeCase{"OptimalWithWatertightness", 1, 1, true},
-                      NoticeCase{"OptimalWithout", 1, 0, false},
-                      NoticeCase{"VerificationWithWatertightness", 0, 1, false},
-                      NoticeCase{"NoMethodWithWatertightness", -1, 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MethodAndWatertightness, SelectionNotice,
+                         ::testing::Values(NoticeCase{"OptimalWithWatertightness", 1, 1, true},
+                                           NoticeCase{"OptimalWithout", 1, 0, false},
+                                           NoticeCase{"VerificationWithWatertightness", 0, 1,
+                                                      false},
+                                           NoticeCase{"NoMethodWithWatertightness", -1, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Selection, CopiesTheFiveFieldsInAndBack) {
     Bench b;
@@ -145,14 +147,13 @@ TEST_P(Cover, MustExceedTheRemainingCarbonationCover) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SaltEnvironments, Cover,
-    ::testing::Values(CoverCase{"NoChlorideTen", 0, "10", false, "10.0"},
-                      CoverCase{"NoChlorideEleven", 0, "11", true, "10.0"},
-                      CoverCase{"NoChlorideZero", 0, "0", false, "10.0"},
-                      CoverCase{"ChlorideTwentyFive", 1, "25", false, "25.0"},
-                      CoverCase{"ChlorideTwentySix", 1, "26", true, "25.0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SaltEnvironments, Cover,
+                         ::testing::Values(CoverCase{"NoChlorideTen", 0, "10", false, "10.0"},
+                                           CoverCase{"NoChlorideEleven", 0, "11", true, "10.0"},
+                                           CoverCase{"NoChlorideZero", 0, "0", false, "10.0"},
+                                           CoverCase{"ChlorideTwentyFive", 1, "25", false, "25.0"},
+                                           CoverCase{"ChlorideTwentySix", 1, "26", true, "25.0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaltEnvironment, NeitherZeroNorOneGoesBackToTheRoot) {
     Bench b;
@@ -180,9 +181,9 @@ struct FactorCase {
     const char* error;  // message text, nullptr when none
     const char* caption;
     double gammaIValue;
-    const char* gammaIText;  // boxes 1026, 1038, 1045, 1053 (nullptr: unchanged)
+    const char* gammaIText; // boxes 1026, 1038, 1045, 1053 (nullptr: unchanged)
     double gammaCValue;
-    const char* gammaCText;  // boxes 1028, 1062, 1046 (nullptr: unchanged)
+    const char* gammaCText; // boxes 1028, 1062, 1046 (nullptr: unchanged)
 };
 
 class Factors : public ::testing::TestWithParam<FactorCase> {};

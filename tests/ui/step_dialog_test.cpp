@@ -27,7 +27,7 @@ namespace {
 
 // Messages recorded instead of shown: "caption|text".
 class RecordingMessages : public MessageService {
-public:
+  public:
     void showMessage(std::string_view text, std::string_view caption, int style) override {
         log << QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())) +
                    QLatin1Char('|') +
@@ -39,7 +39,8 @@ public:
 };
 
 QString exchangeMessage(const char* text) {
-    return QString::fromUtf8(kExchangeCaption.data(), static_cast<qsizetype>(kExchangeCaption.size())) +
+    return QString::fromUtf8(kExchangeCaption.data(),
+                             static_cast<qsizetype>(kExchangeCaption.size())) +
            QLatin1Char('|') + QString::fromUtf8(text);
 }
 
@@ -116,7 +117,7 @@ class StepDialogTest : public QObject {
     QWidget* owner_ = nullptr;
     RecordingMessages messages_;
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void init() {
         owner_ = new QWidget;
         owner_->setWindowTitle(QStringLiteral("owner"));
@@ -218,7 +219,7 @@ private Q_SLOTS:
 
         ModalScript script;
         script.then(guarded([&](QWidget* w) {
-            click(w, 1017);  // γc 1.3, read before the cover
+            click(w, 1017);      // γc 1.3, read before the cover
             type(w, 1008, "80"); // t, read after it
             type(w, 1011, "abc");
             if (back) {
@@ -298,7 +299,8 @@ private Q_SLOTS:
         }
         ModalScript script;
         const auto check = [&](QWidget* w) {
-            QCOMPARE(w->frameGeometry().topLeft(), owner_->frameGeometry().topLeft() + QPoint(200, 78));
+            QCOMPARE(w->frameGeometry().topLeft(),
+                     owner_->frameGeometry().topLeft() + QPoint(200, 78));
             const QSize outer = w->frameGeometry().size();
             QVERIFY2(outer.width() >= 500 && outer.height() >= 300,
                      qPrintable(QStringLiteral("%1 x %2").arg(outer.width()).arg(outer.height())));
@@ -307,11 +309,13 @@ private Q_SLOTS:
             }
             for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (!child->isHidden()) {
-                    QVERIFY2(w->rect().contains(child->geometry()), qPrintable(child->objectName()));
+                    QVERIFY2(w->rect().contains(child->geometry()),
+                             qPrintable(child->objectName()));
                 }
             }
             QCOMPARE(w->minimumSize(), w->maximumSize()); // no sizing
-            QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QVERIFY(!(w->windowFlags() &
+                      (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
             QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
             static_cast<QDialog*>(w)->reject();
         };
@@ -337,13 +341,15 @@ private Q_SLOTS:
             for (QWidget* w : dialog->findChildren<QWidget*>()) {
                 if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
                     qobject_cast<QGroupBox*>(w) || dynamic_cast<ui::FormulaFigure*>(w)) {
-                    QVERIFY2(!w->accessibleName().trimmed().isEmpty(),
-                             qPrintable(dialog->windowTitle() + QLatin1Char(' ') + w->objectName()));
+                    QVERIFY2(
+                        !w->accessibleName().trimmed().isEmpty(),
+                        qPrintable(dialog->windowTitle() + QLatin1Char(' ') + w->objectName()));
                 }
             }
         }
         ui::CCommonItemsDlg common(owner_, messages_);
-        QCOMPARE(common.entry(1008)->accessibleName(), QStringLiteral("構造物の設計耐用年数 t ｔ ="));
+        QCOMPARE(common.entry(1008)->accessibleName(),
+                 QStringLiteral("構造物の設計耐用年数 t ｔ ="));
         QCOMPARE(common.entry(1016)->accessibleName(),
                  QStringLiteral("コンクリートの材料係数 γc γc ="));
         QCOMPARE(common.button(ui::kBackButtonId)->accessibleName(), QStringLiteral("戻る（B）"));
@@ -534,8 +540,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tooSmall");
         QTest::addColumn<QString>("enough");
         QTest::addColumn<QString>("ck");
-        QTest::newRow("without chloride") << false << "10" << "11" << "10.0";
-        QTest::newRow("with chloride") << true << "25" << "26" << "25.0";
+        QTest::newRow("without chloride") << false << "10"
+                                          << "11"
+                                          << "10.0";
+        QTest::newRow("with chloride") << true << "25"
+                                       << "26"
+                                       << "25.0";
     }
     void runWithTheCoverCases() {
         QFETCH(bool, chloride);
@@ -662,7 +672,8 @@ private Q_SLOTS:
             QVERIFY(!figure.formulaText().isEmpty());
             QCOMPARE(figure.accessibleName(), figure.formulaText());
             const QSize natural = figure.sizeHint();
-            QVERIFY2(natural.width() > 40 && natural.height() >= 14, qPrintable(figure.formulaText()));
+            QVERIFY2(natural.width() > 40 && natural.height() >= 14,
+                     qPrintable(figure.formulaText()));
             figure.resize(natural);
             const QImage image = figure.grab().toImage();
             bool inked = false;
