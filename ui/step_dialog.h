@@ -28,7 +28,8 @@
 // - Rects in dialog units of the form font. A single-line text wider than its rect widens
 //   the control to the right; a wrapped text taller than its rect makes it taller: no text is
 //   clipped.
-// - Registration by control ID: entry(id), button(id), control(id). The base realises the
+// - Registration by control ID: entry(id), button(id), control(id); a registered control's
+//   object name is "id<ID>" ("id1008"), for tests. The base realises the
 //   core FieldSource / FieldSink over them, so that before each show the bound members are
 //   filled in (fillFields over bindings()) and Next and Back read them back (readFields).
 //   Exclusive groups are the button groups of bindings(); addExclusiveGroup() makes one for
