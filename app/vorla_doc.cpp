@@ -98,8 +98,10 @@ bool CVorlaDoc::onOpenDocument(const QString& path, QString* error) {
 
 bool CVorlaDoc::onSaveDocument(const QString& path, QString* error) {
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    // Not truncated on opening: only a regular file is emptied. A device or a pipe under the
+    // name would take the empty document without a complaint, and then never open as one.
+    const int fd =
+        ::open(native.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0) {
         const int e = errno;
         if (error) {
@@ -107,7 +109,23 @@ bool CVorlaDoc::onSaveDocument(const QString& path, QString* error) {
         }
         return false;
     }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (error) {
+            *error = saveFailure(path, QStringLiteral("通常のファイルではありません。"));
+        }
+        return false;
+    }
     // Nothing is written: the document file has 0 bytes.
+    if (::ftruncate(fd, 0) != 0) {
+        const int e = errno;
+        ::close(fd);
+        if (error) {
+            *error = saveFailure(path, reasonOf(e));
+        }
+        return false;
+    }
     if (::close(fd) != 0) {
         const int e = errno;
         if (error) {

@@ -1,19 +1,28 @@
 // The empty document: New, Open, Save and Save As on real files (0 bytes written, any file
-// opened without reading it, the title, the recent-file list), the failures that keep the
-// document's name, dropped files, and the per-user settings with their damaged forms.
+// opened without reading it, the title, the recent-file list), the failures of opening and
+// saving (missing, unreadable, full or read-only places) that keep the document's name, the
+// record and the form, dropped files, and the per-user settings with their damaged forms.
 #include "app/profile_settings.h"
 #include "app/vorla_doc.h"
+#include "document_checks.h"
 #include "shell_test_support.h"
 #include "widget_test_support.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QRandomGenerator>
+#include <QStorageInfo>
 #include <QtTest>
 
+#include <csignal>
+#include <optional>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 using namespace vorla;
 using testing::ModalScript;
@@ -42,6 +51,66 @@ ModalScript::Handler chooseFile(const QString& path) {
 
 QString titleFor(const QString& name) {
     return QStringLiteral("Vorla - ") + name;
+}
+
+// Answers Qt's question whether to replace a file that exists.
+void replaceIt(QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    QVERIFY2(box, qPrintable(w->windowTitle()));
+    box->button(QMessageBox::Yes)->click();
+}
+
+// A small tmpfs of the test's own, where the tests run as root and may mount one; ok() is
+// false elsewhere.
+class SmallFileSystem {
+  public:
+    SmallFileSystem(const char* options, unsigned long flags) {
+        ok_ = ::geteuid() == 0 && dir_.isValid() &&
+              ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", flags,
+                      options) == 0;
+    }
+    ~SmallFileSystem() {
+        if (ok_) {
+            ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+        }
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+    bool ok() const { return ok_; }
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
+
+  private:
+    QTemporaryDir dir_;
+    bool ok_ = false;
+};
+
+// While it lives, no file may grow past `bytes`; a write beyond it fails instead of ending
+// the process.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit previous_{};
+    void (*handler_)(int) = SIG_DFL;
+};
+
+void openToOthers(const QString& dir) {
+    QVERIFY(QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                           QFileDevice::ExeOther));
 }
 
 } // namespace
@@ -174,33 +243,58 @@ class DocumentTest : public QObject {
         QCOMPARE(shell.frame.view()->box(1071)->text(), QString());
     }
 
-    // A file that cannot be opened: a message naming it, and the document as it was.
+    // A file that cannot be opened: a message naming it and why, and the document, the record
+    // and the result form as they were.
     void openFailures_data() {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("missing") << "missing";
-        QTest::newRow("directory") << "directory";
-        QTest::newRow("no read permission") << "unreadable";
-        QTest::newRow("named pipe") << "fifo";
+        QTest::addColumn<QString>("reason");
+        const QString notFound = QStringLiteral("ファイルまたはフォルダーが見つかりません。");
+        const QString notRegular = QStringLiteral("通常のファイルではありません。");
+        QTest::newRow("missing") << "missing" << notFound;
+        QTest::newRow("missing folder") << "missing folder" << notFound;
+        QTest::newRow("a file in place of a folder") << "file as folder" << notFound;
+        QTest::newRow("directory") << "directory"
+                                   << "フォルダーです。ファイルを指定してください。";
+        QTest::newRow("no read permission") << "unreadable"
+                                            << "アクセスが拒否されました。";
+        QTest::newRow("named pipe") << "fifo" << notRegular;
+        QTest::newRow("device") << "device" << notRegular;
+        QTest::newRow("name too long") << "long name"
+                                       << "ファイル名が長すぎます。";
+        QTest::newRow("link to itself") << "link loop"
+                                        << "シンボリックリンクの参照が多すぎます。";
     }
 
     void openFailures() {
         QFETCH(QString, kind);
+        QFETCH(QString, reason);
         Shell shell;
         const QString previous = path(QStringLiteral("previous.vrl"));
         writeFile(previous, {});
         QVERIFY(shell.frame.openDocumentFile(previous));
-        QVERIFY(QFile::setPermissions(
-            dir_->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                              QFileDevice::ReadOther | QFileDevice::ExeOther));
+        testing::leaveARun(*shell.frame.view());
+        const QStringList record = testing::recordTexts(shell.frame.view()->record());
+        const QStringList boxes = testing::boxTexts(*shell.frame.view());
+        openToOthers(dir_->path());
 
-        const QString target = path(QStringLiteral("target.vrl"));
-        if (kind == QLatin1String("directory")) {
+        QString target = path(QStringLiteral("target.vrl"));
+        if (kind == QLatin1String("missing folder")) {
+            target = path(QStringLiteral("nowhere/target.vrl"));
+        } else if (kind == QLatin1String("file as folder")) {
+            target = previous + QStringLiteral("/target.vrl");
+        } else if (kind == QLatin1String("directory")) {
             QVERIFY(QDir().mkdir(target));
         } else if (kind == QLatin1String("unreadable")) {
             writeFile(target, QByteArrayLiteral("x"));
             QVERIFY(QFile::setPermissions(target, QFileDevice::WriteOwner));
         } else if (kind == QLatin1String("fifo")) {
             QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
+        } else if (kind == QLatin1String("device")) {
+            target = QStringLiteral("/dev/null");
+        } else if (kind == QLatin1String("long name")) {
+            target = path(QString(300, QLatin1Char('x')) + QStringLiteral(".vrl"));
+        } else if (kind == QLatin1String("link loop")) {
+            QVERIFY(QFile::link(target, target));
         }
         bool opened = true;
         {
@@ -212,40 +306,165 @@ class DocumentTest : public QObject {
         QVERIFY2(shell.messages.log[0].startsWith(QStringLiteral("Vorla|")),
                  qPrintable(shell.messages.log[0]));
         QVERIFY(shell.messages.log[0].contains(target));
+        QVERIFY2(shell.messages.log[0].endsWith(reason), qPrintable(shell.messages.log[0]));
         QCOMPARE(shell.messages.styles[0], int(kStyleExclamation));
         QCOMPARE(shell.frame.windowTitle(), titleFor(QStringLiteral("previous.vrl")));
+        QCOMPARE(shell.frame.document()->pathName(), QFileInfo(previous).absoluteFilePath());
         QCOMPARE(shell.frame.recentFiles(), QStringList{QFileInfo(previous).absoluteFilePath()});
+        QCOMPARE(testing::recordTexts(shell.frame.view()->record()), record);
+        QCOMPARE(testing::boxTexts(*shell.frame.view()), boxes);
     }
 
-    // A file that cannot be written: a message, and the document keeps its previous name.
-    void saveIntoReadOnlyFolder() {
+    // Save and Save As under faults. Where the file cannot be made: a message naming it and
+    // why, the document keeps its name, title and list, a file that was there keeps what it
+    // held, and nothing claims to be saved. Where nothing stands in the way of an empty file
+    // (a disk full of data, a file-size limit of 0 bytes) the save succeeds with 0 bytes. The
+    // record and the result form never change.
+    void saveUnderFaults_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason"); // empty: saved
+        const QString notFound = QStringLiteral("ファイルまたはフォルダーが見つかりません。");
+        const QString denied = QStringLiteral("アクセスが拒否されました。");
+        QTest::newRow("read-only folder") << "read-only folder" << denied;
+        QTest::newRow("missing folder") << "missing folder" << notFound;
+        QTest::newRow("folder removed since") << "folder removed" << notFound;
+        QTest::newRow("file made read-only since") << "read-only file" << denied;
+        QTest::newRow("a link to a device") << "device"
+                                            << "通常のファイルではありません。";
+        QTest::newRow("full disk") << "no inode left"
+                                   << "ディスクに空きがありません。";
+        QTest::newRow("read-only file system") << "read-only fs"
+                                               << "読み取り専用の場所です。";
+        QTest::newRow("disk full of data") << "full of data"
+                                           << "";
+        QTest::newRow("file-size limit of 0 bytes") << "size limit"
+                                                    << "";
+    }
+
+    void saveUnderFaults() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const bool saved = reason.isEmpty();
         Shell shell;
-        const QString previous = path(QStringLiteral("previous.vrl"));
+        const QString docs = path(QStringLiteral("docs"));
+        QVERIFY(QDir().mkdir(docs));
+        const QString previous = docs + QStringLiteral("/previous.vrl");
         writeFile(previous, {});
         QVERIFY(shell.frame.openDocumentFile(previous));
-        QVERIFY(QFile::setPermissions(
-            dir_->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                              QFileDevice::ReadOther | QFileDevice::ExeOther));
-        const QString locked = path(QStringLiteral("locked"));
-        QVERIFY(QDir().mkdir(locked));
-        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                                  QFileDevice::ReadOther | QFileDevice::ExeOther));
-        const QString target = locked + QStringLiteral("/new.vrl");
-        bool saved = true;
-        {
-            testing::AsOrdinaryUser user;
-            ModalScript script;
-            script.then(chooseFile(target));
-            saved = shell.frame.fileSaveAs();
+        testing::leaveARun(*shell.frame.view());
+        openToOthers(dir_->path());
+
+        std::optional<SmallFileSystem> fs;
+        const auto mountSmall = [&fs](const char* options, unsigned long flags) {
+            fs.emplace(options, flags);
+            return fs->ok();
+        };
+        QString target = path(QStringLiteral("new.vrl"));
+        bool saveAs = true;
+        bool asOrdinaryUser = false;
+        if (kind == QLatin1String("read-only folder")) {
+            const QString locked = path(QStringLiteral("locked"));
+            QVERIFY(QDir().mkdir(locked));
+            QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                      QFileDevice::ReadOther |
+                                                      QFileDevice::ExeOther));
+            target = locked + QStringLiteral("/new.vrl");
+            asOrdinaryUser = true;
+        } else if (kind == QLatin1String("missing folder")) {
+            target = path(QStringLiteral("missing/new.vrl"));
+        } else if (kind == QLatin1String("folder removed")) {
+            QVERIFY(QDir(docs).removeRecursively());
+            target = previous;
+            saveAs = false;
+        } else if (kind == QLatin1String("read-only file")) {
+            writeFile(previous, QByteArrayLiteral("written by another program"));
+            QVERIFY(QFile::setPermissions(previous, QFileDevice::ReadOwner |
+                                                        QFileDevice::ReadGroup |
+                                                        QFileDevice::ReadOther));
+            target = previous;
+            saveAs = false;
+            asOrdinaryUser = true;
+        } else if (kind == QLatin1String("device")) {
+            target = path(QStringLiteral("full.vrl"));
+            QVERIFY(QFile::link(QStringLiteral("/dev/full"), target));
+        } else if (kind == QLatin1String("no inode left")) {
+            if (!mountSmall("size=64k,nr_inodes=2", 0)) {
+                QSKIP("no tmpfs can be mounted here");
+            }
+            writeFile(fs->filePath(QStringLiteral("fill")), {}); // the last inode
+            target = fs->filePath(QStringLiteral("new.vrl"));
+        } else if (kind == QLatin1String("read-only fs")) {
+            if (!mountSmall("size=64k", MS_RDONLY)) {
+                QSKIP("no tmpfs can be mounted here");
+            }
+            target = fs->filePath(QStringLiteral("new.vrl"));
+        } else if (kind == QLatin1String("full of data")) {
+            if (!mountSmall("size=64k", 0)) {
+                QSKIP("no tmpfs can be mounted here");
+            }
+            writeFile(fs->filePath(QStringLiteral("fill")), QByteArray(128 * 1024, 'x'));
+            QCOMPARE(QStorageInfo(fs->filePath(QString())).bytesAvailable(), 0);
+            target = fs->filePath(QStringLiteral("new.vrl"));
         }
-        QVERIFY(!saved);
-        QVERIFY(!QFileInfo::exists(target));
+
+        const QString title = shell.frame.windowTitle();
+        const QString name = shell.frame.document()->pathName();
+        const QStringList recent = shell.frame.recentFiles();
+        const QStringList record = testing::recordTexts(shell.frame.view()->record());
+        const QStringList boxes = testing::boxTexts(*shell.frame.view());
+        const bool wasFile = QFileInfo(target).isFile();
+        QByteArray held;
+        if (wasFile) {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            held = f.readAll();
+        }
+        bool result = !saved;
+        {
+            std::optional<testing::AsOrdinaryUser> user;
+            if (asOrdinaryUser) {
+                user.emplace();
+            }
+            std::optional<FileSizeLimit> limit;
+            if (kind == QLatin1String("size limit")) {
+                limit.emplace(0);
+            }
+            ModalScript script;
+            if (saveAs) {
+                script.then(chooseFile(target));
+                if (QFileInfo::exists(target)) {
+                    script.then(replaceIt);
+                }
+            }
+            result = saveAs ? shell.frame.fileSaveAs() : shell.frame.fileSave();
+            QVERIFY(script.done());
+            QCOMPARE(script.unanswered, 0);
+        }
+        QCOMPARE(result, saved);
+        QCOMPARE(testing::recordTexts(shell.frame.view()->record()), record);
+        QCOMPARE(testing::boxTexts(*shell.frame.view()), boxes);
+        const QString absolute = QFileInfo(target).absoluteFilePath();
+        if (saved) {
+            QCOMPARE(shell.messages.log, QStringList());
+            QCOMPARE(QFileInfo(target).size(), 0);
+            QCOMPARE(shell.frame.windowTitle(), titleFor(QFileInfo(target).fileName()));
+            QCOMPARE(shell.frame.document()->pathName(), absolute);
+            QCOMPARE(shell.frame.recentFiles().first(), absolute);
+            return;
+        }
         QCOMPARE(shell.messages.log.size(), 1);
         QVERIFY(shell.messages.log[0].contains(target));
-        QCOMPARE(shell.frame.windowTitle(), titleFor(QStringLiteral("previous.vrl")));
-        QCOMPARE(shell.frame.document()->pathName(), QFileInfo(previous).absoluteFilePath());
-        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                  QFileDevice::ExeOwner));
+        QVERIFY2(shell.messages.log[0].endsWith(reason), qPrintable(shell.messages.log[0]));
+        QCOMPARE(shell.frame.windowTitle(), title);
+        QCOMPARE(shell.frame.document()->pathName(), name);
+        QCOMPARE(shell.frame.recentFiles(), recent);
+        if (wasFile) {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), held);
+        } else {
+            QVERIFY(!QFileInfo(target).isFile());
+        }
     }
 
     // At most four entries, newest first, each file once; a failed entry leaves the list.
