@@ -8,6 +8,7 @@
 #include "ui/message_service.h"
 #include "ui/permeability_dlg.h"
 #include "ui/strength_dlg.h"
+#include "form_checks.h"
 #include "widget_test_support.h"
 
 #include <QGroupBox>
@@ -23,6 +24,9 @@
 
 using namespace vorla;
 using namespace vorla::ui;
+using vorla::testing::clipped;
+using vorla::testing::overlapping;
+using vorla::testing::visibleTexts;
 
 namespace {
 
@@ -70,19 +74,6 @@ int showAndLook(StepDialog* dialog, const std::function<void(StepDialog*)>& look
     return coreForm(dialog).showModal();
 }
 
-QStringList visibleTexts(const QWidget* form) {
-    QStringList texts;
-    for (const QLabel* l : form->findChildren<QLabel*>()) {
-        texts << l->text();
-    }
-    for (const QGroupBox* g : form->findChildren<QGroupBox*>()) {
-        texts << g->title();
-    }
-    for (const QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
-        texts << b->text();
-    }
-    return texts;
-}
 
 QList<int> figuresOf(const QWidget* form) {
     QList<int> resources;
@@ -95,56 +86,7 @@ QList<int> figuresOf(const QWidget* form) {
     return resources;
 }
 
-// A text that needs more room than its control gives it.
-QString clipped(const QWidget* form) {
-    for (const QLabel* l : form->findChildren<QLabel*>()) {
-        const int needed = l->wordWrap() ? l->heightForWidth(l->contentsRect().width())
-                                         : l->fontMetrics().height();
-        const int width = l->wordWrap() ? 0 : l->fontMetrics().horizontalAdvance(l->text());
-        if (width > l->contentsRect().width() || needed > l->contentsRect().height()) {
-            return l->text();
-        }
-    }
-    for (const QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
-        if (b->sizeHint().width() > b->width() && !b->text().contains(QLatin1Char('\n'))) {
-            // Wrapping buttons report the one-line width; their height shows the fit.
-            if (b->height() < b->fontMetrics().height() * 2) {
-                return b->text();
-            }
-        }
-    }
-    for (const QWidget* w : form->findChildren<QWidget*>()) {
-        const auto* f = dynamic_cast<const FormulaFigure*>(w);
-        if (f &&
-            (f->width() < f->sizeHint().width() / 2 || f->height() < f->sizeHint().height() / 2)) {
-            return f->formulaText(); // scaled down to less than half its size: illegible
-        }
-    }
-    return {};
-}
 
-// Two controls (frames aside) that cover each other, or one outside the form.
-QString overlapping(const QWidget* form) {
-    QList<const QWidget*> controls;
-    for (const QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!w->isHidden() && !qobject_cast<const QGroupBox*>(w)) {
-            controls << w;
-        }
-    }
-    for (int i = 0; i < controls.size(); ++i) {
-        if (!form->rect().contains(controls[i]->geometry())) {
-            return controls[i]->objectName() + QStringLiteral(" outside the form");
-        }
-        for (int j = i + 1; j < controls.size(); ++j) {
-            if (controls[i]->geometry().intersects(controls[j]->geometry())) {
-                return visibleTexts(controls[i]).join(' ') + controls[i]->objectName() +
-                       QStringLiteral(" / ") + visibleTexts(controls[j]).join(' ') +
-                       controls[j]->objectName();
-            }
-        }
-    }
-    return {};
-}
 
 } // namespace
 

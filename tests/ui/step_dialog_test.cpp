@@ -10,6 +10,7 @@
 #include "ui/step_form_factory.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
+#include "form_checks.h"
 #include "widget_test_support.h"
 
 #include <QAbstractButton>
@@ -281,8 +282,8 @@ class StepDialogTest : public QObject {
     }
 
     // Every form of the factory that is built on the base opens at the owner's outer top-left +
-    // (200, 78), at least 500 x 300 pixels and with all of its content inside; the two forms of
-    // this step fit that size exactly.
+    // (200, 78), at least 500 x 300 pixels and with all of its content inside and no text
+    // clipped; the two forms of this step fit that size exactly.
     void placement_data() {
         QTest::addColumn<int>("form");
         for (int i = 0; i < 11; ++i) {
@@ -313,6 +314,8 @@ class StepDialogTest : public QObject {
                              qPrintable(child->objectName()));
                 }
             }
+            const QString clipped = testing::clipped(w);
+            QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
             QCOMPARE(w->minimumSize(), w->maximumSize()); // no sizing
             QVERIFY(!(w->windowFlags() &
                       (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));

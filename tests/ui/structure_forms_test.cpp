@@ -9,6 +9,7 @@
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
 #include "ui/watertight_dlg.h"
+#include "form_checks.h"
 #include "widget_test_support.h"
 
 #include <QGroupBox>
@@ -24,6 +25,9 @@
 
 using namespace vorla;
 using namespace vorla::ui;
+using vorla::testing::clipped;
+using vorla::testing::overlapping;
+using vorla::testing::visibleTexts;
 using vorla::testing::ModalScript;
 
 namespace {
@@ -90,25 +94,6 @@ void type(StepDialog* d, int id, const QString& text) {
     testing::typeInto(d, QStringLiteral("id%1").arg(id), text);
 }
 
-QStringList visibleTexts(const QWidget* form) {
-    QStringList texts;
-    for (const QLabel* l : form->findChildren<QLabel*>()) {
-        if (!l->isHidden()) {
-            texts << l->text();
-        }
-    }
-    for (const QGroupBox* g : form->findChildren<QGroupBox*>()) {
-        if (!g->isHidden()) {
-            texts << g->title();
-        }
-    }
-    for (const QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
-        if (!b->isHidden()) {
-            texts << b->text();
-        }
-    }
-    return texts;
-}
 
 QList<int> figuresOf(const QWidget* form) {
     QList<int> resources;
@@ -121,75 +106,7 @@ QList<int> figuresOf(const QWidget* form) {
     return resources;
 }
 
-// A visible text that needs more room than its control gives it, or a figure drawn at less
-// than three quarters of its size.
-QString clipped(const QWidget* form) {
-    for (const QLabel* l : form->findChildren<QLabel*>()) {
-        if (l->isHidden()) {
-            continue;
-        }
-        const bool fits =
-            l->wordWrap()
-                ? l->heightForWidth(l->width()) <= l->height()
-                : l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width() &&
-                      l->fontMetrics().height() <= l->contentsRect().height();
-        if (!fits) {
-            return l->text();
-        }
-    }
-    for (const QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
-        if (b->isHidden()) {
-            continue;
-        }
-        // A push button's size hint has the style's minimum width: its text is what counts.
-        const bool fits = qobject_cast<const QPushButton*>(b)
-                              ? b->fontMetrics().horizontalAdvance(b->text()) < b->width()
-                              : b->sizeHint().width() <= b->width() ||
-                                    b->height() >= 2 * b->fontMetrics().height();
-        if (!fits) {
-            return b->text();
-        }
-    }
-    for (const QGroupBox* g : form->findChildren<QGroupBox*>()) {
-        if (!g->isHidden() && g->fontMetrics().horizontalAdvance(g->title()) > g->width()) {
-            return g->title();
-        }
-    }
-    for (const QWidget* w : form->findChildren<QWidget*>()) {
-        const auto* f = dynamic_cast<const FormulaFigure*>(w);
-        if (f && (4 * f->width() < 3 * f->sizeHint().width() ||
-                  4 * f->height() < 3 * f->sizeHint().height())) {
-            return f->formulaText();
-        }
-    }
-    return {};
-}
 
-// Two visible controls that cover each other, or one outside the form. Frames hold controls;
-// a framed cell of the freeze-thaw table holds its button.
-QString overlapping(const QWidget* form) {
-    QList<const QWidget*> controls;
-    for (const QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const auto* label = qobject_cast<const QLabel*>(w);
-        const bool holder =
-            qobject_cast<const QGroupBox*>(w) || (label && label->frameShape() == QFrame::Box);
-        if (!w->isHidden() && !holder) {
-            controls << w;
-        }
-    }
-    for (int i = 0; i < controls.size(); ++i) {
-        if (!form->rect().contains(controls[i]->geometry())) {
-            return visibleTexts(controls[i]).join(' ') + QStringLiteral(" outside the form");
-        }
-        for (int j = i + 1; j < controls.size(); ++j) {
-            if (controls[i]->geometry().intersects(controls[j]->geometry())) {
-                return controls[i]->objectName() + QStringLiteral(" / ") +
-                       controls[j]->objectName();
-            }
-        }
-    }
-    return {};
-}
 
 // The main window with the result form, as after start-up.
 struct MainWindow {

@@ -1,0 +1,122 @@
+// Layout checks for step forms: the texts a form shows, a text that needs more room than its
+// control gives it, and controls that cover each other.
+#pragma once
+
+#include "ui/formula_figure.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStringList>
+#include <QWidget>
+
+namespace vorla::testing {
+
+inline QStringList visibleTexts(const QWidget* form) {
+    QStringList texts;
+    for (const QLabel* l : form->findChildren<QLabel*>()) {
+        if (!l->isHidden()) {
+            texts << l->text();
+        }
+    }
+    for (const QGroupBox* g : form->findChildren<QGroupBox*>()) {
+        if (!g->isHidden()) {
+            texts << g->title();
+        }
+    }
+    for (const QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+        if (!b->isHidden()) {
+            texts << b->text();
+        }
+    }
+    return texts;
+}
+
+// A visible text that needs more room than its control gives it, or a figure drawn at less
+// than three quarters of its size.
+inline QString clipped(const QWidget* form) {
+    for (const QLabel* l : form->findChildren<QLabel*>()) {
+        if (l->isHidden()) {
+            continue;
+        }
+        const bool fits =
+            l->wordWrap()
+                ? l->heightForWidth(l->width()) <= l->height()
+                : l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width() &&
+                      l->fontMetrics().height() <= l->contentsRect().height();
+        if (!fits) {
+            return l->text();
+        }
+    }
+    for (const QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+        if (b->isHidden()) {
+            continue;
+        }
+        // A push button's size hint has the style's minimum width: its text is what counts.
+        // A radio button or check box must hold its text, wrapped where it is taller than a
+        // line, in the contents rect beside the indicator.
+        bool fits = true;
+        if (qobject_cast<const QPushButton*>(b)) {
+            fits = b->fontMetrics().horizontalAdvance(b->text()) < b->width();
+        } else {
+            QStyleOptionButton option;
+            option.initFrom(b);
+            option.text = b->text();
+            const bool radio = qobject_cast<const QRadioButton*>(b) != nullptr;
+            const QRect contents = b->style()->subElementRect(
+                radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b);
+            const QRect needed = b->fontMetrics().boundingRect(
+                QRect(0, 0, contents.width(), 10000), Qt::TextWordWrap | Qt::TextShowMnemonic,
+                b->text());
+            fits = needed.width() <= contents.width() && needed.height() <= contents.height();
+        }
+        if (!fits) {
+            return b->text();
+        }
+    }
+    for (const QGroupBox* g : form->findChildren<QGroupBox*>()) {
+        if (!g->isHidden() && g->fontMetrics().horizontalAdvance(g->title()) > g->width()) {
+            return g->title();
+        }
+    }
+    for (const QWidget* w : form->findChildren<QWidget*>()) {
+        const auto* f = dynamic_cast<const ui::FormulaFigure*>(w);
+        if (f && (4 * f->width() < 3 * f->sizeHint().width() ||
+                  4 * f->height() < 3 * f->sizeHint().height())) {
+            return f->formulaText();
+        }
+    }
+    return {};
+}
+
+// Two visible controls that cover each other, or one outside the form. Frames hold controls;
+// a framed cell of the freeze-thaw table holds its button.
+inline QString overlapping(const QWidget* form) {
+    QList<const QWidget*> controls;
+    for (const QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const auto* label = qobject_cast<const QLabel*>(w);
+        const bool holder =
+            qobject_cast<const QGroupBox*>(w) || (label && label->frameShape() == QFrame::Box);
+        if (!w->isHidden() && !holder) {
+            controls << w;
+        }
+    }
+    for (int i = 0; i < controls.size(); ++i) {
+        if (!form->rect().contains(controls[i]->geometry())) {
+            return visibleTexts(controls[i]).join(' ') + QStringLiteral(" outside the form");
+        }
+        for (int j = i + 1; j < controls.size(); ++j) {
+            if (controls[i]->geometry().intersects(controls[j]->geometry())) {
+                return controls[i]->objectName() + QStringLiteral(" / ") +
+                       controls[j]->objectName();
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace vorla::testing
