@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick hyperfine
-  qt6-translations-l10n poppler-utils desktop-file-utils
+  qt6-translations-l10n poppler-utils desktop-file-utils shared-mime-info locales
 )
 
 missing=()
