@@ -307,7 +307,7 @@ TEST(CheckExit, NextAfterABackThatFailedItsCheckGoesOn) {
     EXPECT_EQ(b.script.shown, (Forms{"CommonItems", "CommonItems", "Carbonation"}));
 }
 
-TEST(Forms, AreCreatedOncePerRunAndKeepTheirMembersWithinIt) {
+TEST(Forms, AreCreatedOnceAtTheStartOfEachRun) {
     Bench b;
     b.select(StepIndex::CommonItems);
     b.answer(next("CommonItems"));
