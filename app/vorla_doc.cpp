@@ -36,6 +36,8 @@ QString reasonOf(int error) {
         return QStringLiteral("ファイル名が長すぎます。");
     case ELOOP:
         return QStringLiteral("シンボリックリンクの参照が多すぎます。");
+    case ENXIO: // a pipe that nobody reads, a socket, a device without its driver
+        return QStringLiteral("通常のファイルではありません。");
     default:
         return QString::fromLocal8Bit(strerror(error));
     }

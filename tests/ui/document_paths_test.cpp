@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QMimeData>
 #include <QProcess>
 #include <QtTest>
 
@@ -110,19 +111,23 @@ class DocumentPathsTest : public QObject {
         QCOMPARE(QFileInfo(file).size(), size);
     }
 
-    // A name with blanks, Japanese text or a leading dash works through every way a file
+    // A name with blanks, Japanese text, a leading dash or URL marks works through every way a file
     // reaches the document: the Open and Save As dialogs, the command line after "--" or as a
-    // path beginning with "./", and the recent-file list. The file keeps exactly its name.
+    // path beginning with "./", the recent-file list and a drop on the window (as a URL, where
+    // "#" and "%" mean something). The file keeps exactly its name.
     void unusualNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("way");
         const QStringList names{QStringLiteral("with  two blanks .vrl"),
-                                QStringLiteral("照査例　第１回.vrl"), QStringLiteral("-x.vrl"),
-                                QStringLiteral("--print.vrl"), QStringLiteral("- 照査 -.vrl")};
-        const QStringList ways{QStringLiteral("open dialog"), QStringLiteral("save as dialog"),
-                               QStringLiteral("command line after --"),
-                               QStringLiteral("command line from ./"),
-                               QStringLiteral("recent entry")};
+                                QStringLiteral("照査例　第１回.vrl"),
+                                QStringLiteral("-x.vrl"),
+                                QStringLiteral("--print.vrl"),
+                                QStringLiteral("- 照査 -.vrl"),
+                                QStringLiteral("#1 100%.vrl")};
+        const QStringList ways{
+            QStringLiteral("open dialog"),           QStringLiteral("save as dialog"),
+            QStringLiteral("command line after --"), QStringLiteral("command line from ./"),
+            QStringLiteral("recent entry"),          QStringLiteral("dropped")};
         for (const QString& name : names) {
             for (const QString& way : ways) {
                 QTest::addRow("%s %s", qPrintable(way), qPrintable(name)) << name << way;
@@ -159,6 +164,15 @@ class DocumentPathsTest : public QObject {
             QCOMPARE(command.kind, app::ShellCommand::FileOpen);
             QCOMPARE(command.files, QStringList{file});
             done = app::processShellCommand(shell.frame, command);
+        } else if (way == QLatin1String("dropped")) {
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(file)});
+            const QPoint at = shell.frame.rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&shell.frame, &enter);
+            QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&shell.frame, &drop);
+            done = drop.isAccepted();
         } else {
             const QString other = path(QStringLiteral("other.vrl"));
             createEmpty(other);

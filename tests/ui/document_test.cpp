@@ -10,6 +10,7 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLocalServer>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QRandomGenerator>
@@ -17,6 +18,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <optional>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -259,6 +261,8 @@ class DocumentTest : public QObject {
                                             << "アクセスが拒否されました。";
         QTest::newRow("named pipe") << "fifo" << notRegular;
         QTest::newRow("device") << "device" << notRegular;
+        QTest::newRow("socket") << "socket" << notRegular;
+        QTest::newRow("name not in UTF-8") << "not UTF-8" << notFound;
         QTest::newRow("name too long") << "long name"
                                        << "ファイル名が長すぎます。";
         QTest::newRow("link to itself") << "link loop"
@@ -278,6 +282,7 @@ class DocumentTest : public QObject {
         openToOthers(dir_->path());
 
         QString target = path(QStringLiteral("target.vrl"));
+        QLocalServer socket;
         if (kind == QLatin1String("missing folder")) {
             target = path(QStringLiteral("nowhere/target.vrl"));
         } else if (kind == QLatin1String("file as folder")) {
@@ -291,6 +296,16 @@ class DocumentTest : public QObject {
             QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
         } else if (kind == QLatin1String("device")) {
             target = QStringLiteral("/dev/null");
+        } else if (kind == QLatin1String("socket")) {
+            QVERIFY(socket.listen(target));
+        } else if (kind == QLatin1String("not UTF-8")) {
+            // The name as the file dialog would list it: a Latin-1 é decodes to U+FFFD, which
+            // names no file.
+            const QByteArray raw = QFile::encodeName(dir_->path()) + "/caf\xe9.vrl";
+            const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+            target = QFile::decodeName(raw);
         } else if (kind == QLatin1String("long name")) {
             target = path(QString(300, QLatin1Char('x')) + QStringLiteral(".vrl"));
         } else if (kind == QLatin1String("link loop")) {
@@ -329,6 +344,8 @@ class DocumentTest : public QObject {
         QTest::newRow("missing folder") << "missing folder" << notFound;
         QTest::newRow("folder removed since") << "folder removed" << notFound;
         QTest::newRow("file made read-only since") << "read-only file" << denied;
+        QTest::newRow("a named pipe") << "fifo"
+                                      << "通常のファイルではありません。";
         QTest::newRow("a link to a device") << "device"
                                             << "通常のファイルではありません。";
         QTest::newRow("full disk") << "no inode left"
@@ -384,6 +401,9 @@ class DocumentTest : public QObject {
             target = previous;
             saveAs = false;
             asOrdinaryUser = true;
+        } else if (kind == QLatin1String("fifo")) {
+            target = path(QStringLiteral("pipe.vrl"));
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
         } else if (kind == QLatin1String("device")) {
             target = path(QStringLiteral("full.vrl"));
             QVERIFY(QFile::link(QStringLiteral("/dev/full"), target));
