@@ -217,7 +217,8 @@ void typeText(QLineEdit* e, const QString& text) {
     for (const QChar ch : text) {
         if (ch.unicode() < 0x80) {
             QTest::keyClick(e, ch.toLatin1());
-        } else {
+        } else if (e->testAttribute(Qt::WA_InputMethodEnabled)) {
+            // An input method talks only to a widget that takes its input (not read-only).
             QInputMethodEvent commit;
             commit.setCommitString(QString(ch));
             QApplication::sendEvent(e, &commit);
@@ -334,15 +335,15 @@ class BadEntryTest : public QObject {
         return texts;
     }
 
-    // Rows: form, entry and class of the text; `perRow` adds the columns of one row.
-    template <class PerRow> void addEntryRows(const PerRow& perRow) {
+    // Rows: form, entry and class of the text, over the entries a person types into or, with
+    // `readOnly`, over those that only show a value of the run; `perRow` adds one row.
+    template <class PerRow> void addEntryRows(const PerRow& perRow, bool readOnly = false) {
         const std::array<StepForm*, 11> forms = formsOf(forms_);
         for (int f = 0; f < 11; ++f) {
             auto* dialog = dynamic_cast<ui::StepDialog*>(forms[f]);
             QVERIFY2(dialog, kFormNames[f]);
             for (const FieldBinding& b : forms[f]->bindings()) {
-                // A read-only entry shows a value of the run; nobody can type there.
-                if (!isEntry(b) || dialog->entry(b.controlId)->isReadOnly()) {
+                if (!isEntry(b) || dialog->entry(b.controlId)->isReadOnly() != readOnly) {
                     continue;
                 }
                 for (const auto& [name, c] : casesFor(b)) {
@@ -506,6 +507,55 @@ class BadEntryTest : public QObject {
                                     .arg(b.controlId)
                                     .arg(numberText(actual), numberText(expected))));
         }
+    }
+
+    // An entry that only shows a value of the run (ck) takes none of these texts: it keeps
+    // what it was filled with, and Next reads that back.
+    void readOnlyEntry_data() {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("typed");
+        addEntryRows(
+            [](int f, const FieldBinding& b, const QString& name, const Case& c) {
+                QTest::addRow("%s %d %s", kFormNames[f], b.controlId, qPrintable(name))
+                    << f << b.controlId << c.typed;
+            },
+            true);
+    }
+
+    void readOnlyEntry() {
+        QFETCH(int, form);
+        QFETCH(int, entry);
+        QFETCH(QString, typed);
+        StepForm* f = formsOf(forms_)[form];
+        const std::vector<FieldBinding> fields = f->bindings();
+        for (const FieldBinding& b : fields) {
+            if (isEntry(b)) {
+                setMember(b, validValue(b, false));
+            }
+        }
+        const FieldBinding* shown = nullptr;
+        for (const FieldBinding& b : fields) {
+            if (b.controlId == entry && isEntry(b)) {
+                shown = &b;
+            }
+        }
+        QVERIFY(shown);
+        const double filled = memberValue(*shown);
+        ModalScript script;
+        script.then(guarded([&](QWidget* w) {
+            auto* dialog = qobject_cast<ui::StepDialog*>(w);
+            QLineEdit* e = dialog->entry(entry);
+            const QString before = e->text();
+            typeText(e, typed);
+            QCOMPARE(e->text(), before);
+            dialog->button(ui::kNextButtonId)->click();
+            QVERIFY(!w->isVisible());
+        }));
+        QCOMPARE(f->showModal(), kDialogAccepted);
+        QVERIFY(script.done());
+        QCOMPARE(messages_.log, QStringList());
+        QCOMPARE(memberValue(*shown), filled);
     }
 
     // The same texts in a run with all four items, in both methods, started at the form: Next,
