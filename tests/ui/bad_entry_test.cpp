@@ -558,7 +558,7 @@ class BadEntryTest : public QObject {
         QCOMPARE(memberValue(*shown), filled);
     }
 
-    // The same texts in a run with all four items, in both methods, started at the form: Next,
+    // The texts in a run with all four items, in both methods, started at the form: Next,
     // and Back where Next keeps the form open; every later form is left with Next (Abort where
     // its own entries no longer read or its step sends it back). The run ends, and no box,
     // entry or message shows a raw "inf" or "nan".
@@ -572,6 +572,12 @@ class BadEntryTest : public QObject {
                 [method](int f, const FieldBinding& b, const QString& name, const Case& c) {
                     if (f == 6 && b.controlId == 1001 && method == 1) {
                         return; // the water takes no part in the optimal W/C: disabled
+                    }
+                    // A text the entry cannot read puts nothing into the record, whatever it
+                    // is: the letters stand for all of them here (their messages are checked
+                    // above).
+                    if (c.reading == Unreadable && name != QLatin1String("letters")) {
+                        return;
                     }
                     QTest::addRow("%s %d %s method %d", kFormNames[f], b.controlId,
                                   qPrintable(name), method)
