@@ -23,24 +23,9 @@
 
 using namespace vorla;
 using vorla::testing::ModalScript;
+using vorla::testing::RecordingMessages;
 
 namespace {
-
-class RecordingMessages : public MessageService {
-  public:
-    void showMessage(std::string_view text, std::string_view caption, int style) override {
-        log << QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())) +
-                   QLatin1Char('|') +
-                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-        styles << style;
-    }
-    void clear() {
-        log.clear();
-        styles.clear();
-    }
-    QStringList log;
-    QList<int> styles;
-};
 
 // What a person may type, and what the exchange makes of it in a number entry and in a
 // whole-number entry (nothing: the text cannot be read).

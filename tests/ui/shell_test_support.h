@@ -7,6 +7,7 @@
 #include "app/vorla_app.h"
 #include "sequencing/screen.h"
 #include "ui/vorla_view.h"
+#include "widget_test_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,17 +23,6 @@ namespace vorla::testing {
 inline QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// Message boxes recorded instead of shown: "caption|text".
-class RecordingMessages : public MessageService {
-  public:
-    void showMessage(std::string_view text, std::string_view caption, int style) override {
-        log << qs(caption) + QLatin1Char('|') + qs(text);
-        styles << style;
-    }
-    QStringList log;
-    QList<int> styles;
-};
 
 // The program's names, and its settings in a folder of the test's own.
 class SettingsSandbox {

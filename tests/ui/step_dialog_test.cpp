@@ -23,21 +23,9 @@
 
 using namespace vorla;
 using vorla::testing::ModalScript;
+using vorla::testing::RecordingMessages;
 
 namespace {
-
-// Messages recorded instead of shown: "caption|text".
-class RecordingMessages : public MessageService {
-  public:
-    void showMessage(std::string_view text, std::string_view caption, int style) override {
-        log << QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())) +
-                   QLatin1Char('|') +
-                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-        styles << style;
-    }
-    QStringList log;
-    QList<int> styles;
-};
 
 QString exchangeMessage(const char* text) {
     return QString::fromUtf8(kExchangeCaption.data(),

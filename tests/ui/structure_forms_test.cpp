@@ -29,21 +29,11 @@ using vorla::testing::clipped;
 using vorla::testing::overlapping;
 using vorla::testing::visibleTexts;
 using vorla::testing::ModalScript;
+using vorla::testing::RecordingMessages;
 
 namespace {
 
 enum class Which { Carbonation, Chloride, FreezeThaw, Watertight };
-
-// Messages recorded instead of shown: "caption|text".
-class RecordingMessages : public MessageService {
-  public:
-    void showMessage(std::string_view text, std::string_view caption, int) override {
-        log << QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())) +
-                   QLatin1Char('|') +
-                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    }
-    QStringList log;
-};
 
 struct Owner {
     QMainWindow window;

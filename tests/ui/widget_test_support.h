@@ -2,6 +2,8 @@
 // would, one handler per window shown, and checking that no top-level window is left behind.
 #pragma once
 
+#include "sequencing/screen.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -74,6 +76,23 @@ private:
     }
 
     std::deque<Handler> handlers_;
+};
+
+// Message boxes recorded instead of shown: "caption|text", and their styles.
+class RecordingMessages : public MessageService {
+public:
+    void showMessage(std::string_view text, std::string_view caption, int style) override {
+        log << QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())) +
+                   QLatin1Char('|') +
+                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        styles << style;
+    }
+    void clear() {
+        log.clear();
+        styles.clear();
+    }
+    QStringList log;
+    QList<int> styles;
 };
 
 // Presses the OK button of a message box.
