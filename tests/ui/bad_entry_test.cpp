@@ -24,6 +24,7 @@
 using namespace vorla;
 using vorla::testing::ModalScript;
 using vorla::testing::RecordingMessages;
+using vorla::testing::guarded;
 
 namespace {
 
@@ -209,19 +210,6 @@ void typeText(QLineEdit* e, const QString& text) {
             QApplication::sendEvent(e, &commit);
         }
     }
-}
-
-// Runs a handler on a shown window; a handler that failed leaves no window open behind it.
-ModalScript::Handler guarded(ModalScript::Handler handler) {
-    return [handler = std::move(handler)](QWidget* w) {
-        QPointer<QWidget> guard(w);
-        handler(w);
-        if (guard && guard->isVisible() && QTest::currentTestFailed()) {
-            if (auto* d = qobject_cast<QDialog*>(guard.data())) {
-                d->reject();
-            }
-        }
-    };
 }
 
 // Makes the entry typable as a person would: presses the button that enables it.

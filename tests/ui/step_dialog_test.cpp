@@ -24,6 +24,7 @@
 using namespace vorla;
 using vorla::testing::ModalScript;
 using vorla::testing::RecordingMessages;
+using vorla::testing::guarded;
 
 namespace {
 
@@ -56,19 +57,6 @@ void type(QWidget* form, int id, const QString& text) {
 void activate(QWidget* w) {
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-}
-
-// Runs a handler on a shown window; a handler that failed leaves no window open behind it.
-ModalScript::Handler guarded(ModalScript::Handler handler) {
-    return [handler = std::move(handler)](QWidget* w) {
-        QPointer<QWidget> guard(w);
-        handler(w);
-        if (guard && guard->isVisible() && QTest::currentTestFailed()) {
-            if (auto* d = qobject_cast<QDialog*>(guard.data())) {
-                d->reject();
-            }
-        }
-    };
 }
 
 // The eleven forms of a run, in the step order.

@@ -95,6 +95,19 @@ public:
     QList<int> styles;
 };
 
+// Runs a handler on a shown window; a handler that failed leaves no window open behind it.
+inline ModalScript::Handler guarded(ModalScript::Handler handler) {
+    return [handler = std::move(handler)](QWidget* w) {
+        QPointer<QWidget> guard(w);
+        handler(w);
+        if (guard && guard->isVisible() && QTest::currentTestFailed()) {
+            if (auto* d = qobject_cast<QDialog*>(guard.data())) {
+                d->reject();
+            }
+        }
+    };
+}
+
 // Presses the OK button of a message box.
 inline void acceptMessage(QWidget* w) {
     if (auto* box = qobject_cast<QMessageBox*>(w)) {
