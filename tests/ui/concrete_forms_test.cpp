@@ -25,6 +25,8 @@
 using namespace vorla;
 using namespace vorla::ui;
 using vorla::testing::clipped;
+using vorla::testing::coreForm;
+using vorla::testing::figuresOf;
 using vorla::testing::overlapping;
 using vorla::testing::visibleTexts;
 
@@ -58,10 +60,6 @@ std::unique_ptr<StepDialog> makeForm(Which which, Forms& f) {
     return nullptr;
 }
 
-StepForm& coreForm(StepDialog* dialog) {
-    return *dynamic_cast<StepForm*>(dialog);
-}
-
 // Shows the form modally, runs look on it while it is up, and closes it with the button.
 int showAndLook(StepDialog* dialog, const std::function<void(StepDialog*)>& look,
                 int closeWith = kAbortButtonId) {
@@ -73,20 +71,6 @@ int showAndLook(StepDialog* dialog, const std::function<void(StepDialog*)>& look
     });
     return coreForm(dialog).showModal();
 }
-
-
-QList<int> figuresOf(const QWidget* form) {
-    QList<int> resources;
-    for (const QWidget* w : form->findChildren<QWidget*>()) {
-        if (const auto* f = dynamic_cast<const FormulaFigure*>(w)) {
-            resources << f->resource();
-        }
-    }
-    std::sort(resources.begin(), resources.end());
-    return resources;
-}
-
-
 
 } // namespace
 

@@ -1,8 +1,10 @@
-// Layout checks for step forms: the texts a form shows, a text that needs more room than its
-// control gives it, and controls that cover each other.
+// Checks for step forms: the core form a dialog is, the figures and texts it shows, a text
+// that needs more room than its control gives it, and controls that cover each other.
 #pragma once
 
+#include "sequencing/step_form.h"
 #include "ui/formula_figure.h"
+#include "ui/step_dialog.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -14,7 +16,24 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace vorla::testing {
+
+// The core form a step dialog is.
+inline StepForm& coreForm(ui::StepDialog* dialog) { return *dynamic_cast<StepForm*>(dialog); }
+
+// The resource numbers of the formula figures on a form, in ascending order.
+inline QList<int> figuresOf(const QWidget* form) {
+    QList<int> resources;
+    for (const QWidget* w : form->findChildren<QWidget*>()) {
+        if (const auto* f = dynamic_cast<const ui::FormulaFigure*>(w)) {
+            resources << f->resource();
+        }
+    }
+    std::sort(resources.begin(), resources.end());
+    return resources;
+}
 
 inline QStringList visibleTexts(const QWidget* form) {
     QStringList texts;

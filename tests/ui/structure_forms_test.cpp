@@ -26,6 +26,8 @@
 using namespace vorla;
 using namespace vorla::ui;
 using vorla::testing::clipped;
+using vorla::testing::coreForm;
+using vorla::testing::figuresOf;
 using vorla::testing::overlapping;
 using vorla::testing::visibleTexts;
 using vorla::testing::ModalScript;
@@ -58,10 +60,6 @@ std::unique_ptr<StepDialog> makeForm(Which which, Owner& o) {
     return nullptr;
 }
 
-StepForm& coreForm(StepDialog* dialog) {
-    return *dynamic_cast<StepForm*>(dialog);
-}
-
 // Shows the form modally and runs act on it while it is up; act closes it, and a failed check
 // that left act early closes it with Abort.
 int show(StepDialog* dialog, const std::function<void(StepDialog*)>& act) {
@@ -83,20 +81,6 @@ void close(StepDialog* d, int button) {
 void type(StepDialog* d, int id, const QString& text) {
     testing::typeInto(d, QStringLiteral("id%1").arg(id), text);
 }
-
-
-QList<int> figuresOf(const QWidget* form) {
-    QList<int> resources;
-    for (const QWidget* w : form->findChildren<QWidget*>()) {
-        if (const auto* f = dynamic_cast<const FormulaFigure*>(w)) {
-            resources << f->resource();
-        }
-    }
-    std::sort(resources.begin(), resources.end());
-    return resources;
-}
-
-
 
 // The main window with the result form, as after start-up.
 struct MainWindow {
