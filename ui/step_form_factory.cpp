@@ -9,7 +9,6 @@
 #include "ui/dyn_modulus_dlg.h"
 #include "ui/freeze_thaw_dlg.h"
 #include "ui/permeability_dlg.h"
-#include "ui/placeholder_step_dlg.h"
 #include "ui/select_method_dlg.h"
 #include "ui/strength_dlg.h"
 #include "ui/watertight_dlg.h"

@@ -5,7 +5,6 @@
 #include "app/main_frame.h"
 #include "core/fakes.h"
 #include "ui/step_dialog.h"
-#include "ui/step_form_factory.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
 #include "widget_test_support.h"
@@ -178,28 +177,6 @@ QStringList messagesOf(const testing::Bench& b) {
     return texts;
 }
 
-// The step forms that are still the generic placeholder: a run through them cannot type
-// into the controls of the real forms.
-QStringList placeholderForms(QWidget* owner, MessageService& messages) {
-    ui::QtStepFormFactory factory(owner, messages);
-    StepForms forms = factory.createForms();
-    const std::vector<StepForm*> all{
-        forms.selectMethod.get(), forms.commonItems.get(), forms.carbonation.get(),
-        forms.chloride.get(),     forms.freezeThaw.get(),  forms.watertight.get(),
-        forms.strength.get(),     forms.carbRate.get(),    forms.diffusion.get(),
-        forms.dynModulus.get(),   forms.permeability.get()};
-    const char* names[] = {"SelectMethod", "CommonItems", "Carbonation", "Chloride",
-                           "FreezeThaw",   "Watertight",  "Strength",    "CarbRate",
-                           "Diffusion",    "DynModulus",  "Permeability"};
-    QStringList placeholders;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (!dynamic_cast<ui::StepDialog*>(all[i])) {
-            placeholders << QLatin1String(names[i]);
-        }
-    }
-    return placeholders;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Run)
@@ -208,14 +185,6 @@ class ConcreteRunTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void init() {
-        app::CMainFrame probe;
-        const QStringList placeholders = placeholderForms(&probe, probe.view()->messageService());
-        if (!placeholders.isEmpty()) {
-            QSKIP(qPrintable(QStringLiteral("still placeholders: ") + placeholders.join(' ')));
-        }
-    }
-
     void runsAsThroughTheCore_data() {
         QTest::addColumn<Run>("run");
         QTest::addColumn<BoxTexts>("boxes");

@@ -271,9 +271,7 @@ class StepDialogTest : public QObject {
         ui::QtStepFormFactory factory(owner_, messages_);
         StepForms forms = factory.createForms();
         StepForm* f = formsOf(forms)[form];
-        if (!dynamic_cast<ui::StepDialog*>(f)) {
-            QSKIP("placeholder form");
-        }
+        QVERIFY(dynamic_cast<ui::StepDialog*>(f));
         ModalScript script;
         const auto check = [&](QWidget* w) {
             QCOMPARE(w->frameGeometry().topLeft(),
