@@ -9,7 +9,7 @@ namespace vorla {
 namespace {
 
 class CommonItemsStep final : public Step {
-public:
+  public:
     explicit CommonItemsStep(CommonItemsForm& form) : form_(form) {}
 
     StepForm& form() override { return form_; }
@@ -28,7 +28,7 @@ public:
         r.gammaCChoice = form_.gammaCChoice;
         // Back closes the form even while edit 1016 holds a value outside its range 1.0 to
         // 1.3; γc takes only a manual value that the entry accepts.
-        if (form_.gammaCManual >= 1.0 && form_.gammaCManual <= 1.3) {
+        if (recordField("gammaC").accepts(form_.gammaCManual)) {
             r.gammaC = form_.gammaCManual;
         }
         r.cover = form_.cover;
@@ -54,7 +54,8 @@ public:
             return StepIndex::Root;
         }
         if (!(r.cover > r.carbRemain)) {
-            ctx.messages.showMessage("設計かぶりが不足しています", "エラー：設計かぶり", kStyleStop);
+            ctx.messages.showMessage("設計かぶりが不足しています", "エラー：設計かぶり",
+                                     kStyleStop);
             return StepIndex::CommonItems;
         }
 
@@ -92,7 +93,7 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     CommonItemsForm& form_;
 };
 

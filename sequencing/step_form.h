@@ -3,6 +3,8 @@
 // them back (numbers, whole numbers, groups of exclusive buttons, range checks).
 #pragma once
 
+#include "sequencing/record_fields.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,10 +32,10 @@ enum class FieldKind { Number, Integer, ButtonGroup };
 struct FieldBinding {
     int controlId = 0; // the entry, or the first button of a group
     FieldKind kind = FieldKind::Number;
-    double* number = nullptr; // Number
-    int* integer = nullptr;   // Integer, ButtonGroup (index of the pressed button, -1 none)
-    std::vector<int> buttonIds;      // ButtonGroup: the buttons in template order
-    std::optional<double> min, max;  // range checked right after reading
+    double* number = nullptr;       // Number
+    int* integer = nullptr;         // Integer, ButtonGroup (index of the pressed button, -1 none)
+    std::vector<int> buttonIds;     // ButtonGroup: the buttons in template order
+    std::optional<double> min, max; // range checked right after reading
 
     static FieldBinding numberEntry(int id, double& member) {
         FieldBinding b;
@@ -60,6 +62,23 @@ struct FieldBinding {
         b.max = hi;
         return b;
     }
+    // An entry of a record field: the range checked is the one of the field's row.
+    static FieldBinding numberEntry(int id, double& member, const RecordField& row) {
+        FieldBinding b = numberEntry(id, member);
+        if (row.bounded()) {
+            b.min = row.min;
+            b.max = row.max;
+        }
+        return b;
+    }
+    static FieldBinding integerEntry(int id, int& member, const RecordField& row) {
+        FieldBinding b = integerEntry(id, member);
+        if (row.bounded()) {
+            b.min = row.min;
+            b.max = row.max;
+        }
+        return b;
+    }
     static FieldBinding buttonGroup(std::vector<int> ids, int& member) {
         FieldBinding b;
         b.controlId = ids.empty() ? 0 : ids.front();
@@ -72,7 +91,7 @@ struct FieldBinding {
 
 // What a form shows and what the user left in it, by control ID.
 class FieldSource {
-public:
+  public:
     virtual ~FieldSource() = default;
     virtual std::string entryText(int controlId) const = 0;
     // Index of the pressed button of the group that starts at controlId, -1 for none.
@@ -80,7 +99,7 @@ public:
 };
 
 class FieldSink {
-public:
+  public:
     virtual ~FieldSink() = default;
     virtual void setEntryText(int controlId, std::string_view text) = 0;
     // Presses the button with the index, or none for -1 or an index outside the group.
@@ -110,7 +129,7 @@ std::optional<ExchangeFailure> readFields(const std::vector<FieldBinding>& field
 
 // A step form. The sequencer writes its members before a show and reads them after.
 class StepForm {
-public:
+  public:
     virtual ~StepForm() = default;
 
     // Shows the form modally: kDialogAccepted, kDialogCancelled, or anything else on failure.
