@@ -22,5 +22,20 @@ done
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt run (an unattended upgrade, a second terminal) may hold the dpkg lock: wait for
+# it up to ten minutes instead of failing at once.
+apt_options=(-o DPkg::Lock::Timeout=600)
+# The package lists have a lock of their own, which apt-get update does not wait for: try
+# again while it is taken, for up to ten minutes as well.
+for attempt in $(seq 60); do
+  if log=$("${sudo_cmd[@]}" apt-get "${apt_options[@]}" update -qq 2>&1); then
+    break
+  fi
+  if ! grep -q "Could not get lock" <<<"$log" || [ "$attempt" -eq 60 ]; then
+    echo "$log" >&2
+    exit 1
+  fi
+  [ "$attempt" -eq 1 ] && echo "waiting for another apt run to release its lock..." >&2
+  sleep 10
+done
+"${sudo_cmd[@]}" apt-get "${apt_options[@]}" install -y -qq --no-install-recommends "${missing[@]}"
