@@ -9,81 +9,84 @@ namespace vorla::app {
 namespace {
 
 struct BoxHelp {
-    int id;
+    Box id;
     std::string_view text;
 };
 
 // What each box shows and where it comes from, in the procedure's terms.
 constexpr std::array<BoxHelp, 69> kBoxHelp{{
-    {1001, "中性化速度係数の設計値 αd = yd / (√t · γcb)。<2．2>中性化速度 で求めます。"},
-    {1002, "中性化速度係数の特性値 αk = αd / (γc · βe)。予測値 αp と比べる相手です。"},
-    {1003, "配合から求めた中性化速度係数の予測値 αp = a + b · W/B（スラグは 0.7 倍）。"},
-    {1013, "最適なW/Cの計算で求めた、中性化について必要な W/C。"},
-    {1017, "中性化の照査結果：γp · αp ≦ αk なら「OK」、大きければ「NG」。"},
-    {1021, "構造物の設計耐用年数 t（年）。共通事項で入力します。"},
-    {1022, "構造物の設計かぶり c（mm）。共通事項で入力します。"},
-    {1023, "中性化残り ck（mm）：塩化物イオンの照査を選ぶと 25、選ばないと 10。"},
-    {1024, "中性化の限界深さ ylim = c − ck（mm）。"},
-    {1025, "設計中性化深さ yd = ylim / γi（mm）。"},
-    {1026, "構造物係数 γi：一般 1.0、重要構造物 1.1。"},
-    {1027, "αd の安全係数 γcb。"},
-    {1028, "コンクリートの材料係数 γc。共通事項で選びます。"},
-    {1029, "環境作用の程度を表す係数 βe：乾燥しがたい環境 1.0、乾燥しやすい環境 1.6。"},
-    {1030, "中性化速度係数の予測式 αp = a + b · W/B の係数 a。"},
-    {1031, "中性化速度係数の予測式 αp = a + b · W/B の係数 b。"},
-    {1032, "αp の精度に関する安全係数 γp。"},
-    {1004, "塩化物イオンの拡散係数の設計値 Dd（cm²/年）。<2．3>塩化物イオン で求めます。"},
-    {1005, "拡散係数の特性値 Dk = Dd / γc。予測値 Dp と比べる相手です。"},
-    {1006, "W/B から求めた拡散係数の予測値 Dp = 3.15 × 10^(a x² + b x + c + 7)。"},
-    {1014, "最適なW/Cの計算で求めた、塩化物イオンについて必要な W/C。解がないときは「error」。"},
-    {1018, "塩化物イオンの照査結果：γp · Dp ≦ Dk なら「OK」、大きければ「NG」。"},
-    {1033, "設計耐用年数 t（年）。共通事項の値の写しです。"},
-    {1034, "設計かぶり c（mm）。共通事項の値の写しです。"},
-    {1035, "鋼材腐食発生限界濃度 Clim。"},
-    {1036, "設計塩化物イオン濃度 Cd = Clim / γi。"},
-    {1037, "コンクリート表面の塩化物イオン濃度 Co。海岸からの距離で決まります。"},
-    {1038, "構造物係数 γi。共通事項の値の写しです。"},
-    {1039, "Cd のばらつきを考慮した安全係数 γcl。"},
-    {1062, "材料係数 γc。共通事項の値の写しです。"},
-    {1040, "拡散係数の予測式 log Dp = a (W/C)² + b (W/C) + c の係数 a。"},
-    {1041, "拡散係数の予測式の係数 b。"},
-    {1042, "拡散係数の予測式の係数 c。"},
-    {1043, "Dp の精度に対する安全係数 γp。"},
-    {1007, "相対動弾性係数の設計値 Ed = γi · Emin（%）。<2．4>凍結融解 で求めます。"},
-    {1008, "相対動弾性係数の特性値 Ek = γc · Ed（100 % まで）。"},
-    {1009, "相対動弾性係数の予測値 Ep（%）。"},
-    {1015, "最適なW/Cの計算で求めた、凍結融解について必要な W/C。予測できないときは「cannot」。"},
-    {1019, "凍結融解の照査結果：γp · Ek ≦ Ep なら「OK」、大きければ「NG」。"},
-    {1044, "相対動弾性係数の最小限界値 Emin（%）。表から選びます。"},
-    {1045, "構造物係数 γi。共通事項の値の写しです。"},
-    {1046, "材料係数 γc。共通事項の値の写しです。"},
-    {1047, "Ep の精度に関する安全係数 γp。"},
-    {1010, "透水係数の設計値 Kd = Qmax · L / (γi · h · γpn · A)（m/s）。<2．7>水密性 で求めます。"},
-    {1011, "透水係数の特性値 Kk = Kd / γc。予測値 Kp と比べる相手です。"},
-    {1012, "透水係数の予測値 Kp（m/s）。"},
-    {1016, "透水係数については W/C を計算しません。"},
-    {1020, "水密性の照査結果：γp · Kp ≦ Kk なら「OK」、大きければ「NG」。"},
-    {1048, "単位時間あたりの許容透水量 Qmax（m³/s）。"},
-    {1049, "設計透水量 Qd = γpn · Kd · A · h / L。"},
-    {1050, "透水経路の断面に相当するコンクリートの全断面積 A（m²）。"},
-    {1051, "構造物内面と外面の水頭差 h（mm）。"},
-    {1052, "設計断面厚さ L（mm）。"},
-    {1053, "構造物係数 γi。共通事項の値の写しです。"},
-    {1054, "Qd のばらつきを考慮した安全係数 γpn。"},
-    {1063, "水密性の照査だけに使うコンクリートの材料係数 γc。"},
-    {1055, "Kp の精度に関する安全係数 γp。"},
-    {1058, "水結合材比 W/B = W / (F + S + C)。<6．4．2>強度照査 で求めます。"},
-    {1059, "設計基準強度 f'ck（N/mm²）。"},
-    {1060, "圧縮強度の予測値 f'cp = a + b / (W/B)（N/mm²）。"},
-    {1071, "強度の照査結果：f'ck · γp ≦ f'cp なら「OK」、大きければ「NG」。"},
-    {1067, "水 W：単位体積あたりの質量（最適なW/Cの計算では使いません）。"},
-    {1068, "普通ポルトランドセメント C：質量、または結合材の構成比率。"},
-    {1069, "フライアッシュ F：質量、または結合材の構成比率。"},
-    {1070, "高炉スラグ S：質量、または結合材の構成比率。"},
-    {1061, "強度の変動係数 V（%）。"},
-    {1064, "強度の安全係数 γp = 1 / (1 − 1.645 V / 100)。"},
-    {1065, "強度の回帰式 f'cp = a + b · C/W の係数 a。"},
-    {1066, "強度の回帰式 f'cp = a + b · C/W の係数 b。"},
+    {Box::AlphaD, "中性化速度係数の設計値 αd = yd / (√t · γcb)。<2．2>中性化速度 で求めます。"},
+    {Box::AlphaK, "中性化速度係数の特性値 αk = αd / (γc · βe)。予測値 αp と比べる相手です。"},
+    {Box::AlphaP, "配合から求めた中性化速度係数の予測値 αp = a + b · W/B（スラグは 0.7 倍）。"},
+    {Box::WcCarbonation, "最適なW/Cの計算で求めた、中性化について必要な W/C。"},
+    {Box::VerdictCarbonation, "中性化の照査結果：γp · αp ≦ αk なら「OK」、大きければ「NG」。"},
+    {Box::DesignLife, "構造物の設計耐用年数 t（年）。共通事項で入力します。"},
+    {Box::Cover, "構造物の設計かぶり c（mm）。共通事項で入力します。"},
+    {Box::CarbRemain, "中性化残り ck（mm）：塩化物イオンの照査を選ぶと 25、選ばないと 10。"},
+    {Box::YLim, "中性化の限界深さ ylim = c − ck（mm）。"},
+    {Box::YD, "設計中性化深さ yd = ylim / γi（mm）。"},
+    {Box::GammaI, "構造物係数 γi：一般 1.0、重要構造物 1.1。"},
+    {Box::GammaCb, "αd の安全係数 γcb。"},
+    {Box::GammaC, "コンクリートの材料係数 γc。共通事項で選びます。"},
+    {Box::BetaE, "環境作用の程度を表す係数 βe：乾燥しがたい環境 1.0、乾燥しやすい環境 1.6。"},
+    {Box::CoefACarb, "中性化速度係数の予測式 αp = a + b · W/B の係数 a。"},
+    {Box::CoefBCarb, "中性化速度係数の予測式 αp = a + b · W/B の係数 b。"},
+    {Box::GammaPCarb, "αp の精度に関する安全係数 γp。"},
+    {Box::DiffD, "塩化物イオンの拡散係数の設計値 Dd（cm²/年）。<2．3>塩化物イオン で求めます。"},
+    {Box::DiffK, "拡散係数の特性値 Dk = Dd / γc。予測値 Dp と比べる相手です。"},
+    {Box::DiffP, "W/B から求めた拡散係数の予測値 Dp = 3.15 × 10^(a x² + b x + c + 7)。"},
+    {Box::WcChloride,
+     "最適なW/Cの計算で求めた、塩化物イオンについて必要な W/C。解がないときは「error」。"},
+    {Box::VerdictChloride, "塩化物イオンの照査結果：γp · Dp ≦ Dk なら「OK」、大きければ「NG」。"},
+    {Box::DesignLifeChloride, "設計耐用年数 t（年）。共通事項の値の写しです。"},
+    {Box::CoverChloride, "設計かぶり c（mm）。共通事項の値の写しです。"},
+    {Box::CLim, "鋼材腐食発生限界濃度 Clim。"},
+    {Box::CD, "設計塩化物イオン濃度 Cd = Clim / γi。"},
+    {Box::C0, "コンクリート表面の塩化物イオン濃度 Co。海岸からの距離で決まります。"},
+    {Box::GammaIChloride, "構造物係数 γi。共通事項の値の写しです。"},
+    {Box::GammaCl, "Cd のばらつきを考慮した安全係数 γcl。"},
+    {Box::GammaCChloride, "材料係数 γc。共通事項の値の写しです。"},
+    {Box::CoefACl, "拡散係数の予測式 log Dp = a (W/C)² + b (W/C) + c の係数 a。"},
+    {Box::CoefBCl, "拡散係数の予測式の係数 b。"},
+    {Box::CoefCCl, "拡散係数の予測式の係数 c。"},
+    {Box::GammaPCl, "Dp の精度に対する安全係数 γp。"},
+    {Box::ModD, "相対動弾性係数の設計値 Ed = γi · Emin（%）。<2．4>凍結融解 で求めます。"},
+    {Box::ModK, "相対動弾性係数の特性値 Ek = γc · Ed（100 % まで）。"},
+    {Box::ModP, "相対動弾性係数の予測値 Ep（%）。"},
+    {Box::WcFreezeThaw,
+     "最適なW/Cの計算で求めた、凍結融解について必要な W/C。予測できないときは「cannot」。"},
+    {Box::VerdictFreezeThaw, "凍結融解の照査結果：γp · Ek ≦ Ep なら「OK」、大きければ「NG」。"},
+    {Box::EMin, "相対動弾性係数の最小限界値 Emin（%）。表から選びます。"},
+    {Box::GammaIFreezeThaw, "構造物係数 γi。共通事項の値の写しです。"},
+    {Box::GammaCFreezeThaw, "材料係数 γc。共通事項の値の写しです。"},
+    {Box::GammaPFreeze, "Ep の精度に関する安全係数 γp。"},
+    {Box::PermD,
+     "透水係数の設計値 Kd = Qmax · L / (γi · h · γpn · A)（m/s）。<2．7>水密性 で求めます。"},
+    {Box::PermK, "透水係数の特性値 Kk = Kd / γc。予測値 Kp と比べる相手です。"},
+    {Box::PermP, "透水係数の予測値 Kp（m/s）。"},
+    {Box::WcPermeability, "透水係数については W/C を計算しません。"},
+    {Box::VerdictPermeability, "水密性の照査結果：γp · Kp ≦ Kk なら「OK」、大きければ「NG」。"},
+    {Box::QMax, "単位時間あたりの許容透水量 Qmax（m³/s）。"},
+    {Box::QD, "設計透水量 Qd = γpn · Kd · A · h / L。"},
+    {Box::AreaA, "透水経路の断面に相当するコンクリートの全断面積 A（m²）。"},
+    {Box::HeadH, "構造物内面と外面の水頭差 h（mm）。"},
+    {Box::ThicknessL, "設計断面厚さ L（mm）。"},
+    {Box::GammaIWatertight, "構造物係数 γi。共通事項の値の写しです。"},
+    {Box::GammaPn, "Qd のばらつきを考慮した安全係数 γpn。"},
+    {Box::GammaCPerm, "水密性の照査だけに使うコンクリートの材料係数 γc。"},
+    {Box::GammaPPerm, "Kp の精度に関する安全係数 γp。"},
+    {Box::WbRatio, "水結合材比 W/B = W / (F + S + C)。<6．4．2>強度照査 で求めます。"},
+    {Box::Fck, "設計基準強度 f'ck（N/mm²）。"},
+    {Box::Fcp, "圧縮強度の予測値 f'cp = a + b / (W/B)（N/mm²）。"},
+    {Box::VerdictStrength, "強度の照査結果：f'ck · γp ≦ f'cp なら「OK」、大きければ「NG」。"},
+    {Box::MassWater, "水 W：単位体積あたりの質量（最適なW/Cの計算では使いません）。"},
+    {Box::MassOpc, "普通ポルトランドセメント C：質量、または結合材の構成比率。"},
+    {Box::MassFlyAsh, "フライアッシュ F：質量、または結合材の構成比率。"},
+    {Box::MassSlag, "高炉スラグ S：質量、または結合材の構成比率。"},
+    {Box::VariationV, "強度の変動係数 V（%）。"},
+    {Box::GammaPStrength, "強度の安全係数 γp = 1 / (1 − 1.645 V / 100)。"},
+    {Box::CoefAStrength, "強度の回帰式 f'cp = a + b · C/W の係数 a。"},
+    {Box::CoefBStrength, "強度の回帰式 f'cp = a + b · C/W の係数 b。"},
 }};
 
 QString qs(std::string_view text) {
@@ -131,9 +134,9 @@ QString helpPageOfStep(StepIndex step) {
     return QStringLiteral("procedure.html");
 }
 
-QString helpPageOfBox(int boxId) {
-    for (const BoxSpec& b : kResultBoxes) {
-        if (b.id == boxId) {
+QString helpPageOfBox(Box box) {
+    for (const BoxRow& b : kResultBoxes) {
+        if (b.id == box) {
             return QStringLiteral("result_form.html#panel%1").arg(b.panel);
         }
     }
@@ -161,9 +164,9 @@ QString helpPageOfCommand(int commandId) {
     }
 }
 
-QString boxHelpText(int boxId) {
+QString boxHelpText(Box box) {
     for (const BoxHelp& h : kBoxHelp) {
-        if (h.id == boxId) {
+        if (h.id == box) {
             return qs(h.text);
         }
     }

@@ -2,6 +2,7 @@
 // command, and the short texts that context help mode shows for the main window's controls.
 #pragma once
 
+#include "sequencing/result_boxes.h"
 #include "sequencing/step_index.h"
 
 #include <QString>
@@ -43,11 +44,11 @@ QUrl helpUrl(const QString& page);
 // The page that explains a step of the run.
 QString helpPageOfStep(StepIndex step);
 // The page that explains a box of the result form.
-QString helpPageOfBox(int boxId);
+QString helpPageOfBox(Box box);
 // The page that explains a command of the menus, keys and tool bar.
 QString helpPageOfCommand(int commandId);
 
 // What a box of the result form shows, for context help; empty for an unknown box.
-QString boxHelpText(int boxId);
+QString boxHelpText(Box box);
 
 } // namespace vorla::app

@@ -255,7 +255,7 @@ void CMainFrame::installContextHelp() {
                                               QStringLiteral("result_form.html#panel%1").arg(i)));
         }
     }
-    for (const BoxSpec& b : kResultBoxes) {
+    for (const BoxRow& b : kResultBoxes) {
         const QString title = qs(kResultPanels[b.panel].title) + QStringLiteral("　") + qs(b.label);
         const QString text = whatsThisText(title, boxHelpText(b.id), helpPageOfBox(b.id));
         view_->box(b.id)->setWhatsThis(text);
@@ -529,7 +529,7 @@ void CMainFrame::helpForContext() {
         page = QStringLiteral("files.html");
     } else if (auto* edit = qobject_cast<QLineEdit*>(focusWidget());
                edit && edit->objectName().startsWith(QStringLiteral("box"))) {
-        page = helpPageOfBox(edit->objectName().mid(3).toInt());
+        page = helpPageOfBox(static_cast<Box>(edit->objectName().mid(3).toInt()));
     } else {
         const TreeItemId selected = view_->tree()->selectedItem();
         const auto& items = view_->record().treeItems;

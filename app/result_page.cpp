@@ -28,7 +28,7 @@ struct Region {
 
 Region panelRegion() {
     double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-    for (const PanelSpec& p : kResultPanels) {
+    for (const PanelRow& p : kResultPanels) {
         left = std::min<double>(left, p.rect.x);
         top = std::min<double>(top, p.rect.y);
         right = std::max<double>(right, p.rect.x + p.rect.width);
@@ -98,7 +98,7 @@ ResultPageContent resultPageContent(const ui::CVorlaView& view, const QString& d
     ResultPageContent content;
     content.title = documentTitle;
     content.date = date;
-    content.boxText = [&view](int id) {
+    content.boxText = [&view](Box id) {
         const QLineEdit* box = view.box(id);
         return box ? box->text() : QString();
     };
@@ -115,7 +115,7 @@ void paintResultPage(QPainter& painter, const QRectF& page, const ResultPageCont
     // label fits its cell.
     const double cellHeight = map.units(12);
     double textSize = cellHeight * 0.62;
-    for (const BoxSpec& b : kResultBoxes) {
+    for (const BoxRow& b : kResultBoxes) {
         const QFont f = fitted(base, textSize, qs(b.label), map.units(b.labelRect.width) - 2 * pad);
         textSize = std::min<double>(textSize, f.pixelSize());
     }
@@ -140,7 +140,7 @@ void paintResultPage(QPainter& painter, const QRectF& page, const ResultPageCont
                      QPointF(heading.right(), heading.bottom() + map.units(2)));
 
     // Panels: a frame whose top line carries the centred title, as the form's group boxes.
-    for (const PanelSpec& p : kResultPanels) {
+    for (const PanelRow& p : kResultPanels) {
         const QRectF r = map.rect(p.rect);
         const QString title = qs(p.title);
         const QFont titleFont = fitted(base, textSize, title, r.width() - 4 * pad);
@@ -160,8 +160,8 @@ void paintResultPage(QPainter& painter, const QRectF& page, const ResultPageCont
     }
 
     // Each shown box: its framed label, then its framed text, right-aligned as on the form.
-    for (const BoxSpec& b : kResultBoxes) {
-        if (b.id == kHiddenBoxId) {
+    for (const BoxRow& b : kResultBoxes) {
+        if (b.id == kHiddenBox) {
             continue;
         }
         drawCell(painter, map.rect(b.labelRect), qs(b.label), base, textSize, pad,

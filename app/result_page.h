@@ -3,6 +3,8 @@
 // form. It is drawn as text and lines, so a PDF of it is small and its text searchable.
 #pragma once
 
+#include "sequencing/result_boxes.h"
+
 #include <QDate>
 #include <QRectF>
 #include <QString>
@@ -20,7 +22,7 @@ namespace vorla::app {
 struct ResultPageContent {
     QString title;                       // the document's name as in the window title
     QDate date;                          // the day of printing
-    std::function<QString(int)> boxText; // the text box `id` shows now
+    std::function<QString(Box)> boxText; // the text a box shows now
 };
 
 // The content as the view shows it now.

@@ -39,24 +39,24 @@ class CarbRateStep final : public Step {
         const double flyAsh = r.massFlyAsh;
         const double slag = r.massSlag;
 
-        // a and b reach boxes 1030 and 1031 by the next refresh only.
-        ctx.boxes.setBoxText(1032, format32(gammaP));
+        // a and b reach their boxes by the next refresh only.
+        showBox(ctx.boxes, Box::GammaPCarb, gammaP);
 
         if (r.method == 0) {
             // αp = a + b · W/B, where the binder for carbonation is C + 0.7 S: the slag counts
             // with 0.7 of its amount, the fly ash not at all.
             r.alphaP = (water * b) / (slag * 0.7 + opc) + a;
-            ctx.boxes.setBoxText(1003, format32(r.alphaP));
+            showBox(ctx.boxes, Box::AlphaP, r.alphaP);
             // γp · αp / αk <= 1.0
-            ctx.boxes.setBoxText(1017, verdictOf(gammaP * r.alphaP, r.alphaK));
+            showBoxText(ctx.boxes, Box::VerdictCarbonation, verdictOf(gammaP * r.alphaP, r.alphaK));
         } else {
             // The largest αp that passes, and the W/(C + 0.7 S) of the regression that gives
             // it, turned into a ratio to the whole binder by (C + 0.7 S) / (C + F + S). The
             // binder may be proportions or amounts; the water takes no part.
             r.alphaP = r.alphaK / gammaP;
-            ctx.boxes.setBoxText(1003, format32(r.alphaP));
+            showBox(ctx.boxes, Box::AlphaP, r.alphaP);
             r.wcCarbonation = ((slag * 0.7 + opc) * (r.alphaP - a)) / b / (flyAsh + slag + opc);
-            ctx.boxes.setBoxText(1013, format32(r.wcCarbonation));
+            showBox(ctx.boxes, Box::WcCarbonation, r.wcCarbonation);
         }
         return std::nullopt;
     }

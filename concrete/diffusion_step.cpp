@@ -54,10 +54,10 @@ class DiffusionStep final : public Step {
 
     std::optional<StepIndex> compute(StepContext& ctx) override {
         const VerificationRecord& r = ctx.record;
-        ctx.boxes.setBoxText(1043, format32(r.gammaPCl));
-        ctx.boxes.setBoxText(1040, format32(r.coefACl));
-        ctx.boxes.setBoxText(1041, format32(r.coefBCl));
-        ctx.boxes.setBoxText(1042, format32(r.coefCCl));
+        showBox(ctx.boxes, Box::GammaPCl, r.gammaPCl);
+        showBox(ctx.boxes, Box::CoefACl, r.coefACl);
+        showBox(ctx.boxes, Box::CoefBCl, r.coefBCl);
+        showBox(ctx.boxes, Box::CoefCCl, r.coefCCl);
         if (r.method == 0) {
             return verify(ctx);
         }
@@ -95,11 +95,11 @@ class DiffusionStep final : public Step {
         if (vertex > x) {
             r.diffP = 0.0;
             ctx.messages.showMessage(kRegressionText, kRegressionCaption, kStyleStop);
-            return StepIndex::Diffusion; // 1006 and 1018 keep their texts meanwhile
+            return StepIndex::Diffusion; // Dp and its verdict keep their texts meanwhile
         }
-        ctx.boxes.setBoxText(1006, format32(r.diffP));
+        showBox(ctx.boxes, Box::DiffP, r.diffP);
         // γp · Dp / Dk <= 1.0
-        ctx.boxes.setBoxText(1018, verdictOf(r.diffP * r.gammaPCl, r.diffK));
+        showBoxText(ctx.boxes, Box::VerdictChloride, verdictOf(r.diffP * r.gammaPCl, r.diffK));
         return std::nullopt;
     }
 
@@ -110,20 +110,20 @@ class DiffusionStep final : public Step {
         const double a = r.coefACl;
         const double b = r.coefBCl;
         r.diffP = r.diffK / r.gammaPCl;
-        ctx.boxes.setBoxText(1006, format32(r.diffP));
+        showBox(ctx.boxes, Box::DiffP, r.diffP);
 
         const double limit = std::log10(std::pow(10.0, 7.0) * 3.15);
         const double d = std::pow(b, 2.0) - ((limit + r.coefCCl) - std::log10(r.diffP)) * a * 4.0;
         if (d >= 0.0) {
             r.wcChloride = (std::sqrt(d) - b) / (a + a);
-            ctx.boxes.setBoxText(1014, format32(r.wcChloride));
+            showBox(ctx.boxes, Box::WcChloride, r.wcChloride);
             return;
         }
         // No real root; a discriminant that is not a number (Dp <= 0 has no logarithm) has
         // none either. The run goes on.
         ctx.messages.showMessage(kRegressionText, kRegressionCaption, kStyleStop);
         r.wcChloride = -1.0;
-        ctx.boxes.setBoxText(1014, kWcError);
+        showBoxText(ctx.boxes, Box::WcChloride, kWcError);
     }
 
     DiffusionForm& form_;

@@ -74,7 +74,7 @@ class DynModulusStep final : public Step {
 
     std::optional<StepIndex> compute(StepContext& ctx) override {
         VerificationRecord& r = ctx.record;
-        ctx.boxes.setBoxText(1047, format32(r.gammaPFreeze));
+        showBox(ctx.boxes, Box::GammaPFreeze, r.gammaPFreeze);
         switch (r.modPredictionCase) {
         case kTestKnown:
             if (r.method == 1) {
@@ -93,14 +93,14 @@ class DynModulusStep final : public Step {
             } else {
                 // The Ep that the check demands, and the W/C that gives it.
                 r.modP = r.modK * r.gammaPFreeze;
-                ctx.boxes.setBoxText(1009, format32(r.modP));
+                showBox(ctx.boxes, Box::ModP, r.modP);
                 r.wcFreezeThaw = lookUp(kInverseWc, kInverseWcOtherwise, r.modP) * 0.01;
-                ctx.boxes.setBoxText(1015, format32(r.wcFreezeThaw));
+                showBox(ctx.boxes, Box::WcFreezeThaw, r.wcFreezeThaw);
             }
             break;
         default: // any other case, no button chosen included: no prediction is possible
-            ctx.boxes.setBoxText(1019, kVerdictCannot);
-            ctx.boxes.setBoxText(1015, kVerdictCannot);
+            showBoxText(ctx.boxes, Box::VerdictFreezeThaw, kVerdictCannot);
+            showBoxText(ctx.boxes, Box::WcFreezeThaw, kVerdictCannot);
             break;
         }
         return std::nullopt;
@@ -110,8 +110,8 @@ class DynModulusStep final : public Step {
     // γp · Ek / Ep <= 1.0, tested by a product, so Ep = 0 needs no guard.
     static void showVerdict(StepContext& ctx) {
         const VerificationRecord& r = ctx.record;
-        ctx.boxes.setBoxText(1009, format32(r.modP));
-        ctx.boxes.setBoxText(1019, verdictOf(r.modK * r.gammaPFreeze, r.modP));
+        showBox(ctx.boxes, Box::ModP, r.modP);
+        showBoxText(ctx.boxes, Box::VerdictFreezeThaw, verdictOf(r.modK * r.gammaPFreeze, r.modP));
     }
 
     DynModulusForm& form_;

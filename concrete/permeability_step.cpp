@@ -28,11 +28,12 @@ class PermeabilityStep final : public Step {
 
     std::optional<StepIndex> compute(StepContext& ctx) override {
         const VerificationRecord& r = ctx.record;
-        ctx.boxes.setBoxText(1055, format32(r.gammaPPerm));
-        ctx.boxes.setBoxText(1012, format32(r.permP));
+        showBox(ctx.boxes, Box::GammaPPerm, r.gammaPPerm);
+        showBox(ctx.boxes, Box::PermP, r.permP);
         // γp · Kp / Kk <= 1.0, tested on the unrounded values by a product, so Kk = 0 needs
-        // no guard. The method plays no part and the required W/C (1016) is never written.
-        ctx.boxes.setBoxText(1020, verdictOf(r.permP * r.gammaPPerm, r.permK));
+        // no guard. The method plays no part and its required-W/C box is never written.
+        showBoxText(ctx.boxes, Box::VerdictPermeability,
+                    verdictOf(r.permP * r.gammaPPerm, r.permK));
         return std::nullopt;
     }
 

@@ -46,37 +46,38 @@ class StrengthStep final : public Step {
 
         // γp = 1 / (1 - 1.645 V / 100), in both methods.
         r.gammaPStrength = 1.0 / (1.0 - r.variationV * 0.01645);
-        ctx.boxes.setBoxText(1064, format32(r.gammaPStrength));
+        showBox(ctx.boxes, Box::GammaPStrength, r.gammaPStrength);
 
         if (r.method == 0) {
             // W/B of the entered mix; the binder sum is formed fly ash, slag, OPC.
             r.wbRatio = r.massWater / (r.massFlyAsh + r.massSlag + r.massOpc);
-            ctx.boxes.setBoxText(1058, format32(r.wbRatio));
+            showBox(ctx.boxes, Box::WbRatio, r.wbRatio);
             r.fcp = r.coefBStrength / r.wbRatio + r.coefAStrength;
-            ctx.boxes.setBoxText(1060, format32(r.fcp));
+            showBox(ctx.boxes, Box::Fcp, r.fcp);
             // γp · f'ck / f'cp <= 1.0, tested as f'ck · γp against f'cp.
-            ctx.boxes.setBoxText(1071, verdictOf(r.fck * r.gammaPStrength, r.fcp));
+            showBoxText(ctx.boxes, Box::VerdictStrength,
+                        verdictOf(r.fck * r.gammaPStrength, r.fcp));
         } else {
             // f'cp = a + b / (W/B) solved for W/B with f'cp = γp · f'ck. The mix takes no part
             // and the verdict box keeps its text.
             r.wbRatio = r.coefBStrength / (r.gammaPStrength * r.fck - r.coefAStrength);
-            ctx.boxes.setBoxText(1058, format32(r.wbRatio));
+            showBox(ctx.boxes, Box::WbRatio, r.wbRatio);
             r.fcp = r.coefBStrength / r.wbRatio + r.coefAStrength;
-            ctx.boxes.setBoxText(1060, format32(r.fcp));
+            showBox(ctx.boxes, Box::Fcp, r.fcp);
         }
         return std::nullopt;
     }
 
   private:
     static void showInputs(const VerificationRecord& r, ResultBoxes& boxes) {
-        boxes.setBoxText(1059, format32(r.fck));
-        boxes.setBoxText(1067, format32(r.massWater));
-        boxes.setBoxText(1068, format32(r.massOpc));
-        boxes.setBoxText(1069, format32(r.massFlyAsh));
-        boxes.setBoxText(1070, format32(r.massSlag));
-        boxes.setBoxText(1065, format32(r.coefAStrength));
-        boxes.setBoxText(1066, format32(r.coefBStrength));
-        boxes.setBoxText(1061, format32(r.variationV));
+        showBox(boxes, Box::Fck, r.fck);
+        showBox(boxes, Box::MassWater, r.massWater);
+        showBox(boxes, Box::MassOpc, r.massOpc);
+        showBox(boxes, Box::MassFlyAsh, r.massFlyAsh);
+        showBox(boxes, Box::MassSlag, r.massSlag);
+        showBox(boxes, Box::CoefAStrength, r.coefAStrength);
+        showBox(boxes, Box::CoefBStrength, r.coefBStrength);
+        showBox(boxes, Box::VariationV, r.variationV);
     }
 
     StrengthForm& form_;

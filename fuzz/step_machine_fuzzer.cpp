@@ -73,7 +73,7 @@ const char* buttonName(Button b) {
 
 // The input, read from the front; zeros once it is used up.
 class Bytes {
-public:
+  public:
     Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
     bool empty() const { return pos_ >= size_; }
@@ -101,7 +101,7 @@ public:
         return s;
     }
 
-private:
+  private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t pos_ = 0;
@@ -160,7 +160,7 @@ bool showsNoNumber(std::string_view text) {
 }
 
 class CountingTree : public FakeTree {
-public:
+  public:
     void selectItem(TreeItemId item) override {
         if (++selectsSinceShow > kMaxSelectsPerShow) {
             fail("the run keeps selecting tree items without showing a form");
@@ -172,12 +172,12 @@ public:
 
 // Every text a step or a refresh writes into a box is a number, a fixed text or "---".
 class CheckedBoxes : public FakeBoxes {
-public:
-    void setBoxText(int boxId, std::string_view text) override {
+  public:
+    void setBoxText(Box box, std::string_view text) override {
         if (showsNoNumber(text)) {
-            fail("box " + std::to_string(boxId) + " shows \"" + std::string(text) + "\"");
+            fail("box " + std::to_string(toInt(box)) + " shows \"" + std::string(text) + "\"");
         }
-        FakeBoxes::setBoxText(boxId, text);
+        FakeBoxes::setBoxText(box, text);
     }
 };
 
@@ -214,7 +214,7 @@ std::vector<ChoiceField> choiceFields() {
 // The program's state across the runs of one input: one record, tree, result form and the
 // scripted forms, played from the bytes.
 class Player {
-public:
+  public:
     explicit Player(Bytes& in) : in_(in) {
         script_.messages = &messages_;
         script_.supply = [this](const std::string& form, StepForm& shown) {
@@ -251,7 +251,7 @@ public:
         }
     }
 
-private:
+  private:
     std::optional<Answer> answer(const std::string& form, StepForm& shown) {
         if (aborted_) {
             fail("the run went on after the forms aborted (" + form + " shown)");

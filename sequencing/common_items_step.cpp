@@ -37,18 +37,14 @@ class CommonItemsStep final : public Step {
 
     std::optional<StepIndex> compute(StepContext& ctx) override {
         VerificationRecord& r = ctx.record;
-        const std::string life = formatInt(r.designLife);
-        const std::string cover = formatInt(r.cover);
-        ctx.boxes.setBoxText(1021, life);
-        ctx.boxes.setBoxText(1033, life);
-        ctx.boxes.setBoxText(1022, cover);
-        ctx.boxes.setBoxText(1034, cover);
+        showBox(ctx.boxes, Box::DesignLife, r.designLife);
+        showBox(ctx.boxes, Box::Cover, r.cover);
 
         // ck: 25 mm where chloride comes in from outside, else 10 mm; c must exceed it.
         if (r.selChloride == 0 || r.selChloride == 1) {
             const bool chloride = r.selChloride == 1;
             r.carbRemain = chloride ? 25 : 10;
-            ctx.boxes.setBoxText(1023, chloride ? "25.0" : "10.0");
+            showBox(ctx.boxes, Box::CarbRemain, r.carbRemain);
         } else {
             ctx.messages.showMessage("予期せぬエラー", "エラー：塩分環境", kStyleStop);
             return StepIndex::Root;
@@ -62,9 +58,7 @@ class CommonItemsStep final : public Step {
         if (form_.gammaIChoice == 0 || form_.gammaIChoice == 1) {
             const bool important = form_.gammaIChoice == 1;
             r.gammaI = important ? 1.1 : 1.0;
-            for (int box : {1026, 1038, 1045, 1053}) {
-                ctx.boxes.setBoxText(box, important ? "1.1" : "1.0");
-            }
+            showBox(ctx.boxes, Box::GammaI, r.gammaI);
         } else {
             r.gammaI = 0.0;
             ctx.messages.showMessage("構造物の種類を選択してください", "エラー：構造物係数",
@@ -86,10 +80,7 @@ class CommonItemsStep final : public Step {
             ctx.messages.showMessage("材料係数を入力してください", "エラー：材料係数", kStyleStop);
             return StepIndex::CommonItems;
         }
-        const std::string gammaC = format32(r.gammaC);
-        for (int box : {1028, 1062, 1046}) {
-            ctx.boxes.setBoxText(box, gammaC);
-        }
+        showBox(ctx.boxes, Box::GammaC, r.gammaC);
         return std::nullopt;
     }
 

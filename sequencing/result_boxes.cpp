@@ -1,11 +1,44 @@
-// Refresh of the result form's bound boxes from the record.
+// Writing the result form's boxes: a step's value by the box table's format, and the refresh of
+// the bound boxes from the record.
 #include "sequencing/result_boxes.h"
 
 #include "sequencing/number_text.h"
 
+#include <cassert>
+
 namespace vorla {
 
-std::string refreshText(const BoxSpec& box, const VerificationRecord& record) {
+namespace {
+
+void writeWithCopies(ResultBoxes& boxes, const BoxRow& row, std::string_view text) {
+    boxes.setBoxText(row.id, text);
+    for (Box copy : row.copies) {
+        boxes.setBoxText(copy, text);
+    }
+}
+
+} // namespace
+
+void showBox(ResultBoxes& boxes, Box box, double value) {
+    const BoxRow& row = boxRow(box);
+    assert(!row.format.empty() && row.format != kWhole);
+    writeWithCopies(boxes, row, formatFixed(std::string(row.format).c_str(), value));
+}
+
+void showBox(ResultBoxes& boxes, Box box, int value) {
+    const BoxRow& row = boxRow(box);
+    if (row.format == kWhole) {
+        writeWithCopies(boxes, row, formatInt(value));
+    } else {
+        showBox(boxes, box, static_cast<double>(value));
+    }
+}
+
+void showBoxText(ResultBoxes& boxes, Box box, std::string_view text) {
+    writeWithCopies(boxes, boxRow(box), text);
+}
+
+std::string refreshText(const BoxRow& box, const VerificationRecord& record) {
     const BoxBinding& b = box.binding;
     if (b.number) {
         return formatGeneral(record.*b.number);
@@ -20,7 +53,7 @@ std::string refreshText(const BoxSpec& box, const VerificationRecord& record) {
 }
 
 void refreshBoxes(const VerificationRecord& record, ResultBoxes& boxes) {
-    for (const BoxSpec& box : kResultBoxes) {
+    for (const BoxRow& box : kResultBoxes) {
         if (box.binding.bound()) {
             boxes.setBoxText(box.id, refreshText(box, record));
         }

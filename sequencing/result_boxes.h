@@ -1,22 +1,109 @@
-// The result form's panels and its 69 read-only boxes: control ID, label, rects in dialog
-// units, and the record field that refresh shows in the box (none for the copy boxes, which
-// only the steps write). The screen layer lays the form out from these tables.
+// The result form's panels and its 69 read-only boxes: the box names, and per box its label,
+// rects in dialog units, the printf format the steps write it with, the record field that refresh
+// shows in it (none for the copy boxes, which only the steps write) and the copy boxes its value
+// fans out to. The screen layer lays the form out from these tables; the steps write the boxes
+// through showBox().
 #pragma once
 
-#include "sequencing/screen.h"
 #include "sequencing/verification_record.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace vorla {
 
+// The 69 read-only boxes of the result form, by control ID, in the order of the box table.
+enum class Box : int {
+    // Panel 0: carbonation rate.
+    AlphaD = 1001,
+    AlphaK = 1002,
+    AlphaP = 1003,
+    WcCarbonation = 1013,
+    VerdictCarbonation = 1017,
+    DesignLife = 1021,
+    Cover = 1022,
+    CarbRemain = 1023,
+    YLim = 1024,
+    YD = 1025,
+    GammaI = 1026,
+    GammaCb = 1027,
+    GammaC = 1028,
+    BetaE = 1029,
+    CoefACarb = 1030,
+    CoefBCarb = 1031,
+    GammaPCarb = 1032,
+    // Panel 1: chloride diffusion.
+    DiffD = 1004,
+    DiffK = 1005,
+    DiffP = 1006,
+    WcChloride = 1014,
+    VerdictChloride = 1018,
+    DesignLifeChloride = 1033,
+    CoverChloride = 1034,
+    CLim = 1035,
+    CD = 1036,
+    C0 = 1037,
+    GammaIChloride = 1038,
+    GammaCl = 1039,
+    GammaCChloride = 1062,
+    CoefACl = 1040,
+    CoefBCl = 1041,
+    CoefCCl = 1042,
+    GammaPCl = 1043,
+    // Panel 2: relative dynamic modulus.
+    ModD = 1007,
+    ModK = 1008,
+    ModP = 1009,
+    WcFreezeThaw = 1015,
+    VerdictFreezeThaw = 1019,
+    EMin = 1044,
+    GammaIFreezeThaw = 1045,
+    GammaCFreezeThaw = 1046,
+    GammaPFreeze = 1047,
+    // Panel 3: permeability.
+    PermD = 1010,
+    PermK = 1011,
+    PermP = 1012,
+    WcPermeability = 1016,
+    VerdictPermeability = 1020,
+    QMax = 1048,
+    QD = 1049,
+    AreaA = 1050,
+    HeadH = 1051,
+    ThicknessL = 1052,
+    GammaIWatertight = 1053,
+    GammaPn = 1054,
+    GammaCPerm = 1063,
+    GammaPPerm = 1055,
+    // Panel 4: strength.
+    WbRatio = 1058,
+    Fck = 1059,
+    Fcp = 1060,
+    VerdictStrength = 1071,
+    MassWater = 1067,
+    MassOpc = 1068,
+    MassFlyAsh = 1069,
+    MassSlag = 1070,
+    VariationV = 1061,
+    GammaPStrength = 1064,
+    CoefAStrength = 1065,
+    CoefBStrength = 1066,
+};
+
+// The read-only boxes of the result form.
+class ResultBoxes {
+  public:
+    virtual ~ResultBoxes() = default;
+    virtual void setBoxText(Box box, std::string_view text) = 0;
+};
+
 struct DlgRect {
     int x, y, width, height;
 };
 
-struct PanelSpec {
+struct PanelRow {
     std::string_view title;
     DlgRect rect;
 };
@@ -30,17 +117,41 @@ struct BoxBinding {
     constexpr bool bound() const { return number || integer || text; }
 };
 
-constexpr BoxBinding bindDouble(double VerificationRecord::*f) { return {f, nullptr, nullptr}; }
-constexpr BoxBinding bindInt(int VerificationRecord::*f) { return {nullptr, f, nullptr}; }
-constexpr BoxBinding bindText(std::string VerificationRecord::*f) { return {nullptr, nullptr, f}; }
+constexpr BoxBinding bindDouble(double VerificationRecord::*f) {
+    return {f, nullptr, nullptr};
+}
+constexpr BoxBinding bindInt(int VerificationRecord::*f) {
+    return {nullptr, f, nullptr};
+}
+constexpr BoxBinding bindText(std::string VerificationRecord::*f) {
+    return {nullptr, nullptr, f};
+}
 
-struct BoxSpec {
-    int id;
+// The formats the steps write numbers with. kNoNumber: the steps write a text (a verdict) or
+// nothing at all; refresh alone fills the box.
+inline constexpr std::string_view kF32 = "%3.2f";
+inline constexpr std::string_view kF42 = "%4.2f";
+inline constexpr std::string_view kF52 = "%5.2f";
+inline constexpr std::string_view kF1 = "%.1f";
+inline constexpr std::string_view kWhole = "%d";
+inline constexpr std::string_view kNoNumber = {};
+
+// The copy boxes of t, c, γi and γc: the other panels show the common items' values too.
+inline constexpr Box kDesignLifeCopies[] = {Box::DesignLifeChloride};
+inline constexpr Box kCoverCopies[] = {Box::CoverChloride};
+inline constexpr Box kGammaICopies[] = {Box::GammaIChloride, Box::GammaIFreezeThaw,
+                                        Box::GammaIWatertight};
+inline constexpr Box kGammaCCopies[] = {Box::GammaCChloride, Box::GammaCFreezeThaw};
+
+struct BoxRow {
+    Box id;
     std::string_view label;
     int panel; // index into kResultPanels
     DlgRect labelRect;
     DlgRect boxRect;
+    std::string_view format;
     BoxBinding binding;
+    std::span<const Box> copies = {};
 };
 
 // The form is 516 x 586 dialog units.
@@ -50,9 +161,9 @@ inline constexpr DlgRect kStartButtonRect{7, 149, 43, 15};
 inline constexpr DlgRect kEndButtonRect{58, 149, 43, 15};
 
 // The required-W/C box of the permeability panel and its label are never shown.
-inline constexpr int kHiddenBoxId = 1016;
+inline constexpr Box kHiddenBox = Box::WcPermeability;
 
-inline constexpr std::array<PanelSpec, 5> kResultPanels{{
+inline constexpr std::array<PanelRow, 5> kResultPanels{{
     {"中性化速度係数", {7, 219, 96, 309}},
     {"塩化物イオンに対する拡散係数", {107, 219, 96, 309}},
     {"相対動弾性係数", {207, 219, 96, 197}},
@@ -60,80 +171,140 @@ inline constexpr std::array<PanelSpec, 5> kResultPanels{{
     {"コンクリートの強度", {406, 219, 96, 239}},
 }};
 
-inline constexpr std::array<BoxSpec, 69> kResultBoxes{{
-    {1001, "αd　設計値", 0, {17, 235, 47, 12}, {65, 235, 29, 12}, bindDouble(&VerificationRecord::alphaD)},
-    {1002, "αk　特性値", 0, {17, 249, 47, 12}, {65, 249, 29, 12}, bindDouble(&VerificationRecord::alphaK)},
-    {1003, "αp　予測値", 0, {17, 263, 47, 12}, {65, 263, 29, 12}, bindDouble(&VerificationRecord::alphaP)},
-    {1013, "必要なW/C", 0, {17, 277, 47, 12}, {65, 277, 29, 12}, bindDouble(&VerificationRecord::wcCarbonation)},
-    {1017, "照査結果", 0, {17, 291, 47, 12}, {65, 291, 29, 12}, bindText(&VerificationRecord::verdictCarbonation)},
-    {1021, "t　耐用年数", 0, {17, 338, 47, 12}, {65, 338, 29, 12}, bindInt(&VerificationRecord::designLife)},
-    {1022, "ｃ　設計かぶり", 0, {17, 352, 47, 12}, {65, 352, 29, 12}, bindInt(&VerificationRecord::cover)},
-    {1023, "ｃｋ　中性化残り", 0, {17, 366, 47, 12}, {65, 366, 29, 12}, bindInt(&VerificationRecord::carbRemain)},
-    {1024, "ylim　限界深さ", 0, {17, 380, 47, 12}, {65, 380, 29, 12}, bindDouble(&VerificationRecord::yLim)},
-    {1025, "ｙd　中性化深さ", 0, {17, 394, 47, 12}, {65, 394, 29, 12}, bindDouble(&VerificationRecord::yD)},
-    {1026, "γi　構造物係数", 0, {17, 408, 47, 12}, {65, 408, 29, 12}, bindDouble(&VerificationRecord::gammaI)},
-    {1027, "γcb　安全係数", 0, {17, 422, 47, 12}, {65, 422, 29, 12}, bindDouble(&VerificationRecord::gammaCb)},
-    {1028, "γｃ　材料係数", 0, {17, 436, 47, 12}, {65, 436, 29, 12}, bindDouble(&VerificationRecord::gammaC)},
-    {1029, "βe　環境作用", 0, {17, 450, 47, 12}, {65, 450, 29, 12}, bindDouble(&VerificationRecord::betaE)},
-    {1030, "a", 0, {17, 477, 47, 12}, {65, 477, 29, 12}, bindDouble(&VerificationRecord::coefACarb)},
-    {1031, "b", 0, {17, 491, 47, 12}, {65, 491, 29, 12}, bindDouble(&VerificationRecord::coefBCarb)},
-    {1032, "γp　安全係数", 0, {17, 505, 47, 12}, {65, 505, 29, 12}, bindDouble(&VerificationRecord::gammaPCarb)},
-    {1004, "Dd　設計値", 1, {115, 235, 47, 12}, {163, 235, 29, 12}, bindDouble(&VerificationRecord::diffD)},
-    {1005, "Dk　特性値", 1, {115, 249, 47, 12}, {163, 249, 29, 12}, bindDouble(&VerificationRecord::diffK)},
-    {1006, "Dp　予測値", 1, {115, 263, 47, 12}, {163, 263, 29, 12}, bindDouble(&VerificationRecord::diffP)},
-    {1014, "必要なW/C", 1, {115, 277, 47, 12}, {163, 277, 29, 12}, bindDouble(&VerificationRecord::wcChloride)},
-    {1018, "照査結果", 1, {115, 291, 47, 12}, {163, 291, 29, 12}, bindText(&VerificationRecord::verdictChloride)},
-    {1033, "ｔ　耐用年数", 1, {115, 338, 47, 12}, {163, 338, 29, 12}, {}},
-    {1034, "ｃ　設計かぶり", 1, {115, 352, 47, 12}, {163, 352, 29, 12}, {}},
-    {1035, "Clim　限界濃度", 1, {115, 366, 47, 12}, {163, 366, 29, 12}, bindDouble(&VerificationRecord::cLim)},
-    {1036, "Cd　設計濃度", 1, {115, 380, 47, 12}, {163, 380, 29, 12}, bindDouble(&VerificationRecord::cD)},
-    {1037, "Co　表面濃度", 1, {115, 394, 47, 12}, {163, 394, 29, 12}, bindDouble(&VerificationRecord::c0)},
-    {1038, "γi　構造物係数", 1, {115, 408, 47, 12}, {163, 408, 29, 12}, {}},
-    {1039, "γcl　安全係数", 1, {115, 422, 47, 12}, {163, 422, 29, 12}, bindDouble(&VerificationRecord::gammaCl)},
-    {1062, "γc　材料係数", 1, {115, 437, 47, 12}, {163, 437, 29, 12}, {}},
-    {1040, "a", 1, {115, 463, 47, 12}, {163, 463, 29, 12}, bindDouble(&VerificationRecord::coefACl)},
-    {1041, "b", 1, {115, 477, 47, 12}, {163, 477, 29, 12}, bindDouble(&VerificationRecord::coefBCl)},
-    {1042, "c", 1, {115, 491, 47, 12}, {163, 491, 29, 12}, bindDouble(&VerificationRecord::coefCCl)},
-    {1043, "γp　安全係数", 1, {115, 505, 47, 12}, {163, 505, 29, 12}, bindDouble(&VerificationRecord::gammaPCl)},
-    {1007, "Ed　設計値", 2, {216, 236, 47, 12}, {264, 236, 29, 12}, bindDouble(&VerificationRecord::modD)},
-    {1008, "Ek　特性値", 2, {216, 250, 47, 12}, {264, 250, 29, 12}, bindDouble(&VerificationRecord::modK)},
-    {1009, "Ep　予測値", 2, {216, 264, 47, 12}, {264, 264, 29, 12}, bindDouble(&VerificationRecord::modP)},
-    {1015, "必要なW/C", 2, {216, 278, 47, 12}, {264, 278, 29, 12}, bindDouble(&VerificationRecord::wcFreezeThaw)},
-    {1019, "照査結果", 2, {216, 292, 47, 12}, {264, 292, 29, 12}, bindText(&VerificationRecord::verdictFreezeThaw)},
-    {1044, "Emin　限界値", 2, {217, 338, 47, 12}, {265, 338, 29, 12}, bindDouble(&VerificationRecord::eMin)},
-    {1045, "γi　構造物係数", 2, {217, 352, 47, 12}, {265, 352, 29, 12}, {}},
-    {1046, "γc　材料係数", 2, {217, 366, 47, 12}, {265, 366, 29, 12}, {}},
-    {1047, "γp　安全係数", 2, {217, 392, 47, 12}, {265, 392, 29, 12}, bindDouble(&VerificationRecord::gammaPFreeze)},
-    {1010, "Kd　設計値", 3, {315, 236, 47, 12}, {363, 236, 29, 12}, bindDouble(&VerificationRecord::permD)},
-    {1011, "Kk　特性値", 3, {315, 250, 47, 12}, {363, 250, 29, 12}, bindDouble(&VerificationRecord::permK)},
-    {1012, "Kp　予測値", 3, {315, 264, 47, 12}, {363, 264, 29, 12}, bindDouble(&VerificationRecord::permP)},
-    {1016, "必要なW/C", 3, {315, 278, 47, 12}, {363, 278, 29, 12}, bindDouble(&VerificationRecord::wcPermeability)},
-    {1020, "照査結果", 3, {315, 292, 47, 12}, {363, 292, 29, 12}, bindText(&VerificationRecord::verdictPermeability)},
-    {1048, "Qmax　許容量", 3, {316, 338, 47, 12}, {364, 338, 29, 12}, bindDouble(&VerificationRecord::qMax)},
-    {1049, "Qd設計透水量", 3, {316, 352, 47, 12}, {364, 352, 29, 12}, bindDouble(&VerificationRecord::qD)},
-    {1050, "A　全断面積", 3, {316, 366, 47, 12}, {364, 366, 29, 12}, bindDouble(&VerificationRecord::areaA)},
-    {1051, "h　水頭差", 3, {316, 380, 47, 12}, {364, 380, 29, 12}, bindDouble(&VerificationRecord::headH)},
-    {1052, "L　断面厚さ", 3, {316, 394, 47, 12}, {364, 394, 29, 12}, bindDouble(&VerificationRecord::thicknessL)},
-    {1053, "γi　構造物係数", 3, {316, 408, 47, 12}, {364, 408, 29, 12}, {}},
-    {1054, "γpn　安全係数", 3, {316, 422, 47, 12}, {364, 422, 29, 12}, bindDouble(&VerificationRecord::gammaPn)},
-    {1063, "γc　材料係数", 3, {316, 436, 47, 12}, {364, 436, 29, 12}, bindDouble(&VerificationRecord::gammaCPerm)},
-    {1055, "γp　安全係数", 3, {316, 464, 47, 12}, {364, 464, 29, 12}, bindDouble(&VerificationRecord::gammaPPerm)},
-    {1058, "水結合材比", 4, {415, 236, 47, 12}, {463, 236, 29, 12}, bindDouble(&VerificationRecord::wbRatio)},
-    {1059, "f'ck", 4, {415, 250, 47, 12}, {463, 250, 29, 12}, bindDouble(&VerificationRecord::fck)},
-    {1060, "f'cp", 4, {415, 264, 47, 12}, {463, 264, 29, 12}, bindDouble(&VerificationRecord::fcp)},
-    {1071, "照査結果", 4, {415, 291, 47, 12}, {463, 291, 29, 12}, bindText(&VerificationRecord::verdictStrength)},
-    {1067, "水", 4, {415, 337, 47, 12}, {463, 337, 29, 12}, bindDouble(&VerificationRecord::massWater)},
-    {1068, "OPC", 4, {415, 351, 47, 12}, {463, 351, 29, 12}, bindDouble(&VerificationRecord::massOpc)},
-    {1069, "フライアッシュ", 4, {415, 365, 47, 12}, {463, 365, 29, 12}, bindDouble(&VerificationRecord::massFlyAsh)},
-    {1070, "高炉スラグ", 4, {415, 379, 47, 12}, {463, 379, 29, 12}, bindDouble(&VerificationRecord::massSlag)},
-    {1061, "V　変動係数", 4, {415, 393, 47, 12}, {463, 393, 29, 12}, bindDouble(&VerificationRecord::variationV)},
-    {1064, "γp", 4, {415, 407, 47, 12}, {463, 407, 29, 12}, bindDouble(&VerificationRecord::gammaPStrength)},
-    {1065, "a", 4, {415, 421, 47, 12}, {463, 421, 29, 12}, bindDouble(&VerificationRecord::coefAStrength)},
-    {1066, "b", 4, {415, 435, 47, 12}, {463, 435, 29, 12}, bindDouble(&VerificationRecord::coefBStrength)},}};
+// clang-format off
+inline constexpr std::array<BoxRow, 69> kResultBoxes{{
+    {Box::AlphaD, "αd　設計値", 0, {17, 235, 47, 12}, {65, 235, 29, 12}, kF32, bindDouble(&VerificationRecord::alphaD)},
+    {Box::AlphaK, "αk　特性値", 0, {17, 249, 47, 12}, {65, 249, 29, 12}, kF32, bindDouble(&VerificationRecord::alphaK)},
+    {Box::AlphaP, "αp　予測値", 0, {17, 263, 47, 12}, {65, 263, 29, 12}, kF32, bindDouble(&VerificationRecord::alphaP)},
+    {Box::WcCarbonation, "必要なW/C", 0, {17, 277, 47, 12}, {65, 277, 29, 12}, kF32, bindDouble(&VerificationRecord::wcCarbonation)},
+    {Box::VerdictCarbonation, "照査結果", 0, {17, 291, 47, 12}, {65, 291, 29, 12}, kNoNumber, bindText(&VerificationRecord::verdictCarbonation)},
+    {Box::DesignLife, "t　耐用年数", 0, {17, 338, 47, 12}, {65, 338, 29, 12}, kWhole, bindInt(&VerificationRecord::designLife), kDesignLifeCopies},
+    {Box::Cover, "ｃ　設計かぶり", 0, {17, 352, 47, 12}, {65, 352, 29, 12}, kWhole, bindInt(&VerificationRecord::cover), kCoverCopies},
+    {Box::CarbRemain, "ｃｋ　中性化残り", 0, {17, 366, 47, 12}, {65, 366, 29, 12}, kF1, bindInt(&VerificationRecord::carbRemain)},
+    {Box::YLim, "ylim　限界深さ", 0, {17, 380, 47, 12}, {65, 380, 29, 12}, kF42, bindDouble(&VerificationRecord::yLim)},
+    {Box::YD, "ｙd　中性化深さ", 0, {17, 394, 47, 12}, {65, 394, 29, 12}, kF42, bindDouble(&VerificationRecord::yD)},
+    {Box::GammaI, "γi　構造物係数", 0, {17, 408, 47, 12}, {65, 408, 29, 12}, kF1, bindDouble(&VerificationRecord::gammaI), kGammaICopies},
+    {Box::GammaCb, "γcb　安全係数", 0, {17, 422, 47, 12}, {65, 422, 29, 12}, kF32, bindDouble(&VerificationRecord::gammaCb)},
+    {Box::GammaC, "γｃ　材料係数", 0, {17, 436, 47, 12}, {65, 436, 29, 12}, kF32, bindDouble(&VerificationRecord::gammaC), kGammaCCopies},
+    {Box::BetaE, "βe　環境作用", 0, {17, 450, 47, 12}, {65, 450, 29, 12}, kF1, bindDouble(&VerificationRecord::betaE)},
+    {Box::CoefACarb, "a", 0, {17, 477, 47, 12}, {65, 477, 29, 12}, kNoNumber, bindDouble(&VerificationRecord::coefACarb)},
+    {Box::CoefBCarb, "b", 0, {17, 491, 47, 12}, {65, 491, 29, 12}, kNoNumber, bindDouble(&VerificationRecord::coefBCarb)},
+    {Box::GammaPCarb, "γp　安全係数", 0, {17, 505, 47, 12}, {65, 505, 29, 12}, kF32, bindDouble(&VerificationRecord::gammaPCarb)},
+    {Box::DiffD, "Dd　設計値", 1, {115, 235, 47, 12}, {163, 235, 29, 12}, kF32, bindDouble(&VerificationRecord::diffD)},
+    {Box::DiffK, "Dk　特性値", 1, {115, 249, 47, 12}, {163, 249, 29, 12}, kF32, bindDouble(&VerificationRecord::diffK)},
+    {Box::DiffP, "Dp　予測値", 1, {115, 263, 47, 12}, {163, 263, 29, 12}, kF32, bindDouble(&VerificationRecord::diffP)},
+    {Box::WcChloride, "必要なW/C", 1, {115, 277, 47, 12}, {163, 277, 29, 12}, kF32, bindDouble(&VerificationRecord::wcChloride)},
+    {Box::VerdictChloride, "照査結果", 1, {115, 291, 47, 12}, {163, 291, 29, 12}, kNoNumber, bindText(&VerificationRecord::verdictChloride)},
+    {Box::DesignLifeChloride, "ｔ　耐用年数", 1, {115, 338, 47, 12}, {163, 338, 29, 12}, kWhole, {}},
+    {Box::CoverChloride, "ｃ　設計かぶり", 1, {115, 352, 47, 12}, {163, 352, 29, 12}, kWhole, {}},
+    {Box::CLim, "Clim　限界濃度", 1, {115, 366, 47, 12}, {163, 366, 29, 12}, kF32, bindDouble(&VerificationRecord::cLim)},
+    {Box::CD, "Cd　設計濃度", 1, {115, 380, 47, 12}, {163, 380, 29, 12}, kF32, bindDouble(&VerificationRecord::cD)},
+    {Box::C0, "Co　表面濃度", 1, {115, 394, 47, 12}, {163, 394, 29, 12}, kF32, bindDouble(&VerificationRecord::c0)},
+    {Box::GammaIChloride, "γi　構造物係数", 1, {115, 408, 47, 12}, {163, 408, 29, 12}, kF1, {}},
+    {Box::GammaCl, "γcl　安全係数", 1, {115, 422, 47, 12}, {163, 422, 29, 12}, kF32, bindDouble(&VerificationRecord::gammaCl)},
+    {Box::GammaCChloride, "γc　材料係数", 1, {115, 437, 47, 12}, {163, 437, 29, 12}, kF32, {}},
+    {Box::CoefACl, "a", 1, {115, 463, 47, 12}, {163, 463, 29, 12}, kF32, bindDouble(&VerificationRecord::coefACl)},
+    {Box::CoefBCl, "b", 1, {115, 477, 47, 12}, {163, 477, 29, 12}, kF32, bindDouble(&VerificationRecord::coefBCl)},
+    {Box::CoefCCl, "c", 1, {115, 491, 47, 12}, {163, 491, 29, 12}, kF32, bindDouble(&VerificationRecord::coefCCl)},
+    {Box::GammaPCl, "γp　安全係数", 1, {115, 505, 47, 12}, {163, 505, 29, 12}, kF32, bindDouble(&VerificationRecord::gammaPCl)},
+    {Box::ModD, "Ed　設計値", 2, {216, 236, 47, 12}, {264, 236, 29, 12}, kF32, bindDouble(&VerificationRecord::modD)},
+    {Box::ModK, "Ek　特性値", 2, {216, 250, 47, 12}, {264, 250, 29, 12}, kF32, bindDouble(&VerificationRecord::modK)},
+    {Box::ModP, "Ep　予測値", 2, {216, 264, 47, 12}, {264, 264, 29, 12}, kF32, bindDouble(&VerificationRecord::modP)},
+    {Box::WcFreezeThaw, "必要なW/C", 2, {216, 278, 47, 12}, {264, 278, 29, 12}, kF32, bindDouble(&VerificationRecord::wcFreezeThaw)},
+    {Box::VerdictFreezeThaw, "照査結果", 2, {216, 292, 47, 12}, {264, 292, 29, 12}, kNoNumber, bindText(&VerificationRecord::verdictFreezeThaw)},
+    {Box::EMin, "Emin　限界値", 2, {217, 338, 47, 12}, {265, 338, 29, 12}, kF32, bindDouble(&VerificationRecord::eMin)},
+    {Box::GammaIFreezeThaw, "γi　構造物係数", 2, {217, 352, 47, 12}, {265, 352, 29, 12}, kF1, {}},
+    {Box::GammaCFreezeThaw, "γc　材料係数", 2, {217, 366, 47, 12}, {265, 366, 29, 12}, kF32, {}},
+    {Box::GammaPFreeze, "γp　安全係数", 2, {217, 392, 47, 12}, {265, 392, 29, 12}, kF32, bindDouble(&VerificationRecord::gammaPFreeze)},
+    {Box::PermD, "Kd　設計値", 3, {315, 236, 47, 12}, {363, 236, 29, 12}, kF32, bindDouble(&VerificationRecord::permD)},
+    {Box::PermK, "Kk　特性値", 3, {315, 250, 47, 12}, {363, 250, 29, 12}, kF32, bindDouble(&VerificationRecord::permK)},
+    {Box::PermP, "Kp　予測値", 3, {315, 264, 47, 12}, {363, 264, 29, 12}, kF32, bindDouble(&VerificationRecord::permP)},
+    {Box::WcPermeability, "必要なW/C", 3, {315, 278, 47, 12}, {363, 278, 29, 12}, kNoNumber, bindDouble(&VerificationRecord::wcPermeability)},
+    {Box::VerdictPermeability, "照査結果", 3, {315, 292, 47, 12}, {363, 292, 29, 12}, kNoNumber, bindText(&VerificationRecord::verdictPermeability)},
+    {Box::QMax, "Qmax　許容量", 3, {316, 338, 47, 12}, {364, 338, 29, 12}, kF32, bindDouble(&VerificationRecord::qMax)},
+    {Box::QD, "Qd設計透水量", 3, {316, 352, 47, 12}, {364, 352, 29, 12}, kNoNumber, bindDouble(&VerificationRecord::qD)},
+    {Box::AreaA, "A　全断面積", 3, {316, 366, 47, 12}, {364, 366, 29, 12}, kF52, bindDouble(&VerificationRecord::areaA)},
+    {Box::HeadH, "h　水頭差", 3, {316, 380, 47, 12}, {364, 380, 29, 12}, kF32, bindDouble(&VerificationRecord::headH)},
+    {Box::ThicknessL, "L　断面厚さ", 3, {316, 394, 47, 12}, {364, 394, 29, 12}, kF42, bindDouble(&VerificationRecord::thicknessL)},
+    {Box::GammaIWatertight, "γi　構造物係数", 3, {316, 408, 47, 12}, {364, 408, 29, 12}, kF1, {}},
+    {Box::GammaPn, "γpn　安全係数", 3, {316, 422, 47, 12}, {364, 422, 29, 12}, kNoNumber, bindDouble(&VerificationRecord::gammaPn)},
+    {Box::GammaCPerm, "γc　材料係数", 3, {316, 436, 47, 12}, {364, 436, 29, 12}, kNoNumber, bindDouble(&VerificationRecord::gammaCPerm)},
+    {Box::GammaPPerm, "γp　安全係数", 3, {316, 464, 47, 12}, {364, 464, 29, 12}, kF32, bindDouble(&VerificationRecord::gammaPPerm)},
+    {Box::WbRatio, "水結合材比", 4, {415, 236, 47, 12}, {463, 236, 29, 12}, kF32, bindDouble(&VerificationRecord::wbRatio)},
+    {Box::Fck, "f'ck", 4, {415, 250, 47, 12}, {463, 250, 29, 12}, kF32, bindDouble(&VerificationRecord::fck)},
+    {Box::Fcp, "f'cp", 4, {415, 264, 47, 12}, {463, 264, 29, 12}, kF32, bindDouble(&VerificationRecord::fcp)},
+    {Box::VerdictStrength, "照査結果", 4, {415, 291, 47, 12}, {463, 291, 29, 12}, kNoNumber, bindText(&VerificationRecord::verdictStrength)},
+    {Box::MassWater, "水", 4, {415, 337, 47, 12}, {463, 337, 29, 12}, kF32, bindDouble(&VerificationRecord::massWater)},
+    {Box::MassOpc, "OPC", 4, {415, 351, 47, 12}, {463, 351, 29, 12}, kF32, bindDouble(&VerificationRecord::massOpc)},
+    {Box::MassFlyAsh, "フライアッシュ", 4, {415, 365, 47, 12}, {463, 365, 29, 12}, kF32, bindDouble(&VerificationRecord::massFlyAsh)},
+    {Box::MassSlag, "高炉スラグ", 4, {415, 379, 47, 12}, {463, 379, 29, 12}, kF32, bindDouble(&VerificationRecord::massSlag)},
+    {Box::VariationV, "V　変動係数", 4, {415, 393, 47, 12}, {463, 393, 29, 12}, kF32, bindDouble(&VerificationRecord::variationV)},
+    {Box::GammaPStrength, "γp", 4, {415, 407, 47, 12}, {463, 407, 29, 12}, kF32, bindDouble(&VerificationRecord::gammaPStrength)},
+    {Box::CoefAStrength, "a", 4, {415, 421, 47, 12}, {463, 421, 29, 12}, kF32, bindDouble(&VerificationRecord::coefAStrength)},
+    {Box::CoefBStrength, "b", 4, {415, 435, 47, 12}, {463, 435, 29, 12}, kF32, bindDouble(&VerificationRecord::coefBStrength)},
+}};
+// clang-format on
+
+namespace detail {
+
+constexpr bool boxIdsUnique() {
+    for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < kResultBoxes.size(); ++j) {
+            if (kResultBoxes[i].id == kResultBoxes[j].id) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+constexpr const BoxRow* findBox(Box id) {
+    for (const BoxRow& row : kResultBoxes) {
+        if (row.id == id) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+// Every copy box is a row of its own, takes the format of its source and has no field.
+constexpr bool copiesWellFormed() {
+    for (const BoxRow& row : kResultBoxes) {
+        for (Box copy : row.copies) {
+            const BoxRow* c = findBox(copy);
+            if (c == nullptr || c->format != row.format || c->binding.bound() || c->id == row.id) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace detail
+
+static_assert(detail::boxIdsUnique(), "two rows of the box table share a control ID");
+static_assert(detail::copiesWellFormed(), "a copy box is missing, bound or formatted otherwise");
+
+constexpr int toInt(Box box) {
+    return static_cast<int>(box);
+}
+
+// The row of a box; every enumerator has one.
+constexpr const BoxRow& boxRow(Box box) {
+    return *detail::findBox(box);
+}
+
+// Shows a value in its box and in the box's copies, by the box table's format ("---" for a
+// value that is not finite).
+void showBox(ResultBoxes& boxes, Box box, double value);
+// A whole number: in decimal for a whole-number box, else by the box's number format.
+void showBox(ResultBoxes& boxes, Box box, int value);
+// Shows a text (a verdict, "error", "cannot") in the box and its copies.
+void showBoxText(ResultBoxes& boxes, Box box, std::string_view text);
 
 // The text refresh shows for a bound field: a double in general notation with at most 15
 // significant digits, an int in decimal, a text unchanged.
-std::string refreshText(const BoxSpec& box, const VerificationRecord& record);
+std::string refreshText(const BoxRow& box, const VerificationRecord& record);
 
 // Writes every bound box from the record; the copy boxes keep their texts.
 void refreshBoxes(const VerificationRecord& record, ResultBoxes& boxes);

@@ -1,7 +1,9 @@
-// The few seams through which the core reaches the screen: the boxes of the result form, the
-// step tree, and message boxes. The Qt layer implements them; tests use fakes.
+// The few seams through which the core reaches the screen: the boxes of the result form (declared
+// with the box table), the step tree, and message boxes. The Qt layer implements them; tests use
+// fakes.
 #pragma once
 
+#include "sequencing/result_boxes.h"
 #include "sequencing/verification_record.h"
 
 #include <string>
@@ -9,17 +11,10 @@
 
 namespace vorla {
 
-// The read-only boxes of the result form, named by control ID (1001 to 1071).
-class ResultBoxes {
-public:
-    virtual ~ResultBoxes() = default;
-    virtual void setBoxText(int boxId, std::string_view text) = 0;
-};
-
 // The step tree: the sequencer reads the selected (caret) item and selects items; the build
 // inserts the fourteen items once.
 class StepTree {
-public:
+  public:
     virtual ~StepTree() = default;
     virtual TreeItemId selectedItem() const = 0;
     // Makes the item the selected one and expands its collapsed ancestors.
@@ -36,7 +31,7 @@ enum MessageStyle : int {
 
 // One modal message box owned by the main window, with a single OK button.
 class MessageService {
-public:
+  public:
     virtual ~MessageService() = default;
     virtual void showMessage(std::string_view text, std::string_view caption, int style) = 0;
 };

@@ -34,37 +34,34 @@ class CarbonationStep final : public Step {
         // ylim = c - ck, the depth carbonation may reach before the steel is at risk. Taken in
         // 64 bits: any pair of stored whole numbers has an exact difference there.
         r.yLim = static_cast<double>(static_cast<long long>(r.cover) - r.carbRemain);
-        ctx.boxes.setBoxText(1024, formatFixed("%4.2f", r.yLim));
+        showBox(ctx.boxes, Box::YLim, r.yLim);
 
         // γi · yd / ylim <= 1.0 at its limit.
         r.yD = r.yLim / r.gammaI;
-        ctx.boxes.setBoxText(1025, formatFixed("%4.2f", r.yD));
+        showBox(ctx.boxes, Box::YD, r.yD);
 
-        const char* betaEText = nullptr;
         switch (r.betaEChoice) {
         case 0: // hard to dry
             r.betaE = 1.0;
-            betaEText = "1.0";
             break;
         case 1: // easy to dry
             r.betaE = 1.6;
-            betaEText = "1.6";
             break;
         default:
             ctx.messages.showMessage("環境作用の程度を入力してください", "エラー：環境作用",
                                      kStyleStop);
             return StepIndex::Carbonation;
         }
-        ctx.boxes.setBoxText(1029, betaEText);
-        ctx.boxes.setBoxText(1027, format32(r.gammaCb));
+        showBox(ctx.boxes, Box::BetaE, r.betaE);
+        showBox(ctx.boxes, Box::GammaCb, r.gammaCb);
 
         // yd = γcb · αd · √t solved for αd; √t · γcb is formed first.
         r.alphaD = r.yD / (std::sqrt(static_cast<double>(r.designLife)) * r.gammaCb);
-        ctx.boxes.setBoxText(1001, format32(r.alphaD));
+        showBox(ctx.boxes, Box::AlphaD, r.alphaD);
 
         // αd = αk · βe · γc solved for αk; γc · βe is formed first.
         r.alphaK = r.alphaD / (r.gammaC * r.betaE);
-        ctx.boxes.setBoxText(1002, format32(r.alphaK));
+        showBox(ctx.boxes, Box::AlphaK, r.alphaK);
         return std::nullopt;
     }
 

@@ -91,13 +91,13 @@ class ChlorideStep final : public Step {
             return StepIndex::Chloride;
         }
         r.c0 = *co;
-        ctx.boxes.setBoxText(1037, format32(r.c0));
-        ctx.boxes.setBoxText(1035, format32(r.cLim));
-        ctx.boxes.setBoxText(1039, format32(r.gammaCl));
+        showBox(ctx.boxes, Box::C0, r.c0);
+        showBox(ctx.boxes, Box::CLim, r.cLim);
+        showBox(ctx.boxes, Box::GammaCl, r.gammaCl);
 
         // γi · Cd / Clim <= 1.0 at its limit.
         r.cD = r.cLim / r.gammaI;
-        ctx.boxes.setBoxText(1036, format32(r.cD));
+        showBox(ctx.boxes, Box::CD, r.cD);
 
         // Cd = γcl · Co · erfc(0.1c / (2√(Dd·t))) solved for Dd: x = ierfc(Cd / (γcl · Co)),
         // Dd = (0.1c)² / (x² · 4t). Outside 0 < y < 2 x is no number and neither are Dd, Dk.
@@ -109,10 +109,10 @@ class ChlorideStep final : public Step {
         if (r.crackWithinLimit == 1) {
             r.diffD *= kCrackFactor;
         }
-        ctx.boxes.setBoxText(1004, format32(r.diffD));
+        showBox(ctx.boxes, Box::DiffD, r.diffD);
 
         r.diffK = r.diffD / r.gammaC;
-        ctx.boxes.setBoxText(1005, format32(r.diffK));
+        showBox(ctx.boxes, Box::DiffK, r.diffK);
         return std::nullopt;
     }
 

@@ -42,17 +42,17 @@ class FreezeThawStep final : public Step {
             return StepIndex::FreezeThaw;
         }
         r.eMin = kEMinOfCell[static_cast<std::size_t>(cell)];
-        ctx.boxes.setBoxText(1044, format32(r.eMin));
+        showBox(ctx.boxes, Box::EMin, r.eMin);
 
         // γi · Emin / Ed <= 1.0 at its limit.
         r.modD = r.gammaI * r.eMin;
-        ctx.boxes.setBoxText(1007, format32(r.modD));
+        showBox(ctx.boxes, Box::ModD, r.modD);
 
         r.modK = r.gammaC * r.modD;
         if (r.modK > kModulusCeiling) {
             r.modK = kModulusCeiling;
         }
-        ctx.boxes.setBoxText(1008, format32(r.modK));
+        showBox(ctx.boxes, Box::ModK, r.modK);
         return std::nullopt;
     }
 

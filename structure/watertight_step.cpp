@@ -35,19 +35,19 @@ class WatertightStep final : public Step {
 
     std::optional<StepIndex> compute(StepContext& ctx) override {
         VerificationRecord& r = ctx.record;
-        ctx.boxes.setBoxText(1048, format32(r.qMax));
-        ctx.boxes.setBoxText(1050, formatFixed("%5.2f", r.areaA));
-        ctx.boxes.setBoxText(1052, formatFixed("%4.2f", r.thicknessL));
-        ctx.boxes.setBoxText(1051, format32(r.headH));
+        showBox(ctx.boxes, Box::QMax, r.qMax);
+        showBox(ctx.boxes, Box::AreaA, r.areaA);
+        showBox(ctx.boxes, Box::ThicknessL, r.thicknessL);
+        showBox(ctx.boxes, Box::HeadH, r.headH);
 
         // γi · Qd / Qmax <= 1.0 with Qd = γpn · Kd · A · h / L, solved for Kd. Qd itself is
         // not formed; γpn, γc and Qd reach their boxes only through a refresh.
         r.permD = (r.qMax * r.thicknessL) / (r.gammaI * r.headH * r.gammaPn * r.areaA);
-        ctx.boxes.setBoxText(1010, format32(r.permD));
+        showBox(ctx.boxes, Box::PermD, r.permD);
 
         // Kk with this step's own γc, not the one of the common items.
         r.permK = r.permD / r.gammaCPerm;
-        ctx.boxes.setBoxText(1011, format32(r.permK));
+        showBox(ctx.boxes, Box::PermK, r.permK);
         return std::nullopt;
     }
 

@@ -32,15 +32,15 @@ DialogUnits fittedUnits() {
     const QFontMetrics metrics(font);
     const int padding = 6; // label border and a little air on each side
     int baseX = 0;
-    for (const BoxSpec& box : kResultBoxes) {
-        baseX = std::max(baseX, DialogUnits::baseXToFit(
-                                    metrics.horizontalAdvance(qs(box.label)) + padding,
-                                    box.labelRect.width));
+    for (const BoxRow& box : kResultBoxes) {
+        baseX = std::max(baseX,
+                         DialogUnits::baseXToFit(metrics.horizontalAdvance(qs(box.label)) + padding,
+                                                 box.labelRect.width));
     }
-    for (const PanelSpec& panel : kResultPanels) {
-        baseX = std::max(baseX, DialogUnits::baseXToFit(
-                                    metrics.horizontalAdvance(qs(panel.title)) + 2 * padding,
-                                    panel.rect.width));
+    for (const PanelRow& panel : kResultPanels) {
+        baseX = std::max(
+            baseX, DialogUnits::baseXToFit(metrics.horizontalAdvance(qs(panel.title)) + 2 * padding,
+                                           panel.rect.width));
     }
     return DialogUnits(font, baseX);
 }
@@ -71,14 +71,14 @@ void CVorlaView::buildForm() {
     end_->setGeometry(units_.rect(kEndButtonRect));
     connect(end_, &QPushButton::clicked, this, &CVorlaView::onEnd);
 
-    for (const PanelSpec& spec : kResultPanels) {
+    for (const PanelRow& spec : kResultPanels) {
         auto* group = new QGroupBox(qs(spec.title), form_);
         group->setAlignment(Qt::AlignHCenter);
         group->setGeometry(units_.rect(spec.rect));
         group->lower(); // the boxes, children of the form, lie over their panel
         panels_.push_back(group);
     }
-    for (const BoxSpec& spec : kResultBoxes) {
+    for (const BoxRow& spec : kResultBoxes) {
         auto* label = new QLabel(qs(spec.label), form_);
         label->setGeometry(units_.rect(spec.labelRect));
         label->setAlignment(Qt::AlignCenter);
@@ -92,30 +92,34 @@ void CVorlaView::buildForm() {
         edit->setReadOnly(true);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setTextMargins(1, 0, 1, 0);
-        edit->setObjectName(QStringLiteral("box%1").arg(spec.id));
+        edit->setObjectName(QStringLiteral("box%1").arg(toInt(spec.id)));
         const QString panelTitle = qs(kResultPanels[spec.panel].title);
         edit->setAccessibleName(panelTitle + QStringLiteral(" ") + qs(spec.label));
         label->setBuddy(edit);
-        if (spec.id == kHiddenBoxId) {
+        if (spec.id == kHiddenBox) {
             label->hide();
             edit->hide();
         }
-        boxes_.insert(spec.id, edit);
-        labels_.insert(spec.id, label);
+        boxes_.insert(toInt(spec.id), edit);
+        labels_.insert(toInt(spec.id), label);
     }
     setWidget(form_);
 }
 
-QGroupBox* CVorlaView::panel(int index) const { return panels_.value(index); }
+QGroupBox* CVorlaView::panel(int index) const {
+    return panels_.value(index);
+}
 
-void CVorlaView::setBoxText(int boxId, std::string_view text) {
-    if (QLineEdit* edit = boxes_.value(boxId)) {
+void CVorlaView::setBoxText(vorla::Box box, std::string_view text) {
+    if (QLineEdit* edit = boxes_.value(toInt(box))) {
         edit->setText(qs(text));
         edit->setCursorPosition(0);
     }
 }
 
-void CVorlaView::refresh() { refreshBoxes(record_, *this); }
+void CVorlaView::refresh() {
+    refreshBoxes(record_, *this);
+}
 
 void CVorlaView::onInitialUpdate() {
     refresh();

@@ -24,13 +24,15 @@ class StepTreeWidget;
 
 class CVorlaView : public QScrollArea, public ResultBoxes {
     Q_OBJECT
-public:
+  public:
     explicit CVorlaView(QWidget* parent = nullptr);
     ~CVorlaView() override;
 
     VerificationRecord& record() { return record_; }
     StepTreeWidget* tree() const { return tree_; }
+    QLineEdit* box(vorla::Box box) const { return boxes_.value(toInt(box)); }
     QLineEdit* box(int boxId) const { return boxes_.value(boxId); }
+    QLabel* boxLabel(vorla::Box box) const { return labels_.value(toInt(box)); }
     QLabel* boxLabel(int boxId) const { return labels_.value(boxId); }
     QGroupBox* panel(int index) const;
     QPushButton* startButton() const { return start_; }
@@ -38,7 +40,7 @@ public:
     QWidget* form() const { return form_; }
     const DialogUnits& units() const { return units_; }
 
-    void setBoxText(int boxId, std::string_view text) override;
+    void setBoxText(vorla::Box box, std::string_view text) override;
 
     // Refresh of every bound box from the record.
     void refresh();
@@ -52,13 +54,13 @@ public:
     void setMessageService(MessageService* messages) { messages_ = messages; }
     MessageService& messageService();
 
-public Q_SLOTS:
+  public Q_SLOTS:
     // Start: one whole run of the step machine.
     void onStart();
     // End: asks the main window to close.
     void onEnd();
 
-private:
+  private:
     void buildForm();
     void fitFrame();
     StepFormFactory& stepFormFactory();

@@ -19,7 +19,7 @@
 namespace vorla::testing {
 
 class FakeTree : public StepTree {
-public:
+  public:
     TreeItemId selectedItem() const override { return selected; }
     void selectItem(TreeItemId item) override { selected = item; }
     TreeItemId insertItem(std::string_view text, TreeItemId parent) override {
@@ -34,8 +34,11 @@ public:
 };
 
 class FakeBoxes : public ResultBoxes {
-public:
-    void setBoxText(int boxId, std::string_view text) override { texts[boxId] = std::string(text); }
+  public:
+    void setBoxText(Box box, std::string_view text) override {
+        texts[toInt(box)] = std::string(text);
+    }
+    std::string text(Box box) const { return text(toInt(box)); }
     std::string text(int boxId) const {
         auto it = texts.find(boxId);
         return it == texts.end() ? std::string() : it->second;
@@ -49,7 +52,7 @@ struct Message {
 };
 
 class FakeMessages : public MessageService {
-public:
+  public:
     void showMessage(std::string_view text, std::string_view caption, int style) override {
         log.push_back({std::string(text), std::string(caption), style});
     }
@@ -82,7 +85,7 @@ struct Script {
 // A step form that plays its showings from the script. Without answers left it aborts, so a
 // run always ends.
 template <class Form> class ScriptedForm : public Form {
-public:
+  public:
     ScriptedForm(std::string name, Script& script) : name_(std::move(name)), script_(script) {}
 
     int showModal() override {
@@ -140,12 +143,14 @@ public:
         }
     }
 
-private:
+  private:
     struct Filler : FieldSink {
         std::map<int, std::string>& entries;
         std::map<int, int>& pressed;
         Filler(std::map<int, std::string>& e, std::map<int, int>& p) : entries(e), pressed(p) {}
-        void setEntryText(int id, std::string_view text) override { entries[id] = std::string(text); }
+        void setEntryText(int id, std::string_view text) override {
+            entries[id] = std::string(text);
+        }
         void pressButton(const FieldBinding& group, int index) override {
             const int count = static_cast<int>(group.buttonIds.size());
             pressed[group.controlId] = (index >= 0 && index < count) ? index : -1;
@@ -171,7 +176,7 @@ private:
 };
 
 class ScriptedFactory : public StepFormFactory {
-public:
+  public:
     explicit ScriptedFactory(Script& script) : script_(script) {}
     StepForms createForms() override {
         ++created;
@@ -191,7 +196,7 @@ public:
     }
     int created = 0;
 
-private:
+  private:
     Script& script_;
 };
 

@@ -22,9 +22,9 @@
 #include <vector>
 
 using namespace vorla;
+using vorla::testing::guarded;
 using vorla::testing::ModalScript;
 using vorla::testing::RecordingMessages;
-using vorla::testing::guarded;
 
 namespace {
 
@@ -293,7 +293,7 @@ class BadEntryTest : public QObject {
         const auto items = view_->record().treeItems;
         view_->record() = afterCleanRun_[method];
         view_->record().treeItems = items;
-        for (const BoxSpec& b : kResultBoxes) {
+        for (const BoxRow& b : kResultBoxes) {
             view_->setBoxText(b.id, "");
         }
         view_->refresh();
@@ -302,8 +302,8 @@ class BadEntryTest : public QObject {
 
     QStringList boxTexts() const {
         QStringList texts;
-        for (const BoxSpec& b : kResultBoxes) {
-            texts << QStringLiteral("%1=%2").arg(b.id).arg(view_->box(b.id)->text());
+        for (const BoxRow& b : kResultBoxes) {
+            texts << QStringLiteral("%1=%2").arg(toInt(b.id)).arg(view_->box(b.id)->text());
         }
         return texts;
     }

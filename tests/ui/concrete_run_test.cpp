@@ -241,7 +241,7 @@ class ConcreteRunTest : public QObject {
         QCOMPARE(script.shown, titles);
         QVERIFY(script.done());
         QCOMPARE(script.unanswered, 0);
-        for (const BoxSpec& b : kResultBoxes) {
+        for (const BoxRow& b : kResultBoxes) {
             QCOMPARE(view->box(b.id)->text(), qs(core.boxes.text(b.id)));
         }
         for (auto it = boxes.cbegin(); it != boxes.cend(); ++it) {

@@ -16,9 +16,10 @@ namespace vorla::testing {
 
 class CollectedBoxes : public ResultBoxes {
   public:
-    void setBoxText(int boxId, std::string_view text) override {
-        texts << QStringLiteral("%1=%2").arg(boxId).arg(
-            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    void setBoxText(Box box, std::string_view text) override {
+        texts << QStringLiteral("%1=%2")
+                     .arg(toInt(box))
+                     .arg(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
     QStringList texts;
 };
@@ -38,8 +39,8 @@ inline QStringList recordTexts(const VerificationRecord& r) {
 
 inline QStringList boxTexts(const ui::CVorlaView& view) {
     QStringList texts;
-    for (const BoxSpec& b : kResultBoxes) {
-        texts << QStringLiteral("%1=%2").arg(b.id).arg(view.box(b.id)->text());
+    for (const BoxRow& b : kResultBoxes) {
+        texts << QStringLiteral("%1=%2").arg(toInt(b.id)).arg(view.box(b.id)->text());
     }
     return texts;
 }
@@ -56,8 +57,8 @@ inline void leaveARun(ui::CVorlaView& view) {
     r.coastDistance = 0.25;
     r.verdictStrength = "OK";
     view.refresh();
-    view.setBoxText(1017, "OK");  // a verdict written by a step
-    view.setBoxText(1033, "100"); // a copy box written by a step
+    view.setBoxText(Box::VerdictCarbonation, "OK");  // a verdict written by a step
+    view.setBoxText(Box::DesignLifeChloride, "100"); // a copy box written by a step
 }
 
 } // namespace vorla::testing

@@ -208,8 +208,10 @@ class DocumentTest : public QObject {
         QFETCH(QByteArray, content);
         Shell shell;
         shell.frame.view()->record().alphaD = 1.7391;
-        shell.frame.view()->setBoxText(1017, "OK");  // a verdict written by a step
-        shell.frame.view()->setBoxText(1033, "100"); // a copy box written by a step
+        shell.frame.view()->setBoxText(Box::VerdictCarbonation,
+                                       "OK"); // a verdict written by a step
+        shell.frame.view()->setBoxText(Box::DesignLifeChloride,
+                                       "100"); // a copy box written by a step
         const QString file = path(QStringLiteral("any.vrl"));
         writeFile(file, content);
 
@@ -234,7 +236,7 @@ class DocumentTest : public QObject {
         writeFile(file, {});
         QVERIFY(shell.frame.openDocumentFile(file));
         shell.frame.view()->record().cover = 30;
-        shell.frame.view()->setBoxText(1071, "NG");
+        shell.frame.view()->setBoxText(Box::VerdictStrength, "NG");
         ModalScript none;
         shell.frame.action(57600)->trigger();
         QCOMPARE(none.shown, QStringList());

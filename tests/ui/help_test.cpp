@@ -96,9 +96,9 @@ class HelpTest : public QObject {
             QVERIFY2(resolves(app::helpPageOfStep(static_cast<StepIndex>(i))),
                      qPrintable(QString::number(i)));
         }
-        for (const BoxSpec& b : kResultBoxes) {
+        for (const BoxRow& b : kResultBoxes) {
             QVERIFY(resolves(app::helpPageOfBox(b.id)));
-            QVERIFY2(!app::boxHelpText(b.id).isEmpty(), qPrintable(QString::number(b.id)));
+            QVERIFY2(!app::boxHelpText(b.id).isEmpty(), qPrintable(QString::number(toInt(b.id))));
         }
         for (int id : {57600, 57634, 57667, 59392}) {
             QVERIFY(resolves(app::helpPageOfCommand(id)));
@@ -171,7 +171,7 @@ class HelpTest : public QObject {
         shell.frame.resize(760, 560);
         shell.frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
-        for (const BoxSpec& b : kResultBoxes) {
+        for (const BoxRow& b : kResultBoxes) {
             const QString text = shell.frame.view()->box(b.id)->whatsThis();
             QVERIFY2(text.contains(testing::qs(b.label).toHtmlEscaped()), qPrintable(text));
             QVERIFY(text.contains(testing::qs(kResultPanels[b.panel].title)));
@@ -197,7 +197,7 @@ class HelpTest : public QObject {
         }()));
         QWhatsThis::hideText();
 
-        QWhatsThisClickedEvent clicked(app::helpPageOfBox(1001));
+        QWhatsThisClickedEvent clicked(app::helpPageOfBox(Box::AlphaD));
         QApplication::sendEvent(box, &clicked);
         QCOMPARE(shownPage(shell.frame), QStringLiteral("result_form.html#panel0"));
         shell.frame.close();

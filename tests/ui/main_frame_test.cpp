@@ -407,7 +407,7 @@ class MainFrameTest : public QObject {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
             return a ? a->text(QAccessible::Name) : QString();
         };
-        for (const BoxSpec& b : kResultBoxes) {
+        for (const BoxRow& b : kResultBoxes) {
             const QString expected = testing::qs(kResultPanels[b.panel].title) +
                                      QStringLiteral(" ") + testing::qs(b.label);
             QCOMPARE(nameOf(shell.frame.view()->box(b.id)), expected);

@@ -60,11 +60,11 @@ class PrintingTest : public QObject {
         QFile(document).open(QIODevice::WriteOnly);
         QVERIFY(shell.frame.openDocumentFile(document));
         // Every box shows a text of its own, as after a run.
-        for (const BoxSpec& b : kResultBoxes) {
-            shell.frame.view()->setBoxText(b.id, "v" + std::to_string(b.id));
+        for (const BoxRow& b : kResultBoxes) {
+            shell.frame.view()->setBoxText(b.id, "v" + std::to_string(toInt(b.id)));
         }
-        shell.frame.view()->setBoxText(1017, "OK");
-        shell.frame.view()->setBoxText(1018, "NG");
+        shell.frame.view()->setBoxText(Box::VerdictCarbonation, "OK");
+        shell.frame.view()->setBoxText(Box::VerdictChloride, "NG");
 
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -89,16 +89,16 @@ class PrintingTest : public QObject {
         QVERIFY(!text.isEmpty());
         QVERIFY(text.contains(QStringLiteral("Vorla-run.vrl")));
         QVERIFY(text.contains(app::resultPageDate(QDate::currentDate())));
-        for (const PanelSpec& p : kResultPanels) {
+        for (const PanelRow& p : kResultPanels) {
             QVERIFY2(text.contains(squeezed(testing::qs(p.title))), p.title.data());
         }
-        for (const BoxSpec& b : kResultBoxes) {
-            const QString value = QStringLiteral("v%1").arg(b.id);
-            if (b.id == kHiddenBoxId) {
+        for (const BoxRow& b : kResultBoxes) {
+            const QString value = QStringLiteral("v%1").arg(toInt(b.id));
+            if (b.id == kHiddenBox) {
                 QVERIFY2(!text.contains(value), "the hidden box is not printed");
                 continue;
             }
-            if (b.id != 1017 && b.id != 1018) {
+            if (b.id != Box::VerdictCarbonation && b.id != Box::VerdictChloride) {
                 QVERIFY2(text.contains(value), qPrintable(value));
             }
             QVERIFY2(text.contains(squeezed(testing::qs(b.label))), b.label.data());

@@ -24,20 +24,20 @@ struct Recorder {
 };
 
 template <class Form> class AcceptingForm : public Form {
-public:
+  public:
     AcceptingForm(QString name, Recorder& r) : name_(std::move(name)), r_(r) {}
     int showModal() override {
         r_.shown << name_;
         return kDialogAccepted;
     }
 
-private:
+  private:
     QString name_;
     Recorder& r_;
 };
 
 class ValidCommonItems : public AcceptingForm<CommonItemsForm> {
-public:
+  public:
     using AcceptingForm::AcceptingForm;
     int showModal() override {
         designLife = 100;
@@ -49,7 +49,7 @@ public:
 };
 
 class CarbonationWithDryingCondition : public AcceptingForm<CarbonationForm> {
-public:
+  public:
     using AcceptingForm::AcceptingForm;
     int showModal() override {
         betaEChoice = 0;
@@ -58,7 +58,7 @@ public:
 };
 
 class AcceptingFactory : public StepFormFactory {
-public:
+  public:
     explicit AcceptingFactory(Recorder& r) : r_(r) {}
     StepForms createForms() override {
         return {std::make_unique<AcceptingForm<SelectMethodForm>>("SelectMethod", r_),
@@ -74,30 +74,32 @@ public:
                 std::make_unique<AcceptingForm<PermeabilityForm>>("Permeability", r_)};
     }
 
-private:
+  private:
     Recorder& r_;
 };
 
-bool isCopyOrVerdict(const BoxSpec& b) { return !b.binding.bound() || b.binding.text; }
+bool isCopyOrVerdict(const BoxRow& b) {
+    return !b.binding.bound() || b.binding.text;
+}
 
 } // namespace
 
 class ResultFormTest : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initialBoxTexts_data() {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
         const QMap<int, QString> nonZero{
-            {1027, "1.15"}, {1054, "1.15"}, {1035, "1.2"},   {1043, "1.2"},  {1039, "1.3"},
-            {1032, "1.1"},  {1030, "-3.57"}, {1031, "9"},    {1040, "4.5"},  {1041, "0.14"},
-            {1042, "-8.47"}, {1061, "10"},  {1065, "-14.6"}, {1066, "24.5"}, {1028, "1"},
-            {1029, "1"},    {1047, "1"},    {1055, "1"},     {1063, "1"}};
-        for (const BoxSpec& b : kResultBoxes) {
+            {1027, "1.15"},  {1054, "1.15"},  {1035, "1.2"},   {1043, "1.2"},  {1039, "1.3"},
+            {1032, "1.1"},   {1030, "-3.57"}, {1031, "9"},     {1040, "4.5"},  {1041, "0.14"},
+            {1042, "-8.47"}, {1061, "10"},    {1065, "-14.6"}, {1066, "24.5"}, {1028, "1"},
+            {1029, "1"},     {1047, "1"},     {1055, "1"},     {1063, "1"}};
+        for (const BoxRow& b : kResultBoxes) {
             const QString expected =
-                isCopyOrVerdict(b) ? QString() : nonZero.value(b.id, QStringLiteral("0"));
-            QTest::addRow("%d", b.id) << b.id << expected;
+                isCopyOrVerdict(b) ? QString() : nonZero.value(toInt(b.id), QStringLiteral("0"));
+            QTest::addRow("%d", toInt(b.id)) << toInt(b.id) << expected;
         }
     }
 
@@ -148,16 +150,18 @@ private Q_SLOTS:
         QCOMPARE(view->panel(0)->title(), QStringLiteral("中性化速度係数"));
         QVERIFY(view->panel(0)->alignment() & Qt::AlignHCenter);
         QList<QRect> rects;
-        for (const BoxSpec& b : kResultBoxes) {
+        for (const BoxRow& b : kResultBoxes) {
             rects << view->box(b.id)->geometry() << view->boxLabel(b.id)->geometry();
             QVERIFY(view->panel(b.panel)->geometry().contains(view->box(b.id)->geometry()));
             QLabel* label = view->boxLabel(b.id);
-            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
+                         label->contentsRect().width(),
                      qPrintable(label->text()));
         }
         for (int i = 0; i < rects.size(); ++i) {
             for (int j = i + 1; j < rects.size(); ++j) {
-                QVERIFY2(!rects[i].intersects(rects[j]), qPrintable(QString("%1 %2").arg(i).arg(j)));
+                QVERIFY2(!rects[i].intersects(rects[j]),
+                         qPrintable(QString("%1 %2").arg(i).arg(j)));
             }
         }
         QVERIFY(!view->tree()->geometry().intersects(view->startButton()->geometry()));
