@@ -1,0 +1,168 @@
+// The bar charts: each compared pair of freeze–thaw, watertightness and strength against its
+// limit, and in the optimal W/C method the W/C each item demands, the governing one marked.
+#include "charts/chart_support.h"
+#include "sequencing/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vorla {
+
+namespace {
+
+void addBar(Chart& c, std::string label, double value, BarRole role, const char* format = "%3.2f") {
+    c.keyPoints.push_back({label, formatFixed(format, value)});
+    c.bars.push_back({std::move(label), value, role});
+}
+
+// A linear axis over every bar, from 0 (or below, for a negative value) to above the highest.
+void linearAxis(Chart& c) {
+    double low = 0.0;
+    double high = 0.0;
+    for (const ChartBar& b : c.bars) {
+        if (std::isfinite(b.value)) {
+            low = std::min(low, b.value);
+            high = std::max(high, b.value);
+        }
+    }
+    c.yAxis.max = axisTop(high);
+    c.yAxis.min = low < 0.0 ? -axisTop(-low) : 0.0;
+}
+
+// Whole decades around the bars, at least one each side of a single value.
+void logAxis(Chart& c) {
+    double low = 0.0;
+    double high = 0.0;
+    for (const ChartBar& b : c.bars) {
+        if (positiveFinite(b.value)) {
+            low = low == 0.0 ? b.value : std::min(low, b.value);
+            high = std::max(high, b.value);
+        }
+    }
+    if (low == 0.0) {
+        return; // finish() names the bar that cannot stand on the axis
+    }
+    const double bottom = std::floor(std::log10(low)) - 1.0;
+    const double top = std::ceil(std::log10(high)) + (high == low ? 1.0 : 0.0);
+    c.yAxis.min = std::pow(10.0, bottom);
+    c.yAxis.max = std::pow(10.0, std::max(top, bottom + 2.0));
+}
+
+} // namespace
+
+Chart freezeThawChart(const VerificationRecord& r) {
+    Chart c = startChart(ChartId::FreezeThaw, ChartKind::Bars, "相対動弾性係数");
+    c.yAxis.title = "相対動弾性係数 E（%）";
+    if (r.selFreezeThaw == 0) {
+        return notVerified(c, "凍結融解作用に関する照査は選択されていません。");
+    }
+    if (r.eMin == 0.0) {
+        return notVerified(c, "凍結融解作用に関する照査はまだ行われていません。");
+    }
+    addBar(c, "Emin（最小限界値）", r.eMin, BarRole::Limit);
+    addBar(c, "γp · Ek（要求値）", r.gammaPFreeze * r.modK, BarRole::Demanded);
+    const int predictionCase = r.modPredictionCase;
+    if (predictionCase == 0 || predictionCase == 1) {
+        addBar(c, "Ep（予測値）", r.modP, BarRole::Predicted);
+        if (predictionCase == 0 || r.method == 0) {
+            c.notes.push_back(verdictNote("γp · Ek", r.gammaPFreeze * r.modK, "Ep", r.modP));
+        }
+    } else if (predictionCase == 2) {
+        c.notes.push_back("上記以外の場合のため、Ep は予測できません（cannot）。");
+    } else {
+        c.notes.push_back("相対動弾性係数の照査はまだ行われていません。");
+    }
+    linearAxis(c);
+    return finish(c);
+}
+
+Chart watertightnessChart(const VerificationRecord& r) {
+    Chart c = startChart(ChartId::Watertightness, ChartKind::Bars, "透水係数（対数軸）");
+    c.yAxis.title = "透水係数 K（m/s）";
+    c.yAxis.logarithmic = true;
+    if (r.selWatertight == 0) {
+        return notVerified(c, "水密性の照査は選択されていません。");
+    }
+    if (r.qMax == 0.0 && r.areaA == 0.0 && r.headH == 0.0 && r.thicknessL == 0.0 &&
+        r.permK == 0.0) {
+        return notVerified(c, "水密性の照査はまだ行われていません。");
+    }
+    addBar(c, "Kk（特性値）", r.permK, BarRole::Limit, "%.3g");
+    const double factored = r.gammaPPerm * r.permP;
+    if (r.permP == 0.0) {
+        c.notes.push_back("Kp がないか 0 のため、γp · Kp は対数軸に描けません。");
+    } else {
+        addBar(c, "γp · Kp（予測値）", factored, BarRole::Predicted, "%.3g");
+    }
+    c.notes.push_back(verdictNote("γp · Kp", factored, "Kk", r.permK, "%.3g"));
+    logAxis(c);
+    return finish(c);
+}
+
+Chart strengthChart(const VerificationRecord& r) {
+    Chart c = startChart(ChartId::Strength, ChartKind::Bars, "圧縮強度");
+    c.yAxis.title = "圧縮強度 f'c（N/mm²）";
+    if (r.gammaPStrength == 0.0) {
+        return notVerified(c, "強度の照査はまだ行われていません。");
+    }
+    addBar(c, "f'ck（設計基準強度）", r.fck, BarRole::Limit);
+    addBar(c, "γp · f'ck（要求値）", r.gammaPStrength * r.fck, BarRole::Demanded);
+    addBar(c, "f'cp（予測値）", r.fcp, BarRole::Predicted);
+    if (r.method == 0) {
+        c.notes.push_back(verdictNote("γp · f'ck", r.fck * r.gammaPStrength, "f'cp", r.fcp));
+    } else {
+        c.notes.push_back("最適なW/Cの計算：W/B = " + text32(r.wbRatio) +
+                          " で f'cp が γp · f'ck に等しくなります。");
+    }
+    linearAxis(c);
+    return finish(c);
+}
+
+Chart requiredWcChart(const VerificationRecord& r) {
+    Chart c = startChart(ChartId::RequiredWc, ChartKind::Bars, "各項目が必要とする W/C");
+    c.yAxis.title = "水セメント比 W/C";
+    if (r.method != 1) {
+        return notVerified(c, "必要なW/C は「最適なW/Cの計算」で求められます。");
+    }
+    struct Demand {
+        const char* label;
+        bool present;
+        double value;
+        const char* missing; // why there is no W/C though the item ran
+    };
+    const int ft = r.modPredictionCase;
+    const Demand demands[] = {
+        {"強度（W/B）", r.gammaPStrength != 0.0, r.wbRatio, nullptr},
+        {"中性化", r.selCarbonation != 0 && r.wcCarbonation != 0.0, r.wcCarbonation, nullptr},
+        {"塩化物イオン", r.selChloride != 0 && r.wcChloride != 0.0, r.wcChloride,
+         "回帰式の解がありません（error）"},
+        {"凍結融解", r.selFreezeThaw != 0 && ft >= 0, ft == 1 ? r.wcFreezeThaw : std::nan(""),
+         ft == 0 ? "試験値による照査のため W/C は求めません" : "予測できません（cannot）"},
+    };
+    const Demand* governing = nullptr;
+    for (const Demand& d : demands) {
+        if (d.present && positiveFinite(d.value) && (!governing || d.value < governing->value)) {
+            governing = &d;
+        }
+    }
+    for (const Demand& d : demands) {
+        if (!d.present) {
+            continue;
+        }
+        if (!positiveFinite(d.value)) {
+            c.notes.push_back(std::string(d.label) + "：" +
+                              (d.missing ? d.missing : "W/C が求まりません") + "。");
+            continue;
+        }
+        addBar(c, d.label, d.value, &d == governing ? BarRole::Governing : BarRole::Demanded);
+    }
+    if (c.bars.empty()) {
+        return notDrawable(c, "W/C を求めた項目がありません。");
+    }
+    c.notes.insert(c.notes.begin(), "支配的な W/C は「" + std::string(governing->label) + "」の " +
+                                        text32(governing->value) + " です。");
+    linearAxis(c);
+    return finish(c);
+}
+
+} // namespace vorla

@@ -1,0 +1,94 @@
+// What a chart of the verification shows, independent of any toolkit: its curves, limit lines
+// and markers, or its bars, the two axes, the notes, and the key points that stand in for the
+// picture where it cannot be seen. The screen layer only draws what these hold.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vorla {
+
+enum class ChartId : int {
+    CarbonationDepth = 0, // carbonation depth over time
+    ChlorideProfile,      // chloride concentration over the depth at τ = t
+    ChlorideAtSteel,      // chloride concentration at the steel over time
+    FreezeThaw,           // Emin, γp·Ek and Ep
+    Watertightness,       // Kk and γp·Kp on a logarithmic axis
+    Strength,             // γp·f'ck and f'cp
+    RequiredWc,           // the W/C each item demands (optimal W/C method)
+};
+inline constexpr int kChartCount = 7;
+
+enum class ChartKind { Curves, Bars };
+
+// Whether the chart is drawn, and if not, why: the item has no results in the record, or its
+// values allow no picture (zero, negative or not finite where the axis needs a number).
+enum class ChartState { Drawn, NotVerified, NotDrawable };
+
+// Design and predicted curves differ in colour and in dash pattern.
+enum class CurveRole { Design, Predicted };
+
+// A limit (ylim, Clim), the design value it is held against (yd, Cd), a marker of the design
+// service life or the cover, and the predicted life.
+enum class LineRole { Limit, DesignLimit, Marker, PredictedLife };
+
+// Bars: the value demanded of the concrete, the value predicted for it, a limit of the
+// structure, and the governing W/C among the items.
+enum class BarRole { Limit, Demanded, Predicted, Governing };
+
+struct ChartPoint {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+struct ChartCurve {
+    std::string name;
+    CurveRole role = CurveRole::Design;
+    std::vector<ChartPoint> points;
+};
+
+// A horizontal line y = value, or a vertical one x = value.
+struct ChartLine {
+    std::string name;
+    LineRole role = LineRole::Limit;
+    bool vertical = false;
+    double value = 0.0;
+};
+
+struct ChartBar {
+    std::string label;
+    double value = 0.0;
+    BarRole role = BarRole::Demanded;
+};
+
+struct ChartAxis {
+    std::string title; // symbol and unit in Japanese
+    double min = 0.0;
+    double max = 1.0;
+    bool logarithmic = false;
+};
+
+// One row of the text alternative: what a point is and its value as text.
+struct KeyPoint {
+    std::string label;
+    std::string value;
+};
+
+struct Chart {
+    ChartId id = ChartId::CarbonationDepth;
+    ChartKind kind = ChartKind::Curves;
+    std::string title; // also the chart's accessible name
+    ChartState state = ChartState::NotVerified;
+    std::string reason; // why the chart is not drawn; empty when it is
+    ChartAxis xAxis;    // curves only: bars stand in categories
+    ChartAxis yAxis;
+    std::vector<ChartCurve> curves;
+    std::vector<ChartLine> lines;
+    std::vector<ChartBar> bars;
+    std::vector<std::string> notes; // the verdict, a predicted life beyond the axis, ...
+    std::vector<KeyPoint> keyPoints;
+
+    bool drawn() const { return state == ChartState::Drawn; }
+};
+
+} // namespace vorla

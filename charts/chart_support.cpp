@@ -1,0 +1,113 @@
+// Pieces shared by the chart builders.
+#include "charts/chart_support.h"
+
+#include "concrete/verdict.h"
+#include "sequencing/number_text.h"
+
+#include <algorithm>
+
+namespace vorla {
+
+std::string text32(double v) {
+    return format32(v);
+}
+
+Chart startChart(ChartId id, ChartKind kind, std::string title) {
+    Chart c;
+    c.id = id;
+    c.kind = kind;
+    c.title = std::move(title);
+    return c;
+}
+
+namespace {
+
+Chart withoutPicture(Chart c, ChartState state, std::string reason) {
+    c.state = state;
+    c.reason = std::move(reason);
+    c.curves.clear();
+    c.lines.clear();
+    c.bars.clear();
+    c.notes.clear();
+    c.keyPoints.clear();
+    c.xAxis.min = c.yAxis.min = 0.0;
+    c.xAxis.max = c.yAxis.max = 1.0;
+    return c;
+}
+
+bool finiteAxis(const ChartAxis& a) {
+    if (!std::isfinite(a.min) || !std::isfinite(a.max) || !(a.min < a.max)) {
+        return false;
+    }
+    return !a.logarithmic || a.min > 0.0;
+}
+
+} // namespace
+
+Chart notVerified(Chart c, std::string reason) {
+    return withoutPicture(std::move(c), ChartState::NotVerified, std::move(reason));
+}
+
+Chart notDrawable(Chart c, std::string reason) {
+    return withoutPicture(std::move(c), ChartState::NotDrawable, std::move(reason));
+}
+
+Chart finish(Chart c) {
+    for (const ChartCurve& curve : c.curves) {
+        for (const ChartPoint& p : curve.points) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+                return notDrawable(std::move(c),
+                                   curve.name + " に有限でない値があるため描けません。");
+            }
+        }
+    }
+    for (const ChartLine& line : c.lines) {
+        if (!std::isfinite(line.value)) {
+            return notDrawable(std::move(c), line.name + " が有限な値でないため描けません。");
+        }
+    }
+    for (const ChartBar& bar : c.bars) {
+        if (!std::isfinite(bar.value) || (c.yAxis.logarithmic && bar.value <= 0.0)) {
+            return notDrawable(std::move(c),
+                               bar.label + " = " + text32(bar.value) +
+                                   (c.yAxis.logarithmic
+                                        ? " は対数軸に描けません（正の値が必要です）。"
+                                        : " が有限な値でないため描けません。"));
+        }
+    }
+    if ((c.kind == ChartKind::Curves && !finiteAxis(c.xAxis)) || !finiteAxis(c.yAxis)) {
+        return notDrawable(std::move(c), "軸の範囲が定まらないため描けません。");
+    }
+    c.state = ChartState::Drawn;
+    c.reason.clear();
+    return c;
+}
+
+double axisTop(double highest) {
+    if (!positiveFinite(highest)) {
+        return 1.0;
+    }
+    const double above = highest * 1.08;
+    const double scale = std::pow(10.0, std::floor(std::log10(above)));
+    const double f = above / scale;
+    for (double nice : {1.0, 2.0, 2.5, 5.0}) {
+        if (f <= nice) {
+            return nice * scale;
+        }
+    }
+    return 10.0 * scale;
+}
+
+std::string verdictNote(std::string_view factoredName, double factored, std::string_view limitName,
+                        double limit, const char* format) {
+    const std::string_view verdict = verdictOf(factored, limit);
+    const std::string lhs = std::string(factoredName) + " = " + formatFixed(format, factored);
+    const std::string rhs = std::string(limitName) + " = " + formatFixed(format, limit);
+    if (verdict == kVerdictCannot) {
+        return "照査：" + lhs + "、" + rhs + " では判定できません。";
+    }
+    const bool ok = verdict == kVerdictOk;
+    return "照査：" + lhs + (ok ? " ≦ " : " ＞ ") + rhs + " → " + std::string(verdict);
+}
+
+} // namespace vorla

@@ -1,0 +1,345 @@
+// The curves of carbonation and chloride ingress, from the record with the formulas of the
+// steps: the design curves pass through yd at t and through Cd at the cover, the predicted ones
+// carry the factors with which the checks hold the predicted coefficient against the design.
+#include "charts/verification_charts.h"
+
+#include "charts/chart_support.h"
+#include "concrete/verdict.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vorla {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr int kCurvePoints = 121;
+
+bool carbonationHasResults(const VerificationRecord& r) {
+    return r.yLim != 0.0 || r.yD != 0.0 || r.alphaD != 0.0;
+}
+
+bool chlorideHasResults(const VerificationRecord& r) {
+    return r.c0 != 0.0 || r.cD != 0.0 || r.diffD != 0.0;
+}
+
+// The predicted coefficient enters the curves only where the step predicted it from the mix:
+// in the optimal W/C method it is the largest admissible value, the design curve itself.
+bool predicted(const VerificationRecord& r, double value) {
+    return r.method == 0 && value != 0.0;
+}
+
+Chart carbonationChart(const VerificationRecord& r) {
+    Chart c = startChart(ChartId::CarbonationDepth, ChartKind::Curves, "中性化深さの経時変化");
+    c.xAxis.title = "経過年数 τ（年）";
+    c.yAxis.title = "中性化深さ y（mm）";
+    if (r.selCarbonation == 0) {
+        return notVerified(c, "中性化に関する照査は選択されていません。");
+    }
+    if (!carbonationHasResults(r)) {
+        return notVerified(c, "中性化に関する照査はまだ行われていません。");
+    }
+    if (r.designLife <= 0) {
+        return notDrawable(c, "設計耐用年数 t が 0 以下のため描けません。");
+    }
+    const double t = r.designLife;
+    const double rate = r.gammaCb * r.alphaD;
+    if (!positiveFinite(rate)) {
+        return notDrawable(c, "γcb · αd = " + text32(rate) +
+                                  " が正の値でないため描けません（γcb = " + text32(r.gammaCb) +
+                                  "、αd = " + text32(r.alphaD) + "）。");
+    }
+    if (!positiveFinite(r.yLim) || !positiveFinite(r.yD)) {
+        return notDrawable(c, "ylim = " + text32(r.yLim) + "、yd = " + text32(r.yD) +
+                                  " が正の値でないため描けません。");
+    }
+
+    const double end = 1.5 * t;
+    c.xAxis.max = end;
+    // Even steps in √τ: the design depth is a straight line in them.
+    auto sample = [&](auto depth) {
+        std::vector<ChartPoint> points;
+        points.reserve(kCurvePoints);
+        for (int i = 0; i < kCurvePoints; ++i) {
+            const double u = static_cast<double>(i) / (kCurvePoints - 1);
+            const double tau = end * u * u;
+            points.push_back({tau, depth(tau)});
+        }
+        return points;
+    };
+    c.curves.push_back({"設計 y = γcb · αd · √τ", CurveRole::Design,
+                        sample([&](double tau) { return designCarbonationDepth(r, tau); })});
+    c.lines.push_back({"ylim = " + text32(r.yLim) + " mm", LineRole::Limit, false, r.yLim});
+    c.lines.push_back({"yd = " + text32(r.yD) + " mm", LineRole::DesignLimit, false, r.yD});
+    c.lines.push_back({"t = " + std::to_string(r.designLife) + " 年", LineRole::Marker, true, t});
+    double top = std::max({r.yLim, r.yD, designCarbonationDepth(r, end)});
+
+    c.keyPoints.push_back({"設計耐用年数 t", std::to_string(r.designLife) + " 年"});
+    c.keyPoints.push_back({"限界深さ ylim", text32(r.yLim) + " mm"});
+    c.keyPoints.push_back({"設計中性化深さ yd", text32(r.yD) + " mm"});
+    c.keyPoints.push_back({"設計曲線の y(t)", text32(designCarbonationDepth(r, t)) + " mm"});
+    c.keyPoints.push_back({"設計曲線の y(1.5t)", text32(designCarbonationDepth(r, end)) + " mm"});
+
+    if (predicted(r, r.alphaP)) {
+        const double atT = predictedCarbonationDepth(r, t);
+        if (!positiveFinite(atT)) {
+            c.notes.push_back("予測曲線は描けません（γp · αp = " + text32(r.gammaPCarb * r.alphaP) +
+                              "）。");
+        } else {
+            c.curves.push_back(
+                {"予測 y = γcb · γp · αp · βe · γc · √τ", CurveRole::Predicted,
+                 sample([&](double tau) { return predictedCarbonationDepth(r, tau); })});
+            // A steep prediction would flatten every other line: the axis stops at four times
+            // the rest, and the plot cuts the curve there.
+            top = std::max(top, std::min(predictedCarbonationDepth(r, end), 4.0 * top));
+            c.keyPoints.push_back({"予測曲線の y(t)", text32(atT) + " mm"});
+            const double life = predictedCarbonationLife(r);
+            c.keyPoints.push_back({"予測寿命（y が yd に達する年）", text32(life) + " 年"});
+            if (life <= end) {
+                c.lines.push_back(
+                    {"予測寿命 " + text32(life) + " 年", LineRole::PredictedLife, true, life});
+            } else {
+                c.notes.push_back("予測寿命 " + text32(life) +
+                                  " 年は軸の外（1.5t = " + text32(end) + " 年より後）です。");
+            }
+        }
+        c.notes.push_back(verdictNote("γp · αp", r.gammaPCarb * r.alphaP, "αk", r.alphaK));
+    } else if (r.method == 1) {
+        c.notes.push_back("最適なW/Cの計算では αp = αk / γp で、予測曲線は設計曲線と一致します。");
+    }
+    c.yAxis.max = axisTop(top);
+    return finish(c);
+}
+
+Chart chlorideChecks(Chart c, const VerificationRecord& r) {
+    if (r.selChloride == 0) {
+        return notVerified(c, "塩化物イオンに対する照査は選択されていません。");
+    }
+    if (!chlorideHasResults(r)) {
+        return notVerified(c, "塩化物イオンに対する照査はまだ行われていません。");
+    }
+    if (r.designLife <= 0 || r.cover <= 0) {
+        return notDrawable(c, "設計耐用年数 t と設計かぶり c が正の値でないため描けません。");
+    }
+    const double surface = r.gammaCl * r.c0;
+    if (!positiveFinite(surface)) {
+        return notDrawable(c, "γcl · Co = " + text32(surface) + " が正の値でないため描けません。");
+    }
+    if (!positiveFinite(r.diffD)) {
+        return notDrawable(c, "Dd = " + text32(r.diffD) +
+                                  " が正の有限な値でないため描けません（Clim / (γcl · Co · γi) が"
+                                  " 0 と 2 の間にないか、1 です）。");
+    }
+    c.state = ChartState::Drawn;
+    return c;
+}
+
+void chlorideLimits(Chart& c, const VerificationRecord& r) {
+    c.lines.push_back({"Clim = " + text32(r.cLim), LineRole::Limit, false, r.cLim});
+    c.lines.push_back({"Cd = " + text32(r.cD), LineRole::DesignLimit, false, r.cD});
+}
+
+double chlorideTop(const Chart& c, const VerificationRecord& r) {
+    double top = r.gammaCl * r.c0;
+    for (const ChartLine& l : c.lines) {
+        if (!l.vertical && std::isfinite(l.value)) {
+            top = std::max(top, l.value);
+        }
+    }
+    return axisTop(top);
+}
+
+Chart chlorideProfileChart(const VerificationRecord& r) {
+    Chart c =
+        startChart(ChartId::ChlorideProfile, ChartKind::Curves, "塩化物イオン濃度の分布（τ = t）");
+    c.xAxis.title = "表面からの深さ x（mm）";
+    c.yAxis.title = "塩化物イオン濃度 C（kgf/m3）";
+    c = chlorideChecks(c, r);
+    if (!c.drawn()) {
+        return c;
+    }
+    const double t = r.designLife;
+    const double end = 2.0 * r.cover;
+    c.xAxis.max = end;
+    auto sample = [&](double diffusion) {
+        std::vector<ChartPoint> points;
+        points.reserve(kCurvePoints);
+        for (int i = 0; i < kCurvePoints; ++i) {
+            const double x = end * static_cast<double>(i) / (kCurvePoints - 1);
+            points.push_back({x, chlorideConcentration(r, diffusion, x, t)});
+        }
+        return points;
+    };
+    const double dd = designDiffusion(r);
+    const double atCover = chlorideConcentration(r, dd, r.cover, t);
+    c.curves.push_back({"設計 D = Dd", CurveRole::Design, sample(dd)});
+    chlorideLimits(c, r);
+    c.lines.push_back({"c = " + std::to_string(r.cover) + " mm", LineRole::Marker, true,
+                       static_cast<double>(r.cover)});
+    c.keyPoints.push_back({"表面 γcl · Co", text32(r.gammaCl * r.c0)});
+    c.keyPoints.push_back({"限界濃度 Clim", text32(r.cLim)});
+    c.keyPoints.push_back({"設計濃度 Cd", text32(r.cD)});
+    c.keyPoints.push_back({"設計曲線の C(c)", text32(atCover)});
+    if (r.crackWithinLimit == 1) {
+        c.notes.push_back("ひび割れを考慮して Dd に 2/3 を乗じているため、設計曲線は x = c で"
+                          " Cd より低くなります。");
+    } else if (std::fabs(atCover - r.cD) > 1e-9 * std::fabs(r.cD)) {
+        c.notes.push_back("Clim / (γcl · Co · γi) が 1 を超えるため、設計曲線は x = c で Cd を"
+                          "通りません。");
+    }
+    if (predicted(r, r.diffP)) {
+        const double dp = predictedDiffusion(r);
+        if (!positiveFinite(dp)) {
+            c.notes.push_back("予測曲線は描けません（γc · γp · Dp = " + text32(dp) + "）。");
+        } else {
+            c.curves.push_back({"予測 D = γc · γp · Dp", CurveRole::Predicted, sample(dp)});
+            c.keyPoints.push_back(
+                {"予測曲線の C(c)", text32(chlorideConcentration(r, dp, r.cover, t))});
+        }
+        c.notes.push_back(verdictNote("γp · Dp", r.gammaPCl * r.diffP, "Dk", r.diffK));
+    }
+    c.yAxis.max = chlorideTop(c, r);
+    return finish(c);
+}
+
+Chart chlorideAtSteelChart(const VerificationRecord& r) {
+    Chart c = startChart(ChartId::ChlorideAtSteel, ChartKind::Curves,
+                         "鋼材位置（x = c）の塩化物イオン濃度の経時変化");
+    c.xAxis.title = "経過年数 τ（年）";
+    c.yAxis.title = "鋼材位置の塩化物イオン濃度 C（kgf/m3）";
+    c = chlorideChecks(c, r);
+    if (!c.drawn()) {
+        return c;
+    }
+    const double t = r.designLife;
+    const double end = 1.5 * t;
+    c.xAxis.max = end;
+    auto sample = [&](double diffusion) {
+        std::vector<ChartPoint> points;
+        points.reserve(kCurvePoints);
+        for (int i = 0; i < kCurvePoints; ++i) {
+            const double tau = end * static_cast<double>(i) / (kCurvePoints - 1);
+            points.push_back({tau, chlorideConcentration(r, diffusion, r.cover, tau)});
+        }
+        return points;
+    };
+    const double dd = designDiffusion(r);
+    c.curves.push_back({"設計 D = Dd", CurveRole::Design, sample(dd)});
+    chlorideLimits(c, r);
+    c.lines.push_back({"t = " + std::to_string(r.designLife) + " 年", LineRole::Marker, true, t});
+    c.keyPoints.push_back({"設計耐用年数 t", std::to_string(r.designLife) + " 年"});
+    c.keyPoints.push_back({"設計曲線の C(c, t)", text32(chlorideConcentration(r, dd, r.cover, t))});
+    c.keyPoints.push_back(
+        {"設計曲線の C(c, 1.5t)", text32(chlorideConcentration(r, dd, r.cover, end))});
+    if (predicted(r, r.diffP)) {
+        const double dp = predictedDiffusion(r);
+        if (!positiveFinite(dp)) {
+            c.notes.push_back("予測曲線は描けません（γc · γp · Dp = " + text32(dp) + "）。");
+        } else {
+            c.curves.push_back({"予測 D = γc · γp · Dp", CurveRole::Predicted, sample(dp)});
+            const double life = predictedChlorideLife(r);
+            c.keyPoints.push_back(
+                {"予測曲線の C(c, t)", text32(chlorideConcentration(r, dp, r.cover, t))});
+            c.keyPoints.push_back({"予測寿命", text32(life) + " 年"});
+            if (life <= end) {
+                c.lines.push_back(
+                    {"予測寿命 " + text32(life) + " 年", LineRole::PredictedLife, true, life});
+            } else {
+                c.notes.push_back("予測寿命 " + text32(life) +
+                                  " 年は軸の外（1.5t = " + text32(end) + " 年より後）です。");
+            }
+        }
+    }
+    c.yAxis.max = chlorideTop(c, r);
+    return finish(c);
+}
+
+} // namespace
+
+const std::vector<ChartTab>& chartTabs() {
+    static const std::vector<ChartTab> tabs{
+        {"中性化", {ChartId::CarbonationDepth}},
+        {"塩化物イオン", {ChartId::ChlorideProfile, ChartId::ChlorideAtSteel}},
+        {"凍結融解", {ChartId::FreezeThaw}},
+        {"水密性", {ChartId::Watertightness}},
+        {"強度", {ChartId::Strength}},
+        {"必要なW/C", {ChartId::RequiredWc}},
+    };
+    return tabs;
+}
+
+double designCarbonationDepth(const VerificationRecord& r, double tau) {
+    return r.gammaCb * r.alphaD * std::sqrt(tau);
+}
+
+double predictedCarbonationDepth(const VerificationRecord& r, double tau) {
+    return r.gammaCb * (r.gammaPCarb * r.alphaP * r.betaE * r.gammaC) * std::sqrt(tau);
+}
+
+double predictedCarbonationLife(const VerificationRecord& r) {
+    const double rate = r.gammaCb * (r.gammaPCarb * r.alphaP * r.betaE * r.gammaC);
+    if (!positiveFinite(rate) || !positiveFinite(r.yD)) {
+        return kNaN;
+    }
+    const double root = r.yD / rate;
+    return root * root;
+}
+
+double chlorideConcentration(const VerificationRecord& r, double diffusion, double x, double tau) {
+    const double surface = r.gammaCl * r.c0;
+    if (x <= 0.0) {
+        return surface; // erfc(0) = 1, also before any time has passed
+    }
+    if (tau <= 0.0 || diffusion <= 0.0) {
+        return 0.0; // erfc(∞): nothing has arrived yet
+    }
+    return surface * std::erfc(0.1 * x / (2.0 * std::sqrt(diffusion * tau)));
+}
+
+double designDiffusion(const VerificationRecord& r) {
+    return r.diffD;
+}
+
+double predictedDiffusion(const VerificationRecord& r) {
+    return r.gammaC * (r.gammaPCl * r.diffP);
+}
+
+double predictedChlorideLife(const VerificationRecord& r) {
+    const double dp = predictedDiffusion(r);
+    if (!positiveFinite(dp) || !positiveFinite(r.diffD) || r.designLife <= 0) {
+        return kNaN;
+    }
+    return r.diffD * r.designLife / dp;
+}
+
+Chart verificationChart(const VerificationRecord& r, ChartId id) {
+    switch (id) {
+    case ChartId::CarbonationDepth:
+        return carbonationChart(r);
+    case ChartId::ChlorideProfile:
+        return chlorideProfileChart(r);
+    case ChartId::ChlorideAtSteel:
+        return chlorideAtSteelChart(r);
+    case ChartId::FreezeThaw:
+        return freezeThawChart(r);
+    case ChartId::Watertightness:
+        return watertightnessChart(r);
+    case ChartId::Strength:
+        return strengthChart(r);
+    case ChartId::RequiredWc:
+        return requiredWcChart(r);
+    }
+    return startChart(id, ChartKind::Curves, "");
+}
+
+std::array<Chart, kChartCount> verificationCharts(const VerificationRecord& r) {
+    std::array<Chart, kChartCount> charts;
+    for (int i = 0; i < kChartCount; ++i) {
+        charts[static_cast<std::size_t>(i)] = verificationChart(r, static_cast<ChartId>(i));
+    }
+    return charts;
+}
+
+} // namespace vorla

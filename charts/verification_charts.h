@@ -1,0 +1,48 @@
+// The charts of a verification, derived from the record with the formulas of the steps: the
+// carbonation depth over time, the chloride profile at τ = t and the concentration at the
+// steel over time, the bars of freeze–thaw, watertightness and strength, and in the optimal
+// W/C method the W/C each item demands.
+#pragma once
+
+#include "charts/chart.h"
+#include "sequencing/verification_record.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace vorla {
+
+// The tabs of the chart panel, one per item, each with its charts.
+struct ChartTab {
+    std::string_view title;
+    std::vector<ChartId> charts;
+};
+const std::vector<ChartTab>& chartTabs();
+
+// Every chart, indexed by ChartId.
+std::array<Chart, kChartCount> verificationCharts(const VerificationRecord& r);
+Chart verificationChart(const VerificationRecord& r, ChartId id);
+
+// The curves themselves, for the charts and their tests. Each is NaN where the record gives
+// no value.
+
+// Design carbonation depth y(τ) = γcb · αd · √τ (mm); y(t) = yd.
+double designCarbonationDepth(const VerificationRecord& r, double tau);
+// Depth predicted for the mix as the check holds it against yd: γcb · (γp · αp · βe · γc) · √τ.
+double predictedCarbonationDepth(const VerificationRecord& r, double tau);
+// The time at which the predicted depth reaches yd, so γi · y / ylim reaches 1.0: the check
+// γp · αp <= αk solved for t (years).
+double predictedCarbonationLife(const VerificationRecord& r);
+
+// Chloride concentration C(x, τ) = γcl · Co · (1 − erf(0.1 · x / (2 √(D · τ)))) at the depth x
+// (mm) after τ years, for the diffusion coefficient D (cm²/year).
+double chlorideConcentration(const VerificationRecord& r, double diffusion, double x, double tau);
+// The design coefficient Dd and the predicted one as the check holds it against Dd: γc·γp·Dp.
+double designDiffusion(const VerificationRecord& r);
+double predictedDiffusion(const VerificationRecord& r);
+// The time at which the concentration at the steel with the predicted coefficient reaches
+// that of the design at t: the check γp · Dp <= Dk solved for t (years).
+double predictedChlorideLife(const VerificationRecord& r);
+
+} // namespace vorla
