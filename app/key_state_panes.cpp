@@ -57,6 +57,20 @@ bool isLockKey(int key) {
            key == Qt::Key_Hiragana_Katakana;
 }
 
+// The atom of an indicator's name, asked of the server once per display: each question is a
+// round trip to the X server.
+unsigned long indicatorAtom(const XFunctions& x, XDisplay* display, LockKey key) {
+    static XDisplay* askedOf = nullptr;
+    static std::array<unsigned long, 4> atoms{};
+    if (askedOf != display) {
+        for (size_t i = 0; i < atoms.size(); ++i) {
+            atoms[i] = x.internAtom(display, kIndicatorNames[i], 1);
+        }
+        askedOf = display;
+    }
+    return atoms[static_cast<size_t>(key)];
+}
+
 } // namespace
 
 std::optional<bool> KeyStatePanes::lockState(LockKey key) {
@@ -65,7 +79,7 @@ std::optional<bool> KeyStatePanes::lockState(LockKey key) {
     if (!display || !x.internAtom || !x.namedIndicator) {
         return std::nullopt;
     }
-    const unsigned long atom = x.internAtom(display, kIndicatorNames[static_cast<int>(key)], 1);
+    const unsigned long atom = indicatorAtom(x, display, key);
     if (atom == 0) {
         return std::nullopt; // the server knows no such indicator
     }
@@ -78,7 +92,7 @@ std::optional<bool> KeyStatePanes::lockState(LockKey key) {
     return on != 0;
 }
 
-KeyStatePanes::KeyStatePanes(QWidget* window) : QObject(window) {
+KeyStatePanes::KeyStatePanes(QWidget* window) : QObject(window), window_(window) {
     auto* frame = qobject_cast<QMainWindow*>(window);
     for (int i = 0; i < 4; ++i) {
         const std::string_view text = kKeyStatePanes[i];
@@ -114,6 +128,14 @@ bool KeyStatePanes::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::ApplicationActivate:
         refresh();
+        break;
+    case QEvent::Paint:
+        // The states are first read once the window has been painted: the questions to the
+        // X server wait for each answer, and the first paint need not wait for them.
+        if (!firstRead_ && watched == window_) {
+            firstRead_ = true;
+            QTimer::singleShot(0, this, &KeyStatePanes::refresh);
+        }
         break;
     default:
         break;

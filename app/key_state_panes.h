@@ -18,7 +18,9 @@ enum class LockKey { Kana, Caps, Num, Scroll };
 class KeyStatePanes : public QObject {
     Q_OBJECT
   public:
-    // Adds the four panes to the status bar of `window`, at its right end.
+    // Adds the four panes to the status bar of `window`, at its right end. The lock states are
+    // read once the window has been painted, when the program becomes active and after a
+    // lock key.
     explicit KeyStatePanes(QWidget* window);
 
     QLabel* pane(LockKey key) const { return panes_[static_cast<int>(key)]; }
@@ -34,6 +36,8 @@ class KeyStatePanes : public QObject {
 
   private:
     std::array<QLabel*, 4> panes_{};
+    QWidget* window_ = nullptr;
+    bool firstRead_ = false;
 };
 
 } // namespace vorla::app

@@ -220,7 +220,6 @@ void CMainFrame::createStatusBar() {
     idlePane_->setAccessibleName(qs(kIdlePrompt));
     statusBar()->addWidget(idlePane_, 1);
     keyStates_ = new KeyStatePanes(this);
-    keyStates_->refresh();
 }
 
 void CMainFrame::installContextHelp() {

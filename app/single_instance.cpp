@@ -2,17 +2,17 @@
 #include "app/single_instance.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cerrno>
+#include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/types.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace vorla::app {
@@ -70,6 +70,80 @@ bool isOurSocket(const QString& path) {
     return ::lstat(native.constData(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::getuid();
 }
 
+// The address of a socket file; false when the path does not fit.
+bool socketAddress(const QByteArray& path, sockaddr_un* address) {
+    *address = {};
+    address->sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<size_t>(path.size()) >= sizeof address->sun_path) {
+        return false;
+    }
+    std::memcpy(address->sun_path, path.constData(), static_cast<size_t>(path.size()));
+    return true;
+}
+
+// A file descriptor closed when it goes out of scope.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+// A blocking socket connected to `path`, whose every send and receive waits at most
+// `timeoutMs`; -1 with errno set when it cannot be had.
+int connectTo(const QByteArray& path, int timeoutMs) {
+    sockaddr_un address;
+    if (!socketAddress(path, &address)) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return -1;
+    }
+    timeval timeout{};
+    timeout.tv_sec = timeoutMs / 1000;
+    timeout.tv_usec = (timeoutMs % 1000) * 1000;
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    int result;
+    do {
+        result = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+bool sendAll(int fd, const QByteArray& data) {
+    qsizetype sent = 0;
+    while (sent < data.size()) {
+        const ssize_t n = ::send(fd, data.constData() + sent,
+                                 static_cast<size_t>(data.size() - sent), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        sent += n;
+    }
+    return true;
+}
+
 } // namespace
 
 QByteArray openRequest(const QString& path) {
@@ -113,16 +187,82 @@ QString SingleInstance::socketPath() {
                : dir + QStringLiteral("/vorla-") + displayTag() + QStringLiteral(".socket");
 }
 
+// One accepted connection of the same user: its request is read as it comes, at most
+// kMaxRequest bytes within kRequestTimeoutMs; a complete, valid request is answered "OK" and
+// handed on, anything else closes the connection unanswered.
+class SingleInstance::Connection : public QObject {
+  public:
+    Connection(int fd, SingleInstance* owner)
+        : QObject(owner), fd_(fd), owner_(owner), notifier_(fd, QSocketNotifier::Read) {
+        connect(&notifier_, &QSocketNotifier::activated, this, &Connection::read);
+        QTimer::singleShot(kRequestTimeoutMs, this, &Connection::drop);
+    }
+    ~Connection() override {
+        notifier_.setEnabled(false);
+        ::close(fd_);
+    }
+
+    void read() {
+        if (done_) {
+            return;
+        }
+        bool ended = false;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+            if (n > 0) {
+                data_.append(buffer, n);
+                if (data_.size() > kMaxRequest) {
+                    drop();
+                    return;
+                }
+                continue;
+            }
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            ended = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            break;
+        }
+        bool complete = false;
+        const QString path = parseOpenRequest(data_, &complete);
+        if (!complete) {
+            if (ended) {
+                drop();
+            }
+            return;
+        }
+        if (path.isEmpty()) {
+            drop();
+            return;
+        }
+        sendAll(fd_, kReplyOk);
+        drop();
+        Q_EMIT owner_->openRequested(path);
+    }
+
+  private:
+    void drop() {
+        done_ = true;
+        notifier_.setEnabled(false);
+        deleteLater();
+    }
+
+    int fd_;
+    SingleInstance* owner_;
+    QSocketNotifier notifier_;
+    QByteArray data_;
+    bool done_ = false;
+};
+
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}
 
 SingleInstance::~SingleInstance() {
-    if (server_) {
-        server_->close(); // removes the socket file
-    }
+    close();
 }
 
 bool SingleInstance::isListening() const {
-    return server_ && server_->isListening();
+    return listenFd_ >= 0;
 }
 
 bool SingleInstance::handOver(const QString& file, int timeoutMs) {
@@ -130,89 +270,111 @@ bool SingleInstance::handOver(const QString& file, int timeoutMs) {
     if (path.isEmpty() || !isOurSocket(path)) {
         return false;
     }
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(timeoutMs) ||
-        !peerIsSameUser(static_cast<int>(socket.socketDescriptor()))) {
-        return false;
-    }
-    socket.write(openRequest(file));
-    if (!socket.waitForBytesWritten(timeoutMs)) {
+    const Descriptor socket(connectTo(QFile::encodeName(path), timeoutMs));
+    if (socket.get() < 0 || !peerIsSameUser(socket.get()) ||
+        !sendAll(socket.get(), openRequest(file))) {
         return false;
     }
     QByteArray reply;
-    QElapsedTimer timer;
-    timer.start();
-    while (reply.size() < kReplyOk.size() && timer.elapsed() < timeoutMs) {
-        if (!socket.waitForReadyRead(static_cast<int>(timeoutMs - timer.elapsed()))) {
-            break;
+    char buffer[8];
+    while (reply.size() < kReplyOk.size()) {
+        const ssize_t n = ::recv(socket.get(), buffer, sizeof buffer, 0);
+        if (n < 0 && errno == EINTR) {
+            continue;
         }
-        reply += socket.readAll();
+        if (n <= 0) {
+            break; // closed unanswered, or no answer within the time
+        }
+        reply.append(buffer, n);
     }
     return reply == kReplyOk;
 }
 
 bool SingleInstance::listen() {
+    if (isListening()) {
+        return true;
+    }
     const QString path = socketPath();
     if (path.isEmpty()) {
         return false;
     }
-    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+    const QByteArray native = QFile::encodeName(path);
+    sockaddr_un address;
+    if (!socketAddress(native, &address)) {
+        return false;
+    }
+    struct stat st {};
+    if (::lstat(native.constData(), &st) == 0) {
         // A socket file is there: another program listens, or one that ended without removing
-        // it. Only our own socket that nobody answers on is replaced.
+        // it. Only our own socket on which nobody listens any more is replaced.
         if (!isOurSocket(path)) {
             return false;
         }
-        QLocalSocket probe;
-        probe.connectToServer(path);
-        if (probe.waitForConnected(500)) {
+        const int probe = connectTo(native, 500);
+        if (probe >= 0) {
+            ::close(probe);
             return false;
         }
-        QLocalServer::removeServer(path);
+        if (errno != ECONNREFUSED) {
+            return false; // busy or unreachable, not known to be left over: not taken over
+        }
+        ::unlink(native.constData());
     }
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(path)) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
         return false;
     }
-    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::acceptConnection);
+    // The directory is the user's alone; the socket file is opened to the user only as well.
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd); // another start came first: it listens now
+        return false;
+    }
+    if (::chmod(native.constData(), 0600) != 0 || ::lstat(native.constData(), &st) != 0 ||
+        ::listen(fd, 16) != 0) {
+        ::unlink(native.constData());
+        ::close(fd);
+        return false;
+    }
+    listenFd_ = fd;
+    path_ = path;
+    inode_ = st.st_ino;
+    notifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &SingleInstance::acceptConnections);
     return true;
 }
 
-void SingleInstance::acceptConnection() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        if (!peerIsSameUser(static_cast<int>(socket->socketDescriptor()))) {
-            socket->abort(); // another user: dropped without reading
-            socket->deleteLater();
+void SingleInstance::acceptConnections() {
+    for (;;) {
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return; // none waiting any more
+        }
+        if (!peerIsSameUser(fd)) {
+            ::close(fd); // another user: dropped without reading
             continue;
         }
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(socket); });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        QTimer::singleShot(kRequestTimeoutMs, socket, [socket] { socket->abort(); });
-        readRequest(socket);
+        (new Connection(fd, this))->read();
     }
 }
 
-void SingleInstance::readRequest(QLocalSocket* socket) {
-    QByteArray data = socket->property("request").toByteArray() + socket->readAll();
-    if (data.size() > kMaxRequest) {
-        socket->abort();
+void SingleInstance::close() {
+    if (listenFd_ < 0) {
         return;
     }
-    bool complete = false;
-    const QString path = parseOpenRequest(data, &complete);
-    if (!complete) {
-        socket->setProperty("request", data);
-        return;
+    delete notifier_;
+    notifier_ = nullptr;
+    ::close(listenFd_);
+    listenFd_ = -1;
+    // The socket file goes with the program, unless another program's has replaced it.
+    const QByteArray native = QFile::encodeName(path_);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_ino == inode_ &&
+        st.st_uid == ::getuid()) {
+        ::unlink(native.constData());
     }
-    if (path.isEmpty()) {
-        socket->abort();
-        return;
-    }
-    socket->write(kReplyOk);
-    socket->flush();
-    socket->disconnectFromServer();
-    Q_EMIT openRequested(path);
 }
 
 } // namespace vorla::app

@@ -5,14 +5,20 @@
 // ($XDG_RUNTIME_DIR, or a directory /tmp/vorla-<uid> created with mode 0700), which is checked
 // to be a real directory owned by the user and closed to everyone else before it is used; the
 // socket itself is created with access for the user only; and both ends check the other's user
-// with SO_PEERCRED and drop a connection from or to any other user.
+// with SO_PEERCRED and drop a connection from or to any other user. A request is bounded in
+// size and time, and a socket that another program answers on is never taken over.
+//
+// The socket is a plain AF_UNIX stream socket watched by a QSocketNotifier, so that the
+// program loads no network library for it.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+#include <sys/types.h>
+
+class QSocketNotifier;
 
 namespace vorla::app {
 
@@ -39,10 +45,15 @@ class SingleInstance : public QObject {
     void openRequested(const QString& path);
 
   private:
-    void acceptConnection();
-    void readRequest(QLocalSocket* socket);
+    class Connection;
 
-    QLocalServer* server_ = nullptr;
+    void acceptConnections();
+    void close();
+
+    int listenFd_ = -1;
+    QSocketNotifier* notifier_ = nullptr;
+    QString path_;
+    ino_t inode_ = 0; // of the socket file made by this program: only that one is removed
 };
 
 // The request of one hand-over, and its parsing: "VORLA-OPEN 1\n", the path, "\n".

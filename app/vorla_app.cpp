@@ -8,6 +8,7 @@
 #include "app/main_frame.h"
 #include "app/single_instance.h"
 #include "ui/form_font.h"
+#include "ui/vorla_style.h"
 
 #include <QDir>
 #include <QLibraryInfo>
@@ -60,6 +61,9 @@ void setUpApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Vorla"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.3"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vorla"));
+    // The one application style, set before any widget asks for a style.
+    static const bool styled = (QApplication::setStyle(new ui::VorlaStyle), true);
+    (void)styled;
     QApplication::setWindowIcon(applicationIcon());
     // Menus, bars and Qt's dialogs in the form font too: one Japanese face draws every text,
     // as on the desktop the program was made for, and no fallback face has to be searched.

@@ -5,11 +5,14 @@
 
 namespace vorla::ui {
 
+QStringList formFontFaces() {
+    return {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
+            QStringLiteral("Noto Sans CJK JP")};
+}
+
 void installFormFontSubstitutes() {
     static const bool installed = [] {
-        QFont::insertSubstitutions(QString::fromUtf8(kFormFontFamily),
-                                   {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
-                                    QStringLiteral("Noto Sans CJK JP")});
+        QFont::insertSubstitutions(QString::fromUtf8(kFormFontFamily), formFontFaces());
         return true;
     }();
     (void)installed;
@@ -17,8 +20,11 @@ void installFormFontSubstitutes() {
 
 QFont formFont() {
     installFormFontSubstitutes();
-    QFont font(QString::fromUtf8(kFormFontFamily), kFormFontPoints);
+    QFont font;
+    font.setFamilies(formFontFaces() << QString::fromUtf8(kFormFontFamily));
+    font.setPointSize(kFormFontPoints);
     font.setStyleHint(QFont::SansSerif);
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

@@ -1,9 +1,12 @@
 // The font of the forms and dialogs, "ＭＳ Ｐゴシック" at 9 points. No Linux font has that
 // name; it is mapped to the metric-compatible proportional face IPAPGothic, then Noto Sans CJK
 // JP, so that one proportional face draws every text and gives the dialog-unit base units.
+// The font names those faces directly, so that no search through the fallback faces is made
+// for a family that is not there.
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 namespace vorla::ui {
 
@@ -13,7 +16,12 @@ inline constexpr int kFormFontPoints = 9;
 // Registers the substitutes of the form font's family; safe to call more than once.
 void installFormFontSubstitutes();
 
-// The form font, with its substitutes installed.
+// The faces the form font's family stands for, in the order they are preferred.
+QStringList formFontFaces();
+
+// The form font: its faces, unhinted (the outlines as designed, with the same advances, and
+// no glyph through FreeType's autohinter), with the family's substitutes installed for
+// fonts that name it.
 QFont formFont();
 
 } // namespace vorla::ui

@@ -1,0 +1,138 @@
+// Flat variants of Fusion's tall fills: group box frames and scroll bars, in Fusion's colours.
+#include "ui/vorla_style.h"
+
+#include <QGroupBox>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace vorla::ui {
+
+namespace {
+
+// Fusion's space above a group box frame without a title.
+constexpr int kGroupBoxTopMargin = 3;
+
+void drawArrowButton(const QStyle* style, QStyle::PrimitiveElement arrow, const QRect& rect,
+                     bool pressed, const QStyleOption& option, QPainter* painter,
+                     const QWidget* widget) {
+    if (!rect.isValid()) {
+        return;
+    }
+    const QColor window = option.palette.window().color();
+    painter->fillRect(rect, pressed ? window.darker(110) : window.lighter(104));
+    QStyleOption arrowOption = option;
+    arrowOption.rect = rect.adjusted(3, 3, -3, -3);
+    style->drawPrimitive(arrow, &arrowOption, painter, widget);
+}
+
+} // namespace
+
+VorlaStyle::VorlaStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+void VorlaStyle::drawFlatPanel(QPainter* painter, const QRect& rect, const QPalette& palette) {
+    if (rect.width() < 3 || rect.height() < 3) {
+        return;
+    }
+    const QColor window = palette.window().color();
+    const QRect inner = rect.adjusted(1, 1, -1, -1);
+    painter->fillRect(inner, window.darker(101));
+    // The border without its four corner pixels, which keep the window colour: a slight
+    // rounding as Fusion's frame has, without antialiased curves.
+    const QColor border = window.darker(111);
+    painter->fillRect(QRect(rect.left() + 1, rect.top(), rect.width() - 2, 1), border);
+    painter->fillRect(QRect(rect.left() + 1, rect.bottom(), rect.width() - 2, 1), border);
+    painter->fillRect(QRect(rect.left(), rect.top() + 1, 1, rect.height() - 2), border);
+    painter->fillRect(QRect(rect.right(), rect.top() + 1, 1, rect.height() - 2), border);
+    // A lighter inner edge along the top and the left, as Fusion's frame pixmap has.
+    const QColor edge = window.darker(103);
+    painter->fillRect(QRect(inner.left(), inner.top(), inner.width(), 1), edge);
+    painter->fillRect(QRect(inner.left(), inner.top() + 1, 1, inner.height() - 1), edge);
+}
+
+void VorlaStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
+    if (element == PE_FrameGroupBox) {
+        // The frame starts below the title, as Fusion places it.
+        int top = kGroupBoxTopMargin;
+        const auto* group = qobject_cast<const QGroupBox*>(widget);
+        if (!group || group->isCheckable() || !group->title().isEmpty()) {
+            top += std::max(proxy()->pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
+                            option->fontMetrics.height());
+        }
+        drawFlatPanel(painter, option->rect.adjusted(0, top, 0, 0), option->palette);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void VorlaStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                    QPainter* painter, const QWidget* widget) const {
+    if (control == CC_ScrollBar) {
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
+            drawFlatScrollBar(bar, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+void VorlaStyle::drawFlatScrollBar(const QStyleOptionSlider* option, QPainter* painter,
+                                   const QWidget* widget) const {
+    const bool horizontal = option->orientation == Qt::Horizontal;
+    const QColor window = option->palette.window().color();
+    const QRect all = option->rect;
+    painter->fillRect(all, window.darker(104)); // the groove
+    // The line that parts the bar from what it scrolls.
+    const QColor line = window.darker(122);
+    painter->fillRect(horizontal ? QRect(all.left(), all.top(), all.width(), 1)
+                                 : QRect(all.left(), all.top(), 1, all.height()),
+                      line);
+
+    const auto rect = [&](SubControl sc) {
+        return proxy()->subControlRect(CC_ScrollBar, option, sc, widget);
+    };
+    const auto pressed = [&](SubControl sc) {
+        return (option->activeSubControls & sc) && (option->state & State_Sunken);
+    };
+    const QRect sub = rect(SC_ScrollBarSubLine);
+    const QRect add = rect(SC_ScrollBarAddLine);
+    QStyleOption arrows = *option;
+    arrows.state &= ~State_Sunken;
+    drawArrowButton(proxy(), horizontal ? PE_IndicatorArrowLeft : PE_IndicatorArrowUp,
+                    sub.adjusted(horizontal ? 0 : 1, horizontal ? 1 : 0, 0, 0),
+                    pressed(SC_ScrollBarSubLine), arrows, painter, widget);
+    drawArrowButton(proxy(), horizontal ? PE_IndicatorArrowRight : PE_IndicatorArrowDown,
+                    add.adjusted(horizontal ? 0 : 1, horizontal ? 1 : 0, 0, 0),
+                    pressed(SC_ScrollBarAddLine), arrows, painter, widget);
+    const QColor separator = window.darker(112);
+    if (sub.isValid()) {
+        painter->fillRect(horizontal ? QRect(sub.right(), sub.top() + 1, 1, sub.height() - 1)
+                                     : QRect(sub.left() + 1, sub.bottom(), sub.width() - 1, 1),
+                          separator);
+    }
+    if (add.isValid()) {
+        painter->fillRect(horizontal ? QRect(add.left(), add.top() + 1, 1, add.height() - 1)
+                                     : QRect(add.left() + 1, add.top(), add.width() - 1, 1),
+                          separator);
+    }
+
+    const QRect slider = rect(SC_ScrollBarSlider);
+    if (slider.isValid() && (option->state & State_Enabled) && option->maximum > option->minimum) {
+        // A light handle in the grey groove, framed as Fusion's.
+        const QRect body = horizontal ? slider.adjusted(0, 1, 0, 0) : slider.adjusted(1, 0, 0, 0);
+        const bool hover =
+            (option->activeSubControls & SC_ScrollBarSlider) && (option->state & State_MouseOver);
+        QColor fill = window.lighter(105);
+        if (pressed(SC_ScrollBarSlider)) {
+            fill = window.darker(106);
+        } else if (hover) {
+            fill = window.lighter(102);
+        }
+        painter->fillRect(body, line);
+        painter->fillRect(horizontal ? body.adjusted(1, 0, -1, -1) : body.adjusted(0, 1, -1, -1),
+                          fill);
+    }
+}
+
+} // namespace vorla::ui

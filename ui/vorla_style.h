@@ -1,0 +1,33 @@
+// The program's one application style: Fusion, with flat opaque fills where Fusion fills tall
+// areas with translucent pixmaps or gradients (group box frames, scroll bars). Those fills are
+// blended span by span, which for a tall area Qt splits over its thread pool; a flat opaque
+// rectangle is one fast fill and keeps the first paint of a form quick. The look stays that of
+// Fusion: the same colours, borders and geometry.
+#pragma once
+
+#include <QProxyStyle>
+
+class QStyleOptionSlider;
+
+namespace vorla::ui {
+
+class VorlaStyle : public QProxyStyle {
+    Q_OBJECT
+  public:
+    VorlaStyle();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
+
+    // A flat panel frame as the group boxes have: an opaque fill and a one-pixel border with
+    // its corners cut, inside `rect`. Shared with the result form, whose panels are painted.
+    static void drawFlatPanel(QPainter* painter, const QRect& rect, const QPalette& palette);
+
+  private:
+    void drawFlatScrollBar(const QStyleOptionSlider* option, QPainter* painter,
+                           const QWidget* widget) const;
+};
+
+} // namespace vorla::ui
