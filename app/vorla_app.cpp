@@ -7,6 +7,7 @@
 #include "app/app_icons.h"
 #include "app/main_frame.h"
 #include "app/single_instance.h"
+#include "ui/accessibility.h"
 #include "ui/form_font.h"
 #include "ui/vorla_style.h"
 
@@ -65,6 +66,7 @@ void setUpApplication(QApplication& app) {
     static const bool styled = (QApplication::setStyle(new ui::VorlaStyle), true);
     (void)styled;
     QApplication::setWindowIcon(applicationIcon());
+    ui::installAccessibility();
     // Menus, bars and Qt's dialogs in the form font too: one Japanese face draws every text,
     // as on the desktop the program was made for, and no fallback face has to be searched.
     QApplication::setFont(ui::formFont());

@@ -2,9 +2,8 @@
 // headings, and a push-style button with its Emin in each of the eight value cells.
 #include "ui/freeze_thaw_dlg.h"
 
+#include <QAbstractButton>
 #include <QLabel>
-
-#include <array>
 
 namespace vorla::ui {
 
@@ -33,24 +32,17 @@ constexpr int rowY(int row) {
     return kTop + kWeatherHeight + kSectionHeight + row * kRowHeight;
 }
 
-struct Cell {
-    int id;
-    int column;
-    int row;
-    const char* emin;
-};
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
-// Down each column, then on to the next: the index order of the group.
-constexpr std::array<Cell, 8> kCells{{
-    {1013, 0, 0, "85"},
-    {1014, 0, 1, "70"},
-    {1017, 1, 0, "70"},
-    {1018, 1, 1, "60"},
-    {1019, 2, 0, "85"},
-    {1020, 2, 1, "70"},
-    {1021, 3, 0, "60"},
-    {1022, 3, 1, "60"},
-}};
+// A heading as one line for a name: without the blanks that break it on the form.
+QString unbroken(std::string_view heading) {
+    QString text = qs(heading);
+    text.remove(QLatin1Char(' '));
+    text.remove(QChar(0x3000));
+    return text;
+}
 
 } // namespace
 
@@ -65,30 +57,37 @@ CFreezeThawDlg::CFreezeThawDlg(QWidget* owner, MessageService& messages)
 
     // Column headings: the weather over two columns each, then the section of each column.
     addCell({kLeft, kTop, kHeadingWidth, kWeatherHeight + kSectionHeight}, QString());
-    addCell({columnX(0), kTop, 2 * kColumnWidth, kWeatherHeight},
-            QStringLiteral("気象状況が激しい場合または凍結融解がしばしば繰り返される場合"));
-    addCell({columnX(2), kTop, 2 * kColumnWidth, kWeatherHeight},
-            QStringLiteral("気象作用が激しくない場合、氷点下の気温になることがまれな場合"));
+    const EMinTable& table = kEMinTable;
+    for (int half = 0; half < 2; ++half) {
+        addCell({columnX(2 * half), kTop, 2 * kColumnWidth, kWeatherHeight},
+                qs(table.weather[half]));
+    }
     for (int column = 0; column < 4; ++column) {
         addCell({columnX(column), kTop + kWeatherHeight, kColumnWidth, kSectionHeight},
-                column % 2 == 0 ? QStringLiteral("断面が薄い場合")
-                                : QStringLiteral(" 断面が一般の 場合"));
+                qs(table.section[column % 2]));
     }
 
     // Row headings, then the value cells row by row so that Tab and the arrows read the
     // table line by line.
-    addCell({kLeft, rowY(0), kHeadingWidth, kRowHeight},
-            QStringLiteral("　しばしば水で　飽和される場合"));
-    addCell({kLeft, rowY(1), kHeadingWidth, kRowHeight}, QStringLiteral("普通の露出状態の場合"));
     for (int row = 0; row < 2; ++row) {
-        for (const Cell& cell : kCells) {
+        addCell({kLeft, rowY(row), kHeadingWidth, kRowHeight}, qs(table.exposure[row]));
+    }
+    // Each button is named with its column and row, as a screen reader reads a table cell:
+    // "weather／section／exposure: Emin".
+    for (int row = 0; row < 2; ++row) {
+        for (const EMinTable::Cell& cell : table.cells) {
             if (cell.row != row) {
                 continue;
             }
             const DlgRect frame{columnX(cell.column), rowY(row), kColumnWidth, kRowHeight};
             addCell(frame, QString());
-            addRadio(cell.id, {frame.x + 12, frame.y + 4, frame.width - 24, 14},
-                     QString::fromLatin1(cell.emin), kPushLike);
+            QAbstractButton* button =
+                addRadio(cell.controlId, {frame.x + 12, frame.y + 4, frame.width - 24, 14},
+                         qs(cell.emin), kPushLike);
+            button->setAccessibleName(QStringLiteral("%1／%2／%3: %4")
+                                          .arg(unbroken(table.weather[cell.column / 2]),
+                                               unbroken(table.section[cell.column % 2]),
+                                               unbroken(table.exposure[row]), qs(cell.emin)));
         }
     }
 

@@ -2,6 +2,7 @@
 // exchange over the registered controls, placement on every show, Next, Back and Abort.
 #include "ui/step_dialog.h"
 
+#include "ui/accessibility.h"
 #include "ui/form_font.h"
 #include "ui/formula_figure.h"
 
@@ -120,6 +121,7 @@ StepDialog::StepDialog(QWidget* owner, MessageService& messages, const QString& 
                          Qt::MSWindowsFixedSizeDialogHint),
       owner_(owner), ownerGiven_(owner != nullptr), messages_(messages), labels_(std::move(labels)),
       units_(formFont()) {
+    installAccessibility();
     setWindowTitle(title);
     setFont(formFont());
     setModal(true);

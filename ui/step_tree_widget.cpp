@@ -2,6 +2,8 @@
 #include "ui/step_tree_widget.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTimer>
 
 namespace vorla::ui {
 
@@ -12,13 +14,42 @@ StepTreeWidget::StepTreeWidget(QWidget* parent) : QTreeWidget(parent) {
     setItemsExpandable(false); // a click only selects; the branches open by selection
     setExpandsOnDoubleClick(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Items, not rows: the tree has one column, so the look is the same, and assistive
+    // technology's Toggle of an item selects that item (Qt's selection of "rows" counts the
+    // rows of the whole tree and took the item's row within its parent for one).
+    setSelectionBehavior(QAbstractItemView::SelectItems);
     setFrameShape(QFrame::Box);
     setFocusPolicy(Qt::StrongFocus);
     setIndentation(12);
     setAccessibleName(QStringLiteral("照査の手順"));
+    // The hidden header's one section is still a child for assistive technology: named after
+    // the tree, not "1".
+    setHeaderLabels({accessibleName()});
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &StepTreeWidget::followSelection);
 }
 
-TreeItemId StepTreeWidget::selectedItem() const { return idOf(currentItem()); }
+TreeItemId StepTreeWidget::selectedItem() const {
+    // An item selected by other means than the caret (assistive technology's Selection and
+    // Table interfaces, an item's Toggle action) is the position of the run at once, before
+    // the caret has followed it.
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return idOf(selected.size() == 1 ? selected.front() : currentItem());
+}
+
+void StepTreeWidget::followSelection() {
+    // After the selection model has finished its change: the caret moves to the one selected
+    // item, and a selection emptied by a Toggle or a clear falls back on the caret item, so
+    // that exactly one item is selected between changes.
+    QTimer::singleShot(0, this, [this] {
+        const QList<QTreeWidgetItem*> selected = selectedItems();
+        if (selected.size() == 1 && selected.front() != currentItem()) {
+            setCurrentItem(selected.front(), 0, QItemSelectionModel::NoUpdate);
+        } else if (selected.isEmpty() && currentItem()) {
+            setCurrentItem(currentItem(), 0, QItemSelectionModel::ClearAndSelect);
+        }
+    });
+}
 
 void StepTreeWidget::selectItem(TreeItemId id) {
     QTreeWidgetItem* item = itemOf(id);

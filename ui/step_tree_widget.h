@@ -1,5 +1,6 @@
 // The step tree of the result form: a tree view that shows the fourteen positions of a run.
-// Its selected item is the position of the run; a click only selects.
+// Its selected item is the position of the run; a click only selects, and so does a selection
+// made through assistive technology.
 #pragma once
 
 #include "sequencing/screen.h"
@@ -10,7 +11,7 @@ namespace vorla::ui {
 
 class StepTreeWidget : public QTreeWidget, public StepTree {
     Q_OBJECT
-public:
+  public:
     explicit StepTreeWidget(QWidget* parent = nullptr);
 
     TreeItemId selectedItem() const override;
@@ -19,6 +20,9 @@ public:
 
     static QTreeWidgetItem* itemOf(TreeItemId id) { return reinterpret_cast<QTreeWidgetItem*>(id); }
     static TreeItemId idOf(QTreeWidgetItem* item) { return reinterpret_cast<TreeItemId>(item); }
+
+  private:
+    void followSelection();
 };
 
 } // namespace vorla::ui

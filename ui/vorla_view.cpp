@@ -4,6 +4,7 @@
 #include "sequencing/result_boxes.h"
 #include "sequencing/step_sequencer.h"
 #include "sequencing/step_tree_items.h"
+#include "ui/accessibility.h"
 #include "ui/form_font.h"
 #include "ui/message_service.h"
 #include "ui/step_form_factory.h"
@@ -48,6 +49,7 @@ DialogUnits fittedUnits() {
 } // namespace
 
 CVorlaView::CVorlaView(QWidget* parent) : QScrollArea(parent), units_(fittedUnits()) {
+    installAccessibility();
     setWidgetResizable(false);
     setFrameShape(QFrame::NoFrame);
     buildForm();

@@ -1,0 +1,183 @@
+// What assistive technology can do with the program's widgets, through Qt's accessible
+// interfaces (the objects the AT-SPI bridge serves): read-only boxes refuse every edit, a
+// selection in the step tree moves the position of the run, and the Emin buttons are named
+// with their row and column.
+#include "app/main_frame.h"
+#include "sequencing/step_index.h"
+#include "ui/freeze_thaw_dlg.h"
+#include "ui/step_tree_widget.h"
+#include "ui/vorla_view.h"
+#include "widget_test_support.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QtTest>
+
+#include <functional>
+
+using namespace vorla;
+
+namespace {
+
+using Edit = std::function<void(QAccessibleInterface*)>;
+
+QAccessibleInterface* accessibleOf(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void editRoutes_data() {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<QString>("edited"); // what an editable entry reads after it
+        QTest::addRow("insert") << Edit([](QAccessibleInterface* a) {
+            a->editableTextInterface()->insertText(0, QStringLiteral("NG"));
+        }) << QStringLiteral("NGOK");
+        QTest::addRow("delete") << Edit([](QAccessibleInterface* a) {
+            a->editableTextInterface()->deleteText(0, 1);
+        }) << QStringLiteral("K");
+        QTest::addRow("replace") << Edit([](QAccessibleInterface* a) {
+            a->editableTextInterface()->replaceText(0, 2, QStringLiteral("NG"));
+        }) << QStringLiteral("NG");
+        QTest::addRow("value") << Edit([](QAccessibleInterface* a) {
+            a->setText(QAccessible::Value, QStringLiteral("NG"));
+        }) << QStringLiteral("NG");
+    }
+
+    // A verdict box of the result form keeps its text whatever assistive technology sends,
+    // also when it became read-only after its accessible object was made; an entry that takes
+    // input takes the same edit.
+    void editRoutes() {
+        QFETCH(Edit, edit);
+        QFETCH(QString, edited);
+        app::CMainFrame frame;
+        frame.view()->onInitialUpdate();
+        QLineEdit* verdict = frame.view()->box(1027);
+        QVERIFY(verdict && verdict->isReadOnly());
+        verdict->setText(QStringLiteral("OK"));
+
+        QAccessibleInterface* a = accessibleOf(verdict);
+        QVERIFY(a && a->textInterface() && a->editableTextInterface());
+        QVERIFY(a->state().readOnly);
+        QVERIFY(!a->state().editable);
+        QCOMPARE(a->text(QAccessible::Value), QStringLiteral("OK"));
+        QCOMPARE(a->textInterface()->text(0, -1), QStringLiteral("OK"));
+        edit(a);
+        QCOMPARE(verdict->text(), QStringLiteral("OK"));
+
+        QLineEdit entry;
+        entry.setText(QStringLiteral("OK"));
+        QAccessibleInterface* e = accessibleOf(&entry);
+        QVERIFY(e->state().editable);
+        edit(e);
+        QCOMPARE(entry.text(), edited);
+
+        entry.setText(QStringLiteral("OK"));
+        entry.setReadOnly(true);
+        QVERIFY(e->state().readOnly);
+        edit(e);
+        QCOMPARE(entry.text(), QStringLiteral("OK"));
+    }
+
+    void treeRoutes_data() {
+        QTest::addColumn<int>("route");
+        QTest::addRow("table: select the row") << 0;
+        QTest::addRow("item: Toggle") << 1;
+    }
+
+    // An item chosen through the table interface or its Toggle action is the item Start
+    // reads, and it alone is selected; the Toggle of a nested item (its row within its parent
+    // differs from its row in the tree) selects that item and no other. A second Toggle does
+    // not leave the tree without a selected item.
+    void treeRoutes() {
+        QFETCH(int, route);
+        app::CMainFrame frame;
+        frame.view()->onInitialUpdate();
+        ui::StepTreeWidget* tree = frame.view()->tree();
+        const VerificationRecord& record = frame.view()->record();
+        QAccessibleInterface* a = accessibleOf(tree);
+        QVERIFY(a && a->tableInterface());
+
+        // "<6．4．2>強度照査": row 0 of its parent, row 9 of the tree as shown.
+        QTreeWidgetItem* strength =
+            ui::StepTreeWidget::itemOf(record.treeItems[static_cast<int>(StepIndex::Strength)]);
+        QVERIFY(strength);
+        int row = -1;
+        for (int r = 0; r < a->tableInterface()->rowCount(); ++r) {
+            if (a->tableInterface()->cellAt(r, 0)->text(QAccessible::Name) == strength->text(0)) {
+                row = r;
+            }
+        }
+        QCOMPARE(row, 9);
+        QAccessibleInterface* cell = a->tableInterface()->cellAt(row, 0);
+        if (route == 0) {
+            QVERIFY(a->tableInterface()->selectRow(row));
+        } else {
+            QVERIFY(cell->actionInterface());
+            cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
+        QCOMPARE(tree->selectedItem(), ui::StepTreeWidget::idOf(strength));
+        QTRY_COMPARE(tree->currentItem(), strength);
+        QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem*>{strength});
+
+        cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QTRY_COMPARE(tree->selectedItems(), QList<QTreeWidgetItem*>{strength});
+        QCOMPARE(tree->selectedItem(), ui::StepTreeWidget::idOf(strength));
+    }
+
+    // The header section that the hidden header still offers is named after the tree.
+    void treeHeaderName() {
+        app::CMainFrame frame;
+        frame.view()->onInitialUpdate();
+        QAccessibleInterface* a = accessibleOf(frame.view()->tree());
+        for (int i = 0; i < a->childCount(); ++i) {
+            QAccessibleInterface* child = a->child(i);
+            if (child->role() == QAccessible::ColumnHeader) {
+                QCOMPARE(child->text(QAccessible::Name), QStringLiteral("照査の手順"));
+            }
+        }
+    }
+
+    void eMinNames() {
+        QMainWindow window;
+        testing::RecordingMessages messages;
+        ui::CFreezeThawDlg form(&window, messages);
+        const QString severe =
+            QStringLiteral("気象状況が激しい場合または凍結融解がしばしば繰り返される場合");
+        const QString mild =
+            QStringLiteral("気象作用が激しくない場合、氷点下の気温になることがまれな場合");
+        const QString thin = QStringLiteral("断面が薄い場合");
+        const QString ordinary = QStringLiteral("断面が一般の場合");
+        const QString wet = QStringLiteral("しばしば水で飽和される場合");
+        const QString exposed = QStringLiteral("普通の露出状態の場合");
+        const QString sep = QStringLiteral("／");
+        const struct {
+            int id;
+            QString name;
+        } expected[] = {
+            {1013, severe + sep + thin + sep + wet + QStringLiteral(": 85")},
+            {1014, severe + sep + thin + sep + exposed + QStringLiteral(": 70")},
+            {1017, severe + sep + ordinary + sep + wet + QStringLiteral(": 70")},
+            {1018, severe + sep + ordinary + sep + exposed + QStringLiteral(": 60")},
+            {1019, mild + sep + thin + sep + wet + QStringLiteral(": 85")},
+            {1020, mild + sep + thin + sep + exposed + QStringLiteral(": 70")},
+            {1021, mild + sep + ordinary + sep + wet + QStringLiteral(": 60")},
+            {1022, mild + sep + ordinary + sep + exposed + QStringLiteral(": 60")},
+        };
+        for (const auto& cell : expected) {
+            QAbstractButton* button = form.button(cell.id);
+            QVERIFY(button);
+            QCOMPARE(accessibleOf(button)->text(QAccessible::Name), cell.name);
+            QVERIFY(cell.name.endsWith(button->text()));
+        }
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

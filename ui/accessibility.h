@@ -1,0 +1,27 @@
+// What assistive technology (a screen reader over AT-SPI) sees of the program's widgets, where
+// Qt's own accessible objects are not enough. Everything of that kind lives here, so that the
+// widgets' look and layout may change without losing it.
+#pragma once
+
+#include <QString>
+
+class QAbstractButton;
+class QLineEdit;
+class QWidget;
+
+namespace vorla::ui {
+
+// Installs the program's accessible objects: line edits whose text cannot be changed through
+// assistive technology while they are read-only (Qt's own take any text through the
+// EditableText interface and the value, read-only or not). Call once, after the application
+// object exists; further calls do nothing.
+void installAccessibility();
+
+// A note of the form that explains a control: screen readers read it as the control's
+// description.
+void describeBy(QWidget* control, const QString& note);
+
+// A formula figure or another picture: its role for assistive technology is image.
+void markAsImage(QWidget* picture);
+
+} // namespace vorla::ui
