@@ -15,9 +15,7 @@
 
 namespace vorla::app {
 
-namespace {
-
-QString reasonOf(int error) {
+QString fileErrorReason(int error) {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
@@ -42,6 +40,10 @@ QString reasonOf(int error) {
         return QString::fromLocal8Bit(strerror(error));
     }
 }
+
+namespace {
+
+QString reasonOf(int error) { return fileErrorReason(error); }
 
 QString openFailure(const QString& path, const QString& reason) {
     return QStringLiteral("ファイル %1 を開けませんでした。\n%2")

@@ -9,6 +9,9 @@
 
 namespace vorla::app {
 
+// The reason shown in a message for an errno value of opening, reading or writing a file.
+QString fileErrorReason(int error);
+
 class CVorlaDoc : public QObject {
     Q_OBJECT
   public:

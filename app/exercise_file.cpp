@@ -1,0 +1,516 @@
+// Exercise files: the writer lays the fields out in the order of the record; the reader lets
+// Qt's parser check the JSON and its UTF-8, then walks the text once more for what the parser
+// does not tell (a key given twice, the exact spelling of each number, the key at which a
+// damaged text breaks), and checks every field before any of them is applied.
+#include "app/exercise_file.h"
+
+#include "app/vorla_doc.h"
+#include "sequencing/number_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <charconv>
+#include <cmath>
+#include <fcntl.h>
+#include <map>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace vorla::app {
+
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The second walk over a text that Qt's parser accepted up to `end`.
+
+struct TextWalk {
+    std::map<std::string, std::string> numbers; // "inputs.cover" -> "30", as spelled
+    std::string duplicate;                      // the first key given twice, as a path
+    std::string lastKey;                        // the path of the last key seen before `end`
+};
+
+// Appends the code point as UTF-8.
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// Reads the string that starts at text[i] == '"' and leaves i after its closing quote; escapes
+// are decoded, so "\u0061" and "a" are the same key.
+std::string readString(const char* text, qsizetype& i, qsizetype end) {
+    std::string out;
+    ++i;
+    while (i < end && text[i] != '"') {
+        if (text[i] != '\\') {
+            out += text[i++];
+            continue;
+        }
+        if (++i >= end) {
+            break;
+        }
+        const char e = text[i++];
+        switch (e) {
+        case 'b':
+            out += '\b';
+            break;
+        case 'f':
+            out += '\f';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'u': {
+            char32_t c = 0;
+            for (int k = 0; k < 4 && i < end; ++k) {
+                c = c * 16 + static_cast<char32_t>(std::max(0, hexValue(text[i++])));
+            }
+            // A high surrogate followed by its low half is one code point.
+            if (c >= 0xD800 && c < 0xDC00 && i + 6 <= end && text[i] == '\\' &&
+                text[i + 1] == 'u') {
+                char32_t low = 0;
+                for (int k = 0; k < 4; ++k) {
+                    low = low * 16 + static_cast<char32_t>(std::max(0, hexValue(text[i + 2 + k])));
+                }
+                if (low >= 0xDC00 && low < 0xE000) {
+                    c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                    i += 6;
+                }
+            }
+            appendUtf8(out, c);
+            break;
+        }
+        default: // \" \\ \/
+            out += e;
+            break;
+        }
+    }
+    ++i; // the closing quote
+    return out;
+}
+
+TextWalk walkText(const QByteArray& bytes, qsizetype end) {
+    struct Frame {
+        bool object = false;
+        bool expectKey = false;
+        std::string key;
+        std::set<std::string> keys;
+    };
+    TextWalk walk;
+    std::vector<Frame> frames;
+    auto path = [&frames] {
+        std::string p;
+        for (const Frame& f : frames) {
+            if (f.object && !f.key.empty()) {
+                p += p.empty() ? f.key : "." + f.key;
+            }
+        }
+        return p;
+    };
+    const char* text = bytes.constData();
+    end = std::min(end, bytes.size());
+    qsizetype i = 0;
+    while (i < end) {
+        const char c = text[i];
+        if (c == '{' || c == '[') {
+            frames.push_back(Frame{c == '{', c == '{', {}, {}});
+            ++i;
+        } else if (c == '}' || c == ']') {
+            if (!frames.empty()) {
+                frames.pop_back();
+            }
+            ++i;
+        } else if (c == ',') {
+            if (!frames.empty() && frames.back().object) {
+                frames.back().expectKey = true;
+            }
+            ++i;
+        } else if (c == ':') {
+            if (!frames.empty()) {
+                frames.back().expectKey = false;
+            }
+            ++i;
+        } else if (c == '"') {
+            std::string s = readString(text, i, end);
+            if (!frames.empty() && frames.back().object && frames.back().expectKey) {
+                Frame& f = frames.back();
+                f.key = s;
+                walk.lastKey = path();
+                if (!f.keys.insert(std::move(s)).second && walk.duplicate.empty()) {
+                    walk.duplicate = walk.lastKey;
+                }
+            }
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            const qsizetype start = i;
+            while (i < end && (std::isdigit(static_cast<unsigned char>(text[i])) ||
+                               text[i] == '-' || text[i] == '+' || text[i] == '.' ||
+                               text[i] == 'e' || text[i] == 'E')) {
+                ++i;
+            }
+            if (frames.size() <= 2) {
+                walk.numbers[path()] = std::string(text + start, static_cast<size_t>(i - start));
+            }
+        } else {
+            ++i; // blanks and the letters of true, false and null
+        }
+    }
+    return walk;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Messages
+
+QString openFailure(const QString& fileName, const QString& reason) {
+    return QStringLiteral("演習データ %1 を開けませんでした。\n%2").arg(fileName, reason);
+}
+
+QString fieldFailure(const QString& fileName, const QString& field, const QString& reason) {
+    return openFailure(fileName, QStringLiteral("項目 %1: %2").arg(field, reason));
+}
+
+QString rangeText(const RecordField& f) {
+    const char* kind = f.kind == RecordFieldKind::Double ? "数値" : "整数";
+    return qs(formatGeneral(f.min)) + QStringLiteral(" から ") + qs(formatGeneral(f.max)) +
+           QStringLiteral(" までの") + QString::fromUtf8(kind) + QStringLiteral("ではありません。");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values
+
+// The number as spelled in the file, read exactly; falls back to Qt's value when the walk
+// could not see it (it always can for a text that Qt accepted).
+double numberOf(const TextWalk& walk, const std::string& path, const QJsonValue& value) {
+    const auto it = walk.numbers.find(path);
+    if (it != walk.numbers.end()) {
+        if (const std::optional<double> exact = readNumber(it->second)) {
+            return *exact;
+        }
+    }
+    return value.toDouble();
+}
+
+} // namespace
+
+QByteArray exactNumberText(double value) {
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? QByteArray(buffer, end - buffer) : QByteArray("null");
+}
+
+std::optional<QString> setFieldValue(const RecordField& field, double value,
+                                     VerificationRecord& record) {
+    if (!std::isfinite(value)) {
+        return QStringLiteral("有限の数値ではありません。");
+    }
+    if (field.kind != RecordFieldKind::Double && value != std::trunc(value)) {
+        return QStringLiteral("整数ではありません。");
+    }
+    if (field.kind == RecordFieldKind::Choice) {
+        if (!field.acceptsChoice(static_cast<int>(std::clamp(value, -2.0, 1e6)))) {
+            return QStringLiteral("-1 から %1 までの選択ではありません。").arg(field.choiceCount - 1);
+        }
+    } else if (!field.accepts(value)) {
+        if (!field.onlyValues.empty()) {
+            QStringList values;
+            for (double v : field.onlyValues) {
+                values << qs(formatGeneral(v));
+            }
+            return values.join(QStringLiteral("、")) + QStringLiteral(" のいずれでもありません。");
+        }
+        return rangeText(field);
+    }
+    if (field.kind == RecordFieldKind::Double) {
+        record.*field.number = value;
+    } else {
+        record.*field.integer = static_cast<int>(value);
+    }
+    return std::nullopt;
+}
+
+QByteArray exerciseText(const VerificationRecord& record, const QDateTime& written) {
+    auto str = [](const QString& s) {
+        // Through Qt's writer, so that any character is escaped as JSON wants it.
+        QByteArray quoted = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
+        return quoted.mid(1, quoted.size() - 2);
+    };
+    auto section = [&record](RecordFieldRole role) {
+        QByteArray out;
+        for (const RecordField& f : kRecordFields) {
+            if (f.role != role) {
+                continue;
+            }
+            out += out.isEmpty() ? "\n" : ",\n";
+            out += "    \"" + QByteArray(f.name.data(), static_cast<qsizetype>(f.name.size())) +
+                   "\": ";
+            if (f.kind == RecordFieldKind::Double) {
+                const double v = record.*f.number;
+                out += std::isfinite(v) ? exactNumberText(v) : QByteArray("null");
+            } else {
+                out += QByteArray::number(record.*f.integer);
+            }
+        }
+        return out + "\n  }";
+    };
+    QByteArray out = "{\n";
+    out += "  \"format\": \"" + QByteArray(kExerciseFormat) + "\",\n";
+    out += "  \"version\": " + QByteArray::number(kExerciseVersion) + ",\n";
+    out += "  \"program\": " + str(QStringLiteral("Vorla " VORLA_VERSION_TEXT)) + ",\n";
+    out += "  \"written\": " + str(written.toUTC().toString(Qt::ISODate)) + ",\n";
+    out += "  \"inputs\": {" + section(RecordFieldRole::Input) + ",\n";
+    out += "  \"results\": {" + section(RecordFieldRole::Result) + "\n";
+    out += "}\n";
+    return out;
+}
+
+ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName) {
+    ExerciseReading reading;
+    auto fail = [&reading](QString message) {
+        reading.error = std::move(message);
+        return reading;
+    };
+    if (text.size() > kMaxExerciseFileSize) {
+        return fail(openFailure(fileName, QStringLiteral("1 MiB を超えるファイルです。")));
+    }
+    if (text.trimmed().isEmpty()) {
+        return fail(openFailure(fileName, QStringLiteral("空のファイルです。")));
+    }
+    if (text.startsWith("\xEF\xBB\xBF")) {
+        return fail(openFailure(fileName,
+                                QStringLiteral("先頭にバイト順マーク (BOM) があります。")));
+    }
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        const TextWalk walk = walkText(text, parseError.offset);
+        const QString where =
+            QStringLiteral("%1 バイト目で JSON として読めません (%2)。")
+                .arg(parseError.offset + 1)
+                .arg(parseError.errorString());
+        return walk.lastKey.empty()
+                   ? fail(openFailure(fileName, where))
+                   : fail(fieldFailure(fileName, qs(walk.lastKey), where));
+    }
+    const TextWalk walk = walkText(text, text.size());
+    if (!walk.duplicate.empty()) {
+        return fail(fieldFailure(fileName, qs(walk.duplicate), QStringLiteral("二度あります。")));
+    }
+    if (!doc.isObject()) {
+        return fail(openFailure(fileName, QStringLiteral("JSON のオブジェクトではありません。")));
+    }
+    const QJsonObject root = doc.object();
+    if (root.value(QStringLiteral("format")).toString() != QLatin1String(kExerciseFormat)) {
+        return fail(fieldFailure(fileName, QStringLiteral("format"),
+                                 QStringLiteral("\"%1\" ではありません。").arg(kExerciseFormat)));
+    }
+    const QJsonValue version = root.value(QStringLiteral("version"));
+    const double v = version.isDouble() ? numberOf(walk, "version", version) : 0.0;
+    if (!version.isDouble() || v != std::trunc(v) || v < 1) {
+        return fail(fieldFailure(fileName, QStringLiteral("version"),
+                                 QStringLiteral("1 以上の整数ではありません。")));
+    }
+    if (v > kExerciseVersion) {
+        return fail(fieldFailure(
+            fileName, QStringLiteral("version"),
+            QStringLiteral("版 %1 はこのプログラムより新しい形式です (読めるのは版 %2 まで)。")
+                .arg(qs(formatGeneral(v)))
+                .arg(kExerciseVersion)));
+    }
+
+    ExerciseData data;
+    for (const char* key : {"program", "written"}) {
+        const QJsonValue value = root.value(QLatin1String(key));
+        if (!value.isUndefined() && !value.isString()) {
+            return fail(fieldFailure(fileName, QLatin1String(key),
+                                     QStringLiteral("文字列ではありません。")));
+        }
+    }
+    data.program = root.value(QStringLiteral("program")).toString();
+    data.written = root.value(QStringLiteral("written")).toString();
+
+    const QStringList known{QStringLiteral("format"), QStringLiteral("version"),
+                            QStringLiteral("program"), QStringLiteral("written"),
+                            QStringLiteral("inputs"), QStringLiteral("results")};
+    for (const QString& key : root.keys()) {
+        if (!known.contains(key)) {
+            data.unknownKeys << key;
+        }
+    }
+    for (const RecordFieldRole role : {RecordFieldRole::Input, RecordFieldRole::Result}) {
+        const bool inputs = role == RecordFieldRole::Input;
+        const QString sectionName = inputs ? QStringLiteral("inputs") : QStringLiteral("results");
+        const QJsonValue section = root.value(sectionName);
+        if (section.isUndefined()) {
+            continue;
+        }
+        if (!section.isObject()) {
+            return fail(fieldFailure(fileName, sectionName,
+                                     QStringLiteral("JSON のオブジェクトではありません。")));
+        }
+        const QJsonObject fields = section.toObject();
+        for (const QString& key : fields.keys()) {
+            const RecordField* f = findRecordField(key.toStdString());
+            if (f == nullptr || f->role != role) {
+                data.unknownKeys << sectionName + QLatin1Char('.') + key;
+            }
+        }
+        for (size_t row = 0; row < kRecordFields.size(); ++row) {
+            const RecordField& f = kRecordFields[row];
+            const QString name = qs(f.name);
+            if (f.role != role || !fields.contains(name)) {
+                continue;
+            }
+            const QJsonValue value = fields.value(name);
+            const QString path = sectionName + QLatin1Char('.') + name;
+            if (!inputs && value.isNull() && f.kind == RecordFieldKind::Double) {
+                data.record.*f.number = std::nan(""); // a result that was not a finite number
+                continue;
+            }
+            if (!value.isDouble()) {
+                return fail(fieldFailure(fileName, path, QStringLiteral("数値ではありません。")));
+            }
+            const double number = numberOf(walk, path.toStdString(), value);
+            if (const std::optional<QString> refused = setFieldValue(f, number, data.record)) {
+                return fail(fieldFailure(fileName, path, *refused));
+            }
+            if (inputs) {
+                data.given.set(row);
+            }
+        }
+    }
+    reading.data = std::move(data);
+    return reading;
+}
+
+ExerciseReading readExerciseFile(const QString& path) {
+    const QString fileName = QDir::toNativeSeparators(path);
+    ExerciseReading reading;
+    // Non-blocking, so that a named pipe or a device never stalls the program; the size is
+    // known before anything is read.
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        reading.error = openFailure(fileName, fileErrorReason(errno));
+        return reading;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool directory = S_ISDIR(st.st_mode);
+        ::close(fd);
+        reading.error = openFailure(fileName, directory
+                                                  ? fileErrorReason(EISDIR)
+                                                  : QStringLiteral("通常のファイルではありません。"));
+        return reading;
+    }
+    if (st.st_size > kMaxExerciseFileSize) {
+        ::close(fd);
+        reading.error = openFailure(fileName, QStringLiteral("1 MiB を超えるファイルです。"));
+        return reading;
+    }
+    QByteArray text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            const int e = errno;
+            ::close(fd);
+            reading.error = openFailure(fileName, fileErrorReason(e));
+            return reading;
+        }
+        if (n == 0) {
+            break;
+        }
+        text.append(buffer, n);
+        if (text.size() > kMaxExerciseFileSize) { // the file grew while it was read
+            ::close(fd);
+            reading.error = openFailure(fileName, QStringLiteral("1 MiB を超えるファイルです。"));
+            return reading;
+        }
+    }
+    ::close(fd);
+    return readExerciseText(text, fileName);
+}
+
+bool saveExerciseFile(const QString& path, const QByteArray& text, QString* error) {
+    const QString fileName = QDir::toNativeSeparators(path);
+    auto failed = [&](const QString& reason) {
+        if (error) {
+            *error = QStringLiteral("演習データ %1 に保存できませんでした。\n%2").arg(fileName, reason);
+        }
+        return false;
+    };
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        return failed(info.isDir() ? fileErrorReason(EISDIR)
+                                   : QStringLiteral("通常のファイルではありません。"));
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return failed(file.errorString());
+    }
+    if (file.write(text) != text.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return failed(reason);
+    }
+    if (!file.commit()) {
+        return failed(file.errorString());
+    }
+    return true;
+}
+
+QString unknownKeysNotice(const QStringList& keys, const QString& fileName) {
+    if (keys.isEmpty()) {
+        return {};
+    }
+    return QStringLiteral("演習データ %1 の次の項目は知らない項目なので無視しました:\n%2")
+        .arg(fileName, keys.join(QStringLiteral(", ")));
+}
+
+} // namespace vorla::app

@@ -1,0 +1,184 @@
+// The run without a screen: forms that show their members as the entries would, read them
+// back as Next does, and never come up twice; a tree that only remembers its selection.
+#include "sequencing/headless_run.h"
+
+#include "sequencing/result_boxes.h"
+#include "sequencing/step_sequencer.h"
+#include "sequencing/step_tree_items.h"
+
+#include <map>
+#include <type_traits>
+
+namespace vorla {
+
+namespace {
+
+class HeadlessTree final : public StepTree {
+  public:
+    TreeItemId selectedItem() const override { return selected_; }
+    void selectItem(TreeItemId item) override { selected_ = item; }
+    TreeItemId insertItem(std::string_view, TreeItemId) override { return ++count_; }
+
+  private:
+    TreeItemId selected_ = kNoTreeItem;
+    TreeItemId count_ = kNoTreeItem;
+};
+
+class HeadlessBoxes final : public ResultBoxes {
+  public:
+    explicit HeadlessBoxes(HeadlessRun& run) : run_(run) {
+        for (size_t i = 0; i < kResultBoxes.size(); ++i) {
+            positions_[kResultBoxes[i].id] = i;
+        }
+    }
+    void setBoxText(int boxId, std::string_view text) override {
+        const auto it = positions_.find(boxId);
+        if (it != positions_.end()) {
+            run_.boxes[it->second] = std::string(text);
+        }
+    }
+
+  private:
+    HeadlessRun& run_;
+    std::map<int, size_t> positions_;
+};
+
+class HeadlessMessages final : public MessageService {
+  public:
+    explicit HeadlessMessages(HeadlessRun& run) : run_(run) {}
+    void showMessage(std::string_view text, std::string_view caption, int style) override {
+        RunMessage m{std::string(text), std::string(caption), style};
+        if (style == kStyleStop && !run_.failure) {
+            run_.failure = m;
+        }
+        run_.messages.push_back(std::move(m));
+    }
+
+  private:
+    HeadlessRun& run_;
+};
+
+struct RunState {
+    HeadlessRun& run;
+    const VerificationRecord typed; // the values as the user typed them, before the run
+    const GivenFields& given;
+    HeadlessMessages& messages;
+
+    bool typedField(std::string_view name) const {
+        const RecordField* f = findRecordField(name);
+        return f != nullptr && given.test(static_cast<size_t>(f - kRecordFields.data()));
+    }
+};
+
+// The entries of a form as a map from control ID to text, pressed buttons by group.
+struct Entries final : FieldSink, FieldSource {
+    std::map<int, std::string> texts;
+    std::map<int, int> pressed;
+    void setEntryText(int id, std::string_view text) override { texts[id] = std::string(text); }
+    void pressButton(const FieldBinding& group, int index) override {
+        const int count = static_cast<int>(group.buttonIds.size());
+        pressed[group.controlId] = (index >= 0 && index < count) ? index : -1;
+    }
+    std::string entryText(int id) const override {
+        const auto it = texts.find(id);
+        return it == texts.end() ? std::string() : it->second;
+    }
+    int pressedButton(const FieldBinding& group) const override {
+        const auto it = pressed.find(group.controlId);
+        return it == pressed.end() ? -1 : it->second;
+    }
+};
+
+template <class Form> class HeadlessForm final : public Form {
+  public:
+    explicit HeadlessForm(RunState& state) : state_(state) {}
+
+    int showModal() override {
+        if (passed_) {
+            // A check sent the run back to a form that was already left with Next: the same
+            // values would fail again, so the run ends on the message of that check.
+            if (!state_.run.failure) {
+                state_.run.failure = state_.run.messages.empty()
+                                         ? RunMessage{"照査が同じ入力画面に戻りました",
+                                                      "エラー：照査", kStyleStop}
+                                         : state_.run.messages.back();
+            }
+            return kDialogCancelled;
+        }
+        applyTypedOverPresets();
+        // Shown as the entries would show the members, then read back as Next reads them.
+        Entries entries;
+        const std::vector<FieldBinding> fields = this->bindings();
+        fillFields(fields, entries);
+        if (const std::optional<ExchangeFailure> failure = readFields(fields, entries)) {
+            state_.messages.showMessage(failure->message, kExchangeCaption, kExchangeStyle);
+            if (!state_.run.failure) {
+                state_.run.failure = state_.run.messages.back();
+            }
+            return kDialogCancelled;
+        }
+        passed_ = true;
+        return kDialogAccepted;
+    }
+
+  private:
+    // The chloride diffusion form starts from coefficients chosen from the binder; the values
+    // the user gave stand instead.
+    void applyTypedOverPresets() {
+        if constexpr (std::is_same_v<Form, DiffusionForm>) {
+            const VerificationRecord& t = state_.typed;
+            if (state_.typedField("coefACl")) {
+                this->coefACl = t.coefACl;
+            }
+            if (state_.typedField("coefBCl")) {
+                this->coefBCl = t.coefBCl;
+            }
+            if (state_.typedField("coefCCl")) {
+                this->coefCCl = t.coefCCl;
+            }
+        }
+    }
+
+    RunState& state_;
+    bool passed_ = false;
+};
+
+class HeadlessFactory final : public StepFormFactory {
+  public:
+    explicit HeadlessFactory(RunState& state) : state_(state) {}
+    StepForms createForms() override {
+        return {
+            std::make_unique<HeadlessForm<SelectMethodForm>>(state_),
+            std::make_unique<HeadlessForm<CommonItemsForm>>(state_),
+            std::make_unique<HeadlessForm<CarbonationForm>>(state_),
+            std::make_unique<HeadlessForm<ChlorideForm>>(state_),
+            std::make_unique<HeadlessForm<FreezeThawForm>>(state_),
+            std::make_unique<HeadlessForm<WatertightForm>>(state_),
+            std::make_unique<HeadlessForm<StrengthForm>>(state_),
+            std::make_unique<HeadlessForm<CarbRateForm>>(state_),
+            std::make_unique<HeadlessForm<DiffusionForm>>(state_),
+            std::make_unique<HeadlessForm<DynModulusForm>>(state_),
+            std::make_unique<HeadlessForm<PermeabilityForm>>(state_),
+        };
+    }
+
+  private:
+    RunState& state_;
+};
+
+} // namespace
+
+HeadlessRun runHeadless(VerificationRecord& record, const GivenFields& given) {
+    HeadlessRun run;
+    HeadlessTree tree;
+    HeadlessBoxes boxes(run);
+    HeadlessMessages messages(run);
+    buildStepTree(tree, record);
+    tree.selectItem(record.treeItems[toInt(StepIndex::Root)]);
+    RunState state{run, record, given, messages};
+    HeadlessFactory factory(state);
+    StepSequencer(record, tree, boxes, messages, factory).run();
+    return run;
+}
+
+} // namespace vorla
