@@ -1,6 +1,8 @@
 // Command-line parsing with Qt's parser, so that the usual forms (--opt=value, --) work.
 #include "app/command_line.h"
 
+#include "app/evaluate_command.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 
@@ -25,6 +27,7 @@ ShellCommand parseCommandLine(const QStringList& arguments, const QString& worki
     parser.addOption(version);
     parser.addOption(print);
     parser.addOption(printTo);
+    addEvaluateOptions(parser); // run from main() before the application exists
     parser.addPositionalArgument(QStringLiteral("ファイル"),
                                  QStringLiteral("開く、または印刷する Vorla ファイル。"),
                                  QStringLiteral("[ファイル...]"));

@@ -186,9 +186,9 @@ TextWalk walkText(const QByteArray& bytes, qsizetype end) {
             }
         } else if (c == '-' || (c >= '0' && c <= '9')) {
             const qsizetype start = i;
-            while (i < end && (std::isdigit(static_cast<unsigned char>(text[i])) ||
-                               text[i] == '-' || text[i] == '+' || text[i] == '.' ||
-                               text[i] == 'e' || text[i] == 'E')) {
+            while (i < end &&
+                   (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '-' ||
+                    text[i] == '+' || text[i] == '.' || text[i] == 'e' || text[i] == 'E')) {
                 ++i;
             }
             if (frames.size() <= 2) {
@@ -251,7 +251,8 @@ std::optional<QString> setFieldValue(const RecordField& field, double value,
     }
     if (field.kind == RecordFieldKind::Choice) {
         if (!field.acceptsChoice(static_cast<int>(std::clamp(value, -2.0, 1e6)))) {
-            return QStringLiteral("-1 から %1 までの選択ではありません。").arg(field.choiceCount - 1);
+            return QStringLiteral("-1 から %1 までの選択ではありません。")
+                .arg(field.choiceCount - 1);
         }
     } else if (!field.accepts(value)) {
         if (!field.onlyValues.empty()) {
@@ -319,20 +320,18 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
         return fail(openFailure(fileName, QStringLiteral("空のファイルです。")));
     }
     if (text.startsWith("\xEF\xBB\xBF")) {
-        return fail(openFailure(fileName,
-                                QStringLiteral("先頭にバイト順マーク (BOM) があります。")));
+        return fail(
+            openFailure(fileName, QStringLiteral("先頭にバイト順マーク (BOM) があります。")));
     }
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         const TextWalk walk = walkText(text, parseError.offset);
-        const QString where =
-            QStringLiteral("%1 バイト目で JSON として読めません (%2)。")
-                .arg(parseError.offset + 1)
-                .arg(parseError.errorString());
-        return walk.lastKey.empty()
-                   ? fail(openFailure(fileName, where))
-                   : fail(fieldFailure(fileName, qs(walk.lastKey), where));
+        const QString where = QStringLiteral("%1 バイト目で JSON として読めません (%2)。")
+                                  .arg(parseError.offset + 1)
+                                  .arg(parseError.errorString());
+        return walk.lastKey.empty() ? fail(openFailure(fileName, where))
+                                    : fail(fieldFailure(fileName, qs(walk.lastKey), where));
     }
     const TextWalk walk = walkText(text, text.size());
     if (!walk.duplicate.empty()) {
@@ -371,9 +370,9 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
     data.program = root.value(QStringLiteral("program")).toString();
     data.written = root.value(QStringLiteral("written")).toString();
 
-    const QStringList known{QStringLiteral("format"), QStringLiteral("version"),
+    const QStringList known{QStringLiteral("format"),  QStringLiteral("version"),
                             QStringLiteral("program"), QStringLiteral("written"),
-                            QStringLiteral("inputs"), QStringLiteral("results")};
+                            QStringLiteral("inputs"),  QStringLiteral("results")};
     for (const QString& key : root.keys()) {
         if (!known.contains(key)) {
             data.unknownKeys << key;
@@ -440,9 +439,9 @@ ExerciseReading readExerciseFile(const QString& path) {
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const bool directory = S_ISDIR(st.st_mode);
         ::close(fd);
-        reading.error = openFailure(fileName, directory
-                                                  ? fileErrorReason(EISDIR)
-                                                  : QStringLiteral("通常のファイルではありません。"));
+        reading.error =
+            openFailure(fileName, directory ? fileErrorReason(EISDIR)
+                                            : QStringLiteral("通常のファイルではありません。"));
         return reading;
     }
     if (st.st_size > kMaxExerciseFileSize) {
@@ -481,7 +480,8 @@ bool saveExerciseFile(const QString& path, const QByteArray& text, QString* erro
     const QString fileName = QDir::toNativeSeparators(path);
     auto failed = [&](const QString& reason) {
         if (error) {
-            *error = QStringLiteral("演習データ %1 に保存できませんでした。\n%2").arg(fileName, reason);
+            *error =
+                QStringLiteral("演習データ %1 に保存できませんでした。\n%2").arg(fileName, reason);
         }
         return false;
     };

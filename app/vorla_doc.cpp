@@ -43,7 +43,9 @@ QString fileErrorReason(int error) {
 
 namespace {
 
-QString reasonOf(int error) { return fileErrorReason(error); }
+QString reasonOf(int error) {
+    return fileErrorReason(error);
+}
 
 QString openFailure(const QString& path, const QString& reason) {
     return QStringLiteral("ファイル %1 を開けませんでした。\n%2")

@@ -98,10 +98,10 @@ template <class Form> class HeadlessForm final : public Form {
             // A check sent the run back to a form that was already left with Next: the same
             // values would fail again, so the run ends on the message of that check.
             if (!state_.run.failure) {
-                state_.run.failure = state_.run.messages.empty()
-                                         ? RunMessage{"照査が同じ入力画面に戻りました",
-                                                      "エラー：照査", kStyleStop}
-                                         : state_.run.messages.back();
+                state_.run.failure =
+                    state_.run.messages.empty()
+                        ? RunMessage{"照査が同じ入力画面に戻りました", "エラー：照査", kStyleStop}
+                        : state_.run.messages.back();
             }
             return kDialogCancelled;
         }
