@@ -208,7 +208,7 @@ long long gridSize(const std::vector<Sweep>& sweeps) {
 }
 
 QString boxHeading(size_t position) {
-    const BoxSpec& b = kResultBoxes[position];
+    const BoxRow& b = kResultBoxes[position];
     return qs(kResultPanels[static_cast<size_t>(b.panel)].title) + QLatin1Char(' ') + qs(b.label);
 }
 

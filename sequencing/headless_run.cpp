@@ -31,8 +31,8 @@ class HeadlessBoxes final : public ResultBoxes {
             positions_[kResultBoxes[i].id] = i;
         }
     }
-    void setBoxText(int boxId, std::string_view text) override {
-        const auto it = positions_.find(boxId);
+    void setBoxText(Box box, std::string_view text) override {
+        const auto it = positions_.find(box);
         if (it != positions_.end()) {
             run_.boxes[it->second] = std::string(text);
         }
@@ -40,7 +40,7 @@ class HeadlessBoxes final : public ResultBoxes {
 
   private:
     HeadlessRun& run_;
-    std::map<int, size_t> positions_;
+    std::map<Box, size_t> positions_;
 };
 
 class HeadlessMessages final : public MessageService {

@@ -11,8 +11,9 @@ namespace vorla {
 namespace {
 
 std::string boxText(const HeadlessRun& run, int boxId) {
+    const Box box = static_cast<Box>(boxId);
     for (size_t i = 0; i < kResultBoxes.size(); ++i) {
-        if (kResultBoxes[i].id == boxId) {
+        if (kResultBoxes[i].id == box) {
             return run.boxes[i].value_or("(not written)");
         }
     }
