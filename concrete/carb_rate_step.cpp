@@ -45,17 +45,25 @@ class CarbRateStep final : public Step {
         if (r.method == 0) {
             // αp = a + b · W/B, where the binder for carbonation is C + 0.7 S: the slag counts
             // with 0.7 of its amount, the fly ash not at all.
-            r.alphaP = (water * b) / (slag * 0.7 + opc) + a;
+            const double carbBinder = slag * 0.7 + opc;
+            ctx.note(Note::CarbBinder, carbBinder);
+            r.alphaP = (water * b) / carbBinder + a;
             showBox(ctx.boxes, Box::AlphaP, r.alphaP);
             // γp · αp / αk <= 1.0
-            showBoxText(ctx.boxes, Box::VerdictCarbonation, verdictOf(gammaP * r.alphaP, r.alphaK));
+            const double factored = gammaP * r.alphaP;
+            ctx.note(Note::Factored, factored);
+            showBoxText(ctx.boxes, Box::VerdictCarbonation, verdictOf(factored, r.alphaK));
         } else {
             // The largest αp that passes, and the W/(C + 0.7 S) of the regression that gives
             // it, turned into a ratio to the whole binder by (C + 0.7 S) / (C + F + S). The
             // binder may be proportions or amounts; the water takes no part.
             r.alphaP = r.alphaK / gammaP;
             showBox(ctx.boxes, Box::AlphaP, r.alphaP);
-            r.wcCarbonation = ((slag * 0.7 + opc) * (r.alphaP - a)) / b / (flyAsh + slag + opc);
+            const double carbBinder = slag * 0.7 + opc;
+            const double binder = flyAsh + slag + opc;
+            ctx.note(Note::CarbBinder, carbBinder);
+            ctx.note(Note::Binder, binder);
+            r.wcCarbonation = (carbBinder * (r.alphaP - a)) / b / binder;
             showBox(ctx.boxes, Box::WcCarbonation, r.wcCarbonation);
         }
         return std::nullopt;

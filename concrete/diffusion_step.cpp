@@ -38,7 +38,7 @@ class DiffusionStep final : public Step {
         form_.gammaPCl = r.gammaPCl;
         // a, b and c are chosen afresh from the binder before every show, never taken from the
         // record: what the user entered last time is replaced.
-        const Coefficients preset = presetFor(r, ctx.messages);
+        const Coefficients preset = presetFor(ctx);
         form_.coefACl = preset.a;
         form_.coefBCl = preset.b;
         form_.coefCCl = preset.c;
@@ -67,18 +67,24 @@ class DiffusionStep final : public Step {
 
   private:
     // Exact comparisons with zero: only whether fly ash and slag are present matters.
-    static Coefficients presetFor(const VerificationRecord& r, MessageService& messages) {
+    // The row of the preset table is reported: 0 portland, 1 slag, 2 fly ash, 3 slag at a low W/C.
+    static Coefficients presetFor(StepContext& ctx) {
+        const VerificationRecord& r = ctx.record;
         if (r.massFlyAsh != 0.0) {
+            ctx.note(Note::DiffusionPreset, 2);
             return kOwnCoefficients;
         }
         if (r.massSlag == 0.0) {
+            ctx.note(Note::DiffusionPreset, 0);
             return kPortlandCement;
         }
         if (r.method == 0 && r.wbRatio < kSlagLowestWb) {
-            messages.showMessage("W/Cが低いので、示方書に記載されている係数は使えません",
-                                 "警告：塩化物イオン拡大係数の回帰式", kStyleExclamation);
+            ctx.note(Note::DiffusionPreset, 3);
+            ctx.messages.showMessage("W/Cが低いので、示方書に記載されている係数は使えません",
+                                     "警告：塩化物イオン拡大係数の回帰式", kStyleExclamation);
             return kOwnCoefficients;
         }
+        ctx.note(Note::DiffusionPreset, 1);
         return kSlagCement;
     }
 
@@ -89,9 +95,12 @@ class DiffusionStep final : public Step {
         const double a = r.coefACl;
         const double b = r.coefBCl;
         const double x = r.wbRatio;
-        r.diffP = 3.15 * std::pow(10.0, a * std::pow(x, 2.0) + b * x + r.coefCCl + 7.0);
+        const double exponent = a * std::pow(x, 2.0) + b * x + r.coefCCl + 7.0;
+        r.diffP = 3.15 * std::pow(10.0, exponent);
 
         const double vertex = (b / a) * -0.5; // -b / 2a
+        ctx.note(Note::Exponent, exponent);
+        ctx.note(Note::Vertex, vertex);
         if (vertex > x) {
             r.diffP = 0.0;
             ctx.messages.showMessage(kRegressionText, kRegressionCaption, kStyleStop);
@@ -99,7 +108,9 @@ class DiffusionStep final : public Step {
         }
         showBox(ctx.boxes, Box::DiffP, r.diffP);
         // γp · Dp / Dk <= 1.0
-        showBoxText(ctx.boxes, Box::VerdictChloride, verdictOf(r.diffP * r.gammaPCl, r.diffK));
+        const double factored = r.diffP * r.gammaPCl;
+        ctx.note(Note::Factored, factored);
+        showBoxText(ctx.boxes, Box::VerdictChloride, verdictOf(factored, r.diffK));
         return std::nullopt;
     }
 
@@ -114,6 +125,8 @@ class DiffusionStep final : public Step {
 
         const double limit = std::log10(std::pow(10.0, 7.0) * 3.15);
         const double d = std::pow(b, 2.0) - ((limit + r.coefCCl) - std::log10(r.diffP)) * a * 4.0;
+        ctx.note(Note::LogLimit, limit);
+        ctx.note(Note::Discriminant, d);
         if (d >= 0.0) {
             r.wcChloride = (std::sqrt(d) - b) / (a + a);
             showBox(ctx.boxes, Box::WcChloride, r.wcChloride);

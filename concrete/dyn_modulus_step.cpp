@@ -38,15 +38,19 @@ constexpr Piece kInverseWc[] = {
 constexpr double kInverseWcOtherwise = 70.0;
 
 // A value that is not a number matches no row and gives none, rather than the last row's.
-double lookUp(std::span<const Piece> table, double otherwise, double x) {
+// The row that applied (the table's length for `otherwise`) goes to the calculation sheet.
+double lookUp(const StepContext& ctx, std::span<const Piece> table, double otherwise, double x) {
     if (std::isnan(x)) {
         return x;
     }
-    for (const Piece& p : table) {
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        const Piece& p = table[row];
         if (x > p.above) {
+            ctx.note(Note::TableRow, static_cast<double>(row));
             return p.slope == 0.0 ? p.base : (p.from - x) * p.slope + p.base;
         }
     }
+    ctx.note(Note::TableRow, static_cast<double>(table.size()));
     return otherwise;
 }
 
@@ -88,13 +92,17 @@ class DynModulusStep final : public Step {
         case kStandardConditions:
             if (r.method == 0) {
                 // The typed Ep is ignored: Ep follows from the W/B in percent.
-                r.modP = lookUp(kPredictedEp, kPredictedEpOtherwise, 100.0 * r.wbRatio);
+                const double w = 100.0 * r.wbRatio;
+                ctx.note(Note::WPercent, w);
+                r.modP = lookUp(ctx, kPredictedEp, kPredictedEpOtherwise, w);
                 showVerdict(ctx);
             } else {
                 // The Ep that the check demands, and the W/C that gives it.
                 r.modP = r.modK * r.gammaPFreeze;
                 showBox(ctx.boxes, Box::ModP, r.modP);
-                r.wcFreezeThaw = lookUp(kInverseWc, kInverseWcOtherwise, r.modP) * 0.01;
+                const double wc = lookUp(ctx, kInverseWc, kInverseWcOtherwise, r.modP);
+                ctx.note(Note::WcPercent, wc);
+                r.wcFreezeThaw = wc * 0.01;
                 showBox(ctx.boxes, Box::WcFreezeThaw, r.wcFreezeThaw);
             }
             break;
@@ -111,7 +119,9 @@ class DynModulusStep final : public Step {
     static void showVerdict(StepContext& ctx) {
         const VerificationRecord& r = ctx.record;
         showBox(ctx.boxes, Box::ModP, r.modP);
-        showBoxText(ctx.boxes, Box::VerdictFreezeThaw, verdictOf(r.modK * r.gammaPFreeze, r.modP));
+        const double factored = r.modK * r.gammaPFreeze;
+        ctx.note(Note::Factored, factored);
+        showBoxText(ctx.boxes, Box::VerdictFreezeThaw, verdictOf(factored, r.modP));
     }
 
     DynModulusForm& form_;

@@ -32,8 +32,9 @@ class PermeabilityStep final : public Step {
         showBox(ctx.boxes, Box::PermP, r.permP);
         // γp · Kp / Kk <= 1.0, tested on the unrounded values by a product, so Kk = 0 needs
         // no guard. The method plays no part and its required-W/C box is never written.
-        showBoxText(ctx.boxes, Box::VerdictPermeability,
-                    verdictOf(r.permP * r.gammaPPerm, r.permK));
+        const double factored = r.permP * r.gammaPPerm;
+        ctx.note(Note::Factored, factored);
+        showBoxText(ctx.boxes, Box::VerdictPermeability, verdictOf(factored, r.permK));
         return std::nullopt;
     }
 

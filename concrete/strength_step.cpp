@@ -50,13 +50,16 @@ class StrengthStep final : public Step {
 
         if (r.method == 0) {
             // W/B of the entered mix; the binder sum is formed fly ash, slag, OPC.
-            r.wbRatio = r.massWater / (r.massFlyAsh + r.massSlag + r.massOpc);
+            const double binder = r.massFlyAsh + r.massSlag + r.massOpc;
+            ctx.note(Note::Binder, binder);
+            r.wbRatio = r.massWater / binder;
             showBox(ctx.boxes, Box::WbRatio, r.wbRatio);
             r.fcp = r.coefBStrength / r.wbRatio + r.coefAStrength;
             showBox(ctx.boxes, Box::Fcp, r.fcp);
             // γp · f'ck / f'cp <= 1.0, tested as f'ck · γp against f'cp.
-            showBoxText(ctx.boxes, Box::VerdictStrength,
-                        verdictOf(r.fck * r.gammaPStrength, r.fcp));
+            const double factored = r.fck * r.gammaPStrength;
+            ctx.note(Note::Factored, factored);
+            showBoxText(ctx.boxes, Box::VerdictStrength, verdictOf(factored, r.fcp));
         } else {
             // f'cp = a + b / (W/B) solved for W/B with f'cp = γp · f'ck. The mix takes no part
             // and the verdict box keeps its text.

@@ -3,6 +3,7 @@
 // sequencer's (step_order.h).
 #pragma once
 
+#include "sequencing/run_log.h"
 #include "sequencing/screen.h"
 #include "sequencing/step_form.h"
 #include "sequencing/step_index.h"
@@ -16,10 +17,18 @@ struct StepContext {
     VerificationRecord& record;
     ResultBoxes& boxes;
     MessageService& messages;
+    RunLog* log = nullptr; // the calculation sheet's record of the run, if one is kept
+
+    // Reports an intermediate that no box shows.
+    void note(Note n, double value) const {
+        if (log) {
+            log->note(n, value);
+        }
+    }
 };
 
 class Step {
-public:
+  public:
     virtual ~Step() = default;
 
     virtual StepForm& form() = 0;

@@ -6,17 +6,48 @@
 
 namespace vorla {
 
-StepSequencer::StepSequencer(VerificationRecord& record, StepTree& tree, ResultBoxes& boxes,
-                             MessageService& messages, StepFormFactory& forms)
-    : record_(record), tree_(tree), boxes_(boxes), messages_(messages), forms_(forms) {}
+namespace {
 
-void StepSequencer::select(StepIndex item) { tree_.selectItem(record_.treeItems[toInt(item)]); }
+// The boxes and message boxes as a step sees them when the run is logged: every write and
+// every message goes to the screen and is reported to the log.
+class LoggedScreen final : public ResultBoxes, public MessageService {
+  public:
+    LoggedScreen(ResultBoxes& boxes, MessageService& messages, RunLog& log)
+        : boxes_(boxes), messages_(messages), log_(log) {}
+
+    void setBoxText(Box box, std::string_view text) override {
+        boxes_.setBoxText(box, text);
+        log_.boxWritten(box, text);
+    }
+    void showMessage(std::string_view text, std::string_view caption, int style) override {
+        log_.messageShown(text, caption, style);
+        messages_.showMessage(text, caption, style);
+    }
+
+  private:
+    ResultBoxes& boxes_;
+    MessageService& messages_;
+    RunLog& log_;
+};
+
+} // namespace
+
+StepSequencer::StepSequencer(VerificationRecord& record, StepTree& tree, ResultBoxes& boxes,
+                             MessageService& messages, StepFormFactory& forms, RunLog* log)
+    : record_(record), tree_(tree), boxes_(boxes), messages_(messages), forms_(forms), log_(log) {}
+
+void StepSequencer::select(StepIndex item) {
+    tree_.selectItem(record_.treeItems[toInt(item)]);
+}
 
 void StepSequencer::run() {
     StepForms forms = forms_.createForms();
     const auto steps = makeSteps(forms);
     finish_ = false;
     failedShows_ = 0;
+    if (log_) {
+        log_->runStarted(record_);
+    }
 
     while (!finish_) {
         int position = stepPosition(stepIndexOfItem(tree_.selectedItem(), record_));
@@ -31,12 +62,18 @@ void StepSequencer::run() {
             break;
         }
     }
+    if (log_) {
+        log_->runEnded(record_);
+    }
     // The forms are destroyed here; the record, the boxes and the tree keep what the run left.
 }
 
 StepSequencer::Flow StepSequencer::runStep(int position, Step& step) {
     const StepRow& row = kStepOrder[position];
     if (!isShown(row, record_)) {
+        if (log_) {
+            log_->stepSkipped(row.item);
+        }
         if (position + 1 == kStepCount) {
             finish_ = true;
         }
@@ -44,7 +81,20 @@ StepSequencer::Flow StepSequencer::runStep(int position, Step& step) {
         return Flow::Dispatch;
     }
 
-    StepContext ctx{record_, boxes_, messages_};
+    if (log_) {
+        log_->stepStarted(row.item);
+    }
+    std::optional<LoggedScreen> logged;
+    if (log_) {
+        logged.emplace(boxes_, messages_, *log_);
+    }
+    StepContext ctx{record_, logged ? static_cast<ResultBoxes&>(*logged) : boxes_,
+                    logged ? static_cast<MessageService&>(*logged) : messages_, log_};
+    const auto ended = [&](StepEnd end) {
+        if (log_) {
+            log_->stepEnded(row.item, end, record_);
+        }
+    };
     StepForm& form = step.form();
     step.fill(ctx);
     select(row.item);
@@ -53,8 +103,10 @@ StepSequencer::Flow StepSequencer::runStep(int position, Step& step) {
 
     switch (outcomeOf(form.showModal(), form.backRequested)) {
     case StepOutcome::Abort:
+        ended(StepEnd::Aborted);
         return Flow::EndRun;
     case StepOutcome::Failed:
+        ended(StepEnd::FormFailed);
         if (row.failedGoesOn) {
             return Flow::NextStep;
         }
@@ -72,9 +124,11 @@ StepSequencer::Flow StepSequencer::runStep(int position, Step& step) {
 
     step.takeBack(ctx);
     if (const std::optional<StepIndex> exit = step.compute(ctx)) {
+        ended(StepEnd::CheckFailed);
         select(*exit);
         return Flow::Dispatch;
     }
+    ended(StepEnd::Computed);
     if (form.backRequested == 1) {
         form.backRequested = 0;
         if (const std::optional<StepIndex> target = backTarget(position, record_)) {

@@ -2,6 +2,7 @@
 // item until a step ends it.
 #pragma once
 
+#include "sequencing/run_log.h"
 #include "sequencing/screen.h"
 #include "sequencing/step_forms.h"
 #include "sequencing/verification_record.h"
@@ -12,14 +13,14 @@ namespace vorla {
 inline constexpr int kMaxShowAttempts = 3;
 
 class StepSequencer {
-public:
+  public:
     StepSequencer(VerificationRecord& record, StepTree& tree, ResultBoxes& boxes,
-                  MessageService& messages, StepFormFactory& forms);
+                  MessageService& messages, StepFormFactory& forms, RunLog* log = nullptr);
 
     // OnStart: creates the eleven forms, runs the steps and destroys the forms.
     void run();
 
-private:
+  private:
     enum class Flow { Dispatch, NextStep, EndRun };
 
     Flow runStep(int position, Step& step);
@@ -30,6 +31,7 @@ private:
     ResultBoxes& boxes_;
     MessageService& messages_;
     StepFormFactory& forms_;
+    RunLog* log_;
     bool finish_ = false;
     int failedShows_ = 0;
 };

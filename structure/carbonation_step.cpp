@@ -56,7 +56,11 @@ class CarbonationStep final : public Step {
         showBox(ctx.boxes, Box::GammaCb, r.gammaCb);
 
         // yd = γcb · αd · √t solved for αd; √t · γcb is formed first.
-        r.alphaD = r.yD / (std::sqrt(static_cast<double>(r.designLife)) * r.gammaCb);
+        const double sqrtT = std::sqrt(static_cast<double>(r.designLife));
+        const double gammaCbSqrtT = sqrtT * r.gammaCb;
+        ctx.note(Note::SqrtT, sqrtT);
+        ctx.note(Note::GammaCbSqrtT, gammaCbSqrtT);
+        r.alphaD = r.yD / gammaCbSqrtT;
         showBox(ctx.boxes, Box::AlphaD, r.alphaD);
 
         // αd = αk · βe · γc solved for αk; γc · βe is formed first.

@@ -14,40 +14,58 @@ namespace {
 // Co at the concrete surface by the location: a falling polyline in the height h above the sea
 // (m) for the splash zone and the shoreline, in the distance d from the coast (km) for the
 // rest. A height on a bound belongs to the lower row, a distance on a bound to the higher one.
-std::optional<double> surfaceChloride(int zone, double h, double d) {
+// Also gives the row that applied (0 to 10 in this order) for the calculation sheet.
+struct SurfaceChloride {
+    double co;
+    int row;
+    bool clamped; // a Co below 0 was replaced by 0
+};
+
+std::optional<SurfaceChloride> surfaceChloride(int zone, double h, double d) {
     double co = 0.0;
+    int row = 0;
     switch (zone) {
     case 0:
     case 1:
         if (h <= 4.0) {
             co = zone == 0 ? 13.0 - h * 2.125 : 9.0 - h * 1.125;
+            row = zone;
         } else if (h <= 10.0) {
             co = 4.5 - (h - 4.0) * 0.25;
+            row = 2;
         } else if (h <= 20.0) {
             co = 3.0 - (h - 10.0) * 0.1;
+            row = 3;
         } else if (h <= 40.0) {
             co = 2.0 - (h - 20.0) * 0.025;
+            row = 4;
         } else {
             co = 1.5;
+            row = 5;
         }
         break;
     case 2:
         if (d < 0.1) {
             co = 9.0 - d * 45.0;
+            row = 6;
         } else if (d < 0.25) {
             co = 4.5 - (d - 0.1) * 10.0;
+            row = 7;
         } else if (d < 0.5) {
             co = 3.0 - (d - 0.25) * 4.0;
+            row = 8;
         } else if (d < 1.0) {
             co = 2.0 - (d - 0.5);
+            row = 9;
         } else {
             co = 1.5 - (d - 1.0) * 0.75;
+            row = 10;
         }
         break;
     default:
         return std::nullopt;
     }
-    return co < 0.0 ? 0.0 : co;
+    return co < 0.0 ? SurfaceChloride{0.0, row, true} : SurfaceChloride{co, row, false};
 }
 
 // The double nearest 2/3: Dd of concrete with cracks within the allowable width.
@@ -82,7 +100,7 @@ class ChlorideStep final : public Step {
     std::optional<StepIndex> compute(StepContext& ctx) override {
         VerificationRecord& r = ctx.record;
 
-        const std::optional<double> co =
+        const std::optional<SurfaceChloride> co =
             surfaceChloride(r.coastZoneChoice, r.seaHeight, r.coastDistance);
         if (!co) {
             ctx.messages.showMessage("海岸からの距離を入力してください",
@@ -90,7 +108,9 @@ class ChlorideStep final : public Step {
                                      kStyleStop);
             return StepIndex::Chloride;
         }
-        r.c0 = *co;
+        r.c0 = co->co;
+        ctx.note(Note::CoRow, co->row);
+        ctx.note(Note::CoClamped, co->clamped ? 1.0 : 0.0);
         showBox(ctx.boxes, Box::C0, r.c0);
         showBox(ctx.boxes, Box::CLim, r.cLim);
         showBox(ctx.boxes, Box::GammaCl, r.gammaCl);
@@ -103,6 +123,8 @@ class ChlorideStep final : public Step {
         // Dd = (0.1c)² / (x² · 4t). Outside 0 < y < 2 x is no number and neither are Dd, Dk.
         const double y = r.cLim / (r.gammaCl * r.c0 * r.gammaI);
         const double x = ierfc(y);
+        ctx.note(Note::ErfcArgument, y);
+        ctx.note(Note::ErfcRoot, x);
         const double coverCm = 0.1 * r.cover;
         const double fourT = static_cast<double>(4LL * r.designLife); // exact in 64 bits
         r.diffD = std::pow(coverCm, 2.0) / (std::pow(x, 2.0) * fourT);

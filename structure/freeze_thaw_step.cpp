@@ -49,9 +49,11 @@ class FreezeThawStep final : public Step {
         showBox(ctx.boxes, Box::ModD, r.modD);
 
         r.modK = r.gammaC * r.modD;
-        if (r.modK > kModulusCeiling) {
+        const bool capped = r.modK > kModulusCeiling;
+        if (capped) {
             r.modK = kModulusCeiling;
         }
+        ctx.note(Note::ModulusCapped, capped ? 1.0 : 0.0);
         showBox(ctx.boxes, Box::ModK, r.modK);
         return std::nullopt;
     }

@@ -1,0 +1,96 @@
+// What a section of the calculation sheet is built from: the record as the step left it, the
+// intermediates it reported, the texts it wrote into the boxes and the messages it gave; and
+// the writer that turns them into rows. Each step's rows are in structure_sections.cpp and
+// concrete_sections.cpp.
+#pragma once
+
+#include "sequencing/result_boxes.h"
+#include "sequencing/run_log.h"
+#include "sequencing/verification_record.h"
+#include "sheet/calc_sheet.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vorla {
+
+struct LoggedMessage {
+    std::string text, caption;
+    int style = 0;
+};
+
+struct StepTrace {
+    const VerificationRecord& record;
+    std::array<double, kNoteCount> notes;
+    std::vector<std::pair<Box, std::string>> boxes; // the last text of each box written
+    std::vector<LoggedMessage> messages;
+
+    double note(Note n) const { return notes[static_cast<std::size_t>(n)]; }
+    bool has(Note n) const { return !std::isnan(note(n)); }
+    // The text the step wrote into a box; nullptr when it wrote none.
+    const std::string* boxText(Box box) const;
+};
+
+// No box: a value the step shows nowhere, or an intermediate.
+inline constexpr Box kNoBox = static_cast<Box>(0);
+
+class SectionWriter {
+  public:
+    SectionWriter(const StepTrace& trace, SheetSection& section)
+        : trace_(trace), section_(section) {}
+
+    const StepTrace& trace() const { return trace_; }
+    const VerificationRecord& record() const { return trace_.record; }
+
+    // The text of a value: what its box shows if the step wrote it, else "%3.2f".
+    std::string shown(Box boxId, double value) const;
+
+    // A value entered in a form or taken from an earlier step.
+    void input(std::string symbol, std::string meaning, Box boxId, double value,
+               std::string unit = {});
+    // A computed value: formula, values substituted, result.
+    void result(std::string symbol, std::string meaning, std::string formula,
+                std::string substituted, Box boxId, double value, std::string unit = {});
+    // A row whose result is a text (a choice, a table cell, "cannot").
+    void text(std::string symbol, std::string meaning, std::string formula, std::string substituted,
+              std::string result, Box boxId = kNoBox, std::string unit = {},
+              double value = std::numeric_limits<double>::quiet_NaN());
+    // The verdict inequality with both sides: "γ_{p}·α_{p} = 1.10 × 1.38 = 1.52 ≤ α_{k} =
+    // 1.74" and the text of the verdict box; its utilisation goes to the summary.
+    void verdict(std::string item, std::string lhsSymbol, std::string lhsProduct, double lhs,
+                 std::string rhsSymbol, Box rhsBox, double rhs, Box verdictBox);
+    // The W/C (W/B) an item demands, for the summary of the optimal-W/C method.
+    void demandedWc(std::string item, std::string symbol, Box boxId, double value);
+    // A verdict that could not be formed ("cannot"), for the summary.
+    void noVerdict(std::string item, Box verdictBox);
+    void remark(std::string text) { section_.remarks.push_back(std::move(text)); }
+
+  private:
+    const StepTrace& trace_;
+    SheetSection& section_;
+};
+
+// Fills the rows of a section of a computed step.
+void writeCommonItems(SectionWriter& w);
+void writeCarbonation(SectionWriter& w);
+void writeChloride(SectionWriter& w);
+void writeFreezeThaw(SectionWriter& w);
+void writeWatertight(SectionWriter& w);
+void writeStrength(SectionWriter& w);
+void writeCarbRate(SectionWriter& w);
+void writeDiffusion(SectionWriter& w);
+void writeDynModulus(SectionWriter& w);
+void writePermeability(SectionWriter& w);
+
+// The formatter's texts the sheet uses for values without a box.
+std::string fixed2(double value); // "%3.2f"
+std::string fixed4(double value); // "%.4f", for the small intermediates (y, x, the vertex)
+std::string integer(int value);   // "%d"
+// A value as a term of a sum: a negative one in parentheses, "(-14.60)".
+std::string term(const std::string& text);
+
+} // namespace vorla

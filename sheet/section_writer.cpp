@@ -1,0 +1,172 @@
+// The rows of a section from a step's trace, the marks of sections that were not verified and
+// the markup-free texts of the sheet.
+#include "sheet/section_builder.h"
+
+#include "sequencing/number_text.h"
+
+namespace vorla {
+
+const std::string* StepTrace::boxText(Box box) const {
+    for (const auto& [id, text] : boxes) {
+        if (id == box) {
+            return &text;
+        }
+    }
+    return nullptr;
+}
+
+std::string fixed2(double value) {
+    return format32(value);
+}
+std::string fixed4(double value) {
+    return formatFixed("%.4f", value);
+}
+std::string integer(int value) {
+    return formatInt(value);
+}
+std::string term(const std::string& text) {
+    return !text.empty() && text.front() == '-' ? "(" + text + ")" : text;
+}
+
+std::string SectionWriter::shown(Box boxId, double value) const {
+    if (const std::string* text = trace_.boxText(boxId)) {
+        return *text;
+    }
+    return fixed2(value);
+}
+
+void SectionWriter::input(std::string symbol, std::string meaning, Box boxId, double value,
+                          std::string unit) {
+    SheetRow row;
+    row.symbol = std::move(symbol);
+    row.meaning = std::move(meaning);
+    row.result = shown(boxId, value);
+    row.unit = std::move(unit);
+    row.boxId = trace_.boxText(boxId) ? static_cast<int>(boxId) : 0;
+    row.value = value;
+    section_.rows.push_back(std::move(row));
+}
+
+void SectionWriter::result(std::string symbol, std::string meaning, std::string formula,
+                           std::string substituted, Box boxId, double value, std::string unit) {
+    SheetRow row;
+    row.symbol = std::move(symbol);
+    row.meaning = std::move(meaning);
+    row.formula = std::move(formula);
+    row.substituted = std::move(substituted);
+    row.result = shown(boxId, value);
+    row.unit = std::move(unit);
+    row.boxId = trace_.boxText(boxId) ? static_cast<int>(boxId) : 0;
+    row.value = value;
+    section_.rows.push_back(std::move(row));
+}
+
+void SectionWriter::text(std::string symbol, std::string meaning, std::string formula,
+                         std::string substituted, std::string result, Box boxId, std::string unit,
+                         double value) {
+    SheetRow row;
+    row.symbol = std::move(symbol);
+    row.meaning = std::move(meaning);
+    row.formula = std::move(formula);
+    row.substituted = std::move(substituted);
+    if (const std::string* box = trace_.boxText(boxId)) {
+        row.result = *box;
+        row.boxId = static_cast<int>(boxId);
+    } else {
+        row.result = std::move(result);
+    }
+    row.unit = std::move(unit);
+    row.value = value;
+    section_.rows.push_back(std::move(row));
+}
+
+void SectionWriter::verdict(std::string item, std::string lhsSymbol, std::string lhsProduct,
+                            double lhs, std::string rhsSymbol, Box rhsBox, double rhs,
+                            Box verdictBox) {
+    const std::string* box = trace_.boxText(verdictBox);
+    const std::string verdictText = box ? *box : std::string();
+    // The inequality as the verdict reads it: ≤ passes, > fails; no sign where none is formed.
+    const char* sign = verdictText == "OK" ? " ≤ " : verdictText == "NG" ? " > " : " , ";
+    SheetOutcome outcome;
+    outcome.item = std::move(item);
+    outcome.lhsText = lhsSymbol + " = " + fixed2(lhs);
+    outcome.rhsText = rhsSymbol + " = " + shown(rhsBox, rhs);
+    outcome.lhs = lhs;
+    outcome.rhs = rhs;
+    outcome.verdict = verdictText;
+
+    SheetRow row;
+    row.symbol = "判定";
+    row.meaning = outcome.item + "の照査";
+    row.formula = lhsSymbol + " ≤ " + rhsSymbol;
+    row.substituted = lhsSymbol + " = " + lhsProduct + " = " + fixed2(lhs) + sign +
+                      outcome.rhsText + " → " + verdictText;
+    row.result = verdictText;
+    row.boxId = box ? static_cast<int>(verdictBox) : 0;
+    section_.rows.push_back(std::move(row));
+    section_.outcomes.push_back(std::move(outcome));
+}
+
+void SectionWriter::demandedWc(std::string item, std::string symbol, Box boxId, double value) {
+    SheetOutcome outcome;
+    outcome.item = std::move(item);
+    outcome.isWc = true;
+    outcome.wcSymbol = std::move(symbol);
+    outcome.wcText = shown(boxId, value);
+    outcome.wc = value;
+    section_.outcomes.push_back(std::move(outcome));
+}
+
+void SectionWriter::noVerdict(std::string item, Box verdictBox) {
+    SheetOutcome outcome;
+    outcome.item = std::move(item);
+    const std::string* box = trace_.boxText(verdictBox);
+    outcome.verdict = box ? *box : std::string();
+    outcome.lhsText = "予測できません";
+    section_.outcomes.push_back(std::move(outcome));
+}
+
+std::string plainText(std::string_view markup) {
+    std::string out;
+    out.reserve(markup.size());
+    int depth = 0;
+    for (std::size_t i = 0; i < markup.size(); ++i) {
+        if (markup[i] == '_' && i + 1 < markup.size() && markup[i + 1] == '{') {
+            ++depth;
+            ++i;
+        } else if (markup[i] == '}' && depth > 0) {
+            --depth;
+        } else {
+            out += markup[i];
+        }
+    }
+    return out;
+}
+
+std::string sectionMark(const SheetSection& section, int lastRun) {
+    const auto notVerified = [](std::string_view why) {
+        return std::string(kNotVerified) + "（" + std::string(why) + "）";
+    };
+    switch (section.state) {
+    case SectionState::Computed:
+        break;
+    case SectionState::NotSelected:
+        return notVerified("照査項目に選択されていません");
+    case SectionState::CheckFailed:
+        return notVerified(section.reason);
+    case SectionState::Aborted:
+        return notVerified("入力画面で中断されました");
+    case SectionState::NotReached:
+        return notVerified("この項目に達する前に中断されました");
+    case SectionState::FormFailed:
+        return notVerified("入力画面を表示できませんでした");
+    case SectionState::NeverRun:
+        return notVerified("まだ照査していません");
+    }
+    if (section.run != lastRun) {
+        return "第" + std::to_string(section.run) + "回の実行の結果";
+    }
+    return {};
+}
+
+} // namespace vorla

@@ -1,0 +1,254 @@
+// The sections of the calculation sheet from the reports of the runs, and the sheet of the
+// last run with its summary.
+#include "sheet/sheet_recorder.h"
+
+#include "sequencing/number_text.h"
+#include "sequencing/screen.h"
+#include "sequencing/step_order.h"
+#include "sequencing/step_tree_items.h"
+
+#include <cmath>
+#include <limits>
+
+namespace vorla {
+
+namespace {
+
+constexpr double kNoNote = std::numeric_limits<double>::quiet_NaN();
+
+using Writer = void (*)(SectionWriter&);
+
+// The section writer of each position of the step order; none for the selection step, whose
+// choices head the sheet.
+constexpr std::array<Writer, 11> kWriters{
+    nullptr,         writeCommonItems, writeCarbonation,  writeChloride,
+    writeFreezeThaw, writeWatertight,  writeStrength,     writeCarbRate,
+    writeDiffusion,  writeDynModulus,  writePermeability,
+};
+
+std::string_view treeText(StepIndex step) {
+    for (const TreeItemSpec& item : kStepTreeItems) {
+        if (item.index == step) {
+            return item.text;
+        }
+    }
+    return {};
+}
+
+std::shared_ptr<SheetSection> newSection(StepIndex step, SectionState state, int run, int method) {
+    auto section = std::make_shared<SheetSection>();
+    section->step = step;
+    section->title = std::string(treeText(step));
+    section->state = state;
+    section->run = run;
+    section->method = method;
+    return section;
+}
+
+std::string methodText(int method) {
+    switch (method) {
+    case 0:
+        return "入力値に基づく照査";
+    case 1:
+        return "最適なW/Cの計算";
+    default:
+        return "未選択";
+    }
+}
+
+constexpr std::array<const char*, 4> kItemNames{"中性化", "塩化物イオン", "凍結融解", "水密性"};
+
+} // namespace
+
+SheetRecorder::SheetRecorder() {
+    for (int i = 0; i < kStepCount; ++i) {
+        sections_[static_cast<std::size_t>(i)] =
+            newSection(kStepOrder[static_cast<std::size_t>(i)].item, SectionState::NeverRun, 0, -1);
+    }
+    notes_.fill(kNoNote);
+}
+
+int SheetRecorder::positionOf(StepIndex step) {
+    for (int i = 0; i < kStepCount; ++i) {
+        if (kStepOrder[static_cast<std::size_t>(i)].item == step) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void SheetRecorder::setSection(int position, std::shared_ptr<SheetSection> section) {
+    if (position < 0) {
+        return;
+    }
+    sections_[static_cast<std::size_t>(position)] = std::move(section);
+    touched_[static_cast<std::size_t>(position)] = true;
+}
+
+void SheetRecorder::runStarted(const VerificationRecord& record) {
+    ++run_;
+    method_ = record.method;
+    touched_.fill(false);
+    abortedAt_ = -1;
+    current_ = -1;
+}
+
+void SheetRecorder::stepSkipped(StepIndex step) {
+    setSection(positionOf(step), newSection(step, SectionState::NotSelected, run_, method_));
+}
+
+void SheetRecorder::stepStarted(StepIndex step) {
+    current_ = positionOf(step);
+    notes_.fill(kNoNote);
+    boxes_.clear();
+    messages_.clear();
+}
+
+void SheetRecorder::note(Note n, double value) {
+    notes_[static_cast<std::size_t>(n)] = value;
+}
+
+void SheetRecorder::boxWritten(Box box, std::string_view text) {
+    for (auto& [id, written] : boxes_) {
+        if (id == box) {
+            written = std::string(text);
+            return;
+        }
+    }
+    boxes_.emplace_back(box, std::string(text));
+}
+
+void SheetRecorder::messageShown(std::string_view text, std::string_view caption, int style) {
+    messages_.push_back({std::string(text), std::string(caption), style});
+}
+
+void SheetRecorder::stepEnded(StepIndex step, StepEnd end, const VerificationRecord& record) {
+    const int position = positionOf(step);
+    method_ = record.method; // the selection step may have changed it
+    SectionState state = SectionState::Computed;
+    switch (end) {
+    case StepEnd::Computed:
+        break;
+    case StepEnd::CheckFailed:
+        state = SectionState::CheckFailed;
+        break;
+    case StepEnd::Aborted:
+        state = SectionState::Aborted;
+        abortedAt_ = position;
+        break;
+    case StepEnd::FormFailed:
+        state = SectionState::FormFailed;
+        break;
+    }
+    if (state == SectionState::Aborted && position >= 0) {
+        // Aborted after a failed check of the same step: the check is the reason.
+        const auto& earlier = sections_[static_cast<std::size_t>(position)];
+        if (earlier->run == run_ && earlier->state == SectionState::CheckFailed) {
+            auto kept = std::make_shared<SheetSection>(*earlier);
+            kept->remarks.push_back("その後、入力画面で中断されました");
+            setSection(position, std::move(kept));
+            current_ = -1;
+            return;
+        }
+    }
+    auto section = newSection(step, state, run_, method_);
+    for (const LoggedMessage& m : messages_) {
+        if (m.style == kStyleStop) {
+            section->reason = m.caption + "　" + m.text;
+        } else {
+            section->remarks.push_back(m.caption + "　" + m.text);
+        }
+    }
+    if (state == SectionState::Computed && position >= 0) {
+        if (const Writer write = kWriters[static_cast<std::size_t>(position)]) {
+            const StepTrace trace{record, notes_, boxes_, messages_};
+            SectionWriter writer(trace, *section);
+            write(writer);
+        }
+    }
+    setSection(position, std::move(section));
+    current_ = -1;
+}
+
+void SheetRecorder::runEnded(const VerificationRecord& record) {
+    method_ = record.method;
+    selections_ = {record.selCarbonation, record.selChloride, record.selFreezeThaw,
+                   record.selWatertight};
+    for (int i = 0; i < kStepCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (touched_[at]) {
+            continue;
+        }
+        const StepRow& row = kStepOrder[at];
+        // An item that is not selected never keeps a section of an earlier run.
+        if (!isShown(row, record)) {
+            sections_[at] = newSection(row.item, SectionState::NotSelected, run_, method_);
+        } else if (abortedAt_ >= 0 && i > abortedAt_) {
+            sections_[at] = newSection(row.item, SectionState::NotReached, run_, method_);
+        }
+        // Otherwise: a step before the start of a run from the middle of the tree keeps the
+        // section of the run that made it.
+    }
+}
+
+CalcSheet SheetRecorder::sheet() const {
+    CalcSheet s;
+    s.run = run_;
+    s.method = method_;
+    s.methodText = methodText(method_);
+    std::string items;
+    for (std::size_t i = 0; i < selections_.size(); ++i) {
+        if (selections_[i] != 0) {
+            items += (items.empty() ? "" : "、") + std::string(kItemNames[i]);
+        }
+    }
+    s.selectedItems = items.empty() ? "なし" : items;
+    if (run_ == 0) {
+        return s;
+    }
+    for (std::size_t i = 1; i < sections_.size(); ++i) {
+        s.sections.push_back(sections_[i]);
+    }
+
+    s.summaryTitle =
+        method_ == 1 ? "必要なW/Cのまとめ" : "照査結果のまとめ（照査比 = 左辺 ÷ 右辺）";
+    bool governing = false;
+    double smallest = std::numeric_limits<double>::infinity();
+    std::size_t governingIndex = 0;
+    for (const auto& section : s.sections) {
+        if (section->state != SectionState::Computed || section->method != method_) {
+            continue;
+        }
+        for (const SheetOutcome& o : section->outcomes) {
+            SummaryRow row;
+            row.item = o.item;
+            if (o.isWc) {
+                row.text = o.wcSymbol + " = " + o.wcText;
+                const bool number = std::isfinite(o.wc) && o.wcText != "error" &&
+                                    o.wcText != "cannot" && o.wcText != kNotFiniteText;
+                if (number && o.wc < smallest) {
+                    smallest = o.wc;
+                    governingIndex = s.summary.size();
+                    governing = true;
+                }
+            } else {
+                if (o.verdict == "OK" || o.verdict == "NG") {
+                    row.text = o.lhsText + (o.verdict == "NG" ? " > " : " ≤ ") + o.rhsText;
+                    row.ratio = fixed2(o.lhs / o.rhs);
+                } else {
+                    row.text = o.lhsText;
+                }
+                row.verdict = o.verdict;
+            }
+            s.summary.push_back(std::move(row));
+        }
+    }
+    if (governing) {
+        SummaryRow& g = s.summary[governingIndex];
+        g.governing = true;
+        s.governing = g.text + "（" + g.item + "）";
+    }
+    return s;
+}
+
+} // namespace vorla

@@ -1,0 +1,61 @@
+// The calculation sheet's record of the runs: it listens to the sequencer and the steps
+// (RunLog) and keeps one section per step, from the run that last showed or passed over it.
+//
+//     SheetRecorder sheet;
+//     StepSequencer(record, tree, boxes, messages, forms, &sheet).run();
+//     const CalcSheet s = sheet.sheet(); // the sheet of the last run
+//
+// Rules: a step the run computed gets its rows; a step that failed a check, was aborted, could
+// not be shown or is not selected is marked 未照査 with the reason; a selected step after the
+// point where the run was aborted is marked as not reached. A step that a run from the middle
+// of the tree did not come to keeps the section of the run that made it, marked with that run.
+#pragma once
+
+#include "sequencing/run_log.h"
+#include "sheet/calc_sheet.h"
+#include "sheet/section_builder.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vorla {
+
+class SheetRecorder final : public RunLog {
+  public:
+    SheetRecorder();
+
+    void runStarted(const VerificationRecord& record) override;
+    void stepSkipped(StepIndex step) override;
+    void stepStarted(StepIndex step) override;
+    void stepEnded(StepIndex step, StepEnd end, const VerificationRecord& record) override;
+    void runEnded(const VerificationRecord& record) override;
+    void note(Note note, double value) override;
+    void boxWritten(Box box, std::string_view text) override;
+    void messageShown(std::string_view text, std::string_view caption, int style) override;
+
+    // The sheet of the last run; before any run, a sheet with no run (run 0).
+    CalcSheet sheet() const;
+    int runCount() const { return run_; }
+
+  private:
+    // Position in kStepOrder of a step; -1 for none.
+    static int positionOf(StepIndex step);
+    void setSection(int position, std::shared_ptr<SheetSection> section);
+
+    int run_ = 0;
+    int method_ = -1;
+    std::array<int, 4> selections_{};
+    std::array<std::shared_ptr<const SheetSection>, 11> sections_;
+    std::array<bool, 11> touched_{};
+    int abortedAt_ = -1; // position of the step the last run was aborted at
+
+    // The step being shown and what it has written and said so far.
+    int current_ = -1;
+    std::array<double, kNoteCount> notes_{};
+    std::vector<std::pair<Box, std::string>> boxes_;
+    std::vector<LoggedMessage> messages_;
+};
+
+} // namespace vorla
