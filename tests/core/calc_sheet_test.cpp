@@ -1,0 +1,329 @@
+// The calculation sheet of scripted runs: every result is its box's text, the intermediates
+// that no box shows are there with their values, items that were not verified carry their
+// mark, sections of earlier runs are kept and marked, and the summaries of both methods.
+#include "sheet_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace vorla::testing {
+namespace {
+
+const SheetSection* sectionOf(const CalcSheet& s, StepIndex step) {
+    for (const auto& section : s.sections) {
+        if (section->step == step) {
+            return section.get();
+        }
+    }
+    return nullptr;
+}
+
+// The first row of a section whose symbol reads `symbol` without markup.
+const SheetRow* rowOf(const SheetSection& section, const std::string& symbol) {
+    for (const SheetRow& row : section.rows) {
+        if (plainText(row.symbol) == symbol) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+struct RunCase {
+    const char* name;
+    std::function<void(Bench&)> script;
+};
+
+const RunCase kRuns[] = {
+    {"TypicalRun", [](Bench& b) { scriptTypicalRun(b); }},
+    {"AllItemsVerification", [](Bench& b) { scriptAllItems(b, 0); }},
+    {"AllItemsOptimalWc", [](Bench& b) { scriptAllItems(b, 1); }},
+    {"NoFiniteAlphaD", [](Bench& b) { scriptTypicalRun(b, "0"); }}, // γcb = 0: αd is infinite
+};
+
+class SheetOfRun : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(SheetOfRun, EveryResultIsTheTextOfItsBox) {
+    SheetBench s;
+    GetParam().script(s.b);
+    s.run();
+    const CalcSheet sheet = s.sheet();
+    ASSERT_EQ(sheet.run, 1);
+    ASSERT_EQ(sheet.sections.size(), 10u);
+    int withBox = 0;
+    for (const auto& section : sheet.sections) {
+        for (const SheetRow& row : section->rows) {
+            EXPECT_EQ(row.result.find("inf"), std::string::npos) << row.symbol;
+            EXPECT_EQ(row.result.find("nan"), std::string::npos) << row.symbol;
+            if (row.boxId != 0) {
+                ++withBox;
+                EXPECT_EQ(row.result, s.b.boxes.text(static_cast<Box>(row.boxId)))
+                    << section->title << " " << row.symbol;
+            }
+        }
+    }
+    EXPECT_GT(withBox, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, SheetOfRun, ::testing::ValuesIn(kRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SheetOfRun, ShowsTheNotFiniteTextWhereTheBoxDoes) {
+    SheetBench s;
+    scriptTypicalRun(s.b, "0");
+    s.run();
+    const SheetRow* alphaD = rowOf(*sectionOf(s.sheet(), StepIndex::Carbonation), "αd");
+    ASSERT_NE(alphaD, nullptr);
+    EXPECT_EQ(alphaD->result, "---");
+}
+
+struct IntermediateCase {
+    const char* name;
+    int run; // index into kRuns
+    StepIndex step;
+    const char* symbol;
+    const char* result;
+    const char* inFormulaOrValues; // a part of the formula or of the substituted values
+};
+
+const IntermediateCase kIntermediates[] = {
+    {"SqrtT", 0, StepIndex::Carbonation, "√t", "10.00", "√100"},
+    {"GammaCbSqrtT", 0, StepIndex::Carbonation, "γcb·√t", "11.50", "1.15 × 10.00"},
+    {"AlphaD", 0, StepIndex::Carbonation, "αd", "1.74", "20.00 / 11.50"},
+    {"TypicalVerdict", 0, StepIndex::CarbRate, "判定", "OK",
+     "γ_{p}·α_{p} = 1.10 × 1.38 = 1.52 ≤ α_{k} = 1.74 → OK"},
+    {"StrengthVerdict", 0, StepIndex::Strength, "判定", "OK", "= 28.73 ≤ f'_{cp} = 29.95 → OK"},
+    {"CoRow", 1, StepIndex::Chloride, "Co", "3.00", "4.5 − 0.25 × (10.00 − 4.0)"},
+    {"ErfcArgument", 1, StepIndex::Chloride, "y", "0.2797", "1.20 / (1.30 × 3.00 × 1.1)"},
+    {"ErfcRoot", 1, StepIndex::Chloride, "x", "0.7643", "ierfc(0.2797)"},
+    {"DiffD", 1, StepIndex::Chloride, "Dd", "0.21", "(0.1 × 50)² / (0.7643² × 4 × 50)"},
+    {"EMinCell", 1, StepIndex::FreezeThaw, "Emin", "85.00", "しばしば水で飽和される場合"},
+    {"ModulusCapped", 1, StepIndex::FreezeThaw, "Ek", "100.00", "1.30 × 93.50 > 100 → 100"},
+    {"BinderSum", 1, StepIndex::Strength, "B", "300.00", "0.00 + 0.00 + 300.00"},
+    {"WbRatio", 1, StepIndex::Strength, "W/B", "0.55", "165.00 / 300.00"},
+    {"CarbBinder", 1, StepIndex::CarbRate, "C + 0.7S", "300.00", "300.00 + 0.7 × 0.00"},
+    {"NgVerdict", 1, StepIndex::CarbRate, "判定", "NG", "= 1.52 > α_{k} = 1.34 → NG"},
+    {"Exponent", 1, StepIndex::Diffusion, "e", "-0.0318", "+ (-8.47) + 7.0"},
+    {"VertexTest", 1, StepIndex::Diffusion, "v", "-0.0156", "= -0.0156 ≤ 0.55"},
+    {"DiffP", 1, StepIndex::Diffusion, "Dp", "2.93", "3.15 × 10^(-0.0318)"},
+    {"WPercent", 1, StepIndex::DynModulus, "w", "55.00", "100 × 0.5500"},
+    {"EpTableRow", 1, StepIndex::DynModulus, "Ep", "85.00", "55 < w ≤ 60"},
+    {"PermeabilityVerdict", 1, StepIndex::Permeability, "判定", "OK", "= 2.00 ≤ K_{k} = 9.09"},
+    {"RequiredWb", 2, StepIndex::Strength, "W/B", "0.57", "24.50 / (1.20 × 24.00 − (-14.60))"},
+    {"CarbRateWc", 2, StepIndex::CarbRate, "W/C", "0.53", "/ 9.00 / 300.00"},
+    {"LogLimit", 2, StepIndex::Diffusion, "L", "7.4983", "log(3.15 × 10⁷)"},
+    {"Discriminant", 2, StepIndex::Diffusion, "d", "1.9797", "0.14² − 4 × 4.50"},
+    {"ChlorideWc", 2, StepIndex::Diffusion, "W/C", "0.14", "(√1.9797 − 0.14) / (2 × 4.50)"},
+    {"InverseTableRow", 2, StepIndex::DynModulus, "W/C", "50.00", "E_{p} > 85"},
+};
+
+class SheetIntermediate : public ::testing::TestWithParam<IntermediateCase> {};
+
+TEST_P(SheetIntermediate, IsThereWithItsValue) {
+    const IntermediateCase& c = GetParam();
+    SheetBench s;
+    kRuns[c.run].script(s.b);
+    s.run();
+    const CalcSheet sheet = s.sheet();
+    const SheetSection* section = sectionOf(sheet, c.step);
+    ASSERT_NE(section, nullptr);
+    ASSERT_EQ(section->state, SectionState::Computed);
+    const SheetRow* row = rowOf(*section, c.symbol);
+    ASSERT_NE(row, nullptr) << c.symbol;
+    // A table row may come second under the same symbol (W/C in percent, then the ratio).
+    bool found = false;
+    for (const SheetRow& r : section->rows) {
+        if (plainText(r.symbol) == c.symbol && r.result == c.result) {
+            found = true;
+            const std::string text = r.formula + " " + r.substituted;
+            EXPECT_NE(text.find(c.inFormulaOrValues), std::string::npos) << text;
+        }
+    }
+    EXPECT_TRUE(found) << c.symbol << " = " << c.result << ", first found " << row->result;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, SheetIntermediate, ::testing::ValuesIn(kIntermediates),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SheetIntermediate, RemarksNameTheCoRowThePresetAndTheCap) {
+    SheetBench s;
+    scriptAllItems(s.b, 0);
+    s.run();
+    const CalcSheet sheet = s.sheet();
+    const auto remarks = [&](StepIndex step) {
+        std::string all;
+        for (const std::string& r : sectionOf(sheet, step)->remarks) {
+            all += r + "\n";
+        }
+        return all;
+    };
+    EXPECT_NE(remarks(StepIndex::Chloride).find("4.0 m < h ≤ 10.0 m の行を適用"),
+              std::string::npos);
+    EXPECT_NE(remarks(StepIndex::Diffusion).find("普通ポルトランドセメント"), std::string::npos);
+    EXPECT_NE(remarks(StepIndex::FreezeThaw).find("E_{k} = 100"), std::string::npos);
+}
+
+TEST(SheetIntermediate, TheLowWcWarningOfTheSlagPresetIsARemark) {
+    SheetBench s;
+    s.b.record.massSlag = 150; // slag binder; the W/B left by the strength step is below 0.354
+    s.b.record.wbRatio = 0.35;
+    s.b.record.method = 0;
+    s.b.record.selChloride = 1;
+    s.b.select(StepIndex::Diffusion);
+    s.b.answer(answerOf("Diffusion", {{1002, "19.5"}, {1003, "-13.8"}, {1004, "-5.74"}}));
+    s.run(); // the vertex 0.3538 lies above W/B: the regression cannot predict, then Abort
+    const SheetSection* section = sectionOf(s.sheet(), StepIndex::Diffusion);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->state, SectionState::CheckFailed);
+    EXPECT_NE(section->reason.find("この回帰式では予測できません"), std::string::npos);
+    ASSERT_FALSE(section->remarks.empty());
+    EXPECT_NE(section->remarks.front().find("W/Cが低いので"), std::string::npos);
+}
+
+struct MarkCase {
+    const char* name;
+    std::function<void(Bench&)> script;
+    StepIndex step;
+    SectionState state;
+    const char* inMark;
+};
+
+const MarkCase kMarks[] = {
+    {"Unselected", [](Bench& b) { scriptTypicalRun(b); }, StepIndex::Chloride,
+     SectionState::NotSelected, "未照査（照査項目に選択されていません）"},
+    {"FailedCheck",
+     [](Bench& b) {
+         b.answer(selectionOf(0, true, false, false, false));
+         b.answer(answerOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
+         b.answer(answerOf("Carbonation", {{1001, "1.15"}}, {{1017, -1}})); // no βe: then Abort
+     },
+     StepIndex::Carbonation, SectionState::CheckFailed, "環境作用の程度を入力してください"},
+    {"AfterTheAbortNotReached",
+     [](Bench& b) {
+         b.answer(selectionOf(0, true, false, false, false));
+         b.answer(answerOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
+     },
+     StepIndex::Strength, SectionState::NotReached, "未照査（この項目に達する前に中断されました）"},
+    {"Aborted",
+     [](Bench& b) {
+         b.answer(selectionOf(0, true, false, false, false));
+         b.answer(answerOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
+     },
+     StepIndex::Carbonation, SectionState::Aborted, "未照査（入力画面で中断されました）"},
+    {"CoverTooSmall",
+     [](Bench& b) {
+         b.answer(selectionOf(0, true, false, false, false));
+         b.answer(answerOf("CommonItems", {{1008, "100"}, {1011, "10"}}, {{1009, 0}, {1014, 2}}));
+     },
+     StepIndex::CommonItems, SectionState::CheckFailed, "設計かぶりが不足しています"},
+};
+
+class SheetMark : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(SheetMark, NamesWhyTheItemIsNotVerified) {
+    const MarkCase& c = GetParam();
+    SheetBench s;
+    c.script(s.b);
+    s.run();
+    const CalcSheet sheet = s.sheet();
+    const SheetSection* section = sectionOf(sheet, c.step);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->state, c.state);
+    EXPECT_TRUE(section->rows.empty());
+    EXPECT_NE(sectionMark(*section, sheet.run).find(c.inMark), std::string::npos)
+        << sectionMark(*section, sheet.run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, SheetMark, ::testing::ValuesIn(kMarks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SheetRuns, BeforeAnyRunTheSheetSaysSo) {
+    SheetRecorder recorder;
+    const CalcSheet sheet = recorder.sheet();
+    EXPECT_EQ(sheet.run, 0);
+    EXPECT_TRUE(sheet.sections.empty());
+    EXPECT_TRUE(sheet.summary.empty());
+}
+
+TEST(SheetRuns, ARunFromTheMiddleKeepsTheEarlierSectionsMarkedWithTheirRun) {
+    SheetBench s;
+    scriptAllItems(s.b, 0);
+    s.run();
+    s.b.select(StepIndex::Strength);
+    s.b.answer(strengthOf("27")); // f'ck · γp = 32.32 > 29.95: NG
+    s.b.answer(answerOf("CarbRate", {}));
+    s.b.answer(answerOf("Diffusion", {}));
+    s.b.answer(answerOf("DynModulus", {}));
+    s.b.answer(answerOf("Permeability", {}));
+    s.run();
+
+    const CalcSheet sheet = s.sheet();
+    EXPECT_EQ(sheet.run, 2);
+    for (StepIndex kept : {StepIndex::CommonItems, StepIndex::Carbonation, StepIndex::Chloride,
+                           StepIndex::FreezeThaw, StepIndex::Watertight}) {
+        const SheetSection* section = sectionOf(sheet, kept);
+        EXPECT_EQ(section->run, 1);
+        EXPECT_EQ(section->state, SectionState::Computed);
+        EXPECT_EQ(sectionMark(*section, sheet.run), "第1回の実行の結果");
+    }
+    const SheetSection* strength = sectionOf(sheet, StepIndex::Strength);
+    EXPECT_EQ(strength->run, 2);
+    EXPECT_EQ(sectionMark(*strength, sheet.run), "");
+    EXPECT_EQ(rowOf(*strength, "判定")->result, "NG");
+}
+
+TEST(SheetRuns, AnItemNoLongerSelectedKeepsNoSectionOfAnEarlierRun) {
+    SheetBench s;
+    scriptAllItems(s.b, 0);
+    s.run();
+    s.b.select(StepIndex::Root); // the first run ended with its last item selected
+    scriptTypicalRun(s.b);       // carbonation only
+    s.run();
+    const CalcSheet sheet = s.sheet();
+    for (StepIndex dropped :
+         {StepIndex::Chloride, StepIndex::Diffusion, StepIndex::FreezeThaw, StepIndex::DynModulus,
+          StepIndex::Watertight, StepIndex::Permeability}) {
+        const SheetSection* section = sectionOf(sheet, dropped);
+        EXPECT_EQ(section->state, SectionState::NotSelected);
+        EXPECT_TRUE(section->rows.empty());
+    }
+    EXPECT_EQ(sheet.selectedItems, "中性化");
+}
+
+TEST(SheetSummary, VerificationListsEveryVerdictWithItsUtilisation) {
+    SheetBench s;
+    scriptAllItems(s.b, 0);
+    s.run();
+    const CalcSheet sheet = s.sheet();
+    ASSERT_EQ(sheet.summary.size(), 5u);
+    const std::vector<std::array<const char*, 3>> expected{
+        {"強度", "0.96", "OK"},     {"中性化", "1.13", "NG"}, {"塩化物イオン", "21.35", "NG"},
+        {"凍結融解", "1.18", "NG"}, {"水密性", "0.22", "OK"},
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(sheet.summary[i].item, expected[i][0]);
+        EXPECT_EQ(sheet.summary[i].ratio, expected[i][1]) << expected[i][0];
+        EXPECT_EQ(sheet.summary[i].verdict, expected[i][2]) << expected[i][0];
+    }
+    EXPECT_TRUE(sheet.governing.empty());
+}
+
+TEST(SheetSummary, OptimalWcNamesTheGoverningItem) {
+    SheetBench s;
+    scriptAllItems(s.b, 1);
+    s.run();
+    const CalcSheet sheet = s.sheet();
+    EXPECT_EQ(sheet.methodText, "最適なW/Cの計算");
+    EXPECT_EQ(plainText(sheet.governing), "W/C = 0.14（塩化物イオン）");
+    int governing = 0;
+    for (const SummaryRow& row : sheet.summary) {
+        governing += row.governing;
+        if (row.item == "強度") {
+            EXPECT_EQ(row.text, "W/B = 0.57");
+        }
+    }
+    EXPECT_EQ(governing, 1);
+}
+
+} // namespace
+} // namespace vorla::testing
