@@ -11,6 +11,7 @@
 #include "app/preview_pane.h"
 #include "app/vorla_doc.h"
 #include "sequencing/result_boxes.h"
+#include "ui/result_form_widget.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
 
@@ -21,7 +22,6 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -248,7 +248,7 @@ void CMainFrame::installContextHelp() {
                                                    QStringLiteral("プログラムを終了します。"),
                                                    QStringLiteral("result_form.html#buttons")));
     for (int i = 0; i < static_cast<int>(kResultPanels.size()); ++i) {
-        if (QGroupBox* panel = view_->panel(i)) {
+        if (ui::PaintedItem* panel = view_->panel(i)) {
             panel->setWhatsThis(whatsThisText(panel->title(),
                                               QStringLiteral("この欄の値と結果の一覧です。"),
                                               QStringLiteral("result_form.html#panel%1").arg(i)));

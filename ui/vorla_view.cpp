@@ -7,12 +7,11 @@
 #include "ui/accessibility.h"
 #include "ui/form_font.h"
 #include "ui/message_service.h"
+#include "ui/result_form_widget.h"
 #include "ui/step_form_factory.h"
 #include "ui/step_tree_widget.h"
 
 #include <QFontMetrics>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -58,7 +57,7 @@ CVorlaView::CVorlaView(QWidget* parent) : QScrollArea(parent), units_(fittedUnit
 CVorlaView::~CVorlaView() = default;
 
 void CVorlaView::buildForm() {
-    form_ = new QWidget;
+    form_ = new ResultFormWidget;
     form_->setFont(formFont());
     form_->setFixedSize(units_.size(kResultFormSize.width, kResultFormSize.height));
 
@@ -73,21 +72,12 @@ void CVorlaView::buildForm() {
     end_->setGeometry(units_.rect(kEndButtonRect));
     connect(end_, &QPushButton::clicked, this, &CVorlaView::onEnd);
 
+    // The panels and the labels are painted by the form, under the boxes.
     for (const PanelRow& spec : kResultPanels) {
-        auto* group = new QGroupBox(qs(spec.title), form_);
-        group->setAlignment(Qt::AlignHCenter);
-        group->setGeometry(units_.rect(spec.rect));
-        group->lower(); // the boxes, children of the form, lie over their panel
-        panels_.push_back(group);
+        panels_.push_back(form_->addPanel(qs(spec.title), units_.rect(spec.rect)));
     }
     for (const BoxRow& spec : kResultBoxes) {
-        auto* label = new QLabel(qs(spec.label), form_);
-        label->setGeometry(units_.rect(spec.labelRect));
-        label->setAlignment(Qt::AlignCenter);
-        label->setFrameShape(QFrame::Box);
-        label->setFrameShadow(QFrame::Plain);
-        label->setLineWidth(1);
-        label->setMargin(0);
+        PaintedItem* label = form_->addLabel(qs(spec.label), units_.rect(spec.labelRect));
 
         auto* edit = new QLineEdit(form_);
         edit->setGeometry(units_.rect(spec.boxRect));
@@ -97,9 +87,8 @@ void CVorlaView::buildForm() {
         edit->setObjectName(QStringLiteral("box%1").arg(toInt(spec.id)));
         const QString panelTitle = qs(kResultPanels[spec.panel].title);
         edit->setAccessibleName(panelTitle + QStringLiteral(" ") + qs(spec.label));
-        label->setBuddy(edit);
         if (spec.id == kHiddenBox) {
-            label->hide();
+            label->setHidden(true);
             edit->hide();
         }
         boxes_.insert(toInt(spec.id), edit);
@@ -108,7 +97,7 @@ void CVorlaView::buildForm() {
     setWidget(form_);
 }
 
-QGroupBox* CVorlaView::panel(int index) const {
+PaintedItem* CVorlaView::panel(int index) const {
     return panels_.value(index);
 }
 

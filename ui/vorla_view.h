@@ -13,13 +13,13 @@
 
 #include <memory>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QGroupBox;
 
 namespace vorla::ui {
 
+class PaintedItem;
+class ResultFormWidget;
 class StepTreeWidget;
 
 class CVorlaView : public QScrollArea, public ResultBoxes {
@@ -32,12 +32,13 @@ class CVorlaView : public QScrollArea, public ResultBoxes {
     StepTreeWidget* tree() const { return tree_; }
     QLineEdit* box(vorla::Box box) const { return boxes_.value(toInt(box)); }
     QLineEdit* box(int boxId) const { return boxes_.value(boxId); }
-    QLabel* boxLabel(vorla::Box box) const { return labels_.value(toInt(box)); }
-    QLabel* boxLabel(int boxId) const { return labels_.value(boxId); }
-    QGroupBox* panel(int index) const;
+    // The framed label of a box and the panels, which the form paints.
+    PaintedItem* boxLabel(vorla::Box box) const { return labels_.value(toInt(box)); }
+    PaintedItem* boxLabel(int boxId) const { return labels_.value(boxId); }
+    PaintedItem* panel(int index) const;
     QPushButton* startButton() const { return start_; }
     QPushButton* endButton() const { return end_; }
-    QWidget* form() const { return form_; }
+    ResultFormWidget* form() const { return form_; }
     const DialogUnits& units() const { return units_; }
 
     void setBoxText(vorla::Box box, std::string_view text) override;
@@ -67,13 +68,13 @@ class CVorlaView : public QScrollArea, public ResultBoxes {
 
     VerificationRecord record_;
     DialogUnits units_;
-    QWidget* form_ = nullptr;
+    ResultFormWidget* form_ = nullptr;
     StepTreeWidget* tree_ = nullptr;
     QPushButton* start_ = nullptr;
     QPushButton* end_ = nullptr;
-    QList<QGroupBox*> panels_;
+    QList<PaintedItem*> panels_;
     QHash<int, QLineEdit*> boxes_;
-    QHash<int, QLabel*> labels_;
+    QHash<int, PaintedItem*> labels_;
     StepFormFactory* factory_ = nullptr;
     MessageService* messages_ = nullptr;
     std::unique_ptr<StepFormFactory> ownFactory_;

@@ -7,6 +7,7 @@
 #include "sequencing/result_boxes.h"
 #include "sequencing/verification_record.h"
 #include "shell_test_support.h"
+#include "ui/result_form_widget.h"
 #include "ui/step_tree_widget.h"
 #include "widget_test_support.h"
 
@@ -181,25 +182,46 @@ class HelpTest : public QObject {
         QVERIFY(!shell.frame.view()->startButton()->whatsThis().isEmpty());
         QVERIFY(!shell.frame.action(57600)->whatsThis().isEmpty());
 
+        // A click in context help mode on a box, on its label and on its panel's title (both
+        // painted by the form) shows the explanation and ends the mode.
         QLineEdit* box = shell.frame.view()->box(1001);
         shell.frame.view()->ensureWidgetVisible(box);
-        QWhatsThis::enterWhatsThisMode();
-        QTest::mouseClick(box, Qt::LeftButton);
-        QVERIFY(!QWhatsThis::inWhatsThisMode());
-        QWidget* popup = nullptr;
-        QTRY_VERIFY((popup = [] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (w->isVisible() && QByteArray(w->metaObject()->className()) == "QWhatsThat") {
-                    return w;
+        ui::ResultFormWidget* form = shell.frame.view()->form();
+        const QRect label = shell.frame.view()->boxLabel(1001)->geometry();
+        const QRect panel = shell.frame.view()->panel(0)->geometry();
+        const QList<QPair<QWidget*, QPoint>> targets{
+            {box, box->rect().center()},
+            {form, label.center()},
+            {form, QPoint(panel.center().x(), panel.top() + 4)}};
+        for (const auto& [target, pos] : targets) {
+            QWhatsThis::enterWhatsThisMode();
+            QTest::mouseClick(target, Qt::LeftButton, {}, pos);
+            QVERIFY(!QWhatsThis::inWhatsThisMode());
+            QTRY_VERIFY([] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (w->isVisible() &&
+                        QByteArray(w->metaObject()->className()) == "QWhatsThat") {
+                        return true;
+                    }
                 }
-            }
-            return static_cast<QWidget*>(nullptr);
-        }()));
-        QWhatsThis::hideText();
+                return false;
+            }());
+            QWhatsThis::hideText();
+        }
+        // Between the panels the form has nothing to explain.
+        const auto explains = [form](const QPoint& pos) {
+            QHelpEvent query(QEvent::QueryWhatsThis, pos, form->mapToGlobal(pos));
+            return QApplication::sendEvent(form, &query) && query.isAccepted();
+        };
+        QVERIFY(explains(label.center()));
+        QVERIFY(!explains(QPoint(panel.right() + 2, panel.center().y())));
 
         QWhatsThisClickedEvent clicked(app::helpPageOfBox(Box::AlphaD));
         QApplication::sendEvent(box, &clicked);
         QCOMPARE(shownPage(shell.frame), QStringLiteral("result_form.html#panel0"));
+        QWhatsThisClickedEvent panelLink(QStringLiteral("result_form.html#panel1"));
+        QApplication::sendEvent(form, &panelLink);
+        QCOMPARE(shownPage(shell.frame), QStringLiteral("result_form.html#panel1"));
         shell.frame.close();
     }
 };

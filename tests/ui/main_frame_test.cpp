@@ -7,6 +7,7 @@
 #include "app/key_state_panes.h"
 #include "sequencing/result_boxes.h"
 #include "shell_test_support.h"
+#include "ui/result_form_widget.h"
 #include "ui/step_tree_widget.h"
 #include "widget_test_support.h"
 
@@ -425,6 +426,40 @@ class MainFrameTest : public QObject {
             QVERIFY(!nameOf(shell.frame.keyStatePanes()->pane(key)).isEmpty());
         }
         QVERIFY(!nameOf(shell.frame.view()->startButton()).isEmpty());
+
+        // The panels and the boxes' labels, which the form paints, are children of the form,
+        // named by their texts; the hidden box's label is invisible. A point finds its label.
+        ui::CVorlaView* view = shell.frame.view();
+        QAccessibleInterface* form = QAccessible::queryAccessibleInterface(view->form());
+        QStringList labels, panels, expectedLabels, expectedPanels;
+        for (int i = 0; i < form->childCount(); ++i) {
+            QAccessibleInterface* child = form->child(i);
+            QVERIFY(child);
+            QCOMPARE(form->indexOfChild(child), i);
+            QCOMPARE(child->parent(), form);
+            if (child->role() == QAccessible::StaticText && !child->state().invisible) {
+                labels << child->text(QAccessible::Name);
+            } else if (child->role() == QAccessible::Grouping) {
+                panels << child->text(QAccessible::Name);
+            }
+        }
+        for (const BoxRow& b : kResultBoxes) {
+            if (b.id != kHiddenBox) {
+                expectedLabels << testing::qs(b.label);
+            }
+        }
+        for (const PanelRow& p : kResultPanels) {
+            expectedPanels << testing::qs(p.title);
+        }
+        QCOMPARE(labels, expectedLabels);
+        QCOMPARE(panels, expectedPanels);
+        view->ensureWidgetVisible(view->box(1001));
+        const QPoint label = view->form()->mapToGlobal(view->boxLabel(1001)->geometry().center());
+        QAccessibleInterface* at = form->childAt(label.x(), label.y());
+        QVERIFY(at);
+        QCOMPARE(at->text(QAccessible::Name), QStringLiteral("αd　設計値"));
+        QCOMPARE(at->rect().center(), label);
+        QVERIFY(!at->text(QAccessible::Help).isEmpty()); // its context help
     }
 
     void closingNeverAsks() {

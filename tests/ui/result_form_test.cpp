@@ -3,6 +3,7 @@
 #include "app/main_frame.h"
 #include "sequencing/result_boxes.h"
 #include "sequencing/step_order.h"
+#include "ui/result_form_widget.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
 #include "widget_test_support.h"
@@ -153,8 +154,8 @@ class ResultFormTest : public QObject {
         for (const BoxRow& b : kResultBoxes) {
             rects << view->box(b.id)->geometry() << view->boxLabel(b.id)->geometry();
             QVERIFY(view->panel(b.panel)->geometry().contains(view->box(b.id)->geometry()));
-            QLabel* label = view->boxLabel(b.id);
-            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
+            const ui::PaintedItem* label = view->boxLabel(b.id);
+            QVERIFY2(view->form()->fontMetrics().horizontalAdvance(label->text()) <=
                          label->contentsRect().width(),
                      qPrintable(label->text()));
         }

@@ -1,0 +1,231 @@
+// Painting, context help and accessibility of the result form's panels and labels.
+#include "ui/result_form_widget.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QHelpEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QWhatsThis>
+
+namespace vorla::ui {
+
+namespace {
+
+// A painted panel or label as the accessibility tree sees it: a grouping or a static text of
+// the form, named by its text, explained by its What's This text.
+class PaintedItemAccessible : public QAccessibleObject {
+  public:
+    explicit PaintedItemAccessible(PaintedItem* item) : QAccessibleObject(item) {}
+
+    PaintedItem* item() const { return static_cast<PaintedItem*>(object()); }
+    QWidget* form() const { return static_cast<QWidget*>(item()->parent()); }
+
+    QWindow* window() const override {
+        QWidget* top = form()->window();
+        return top ? top->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(form());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name:
+            return item()->text();
+        case QAccessible::Help:
+            return item()->whatsThis();
+        default:
+            return {};
+        }
+    }
+    QRect rect() const override {
+        const QRect r = item()->geometry();
+        return {form()->mapToGlobal(r.topLeft()), r.size()};
+    }
+    QAccessible::Role role() const override {
+        return item()->kind() == PaintedItem::Kind::Panel ? QAccessible::Grouping
+                                                          : QAccessible::StaticText;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = item()->isHidden() || !form()->isVisible();
+        s.disabled = !form()->isEnabled();
+        return s;
+    }
+};
+
+// The form: its child widgets, then its painted items.
+class ResultFormAccessible : public QAccessibleWidget {
+  public:
+    explicit ResultFormAccessible(ResultFormWidget* form) : QAccessibleWidget(form) {}
+
+    ResultFormWidget* form() const { return static_cast<ResultFormWidget*>(widget()); }
+
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + static_cast<int>(form()->items().size());
+    }
+    QAccessibleInterface* child(int index) const override {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets) {
+            return QAccessibleWidget::child(index);
+        }
+        const auto& items = form()->items();
+        const auto i = static_cast<size_t>(index - widgets);
+        return i < items.size() ? QAccessible::queryAccessibleInterface(items[i]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const int index = QAccessibleWidget::indexOfChild(child);
+        if (index >= 0 || !child) {
+            return index;
+        }
+        const auto& items = form()->items();
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (items[i] == child->object()) {
+                return QAccessibleWidget::childCount() + static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    // A child widget at the point, else the painted item there (a label before its panel).
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const int widgets = QAccessibleWidget::childCount();
+        for (int i = 0; i < widgets; ++i) {
+            QAccessibleInterface* widget = QAccessibleWidget::child(i);
+            if (widget && widget->isValid() && !widget->state().invisible &&
+                widget->rect().contains(x, y)) {
+                return widget;
+            }
+        }
+        PaintedItem* item = form()->itemAt(form()->mapFromGlobal(QPoint(x, y)));
+        return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    }
+};
+
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("vorla::ui::PaintedItem")) {
+        return new PaintedItemAccessible(static_cast<PaintedItem*>(object));
+    }
+    if (className == QLatin1String("vorla::ui::ResultFormWidget")) {
+        return new ResultFormAccessible(static_cast<ResultFormWidget*>(object));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+PaintedItem::PaintedItem(Kind kind, const QString& text, const QRect& rect, QObject* parent)
+    : QObject(parent), kind_(kind), text_(text), rect_(rect) {}
+
+QRect PaintedItem::contentsRect() const {
+    return kind_ == Kind::Label ? rect_.adjusted(1, 1, -1, -1) : rect_;
+}
+
+Qt::Alignment PaintedItem::alignment() const {
+    return kind_ == Kind::Label ? Qt::AlignCenter : Qt::AlignHCenter;
+}
+
+void PaintedItem::setHidden(bool hidden) {
+    if (hidden_ != hidden) {
+        hidden_ = hidden;
+        if (auto* form = qobject_cast<QWidget*>(parent())) {
+            form->update(rect_);
+        }
+    }
+}
+
+ResultFormWidget::ResultFormWidget(QWidget* parent) : QWidget(parent) {
+    static const bool installed = (QAccessible::installFactory(accessibleFactory), true);
+    (void)installed;
+}
+
+PaintedItem* ResultFormWidget::addPanel(const QString& title, const QRect& rect) {
+    items_.push_back(new PaintedItem(PaintedItem::Kind::Panel, title, rect, this));
+    update(rect);
+    return items_.back();
+}
+
+PaintedItem* ResultFormWidget::addLabel(const QString& text, const QRect& rect) {
+    items_.push_back(new PaintedItem(PaintedItem::Kind::Label, text, rect, this));
+    update(rect);
+    return items_.back();
+}
+
+PaintedItem* ResultFormWidget::itemAt(const QPoint& pos) const {
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        if (!(*it)->isHidden() && (*it)->geometry().contains(pos)) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
+bool ResultFormWidget::event(QEvent* event) {
+    if (event->type() == QEvent::WhatsThis || event->type() == QEvent::QueryWhatsThis) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const PaintedItem* item = itemAt(help->pos());
+        if (item && !item->whatsThis().isEmpty()) {
+            if (event->type() == QEvent::WhatsThis) {
+                QWhatsThis::showText(help->globalPos(), item->whatsThis(), this);
+            }
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void ResultFormWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    for (const PaintedItem* item : items_) {
+        if (item->isHidden() || !event->rect().intersects(item->geometry())) {
+            continue;
+        }
+        if (item->kind() == PaintedItem::Kind::Panel) {
+            paintPanel(painter, *item);
+        } else {
+            paintLabel(painter, *item);
+        }
+    }
+}
+
+// As a group box paints itself, in its own coordinates (the style places the title from the
+// origin): the style's frame, with the title centred above it.
+void ResultFormWidget::paintPanel(QPainter& painter, const PaintedItem& panel) const {
+    QStyleOptionGroupBox option;
+    option.initFrom(this);
+    option.rect = QRect(QPoint(0, 0), panel.geometry().size());
+    option.text = panel.text();
+    option.textAlignment = panel.alignment();
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.activeSubControls = QStyle::SC_None;
+    option.state &= ~QStyle::State_MouseOver;
+    option.textColor = QColor(style()->styleHint(QStyle::SH_GroupBox_TextLabelColor, &option));
+    painter.save();
+    painter.translate(panel.geometry().topLeft());
+    style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter);
+    painter.restore();
+}
+
+// As a label in a plain box frame of one pixel: the frame, then the text centred in it.
+void ResultFormWidget::paintLabel(QPainter& painter, const PaintedItem& label) const {
+    const QRect r = label.geometry();
+    const QColor frame = palette().color(QPalette::WindowText);
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), frame);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), frame);
+    painter.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), frame);
+    painter.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), frame);
+    style()->drawItemText(&painter, label.contentsRect(), static_cast<int>(label.alignment()),
+                          palette(), isEnabled(), label.text(), QPalette::WindowText);
+}
+
+} // namespace vorla::ui

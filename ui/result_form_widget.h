@@ -1,0 +1,71 @@
+// The result form's surface: it paints the five panels and the boxes' framed labels itself,
+// in one paint of opaque fills and text, instead of holding a widget for each. A painted
+// panel or label is a small object of its own (`PaintedItem`) with its text, place and What's
+// This text: context help finds it under the pointer, and the accessibility tree lists it as a
+// child of the form with its text as name, as it listed the widgets before.
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace vorla::ui {
+
+class PaintedItem : public QObject {
+    Q_OBJECT
+  public:
+    enum class Kind { Panel, Label };
+
+    PaintedItem(Kind kind, const QString& text, const QRect& rect, QObject* parent);
+
+    Kind kind() const { return kind_; }
+    QString text() const { return text_; }
+    QString title() const { return text_; }
+    // Where it lies on the form, in the form's coordinates.
+    QRect geometry() const { return rect_; }
+    // Inside the frame: the room of a label's text.
+    QRect contentsRect() const;
+    // A panel's title is centred above its frame, a label's text in its frame.
+    Qt::Alignment alignment() const;
+
+    bool isHidden() const { return hidden_; }
+    void setHidden(bool hidden);
+    QString whatsThis() const { return whatsThis_; }
+    void setWhatsThis(const QString& text) { whatsThis_ = text; }
+
+  private:
+    Kind kind_;
+    QString text_;
+    QRect rect_;
+    QString whatsThis_;
+    bool hidden_ = false;
+};
+
+class ResultFormWidget : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ResultFormWidget(QWidget* parent = nullptr);
+
+    PaintedItem* addPanel(const QString& title, const QRect& rect);
+    PaintedItem* addLabel(const QString& text, const QRect& rect);
+
+    // Panels first, then labels, in the order they were added.
+    const std::vector<PaintedItem*>& items() const { return items_; }
+    // The shown item under `pos` (form coordinates): a label before the panel it lies on.
+    PaintedItem* itemAt(const QPoint& pos) const;
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void paintPanel(QPainter& painter, const PaintedItem& panel) const;
+    void paintLabel(QPainter& painter, const PaintedItem& label) const;
+
+    std::vector<PaintedItem*> items_;
+};
+
+} // namespace vorla::ui
