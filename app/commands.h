@@ -36,6 +36,8 @@ enum CommandId : int {
     kViewToolBar = 59392,
     kViewStatusBar = 59393,
     kPreviewClose = 61445,
+    kFileOpenExercise = 33101, // exercise files (*.vorla.json)
+    kFileSaveExercise = 33102,
 };
 
 struct CommandSpec {
@@ -48,13 +50,17 @@ struct CommandSpec {
     bool enabled;            // Undo, Cut, Copy, Paste and the pane keys have no handler
 };
 
-inline constexpr std::array<CommandSpec, 20> kCommands{{
+inline constexpr std::array<CommandSpec, 22> kCommands{{
     {kFileNew, "新規作成(&N)", "新規にﾌｧｲﾙを作成", "新規ﾌｧｲﾙ", "Ctrl+N", "file-new", true},
     {kFileOpen, "開く(&O)...", "既存のﾌｧｲﾙを開く", "開く", "Ctrl+O", "file-open", true},
     {kFileSave, "上書き保存(&S)", "作業中のﾌｧｲﾙを上書きして保存", "保存", "Ctrl+S", "file-save",
      true},
     {kFileSaveAs, "名前を付けて保存(&A)...", "作業中のﾌｧｲﾙを新しい名前で保存", "名前をつけて保存",
      "", "", true},
+    {kFileOpenExercise, "演習データを開く…", "保存した演習データ (*.vorla.json) を開く", "", "", "",
+     true},
+    {kFileSaveExercise, "演習データを保存…", "入力と結果を演習データ (*.vorla.json) に保存", "", "",
+     "", true},
     {kFilePrint, "印刷(&P)...", "作業中のﾌｧｲﾙを印刷", "印刷", "Ctrl+P", "file-print", true},
     {kFilePrintPreview, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "印刷ｲﾒｰｼﾞを表示", "印刷ﾌﾟﾚﾋﾞｭｰ", "", "", true},
     {kFilePrintSetup, "ﾌﾟﾘﾝﾀの設定(&R)...", "ﾌﾟﾘﾝﾀ/印刷ｵﾌﾟｼｮﾝの変更", "印刷設定", "", "", true},
@@ -85,8 +91,9 @@ inline constexpr int kSeparator = 0;
 inline constexpr int kRecentFilesPlace = kFileMruFirst;
 
 inline constexpr int kFileMenuItems[] = {
-    kFileNew,          kFileOpen,       kFileSave,  kFileSaveAs,       kSeparator, kFilePrint,
-    kFilePrintPreview, kFilePrintSetup, kSeparator, kRecentFilesPlace, kSeparator, kAppExit};
+    kFileNew,          kFileOpen,         kFileSave,         kFileSaveAs, kSeparator,
+    kFileOpenExercise, kFileSaveExercise, kSeparator,        kFilePrint,  kFilePrintPreview,
+    kFilePrintSetup,   kSeparator,        kRecentFilesPlace, kSeparator,  kAppExit};
 inline constexpr int kEditMenuItems[] = {kEditUndo, kSeparator, kEditCut, kEditCopy, kEditPaste};
 inline constexpr int kViewMenuItems[] = {kViewToolBar, kViewStatusBar};
 inline constexpr int kHelpMenuItems[] = {kHelpIndex, kSeparator, kAppAbout};

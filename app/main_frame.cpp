@@ -5,6 +5,8 @@
 #include "app/about_dlg.h"
 #include "app/app_icons.h"
 #include "app/commands.h"
+#include "app/exercise_file.h"
+#include "app/exercise_session.h"
 #include "app/help_topics.h"
 #include "app/help_window.h"
 #include "app/key_state_panes.h"
@@ -92,6 +94,18 @@ CMainFrame::CMainFrame(QWidget* parent)
     view_ = new ui::CVorlaView(central_);
     central_->addWidget(view_);
     setCentralWidget(central_);
+    exercise_ = std::make_unique<ExerciseSession>(
+        this, ExerciseSession::Hooks{[this]() -> VerificationRecord& { return view_->record(); },
+                                     [this](const QString& text, const QString& caption) {
+                                         view_->messageService().showMessage(text.toStdString(),
+                                                                             caption.toStdString(),
+                                                                             kStyleExclamation);
+                                     },
+                                     [this] { documentChanged(); },
+                                     [this](const QString& path) {
+                                         addRecentFile(path);
+                                         setDocumentTitle(doc_->title());
+                                     }});
 
     createActions();
     createToolBar();
@@ -112,7 +126,10 @@ CMainFrame::~CMainFrame() {
 }
 
 void CMainFrame::setDocumentTitle(const QString& title) {
-    setWindowTitle(qs(kProgramTitle) + QStringLiteral(" - ") + title);
+    // While an exercise file is open, the title names it.
+    const bool exercise = exercise_ && exercise_->isOpen();
+    setWindowTitle(qs(kProgramTitle) + QStringLiteral(" - ") +
+                   (exercise ? exercise_->title() : title));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -141,6 +158,10 @@ void CMainFrame::createActions() {
     connect(action(kFileOpen), &QAction::triggered, this, &CMainFrame::fileOpen);
     connect(action(kFileSave), &QAction::triggered, this, &CMainFrame::fileSave);
     connect(action(kFileSaveAs), &QAction::triggered, this, &CMainFrame::fileSaveAs);
+    connect(action(kFileOpenExercise), &QAction::triggered, this,
+            [this] { exercise_->openCommand(); });
+    connect(action(kFileSaveExercise), &QAction::triggered, this,
+            [this] { exercise_->saveCommand(); });
     connect(action(kFilePrint), &QAction::triggered, this, &CMainFrame::filePrint);
     connect(action(kFilePrintPreview), &QAction::triggered, this, &CMainFrame::filePrintPreview);
     connect(action(kFilePrintSetup), &QAction::triggered, this, &CMainFrame::filePrintSetup);
@@ -382,7 +403,13 @@ void CMainFrame::openRecentFile(int index) {
         return;
     }
     const QString path = profile_.recentFiles[index];
-    if (!openDocumentFile(path)) {
+    // The recent files hold documents and exercise files alike; the name tells which.
+    const bool isExercise = path.endsWith(QLatin1String(kExerciseSuffix), Qt::CaseInsensitive);
+    if (isExercise && !exercise_->maySaveChanges()) {
+        return; // cancelled: the entry stays
+    }
+    const bool opened = isExercise ? exercise_->openFrom(path) : openDocumentFile(path);
+    if (!opened) {
         profile_.recentFiles = withoutRecentFile(profile_.recentFiles, path);
         updateRecentFileActions();
     }
@@ -643,7 +670,12 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    // The document is never modified: no save question.
+    // The document is never modified: no save question for it. An exercise file that is open
+    // and changed asks first.
+    if (!exercise_->mayClose()) {
+        event->ignore();
+        return;
+    }
     if (help_) {
         help_->close();
     }

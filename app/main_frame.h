@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QStackedWidget;
@@ -25,6 +26,7 @@ namespace vorla::app {
 class CHelpWindow;
 class CPreviewPane;
 class CVorlaDoc;
+class ExerciseSession;
 class KeyStatePanes;
 
 class CMainFrame : public QMainWindow {
@@ -35,6 +37,7 @@ class CMainFrame : public QMainWindow {
 
     ui::CVorlaView* view() const { return view_; }
     CVorlaDoc* document() const { return doc_; }
+    ExerciseSession& exercise() const { return *exercise_; }
     QAction* action(int commandId) const { return actions_.value(commandId); }
     QToolBar* toolBar() const { return toolBar_; }
     QLabel* idlePane() const { return idlePane_; }
@@ -111,6 +114,7 @@ class CMainFrame : public QMainWindow {
     QHash<int, QAction*> actions_;
     QAction* recentPlaceholder_ = nullptr;
     std::array<QAction*, kMaxRecentFiles> recentActions_{};
+    std::unique_ptr<ExerciseSession> exercise_;
     ProfileSettings profile_;
     ResultPrinter printer_;
     QString lastDirectory_;

@@ -77,6 +77,7 @@ class MainFrameTest : public QObject {
                               << QStringList{
                                      "新規作成(&N)|Ctrl+N|on",   "開く(&O)...|Ctrl+O|on",
                                      "上書き保存(&S)|Ctrl+S|on", "名前を付けて保存(&A)...||on",
+                                     "演習データを開く…||on",    "演習データを保存…||on",
                                      "印刷(&P)...|Ctrl+P|on",    "印刷ﾌﾟﾚﾋﾞｭｰ(&V)||on",
                                      "ﾌﾟﾘﾝﾀの設定(&R)...||on",   "最近使ったﾌｧｲﾙ||off",
                                      "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)||on"};

@@ -1,0 +1,152 @@
+// Exercise files in the main window: the file dialogs, the change question and the
+// replacement of the record, all or nothing.
+#include "app/exercise_session.h"
+
+#include "app/exercise_file.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace vorla::app {
+
+namespace {
+
+const QString& caption() {
+    static const QString c = QStringLiteral("Vorla");
+    return c;
+}
+
+} // namespace
+
+ExerciseSession::ExerciseSession(QWidget* window, Hooks hooks)
+    : window_(window), hooks_(std::move(hooks)) {
+    savedText_ = currentText();
+}
+
+QString ExerciseSession::title() const {
+    return QFileInfo(path_).fileName();
+}
+
+QByteArray ExerciseSession::currentText() const {
+    // The time written is left out by giving every text the same one.
+    return exerciseText(hooks_.record(), QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
+}
+
+bool ExerciseSession::isChanged() const {
+    return currentText() != savedText_;
+}
+
+QString ExerciseSession::promptFileName(bool save) {
+    QFileDialog dialog(window_, save ? QStringLiteral("演習データを保存")
+                                     : QStringLiteral("演習データを開く"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QStringList filters{QStringLiteral("演習データ (*%1)").arg(QLatin1String(kExerciseSuffix))};
+    if (!save) {
+        filters << QStringLiteral("すべてのﾌｧｲﾙ (*)");
+    }
+    dialog.setNameFilters(filters);
+    QString directory = path_.isEmpty() ? lastDirectory_ : QFileInfo(path_).absolutePath();
+    if (directory.isEmpty()) {
+        directory = QDir::homePath();
+    }
+    dialog.setDirectory(directory);
+    if (save) {
+        dialog.selectFile(path_.isEmpty()
+                              ? QStringLiteral("演習データ") + QLatin1String(kExerciseSuffix)
+                              : QFileInfo(path_).fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    QString chosen = dialog.selectedFiles().constFirst();
+    lastDirectory_ = QFileInfo(chosen).absolutePath();
+    // A name typed without the extension gets it; one with .json is taken as it is.
+    if (save && !chosen.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)) {
+        if (chosen.endsWith(QLatin1Char('.'))) {
+            chosen.chop(1);
+        }
+        chosen += QLatin1String(kExerciseSuffix);
+    }
+    return chosen;
+}
+
+bool ExerciseSession::saveCommand() {
+    const QString path = promptFileName(true);
+    return !path.isEmpty() && saveTo(path);
+}
+
+bool ExerciseSession::openCommand() {
+    if (!maySaveChanges()) {
+        return false;
+    }
+    const QString path = promptFileName(false);
+    return !path.isEmpty() && openFrom(path);
+}
+
+bool ExerciseSession::saveTo(const QString& path) {
+    const QByteArray text = exerciseText(hooks_.record(), QDateTime::currentDateTimeUtc());
+    QString error;
+    if (!saveExerciseFile(path, text, &error)) {
+        hooks_.message(error, caption());
+        return false;
+    }
+    path_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    savedText_ = currentText();
+    hooks_.fileChanged(path_);
+    return true;
+}
+
+bool ExerciseSession::openFrom(const QString& path) {
+    const ExerciseReading reading = readExerciseFile(path);
+    if (!reading.data) {
+        hooks_.message(reading.error, caption());
+        return false;
+    }
+    VerificationRecord& record = hooks_.record();
+    VerificationRecord replaced = reading.data->record;
+    replaced.treeItems = record.treeItems; // the step tree stays as it was built
+    record = replaced;
+    path_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    savedText_ = currentText();
+    hooks_.refresh();
+    hooks_.fileChanged(path_);
+    const QString notice =
+        unknownKeysNotice(reading.data->unknownKeys, QDir::toNativeSeparators(path));
+    if (!notice.isEmpty()) {
+        hooks_.message(notice, QStringLiteral("注意：演習データ"));
+    }
+    return true;
+}
+
+bool ExerciseSession::maySaveChanges() {
+    if (!isChanged()) {
+        return true;
+    }
+    const QString name = isOpen() ? title() : QStringLiteral("無題の演習データ");
+    QMessageBox box(QMessageBox::Warning, caption(),
+                    QStringLiteral("%1 への変更を保存しますか?").arg(name), QMessageBox::NoButton,
+                    window_);
+    QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == no) {
+        return true;
+    }
+    if (box.clickedButton() != yes) {
+        return false;
+    }
+    return isOpen() ? saveTo(path_) : saveCommand();
+}
+
+bool ExerciseSession::mayClose() {
+    return !isOpen() || maySaveChanges();
+}
+
+} // namespace vorla::app
