@@ -249,12 +249,16 @@ std::optional<QString> setFieldValue(const RecordField& field, double value,
     if (field.kind != RecordFieldKind::Double && value != std::trunc(value)) {
         return QStringLiteral("整数ではありません。");
     }
-    if (field.kind == RecordFieldKind::Choice) {
+    // The record's own initial value stands for "not yet entered" (t is 0 until the common
+    // items form is first left) and is taken as well.
+    static const VerificationRecord initial;
+    const bool initialValue = value == valueOf(field, initial);
+    if (!initialValue && field.kind == RecordFieldKind::Choice) {
         if (!field.acceptsChoice(static_cast<int>(std::clamp(value, -2.0, 1e6)))) {
             return QStringLiteral("-1 から %1 までの選択ではありません。")
                 .arg(field.choiceCount - 1);
         }
-    } else if (!field.accepts(value)) {
+    } else if (!initialValue && !field.accepts(value)) {
         if (!field.onlyValues.empty()) {
             QStringList values;
             for (double v : field.onlyValues) {

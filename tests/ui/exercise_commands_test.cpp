@@ -1,0 +1,381 @@
+// The exercise-file commands of the main window through the real dialogs: the typical run saved
+// as the example file and evaluated without a screen to the same box texts, save and open
+// restoring every field, the recent files, the change question on opening and closing, and a
+// failed open that leaves the record and every box as they were.
+#include "app/commands.h"
+#include "app/exercise_file.h"
+#include "app/exercise_session.h"
+#include "app/main_frame.h"
+#include "sequencing/result_boxes.h"
+#include "shell_test_support.h"
+#include "ui/step_dialog.h"
+#include "ui/vorla_view.h"
+#include "widget_test_support.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <map>
+
+using namespace vorla;
+using testing::ModalScript;
+using testing::Shell;
+
+namespace {
+
+ModalScript::Handler chooseFile(const QString& path) {
+    return [path](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) {
+            qobject_cast<QDialog*>(w)->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    };
+}
+
+// Answers the change question with the button of the text.
+ModalScript::Handler answer(const QString& text) {
+    return [text](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        QVERIFY2(box, qPrintable(w->windowTitle()));
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == text) {
+                b->click();
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("no button ") + text));
+    };
+}
+
+const QString kYes = QStringLiteral("はい(&Y)");
+const QString kNo = QStringLiteral("いいえ(&N)");
+const QString kCancel = QStringLiteral("キャンセル");
+
+// The typical run of the exercise, typed into the real forms: texts by entry, pressed groups.
+struct FormInput {
+    std::map<int, QString> texts;
+    std::map<int, int> groups;
+    int items = -1;
+};
+
+void enter(QWidget* w, const FormInput& in) {
+    auto* dialog = qobject_cast<ui::StepDialog*>(w);
+    QVERIFY2(dialog, qPrintable(w->windowTitle()));
+    auto* form = dynamic_cast<StepForm*>(dialog);
+    QVERIFY(form);
+    for (const FieldBinding& b : form->bindings()) {
+        const auto pressed = in.groups.find(b.controlId);
+        if (b.kind == FieldKind::ButtonGroup && pressed != in.groups.end()) {
+            dialog->button(b.buttonIds[static_cast<size_t>(pressed->second)])->click();
+        }
+    }
+    for (int bit = 0; in.items >= 0 && bit < 4; ++bit) {
+        QAbstractButton* box = dialog->button(1057 + bit);
+        if (box->isChecked() != (((in.items >> bit) & 1) != 0)) {
+            box->click();
+        }
+    }
+    for (const auto& [id, text] : in.texts) {
+        testing::typeInto(dialog, QStringLiteral("id%1").arg(id), text);
+    }
+    dialog->button(ui::kNextButtonId)->click();
+}
+
+void typicalRun(Shell& shell) {
+    const FormInput run[] = {
+        {{}, {{1013, 0}}, 0b0001},
+        {{{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 3}}},
+        {{{1001, "1.15"}}, {{1017, 0}}},
+        {{{1001, "165"},
+          {1002, "300"},
+          {1003, "0"},
+          {1004, "0"},
+          {1005, "24"},
+          {1006, "-14.6"},
+          {1007, "24.5"},
+          {1008, "10"}},
+         {}},
+        {{{1001, "1.1"}, {1002, "-3.57"}, {1003, "9.0"}}, {}},
+    };
+    ModalScript script;
+    for (const FormInput& in : run) {
+        script.then(testing::guarded([in](QWidget* w) { enter(w, in); }));
+    }
+    shell.frame.view()->onStart();
+    QVERIFY(script.done());
+    QCOMPARE(script.unanswered, 0);
+}
+
+QMap<Box, QString> boxTexts(const Shell& shell) {
+    QMap<Box, QString> texts;
+    for (const BoxRow& b : kResultBoxes) {
+        texts[b.id] = shell.frame.view()->box(b.id)->text();
+    }
+    return texts;
+}
+
+// The file text without the lines that name the program and the time written.
+QByteArray withoutStamp(QByteArray text) {
+    QList<QByteArray> lines = text.split('\n');
+    lines.removeIf([](const QByteArray& l) {
+        return l.startsWith("  \"written\"") || l.startsWith("  \"program\"");
+    });
+    return lines.join('\n');
+}
+
+// Every input of the record set to a value other than its initial one.
+void changeEveryInput(VerificationRecord& r) {
+    int k = 0;
+    for (const RecordField& f : kRecordFields) {
+        ++k;
+        if (f.role != RecordFieldRole::Input) {
+            continue;
+        }
+        if (f.kind == RecordFieldKind::Choice) {
+            r.*f.integer = f.choiceCount - 1;
+        } else if (f.kind == RecordFieldKind::Int) {
+            r.*f.integer = f.bounded() ? static_cast<int>(f.max) : 40 + k;
+        } else if (!f.onlyValues.empty()) {
+            r.*f.number = 1.1;
+        } else {
+            r.*f.number = f.bounded() ? f.max : 0.1 * k + 0.2;
+        }
+    }
+}
+
+class ExerciseCommandsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::SettingsSandbox> settings_;
+
+  private Q_SLOTS:
+    void initTestCase() { settings_ = std::make_unique<testing::SettingsSandbox>(); }
+
+    // The example file is what the program writes after the typical run, and the evaluator
+    // gives the same texts in every box that the run wrote.
+    void typicalRunIsTheExampleAndEvaluatesAlike() {
+        Shell shell;
+        typicalRun(shell);
+        const QMap<Box, QString> gui = boxTexts(shell);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("typical-run.vorla.json"));
+        {
+            ModalScript script;
+            script.then(chooseFile(path));
+            shell.frame.action(app::kFileSaveExercise)->trigger();
+            QVERIFY(script.done());
+        }
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QFile example(QStringLiteral(VORLA_SOURCE_DIR "/examples/typical-run.vorla.json"));
+        QVERIFY(example.open(QIODevice::ReadOnly));
+        const QByteArray text = saved.readAll();
+        if (qEnvironmentVariableIsSet("VORLA_WRITE_EXAMPLE")) { // to renew the example
+            example.close();
+            QVERIFY(example.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            example.write(text);
+            example.close();
+            QVERIFY(example.open(QIODevice::ReadOnly));
+        }
+        QCOMPARE(withoutStamp(text), withoutStamp(example.readAll()));
+
+        QProcess vorla;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        vorla.setProcessEnvironment(env);
+        vorla.start(QStringLiteral(VORLA_EXECUTABLE), {QStringLiteral("--evaluate"), path});
+        QVERIFY(vorla.waitForFinished(60000));
+        QCOMPARE(vorla.exitCode(), 0);
+        const QList<QByteArray> lines = vorla.readAllStandardOutput().split('\n');
+        QVERIFY(lines.size() >= 2);
+        const QStringList header = QString::fromUtf8(lines[0].trimmed()).split(QLatin1Char(','));
+        const QStringList row = QString::fromUtf8(lines[1].trimmed()).split(QLatin1Char(','));
+        QCOMPARE(row.size(), header.size());
+        int compared = 0;
+        for (const BoxRow& b : kResultBoxes) {
+            const QString heading =
+                QString::fromUtf8(kResultPanels[static_cast<size_t>(b.panel)].title.data()) +
+                QLatin1Char(' ') + QString::fromUtf8(b.label.data(), b.label.size());
+            const qsizetype column = header.indexOf(heading);
+            if (column >= 0) {
+                QCOMPARE(row[column], gui[b.id]);
+                ++compared;
+            }
+        }
+        QVERIFY(compared >= 10);
+        QCOMPARE(row.last(), QString()); // no message
+    }
+
+    void saveAndOpenThroughTheDialogsRestoreEveryField() {
+        Shell shell;
+        VerificationRecord& record = shell.frame.view()->record();
+        changeEveryInput(record);
+        const VerificationRecord before = record;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("every field"));
+        {
+            ModalScript script;
+            script.then(chooseFile(path));
+            shell.frame.action(app::kFileSaveExercise)->trigger();
+            QVERIFY(script.done());
+        }
+        const QString file = path + QStringLiteral(".vorla.json"); // the extension is added
+        QVERIFY(QFileInfo::exists(file));
+        QCOMPARE(shell.frame.windowTitle(), QStringLiteral("Vorla - every field.vorla.json"));
+        QCOMPARE(shell.frame.recentFiles().value(0), file);
+        QVERIFY(!shell.frame.exercise().isChanged());
+
+        VerificationRecord initial;
+        initial.treeItems = record.treeItems;
+        record = initial;
+        shell.frame.view()->refresh();
+        {
+            ModalScript script;
+            script.then(answer(kNo)).then(chooseFile(file)); // the record changed: asked first
+            shell.frame.action(app::kFileOpenExercise)->trigger();
+            QVERIFY(script.done());
+        }
+        for (const RecordField& f : kRecordFields) {
+            if (f.role == RecordFieldRole::Input) {
+                QVERIFY2(valueOf(f, record) == valueOf(f, before), f.name.data());
+            }
+        }
+        QCOMPARE(shell.frame.view()->box(Box::Cover)->text(), QString::number(before.cover));
+        QVERIFY(shell.messages.log.isEmpty());
+    }
+
+    void recentFilesAndTheChangeQuestion() {
+        Shell shell;
+        VerificationRecord& record = shell.frame.view()->record();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("r.vorla.json"));
+        record.cover = 55;
+        QVERIFY(shell.frame.exercise().saveTo(file));
+        QCOMPARE(shell.frame.recentFiles().value(0), file);
+
+        // Cancel keeps the record and the entry; No opens the file over the change.
+        record.cover = 60;
+        {
+            ModalScript script;
+            script.then(answer(kCancel));
+            shell.frame.openRecentFile(0);
+            QVERIFY(script.done());
+        }
+        QCOMPARE(record.cover, 60);
+        QCOMPARE(shell.frame.recentFiles().value(0), file);
+        {
+            ModalScript script;
+            script.then(answer(kNo));
+            shell.frame.openRecentFile(0);
+            QVERIFY(script.done());
+        }
+        QCOMPARE(record.cover, 55);
+
+        // Yes saves into the open file before another is opened.
+        record.cover = 65;
+        const QString other = dir.filePath(QStringLiteral("o.vorla.json"));
+        QVERIFY(app::saveExerciseFile(other, validOther(), nullptr));
+        {
+            ModalScript script;
+            script.then(answer(kYes));
+            QVERIFY(shell.frame.exercise().maySaveChanges());
+            QVERIFY(shell.frame.exercise().openFrom(other));
+            QVERIFY(script.done());
+        }
+        const app::ExerciseReading saved = app::readExerciseFile(file);
+        QVERIFY2(saved.data, qPrintable(saved.error));
+        QCOMPARE(saved.data->record.cover, 65);
+        QCOMPARE(record.cover, 77);
+
+        // A recent exercise file that is gone leaves the list.
+        QVERIFY(QFile::remove(other));
+        {
+            ModalScript none;
+            shell.frame.openRecentFile(0);
+            QCOMPARE(none.shown.size(), 0);
+        }
+        QVERIFY(!shell.frame.recentFiles().contains(other));
+        QCOMPARE(shell.messages.log.size(), 1);
+    }
+
+    void closingAsksOnlyForAChangedOpenExercise() {
+        {
+            Shell shell; // no exercise file: a changed record closes silently, as before
+            shell.frame.show();
+            shell.frame.view()->record().cover = 42;
+            ModalScript none;
+            QVERIFY(shell.frame.close());
+            QCOMPARE(none.shown.size(), 0);
+        }
+        Shell shell;
+        shell.frame.show();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("c.vorla.json"));
+        QVERIFY(shell.frame.exercise().saveTo(file));
+        {
+            ModalScript none; // open and unchanged: silent
+            QVERIFY(shell.frame.close());
+            QCOMPARE(none.shown.size(), 0);
+        }
+        shell.frame.show();
+        shell.frame.view()->record().cover = 43;
+        {
+            ModalScript script;
+            script.then(answer(kCancel));
+            QVERIFY(!shell.frame.close());
+            QVERIFY(shell.frame.isVisible());
+        }
+        {
+            ModalScript script;
+            script.then(answer(kNo));
+            QVERIFY(shell.frame.close());
+            QVERIFY(script.done());
+        }
+        const app::ExerciseReading kept = app::readExerciseFile(file);
+        QVERIFY2(kept.data, qPrintable(kept.error));
+        QCOMPARE(kept.data->record.cover, 0); // not saved
+    }
+
+    void failedOpenChangesNeitherTheRecordNorAnyBox() {
+        Shell shell;
+        typicalRun(shell);
+        const VerificationRecord& record = shell.frame.view()->record();
+        const QByteArray recordBefore = app::exerciseText(record, QDateTime());
+        const QMap<Box, QString> boxesBefore = boxTexts(shell);
+        const QString titleBefore = shell.frame.windowTitle();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("bad.vorla.json"));
+        // Good fields first, a bad one last: nothing of the good ones may be applied.
+        QVERIFY(app::saveExerciseFile(file,
+                                      R"({"format": "vorla-exercise", "version": 1, "inputs": {
+                                     "cover": 70, "designLife": 20, "gammaC": 2.0}})",
+                                      nullptr));
+        QVERIFY(!shell.frame.exercise().openFrom(file));
+        QCOMPARE(app::exerciseText(record, QDateTime()), recordBefore);
+        QCOMPARE(boxTexts(shell), boxesBefore);
+        QCOMPARE(shell.frame.windowTitle(), titleBefore);
+        QCOMPARE(shell.messages.log.size(), 1);
+        QVERIFY(shell.messages.log[0].contains(QStringLiteral("inputs.gammaC")));
+        QVERIFY(shell.messages.log[0].contains(QDir::toNativeSeparators(file)));
+    }
+
+  private:
+    static QByteArray validOther() {
+        return R"({"format": "vorla-exercise", "version": 1, "inputs": {"cover": 77}})";
+    }
+};
+
+} // namespace
+
+QTEST_MAIN(ExerciseCommandsTest)
+#include "exercise_commands_test.moc"
