@@ -9,25 +9,9 @@ namespace vorla {
 
 namespace {
 
-class CarbRateStep final : public Step {
+class CarbRateStep final : public FormStep<CarbRateForm> {
   public:
-    explicit CarbRateStep(CarbRateForm& form) : form_(form) {}
-
-    StepForm& form() override { return form_; }
-
-    void fill(StepContext& ctx) override {
-        const VerificationRecord& r = ctx.record;
-        form_.gammaPCarb = r.gammaPCarb;
-        form_.coefACarb = r.coefACarb;
-        form_.coefBCarb = r.coefBCarb;
-    }
-
-    void takeBack(StepContext& ctx) override {
-        VerificationRecord& r = ctx.record;
-        r.gammaPCarb = form_.gammaPCarb;
-        r.coefACarb = form_.coefACarb;
-        r.coefBCarb = form_.coefBCarb;
-    }
+    using FormStep::FormStep;
 
     std::optional<StepIndex> compute(StepContext& ctx) override {
         VerificationRecord& r = ctx.record;
@@ -68,9 +52,6 @@ class CarbRateStep final : public Step {
         }
         return std::nullopt;
     }
-
-  private:
-    CarbRateForm& form_;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
-// The carbonation rate coefficient step: αp from the mix and its verdict against αk, or the required W/C.
+// The carbonation rate step of the concrete: αp from the regression on W/B and its verdict,
+// or the required W/C. Its form is template 137.
 #pragma once
 
 #include "sequencing/step.h"
@@ -7,20 +8,32 @@
 
 namespace vorla {
 
-class CarbRateForm : public StepForm {
-public:
-    double gammaPCarb = 1.1; // edit 1001, γp
-    double coefACarb = 0.0;  // edit 1002, a
-    double coefBCarb = 0.0;  // edit 1003, b
+class CarbRateForm : public StepFormOf<CarbRateForm, StepIndex::CarbRate, 137> {
+  public:
+    enum Control : int {
+        kGammaPEntry = 1001,
+        kCoefAEntry = 1002,
+        kCoefBEntry = 1003,
+    };
 
-    std::vector<FieldBinding> bindings() override {
-        return {
-            FieldBinding::numberEntry(1001, gammaPCarb),
-            FieldBinding::numberEntry(1002, coefACarb),
-            FieldBinding::numberEntry(1003, coefBCarb),
-        };
-    }
+    double gammaPCarb = 1.1;
+    double coefACarb = 0.0;
+    double coefBCarb = 0.0;
+
+    static constexpr std::span<const FormField<CarbRateForm>> fields();
 };
+
+// The exchange table, in exchange order.
+inline constexpr FormField<CarbRateForm> kCarbRateFormFields[] = {
+    numberField(CarbRateForm::kGammaPEntry, &CarbRateForm::gammaPCarb, recordField("gammaPCarb")),
+    numberField(CarbRateForm::kCoefAEntry, &CarbRateForm::coefACarb, recordField("coefACarb")),
+    numberField(CarbRateForm::kCoefBEntry, &CarbRateForm::coefBCarb, recordField("coefBCarb")),
+};
+
+constexpr std::span<const FormField<CarbRateForm>> CarbRateForm::fields() {
+    return kCarbRateFormFields;
+}
+static_assert(wellFormed(CarbRateForm::fields()));
 
 std::unique_ptr<Step> makeCarbRateStep(CarbRateForm& form);
 

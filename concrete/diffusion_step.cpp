@@ -27,15 +27,12 @@ constexpr double kSlagLowestWb = 0.354;
 constexpr std::string_view kRegressionCaption = "エラー：予測値の回帰式";
 constexpr std::string_view kRegressionText = "この回帰式では予測できません";
 
-class DiffusionStep final : public Step {
+class DiffusionStep final : public FormStep<DiffusionForm> {
   public:
-    explicit DiffusionStep(DiffusionForm& form) : form_(form) {}
+    using FormStep::FormStep;
 
-    StepForm& form() override { return form_; }
-
-    void fill(StepContext& ctx) override {
-        const VerificationRecord& r = ctx.record;
-        form_.gammaPCl = r.gammaPCl;
+  protected:
+    void fillRules(StepContext& ctx) override {
         // a, b and c are chosen afresh from the binder before every show, never taken from the
         // record: what the user entered last time is replaced.
         const Coefficients preset = presetFor(ctx);
@@ -44,14 +41,7 @@ class DiffusionStep final : public Step {
         form_.coefCCl = preset.c;
     }
 
-    void takeBack(StepContext& ctx) override {
-        VerificationRecord& r = ctx.record;
-        r.gammaPCl = form_.gammaPCl;
-        r.coefACl = form_.coefACl;
-        r.coefBCl = form_.coefBCl;
-        r.coefCCl = form_.coefCCl;
-    }
-
+  public:
     std::optional<StepIndex> compute(StepContext& ctx) override {
         const VerificationRecord& r = ctx.record;
         showBox(ctx.boxes, Box::GammaPCl, r.gammaPCl);
@@ -138,11 +128,14 @@ class DiffusionStep final : public Step {
         r.wcChloride = -1.0;
         showBoxText(ctx.boxes, Box::WcChloride, kWcError);
     }
-
-    DiffusionForm& form_;
 };
 
 } // namespace
+
+void DiffusionForm::onShow(FormControls&) {
+    // A Back that ended in the regression error must not carry over into this show.
+    backRequested = 0;
+}
 
 std::unique_ptr<Step> makeDiffusionStep(DiffusionForm& form) {
     return std::make_unique<DiffusionStep>(form);

@@ -1,4 +1,5 @@
-// The chloride diffusion coefficient step: Dp from the regression on W/B and its verdict against Dk, or the required W/C.
+// The chloride diffusion coefficient step of the concrete: Dp and its verdict, or the
+// required W/C. Its form (template 138) is preset with a, b and c from the binder.
 #pragma once
 
 #include "sequencing/step.h"
@@ -7,22 +8,41 @@
 
 namespace vorla {
 
-class DiffusionForm : public StepForm {
-public:
-    double gammaPCl = 1.2;  // edit 1001, γp
-    double coefACl = 19.5;  // edit 1002, a
-    double coefBCl = -13.8; // edit 1003, b
-    double coefCCl = -5.74; // edit 1004, c
+class DiffusionForm : public StepFormOf<DiffusionForm, StepIndex::Diffusion, 138> {
+  public:
+    enum Control : int {
+        kGammaPEntry = 1001,
+        kCoefAEntry = 1002,
+        kCoefBEntry = 1003,
+        kCoefCEntry = 1004,
+    };
 
-    std::vector<FieldBinding> bindings() override {
-        return {
-            FieldBinding::numberEntry(1001, gammaPCl),
-            FieldBinding::numberEntry(1002, coefACl),
-            FieldBinding::numberEntry(1003, coefBCl),
-            FieldBinding::numberEntry(1004, coefCCl),
-        };
-    }
+    double gammaPCl = 1.2;
+    double coefACl = 19.5;
+    double coefBCl = -13.8;
+    double coefCCl = -5.74;
+
+    void onShow(FormControls& controls) override;
+
+    static constexpr std::span<const FormField<DiffusionForm>> fields();
 };
+
+// The exchange table, in exchange order.
+inline constexpr FormField<DiffusionForm> kDiffusionFormFields[] = {
+    numberField(DiffusionForm::kGammaPEntry, &DiffusionForm::gammaPCl, recordField("gammaPCl")),
+    // a, b and c are preset by the step's rule before every show and taken back after.
+    numberField(DiffusionForm::kCoefAEntry, &DiffusionForm::coefACl, recordField("coefACl"),
+                Copy::ToRecord),
+    numberField(DiffusionForm::kCoefBEntry, &DiffusionForm::coefBCl, recordField("coefBCl"),
+                Copy::ToRecord),
+    numberField(DiffusionForm::kCoefCEntry, &DiffusionForm::coefCCl, recordField("coefCCl"),
+                Copy::ToRecord),
+};
+
+constexpr std::span<const FormField<DiffusionForm>> DiffusionForm::fields() {
+    return kDiffusionFormFields;
+}
+static_assert(wellFormed(DiffusionForm::fields()));
 
 std::unique_ptr<Step> makeDiffusionStep(DiffusionForm& form);
 

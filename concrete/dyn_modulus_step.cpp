@@ -56,25 +56,9 @@ double lookUp(const StepContext& ctx, std::span<const Piece> table, double other
 
 enum PredictionCase { kTestKnown = 0, kStandardConditions = 1 };
 
-class DynModulusStep final : public Step {
+class DynModulusStep final : public FormStep<DynModulusForm> {
   public:
-    explicit DynModulusStep(DynModulusForm& form) : form_(form) {}
-
-    StepForm& form() override { return form_; }
-
-    void fill(StepContext& ctx) override {
-        const VerificationRecord& r = ctx.record;
-        form_.modPredictionCase = r.modPredictionCase;
-        form_.modP = r.modP;
-        form_.gammaPFreeze = r.gammaPFreeze;
-    }
-
-    void takeBack(StepContext& ctx) override {
-        VerificationRecord& r = ctx.record;
-        r.modPredictionCase = form_.modPredictionCase;
-        r.gammaPFreeze = form_.gammaPFreeze;
-        // Ep is taken by the computation, in case 0 only.
-    }
+    using FormStep::FormStep;
 
     std::optional<StepIndex> compute(StepContext& ctx) override {
         VerificationRecord& r = ctx.record;
@@ -123,8 +107,6 @@ class DynModulusStep final : public Step {
         ctx.note(Note::Factored, factored);
         showBoxText(ctx.boxes, Box::VerdictFreezeThaw, verdictOf(factored, r.modP));
     }
-
-    DynModulusForm& form_;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
-// The relative dynamic modulus step: Ep in one of three cases and its verdict against Ek, or the required W/C.
+// The relative dynamic modulus step of the concrete: Ep in one of three cases and its
+// verdict, or the required W/C. Its form is template 139.
 #pragma once
 
 #include "sequencing/step.h"
@@ -7,20 +8,38 @@
 
 namespace vorla {
 
-class DynModulusForm : public StepForm {
-public:
-    int modPredictionCase = -1; // radio 1013 test known, 1014 standard conditions, 1017 other
-    double modP = 0.0;          // edit 1001, Ep (%)
-    double gammaPFreeze = 0.0;  // edit 1002, γp
+class DynModulusForm : public StepFormOf<DynModulusForm, StepIndex::DynModulus, 139> {
+  public:
+    enum Control : int {
+        kEpEntry = 1001, // Ep (%)
+        kGammaPEntry = 1002,
+        kTestKnown = 1013,
+        kStandardConditions = 1014,
+        kOtherCase = 1017,
+    };
+    static constexpr int kCaseButtons[] = {kTestKnown, kStandardConditions, kOtherCase};
 
-    std::vector<FieldBinding> bindings() override {
-        return {
-            FieldBinding::buttonGroup({1013, 1014, 1017}, modPredictionCase),
-            FieldBinding::numberEntry(1001, modP),
-            FieldBinding::numberEntry(1002, gammaPFreeze),
-        };
-    }
+    int modPredictionCase = -1;
+    double modP = 0.0;
+    double gammaPFreeze = 0.0;
+
+    static constexpr std::span<const FormField<DynModulusForm>> fields();
 };
+
+// The exchange table, in exchange order.
+inline constexpr FormField<DynModulusForm> kDynModulusFormFields[] = {
+    groupField(DynModulusForm::kCaseButtons, &DynModulusForm::modPredictionCase,
+               recordField("modPredictionCase")),
+    // Ep is taken back by the computation, in the first case only.
+    numberField(DynModulusForm::kEpEntry, &DynModulusForm::modP, recordField("modP"), Copy::ToForm),
+    numberField(DynModulusForm::kGammaPEntry, &DynModulusForm::gammaPFreeze,
+                recordField("gammaPFreeze")),
+};
+
+constexpr std::span<const FormField<DynModulusForm>> DynModulusForm::fields() {
+    return kDynModulusFormFields;
+}
+static_assert(wellFormed(DynModulusForm::fields()));
 
 std::unique_ptr<Step> makeDynModulusStep(DynModulusForm& form);
 

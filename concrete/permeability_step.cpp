@@ -8,23 +8,9 @@ namespace vorla {
 
 namespace {
 
-class PermeabilityStep final : public Step {
+class PermeabilityStep final : public FormStep<PermeabilityForm> {
   public:
-    explicit PermeabilityStep(PermeabilityForm& form) : form_(form) {}
-
-    StepForm& form() override { return form_; }
-
-    void fill(StepContext& ctx) override {
-        const VerificationRecord& r = ctx.record;
-        form_.permP = r.permP;
-        form_.gammaPPerm = r.gammaPPerm;
-    }
-
-    void takeBack(StepContext& ctx) override {
-        VerificationRecord& r = ctx.record;
-        r.permP = form_.permP;
-        r.gammaPPerm = form_.gammaPPerm;
-    }
+    using FormStep::FormStep;
 
     std::optional<StepIndex> compute(StepContext& ctx) override {
         const VerificationRecord& r = ctx.record;
@@ -37,9 +23,6 @@ class PermeabilityStep final : public Step {
         showBoxText(ctx.boxes, Box::VerdictPermeability, verdictOf(factored, r.permK));
         return std::nullopt;
     }
-
-  private:
-    PermeabilityForm& form_;
 };
 
 } // namespace

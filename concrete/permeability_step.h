@@ -1,4 +1,5 @@
-// The permeability coefficient step: the verdict of γp · Kp against Kk.
+// The permeability coefficient step of the concrete: the verdict of Kp against Kk. Its form
+// is template 140.
 #pragma once
 
 #include "sequencing/step.h"
@@ -7,18 +8,30 @@
 
 namespace vorla {
 
-class PermeabilityForm : public StepForm {
-public:
-    double permP = 0.0;      // edit 1001, Kp
-    double gammaPPerm = 0.0; // edit 1002, γp
+class PermeabilityForm : public StepFormOf<PermeabilityForm, StepIndex::Permeability, 140> {
+  public:
+    enum Control : int {
+        kKpEntry = 1001,
+        kGammaPEntry = 1002,
+    };
 
-    std::vector<FieldBinding> bindings() override {
-        return {
-            FieldBinding::numberEntry(1001, permP),
-            FieldBinding::numberEntry(1002, gammaPPerm),
-        };
-    }
+    double permP = 0.0;
+    double gammaPPerm = 0.0;
+
+    static constexpr std::span<const FormField<PermeabilityForm>> fields();
 };
+
+// The exchange table, in exchange order.
+inline constexpr FormField<PermeabilityForm> kPermeabilityFormFields[] = {
+    numberField(PermeabilityForm::kKpEntry, &PermeabilityForm::permP, recordField("permP")),
+    numberField(PermeabilityForm::kGammaPEntry, &PermeabilityForm::gammaPPerm,
+                recordField("gammaPPerm")),
+};
+
+constexpr std::span<const FormField<PermeabilityForm>> PermeabilityForm::fields() {
+    return kPermeabilityFormFields;
+}
+static_assert(wellFormed(PermeabilityForm::fields()));
 
 std::unique_ptr<Step> makePermeabilityStep(PermeabilityForm& form);
 

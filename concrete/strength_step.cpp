@@ -9,37 +9,14 @@ namespace vorla {
 
 namespace {
 
-class StrengthStep final : public Step {
+class StrengthStep final : public FormStep<StrengthForm> {
   public:
-    explicit StrengthStep(StrengthForm& form) : form_(form) {}
+    using FormStep::FormStep;
 
-    StepForm& form() override { return form_; }
+  protected:
+    void fillRules(StepContext& ctx) override { form_.method = ctx.record.method; }
 
-    void fill(StepContext& ctx) override {
-        const VerificationRecord& r = ctx.record;
-        form_.massWater = r.massWater;
-        form_.massOpc = r.massOpc;
-        form_.massFlyAsh = r.massFlyAsh;
-        form_.massSlag = r.massSlag;
-        form_.fck = r.fck;
-        form_.coefAStrength = r.coefAStrength;
-        form_.coefBStrength = r.coefBStrength;
-        form_.variationV = r.variationV;
-        form_.method = r.method;
-    }
-
-    void takeBack(StepContext& ctx) override {
-        VerificationRecord& r = ctx.record;
-        r.massWater = form_.massWater;
-        r.massOpc = form_.massOpc;
-        r.massFlyAsh = form_.massFlyAsh;
-        r.massSlag = form_.massSlag;
-        r.fck = form_.fck;
-        r.coefAStrength = form_.coefAStrength;
-        r.coefBStrength = form_.coefBStrength;
-        r.variationV = form_.variationV;
-    }
-
+  public:
     std::optional<StepIndex> compute(StepContext& ctx) override {
         VerificationRecord& r = ctx.record;
         showInputs(r, ctx.boxes);
@@ -82,11 +59,17 @@ class StrengthStep final : public Step {
         showBox(boxes, Box::CoefBStrength, r.coefBStrength);
         showBox(boxes, Box::VariationV, r.variationV);
     }
-
-    StrengthForm& form_;
 };
 
 } // namespace
+
+void StrengthForm::onShow(FormControls& controls) {
+    // The mix is masses per unit volume when the entered values are verified; for the
+    // optimal W/C only the make-up of the binder counts, and the water takes no part.
+    const bool verify = method == 0;
+    controls.setText(kMixHeading, verify ? "単位体積あたりの質量" : "結合材の構成比率（合計１）");
+    controls.enable(kWaterEntry, verify);
+}
 
 std::unique_ptr<Step> makeStrengthStep(StrengthForm& form) {
     return std::make_unique<StrengthStep>(form);

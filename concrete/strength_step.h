@@ -1,4 +1,6 @@
-// The strength step of the concrete: W/B, f'cp and its verdict, or the W/B that meets the demanded strength.
+// The strength step of the concrete: W/B, f'cp and its verdict, or the W/B that meets the
+// demanded strength. Its form (template 136): the heading of the mix and the water entry
+// follow the method.
 #pragma once
 
 #include "sequencing/step.h"
@@ -7,31 +9,54 @@
 
 namespace vorla {
 
-class StrengthForm : public StepForm {
-public:
-    double massWater = 0.0;       // edit 1001
-    double massOpc = 0.0;         // edit 1002
-    double massFlyAsh = 0.0;      // edit 1003
-    double massSlag = 0.0;        // edit 1004
-    double fck = 0.0;             // edit 1005, f'ck
-    double coefAStrength = -14.6; // edit 1006, a
-    double coefBStrength = 24.5;  // edit 1007, b
-    double variationV = 0.0;      // edit 1008, V (%)
-    int method = -1;              // sets the heading 1009 and the water entry; not bound
+class StrengthForm : public StepFormOf<StrengthForm, StepIndex::Strength, 136> {
+  public:
+    enum Control : int {
+        kWaterEntry = 1001,
+        kOpcEntry = 1002,
+        kFlyAshEntry = 1003,
+        kSlagEntry = 1004,
+        kFckEntry = 1005,
+        kCoefAEntry = 1006,
+        kCoefBEntry = 1007,
+        kVariationEntry = 1008, // V (%)
+        kMixHeading = 1009,     // a static
+    };
 
-    std::vector<FieldBinding> bindings() override {
-        return {
-            FieldBinding::numberEntry(1001, massWater),
-            FieldBinding::numberEntry(1002, massOpc),
-            FieldBinding::numberEntry(1003, massFlyAsh),
-            FieldBinding::numberEntry(1004, massSlag),
-            FieldBinding::numberEntry(1005, fck),
-            FieldBinding::numberEntry(1006, coefAStrength),
-            FieldBinding::numberEntry(1007, coefBStrength),
-            FieldBinding::numberEntry(1008, variationV),
-        };
-    }
+    double massWater = 0.0;
+    double massOpc = 0.0;
+    double massFlyAsh = 0.0;
+    double massSlag = 0.0;
+    double fck = 0.0;
+    double coefAStrength = -14.6;
+    double coefBStrength = 24.5;
+    double variationV = 0.0;
+    int method = -1; // from the record before every show; sets the heading and the water entry
+
+    void onShow(FormControls& controls) override;
+
+    static constexpr std::span<const FormField<StrengthForm>> fields();
 };
+
+// The exchange table, in exchange order.
+inline constexpr FormField<StrengthForm> kStrengthFormFields[] = {
+    numberField(StrengthForm::kWaterEntry, &StrengthForm::massWater, recordField("massWater")),
+    numberField(StrengthForm::kOpcEntry, &StrengthForm::massOpc, recordField("massOpc")),
+    numberField(StrengthForm::kFlyAshEntry, &StrengthForm::massFlyAsh, recordField("massFlyAsh")),
+    numberField(StrengthForm::kSlagEntry, &StrengthForm::massSlag, recordField("massSlag")),
+    numberField(StrengthForm::kFckEntry, &StrengthForm::fck, recordField("fck")),
+    numberField(StrengthForm::kCoefAEntry, &StrengthForm::coefAStrength,
+                recordField("coefAStrength")),
+    numberField(StrengthForm::kCoefBEntry, &StrengthForm::coefBStrength,
+                recordField("coefBStrength")),
+    numberField(StrengthForm::kVariationEntry, &StrengthForm::variationV,
+                recordField("variationV")),
+};
+
+constexpr std::span<const FormField<StrengthForm>> StrengthForm::fields() {
+    return kStrengthFormFields;
+}
+static_assert(wellFormed(StrengthForm::fields()));
 
 std::unique_ptr<Step> makeStrengthStep(StrengthForm& form);
 

@@ -8,33 +8,26 @@ namespace vorla {
 
 namespace {
 
-class CommonItemsStep final : public Step {
+class CommonItemsStep final : public FormStep<CommonItemsForm> {
   public:
-    explicit CommonItemsStep(CommonItemsForm& form) : form_(form) {}
+    using FormStep::FormStep;
 
-    StepForm& form() override { return form_; }
-
-    void fill(StepContext& ctx) override {
+  protected:
+    void fillRules(StepContext& ctx) override {
         const VerificationRecord& r = ctx.record;
-        form_.gammaCChoice = r.gammaCChoice;
         form_.gammaCManual = r.gammaC;
-        form_.cover = r.cover;
-        form_.designLife = r.designLife;
         form_.gammaIChoice = r.gammaI == 1.0 ? 0 : r.gammaI == 1.1 ? 1 : -1;
     }
 
-    void takeBack(StepContext& ctx) override {
-        VerificationRecord& r = ctx.record;
-        r.gammaCChoice = form_.gammaCChoice;
-        // Back closes the form even while edit 1016 holds a value outside its range 1.0 to
-        // 1.3; γc takes only a manual value that the entry accepts.
+    void takeBackRules(StepContext& ctx) override {
+        // Back closes the form even while the manual entry holds a value outside γc's range;
+        // γc takes only a manual value that the entry accepts.
         if (recordField("gammaC").accepts(form_.gammaCManual)) {
-            r.gammaC = form_.gammaCManual;
+            ctx.record.gammaC = form_.gammaCManual;
         }
-        r.cover = form_.cover;
-        r.designLife = form_.designLife;
     }
 
+  public:
     std::optional<StepIndex> compute(StepContext& ctx) override {
         VerificationRecord& r = ctx.record;
         showBox(ctx.boxes, Box::DesignLife, r.designLife);
@@ -83,12 +76,33 @@ class CommonItemsStep final : public Step {
         showBox(ctx.boxes, Box::GammaC, r.gammaC);
         return std::nullopt;
     }
-
-  private:
-    CommonItemsForm& form_;
 };
 
 } // namespace
+
+void CommonItemsForm::setUpControls(FormControls& controls) {
+    controls.enable(kGammaCManualEntry, false);
+}
+
+void CommonItemsForm::onShow(FormControls& controls) {
+    controls.enable(kGammaCManualEntry, gammaCChoice == 0);
+    backRequested = 0;
+}
+
+void CommonItemsForm::onClicked(int controlId, FormControls& controls) {
+    switch (controlId) {
+    case kGammaCManual:
+        controls.enable(kGammaCManualEntry, true);
+        break;
+    case kGammaCTopFace:
+    case kGammaCOtherPart:
+    case kGammaCNoDifference:
+        controls.enable(kGammaCManualEntry, false);
+        break;
+    default:
+        break;
+    }
+}
 
 std::unique_ptr<Step> makeCommonItemsStep(CommonItemsForm& form) {
     return std::make_unique<CommonItemsStep>(form);

@@ -1,5 +1,5 @@
-// The common items step: service life t, cover c, structure factor γi and material factor γc,
-// and the remaining carbonation cover ck that follows from the chloride selection.
+// The common items step: t and c, ck from the chloride selection, γi and γc. Its form
+// (template 131) has the manual γc entry usable only with "手動入力".
 #pragma once
 
 #include "sequencing/step.h"
@@ -8,24 +8,55 @@
 
 namespace vorla {
 
-class CommonItemsForm : public StepForm {
+class CommonItemsForm : public StepFormOf<CommonItemsForm, StepIndex::CommonItems, 131> {
   public:
-    int designLife = 0;    // edit 1008, 1 to 100
-    int cover = 0;         // edit 1011
-    int gammaIChoice = -1; // radio 1009 "一般", 1010 "重要構造物"
-    int gammaCChoice = -1; // radio 1014 manual, 1017 top face, 1018 other part, 1020 no difference
-    double gammaCManual = 1.0; // edit 1016, 1.0 to 1.3
+    enum Control : int {
+        kDesignLifeEntry = 1008,    // t, 1 to 100
+        kGammaIGeneral = 1009,      // "一般"
+        kGammaIImportant = 1010,    // "重要構造物"
+        kCoverEntry = 1011,         // c
+        kGammaCManual = 1014,       // "手動入力"
+        kGammaCManualEntry = 1016,  // γc, 1.0 to 1.3
+        kGammaCTopFace = 1017,      // γc = 1.3
+        kGammaCOtherPart = 1018,    // γc = 1.0
+        kGammaCNoDifference = 1020, // γc = 1.0
+    };
+    static constexpr int kGammaCButtons[] = {kGammaCManual, kGammaCTopFace, kGammaCOtherPart,
+                                             kGammaCNoDifference};
+    static constexpr int kGammaIButtons[] = {kGammaIGeneral, kGammaIImportant};
 
-    std::vector<FieldBinding> bindings() override {
-        return {
-            FieldBinding::buttonGroup({1014, 1017, 1018, 1020}, gammaCChoice),
-            FieldBinding::numberEntry(1016, gammaCManual, recordField("gammaC")),
-            FieldBinding::integerEntry(1011, cover),
-            FieldBinding::buttonGroup({1009, 1010}, gammaIChoice),
-            FieldBinding::integerEntry(1008, designLife, recordField("designLife")),
-        };
-    }
+    int designLife = 0;
+    int cover = 0;
+    int gammaIChoice = -1;
+    int gammaCChoice = -1;
+    double gammaCManual = 1.0;
+
+    // The manual entry is usable only while "手動入力" is chosen.
+    void setUpControls(FormControls& controls) override;
+    void onShow(FormControls& controls) override;
+    void onClicked(int controlId, FormControls& controls) override;
+
+    static constexpr std::span<const FormField<CommonItemsForm>> fields();
 };
+
+// The exchange table, in exchange order.
+inline constexpr FormField<CommonItemsForm> kCommonItemsFormFields[] = {
+    groupField(CommonItemsForm::kGammaCButtons, &CommonItemsForm::gammaCChoice,
+               recordField("gammaCChoice")),
+    // γc takes the manual value by the step's rule; the entry checks γc's range.
+    numberField(CommonItemsForm::kGammaCManualEntry, &CommonItemsForm::gammaCManual,
+                recordField("gammaC"), Copy::None),
+    integerField(CommonItemsForm::kCoverEntry, &CommonItemsForm::cover, recordField("cover")),
+    // γi is stored as its value: the step's rules translate.
+    groupField(CommonItemsForm::kGammaIButtons, &CommonItemsForm::gammaIChoice),
+    integerField(CommonItemsForm::kDesignLifeEntry, &CommonItemsForm::designLife,
+                 recordField("designLife")),
+};
+
+constexpr std::span<const FormField<CommonItemsForm>> CommonItemsForm::fields() {
+    return kCommonItemsFormFields;
+}
+static_assert(wellFormed(CommonItemsForm::fields()));
 
 std::unique_ptr<Step> makeCommonItemsStep(CommonItemsForm& form);
 

@@ -70,7 +70,8 @@ struct RunState {
     }
 };
 
-// The entries of a form as a map from control ID to text, pressed buttons by group.
+// The entries of a form as a map from control ID to text, pressed buttons by group; check
+// boxes in their members.
 struct Entries final : FieldSink, FieldSource {
     std::map<int, std::string> texts;
     std::map<int, int> pressed;
@@ -87,6 +88,9 @@ struct Entries final : FieldSink, FieldSource {
         const auto it = pressed.find(group.controlId);
         return it == pressed.end() ? -1 : it->second;
     }
+    // A check box shows and keeps its member.
+    void tick(const FieldBinding&, bool) override {}
+    bool isTicked(const FieldBinding& box) const override { return *box.integer != 0; }
 };
 
 template <class Form> class HeadlessForm final : public Form {

@@ -6,29 +6,9 @@ namespace vorla {
 
 namespace {
 
-class SelectMethodStep final : public Step {
-public:
-    explicit SelectMethodStep(SelectMethodForm& form) : form_(form) {}
-
-    StepForm& form() override { return form_; }
-
-    void fill(StepContext& ctx) override {
-        const VerificationRecord& r = ctx.record;
-        form_.method = r.method;
-        form_.selCarbonation = r.selCarbonation;
-        form_.selChloride = r.selChloride;
-        form_.selFreezeThaw = r.selFreezeThaw;
-        form_.selWatertight = r.selWatertight;
-    }
-
-    void takeBack(StepContext& ctx) override {
-        VerificationRecord& r = ctx.record;
-        r.method = form_.method;
-        r.selCarbonation = form_.selCarbonation;
-        r.selChloride = form_.selChloride;
-        r.selFreezeThaw = form_.selFreezeThaw;
-        r.selWatertight = form_.selWatertight;
-    }
+class SelectMethodStep final : public FormStep<SelectMethodForm> {
+  public:
+    using FormStep::FormStep;
 
     std::optional<StepIndex> compute(StepContext& ctx) override {
         const VerificationRecord& r = ctx.record;
@@ -39,9 +19,6 @@ public:
         }
         return std::nullopt;
     }
-
-private:
-    SelectMethodForm& form_;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
-// The method and item selection step: the first step of every run from the root.
+// The method and item selection step: the first step of every run from the root. Its form
+// (template 165) holds the method as a radio group and the four items as check boxes.
 #pragma once
 
 #include "sequencing/step.h"
@@ -7,19 +8,44 @@
 
 namespace vorla {
 
-class SelectMethodForm : public StepForm {
-public:
-    int method = -1; // radio group 1013, 1014
-    // Check boxes 1057 to 1060; the form sets and reads them itself, they are not bound.
+class SelectMethodForm : public StepFormOf<SelectMethodForm, StepIndex::SelectMethod, 165> {
+  public:
+    enum Control : int {
+        kVerifyValues = 1013, // "入力値に基づく照査"
+        kOptimalWc = 1014,    // "最適なW/Cの計算"
+        kCarbonationBox = 1057,
+        kChlorideBox = 1058,
+        kFreezeThawBox = 1059,
+        kWatertightBox = 1060,
+    };
+    static constexpr int kMethodButtons[] = {kVerifyValues, kOptimalWc};
+
+    int method = -1;
     int selCarbonation = 0;
     int selChloride = 0;
     int selFreezeThaw = 0;
     int selWatertight = 0;
 
-    std::vector<FieldBinding> bindings() override {
-        return {FieldBinding::buttonGroup({1013, 1014}, method)};
-    }
+    static constexpr std::span<const FormField<SelectMethodForm>> fields();
 };
+
+// The exchange table, in exchange order.
+inline constexpr FormField<SelectMethodForm> kSelectMethodFormFields[] = {
+    groupField(SelectMethodForm::kMethodButtons, &SelectMethodForm::method, recordField("method")),
+    checkBoxField(SelectMethodForm::kCarbonationBox, &SelectMethodForm::selCarbonation,
+                  recordField("selCarbonation")),
+    checkBoxField(SelectMethodForm::kChlorideBox, &SelectMethodForm::selChloride,
+                  recordField("selChloride")),
+    checkBoxField(SelectMethodForm::kFreezeThawBox, &SelectMethodForm::selFreezeThaw,
+                  recordField("selFreezeThaw")),
+    checkBoxField(SelectMethodForm::kWatertightBox, &SelectMethodForm::selWatertight,
+                  recordField("selWatertight")),
+};
+
+constexpr std::span<const FormField<SelectMethodForm>> SelectMethodForm::fields() {
+    return kSelectMethodFormFields;
+}
+static_assert(wellFormed(SelectMethodForm::fields()));
 
 std::unique_ptr<Step> makeSelectMethodStep(SelectMethodForm& form);
 

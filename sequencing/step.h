@@ -1,8 +1,9 @@
 // What every step of a run gives the sequencer: its form, the copies into the form and back,
-// and its checks and computation. The order, entry conditions, skips and Back targets are the
-// sequencer's (step_order.h).
+// and its checks and computation; and the base of the steps that copy by their form's table. The
+// order, entry conditions, skips and Back targets are the sequencer's (step_order.h).
 #pragma once
 
+#include "sequencing/form_fields.h"
 #include "sequencing/run_log.h"
 #include "sequencing/screen.h"
 #include "sequencing/step_form.h"
@@ -42,6 +43,31 @@ class Step {
     // After takeBack: check and compute, store results and write the boxes. A failed check
     // shows its message and returns the item to select; the run then dispatches on it.
     virtual std::optional<StepIndex> compute(StepContext& ctx) = 0;
+};
+
+// A step over its form's exchange table: fill copies the table's fields into the form and
+// takeBack copies them back, each followed by the step's own rules for the rest.
+template <class Form> class FormStep : public Step {
+  public:
+    explicit FormStep(Form& form) : form_(form) {}
+
+    StepForm& form() override { return form_; }
+
+    void fill(StepContext& ctx) override {
+        copyToForm<Form>(Form::fields(), ctx.record, form_);
+        fillRules(ctx);
+    }
+
+    void takeBack(StepContext& ctx) override {
+        copyToRecord<Form>(Form::fields(), form_, ctx.record);
+        takeBackRules(ctx);
+    }
+
+  protected:
+    virtual void fillRules(StepContext&) {}
+    virtual void takeBackRules(StepContext&) {}
+
+    Form& form_;
 };
 
 } // namespace vorla

@@ -31,6 +31,7 @@ std::string entryTextOf(const FieldBinding& field) {
     case FieldKind::Integer:
         return formatInt(*field.integer);
     case FieldKind::ButtonGroup:
+    case FieldKind::CheckBox:
         break;
     }
     return {};
@@ -40,6 +41,8 @@ void fillFields(const std::vector<FieldBinding>& fields, FieldSink& sink) {
     for (const FieldBinding& field : fields) {
         if (field.kind == FieldKind::ButtonGroup) {
             sink.pressButton(field, *field.integer);
+        } else if (field.kind == FieldKind::CheckBox) {
+            sink.tick(field, *field.integer != 0);
         } else {
             sink.setEntryText(field.controlId, entryTextOf(field));
         }
@@ -56,6 +59,9 @@ std::optional<ExchangeFailure> readFields(const std::vector<FieldBinding>& field
             *field.integer = (index >= 0 && index < count) ? index : -1;
             break;
         }
+        case FieldKind::CheckBox:
+            *field.integer = source.isTicked(field) ? 1 : 0;
+            break;
         case FieldKind::Number: {
             const std::optional<double> value = readNumber(source.entryText(field.controlId));
             if (!value) {
@@ -81,6 +87,25 @@ std::optional<ExchangeFailure> readFields(const std::vector<FieldBinding>& field
         }
     }
     return std::nullopt;
+}
+
+FormClose pressFormButton(StepForm& form, FormButton button, const FieldSource& source,
+                          MessageService& messages) {
+    if (button == FormButton::Abort) {
+        return {true, kDialogCancelled, 0};
+    }
+    const std::optional<ExchangeFailure> failure = readFields(form.bindings(), source);
+    if (failure) {
+        messages.showMessage(failure->message, kExchangeCaption, kExchangeStyle);
+    }
+    if (button == FormButton::Back) {
+        form.backRequested = 1;
+        return {true, kDialogAccepted, 0};
+    }
+    if (failure) {
+        return {false, kDialogAccepted, failure->controlId};
+    }
+    return {true, kDialogAccepted, 0};
 }
 
 } // namespace vorla

@@ -1,9 +1,12 @@
 // The step-form contract: a modal form with typed members, the back flag, the outcome of one
-// showing, and the data exchange that fills the form's entries from its members and reads
-// them back (numbers, whole numbers, groups of exclusive buttons, range checks).
+// showing, the data exchange that fills the form's controls from its members and reads them
+// back (numbers, whole numbers, groups of exclusive buttons, check boxes, range checks), the
+// form's own behaviour while it is shown, and the rule by which its buttons close it.
 #pragma once
 
 #include "sequencing/record_fields.h"
+#include "sequencing/screen.h"
+#include "sequencing/step_index.h"
 
 #include <optional>
 #include <string>
@@ -26,14 +29,15 @@ constexpr StepOutcome outcomeOf(int dialogResult, int backRequested) {
     return dialogResult == kDialogCancelled ? StepOutcome::Abort : StepOutcome::Failed;
 }
 
-enum class FieldKind { Number, Integer, ButtonGroup };
+enum class FieldKind { Number, Integer, ButtonGroup, CheckBox };
 
 // One bound field of a form: the control it lives in, and the member it is exchanged with.
 struct FieldBinding {
     int controlId = 0; // the entry, or the first button of a group
     FieldKind kind = FieldKind::Number;
     double* number = nullptr;       // Number
-    int* integer = nullptr;         // Integer, ButtonGroup (index of the pressed button, -1 none)
+    int* integer = nullptr;         // Integer, ButtonGroup (index of the pressed button, -1 none),
+                                    // CheckBox (1 ticked, 0 not)
     std::vector<int> buttonIds;     // ButtonGroup: the buttons in template order
     std::optional<double> min, max; // range checked right after reading
 
@@ -79,6 +83,13 @@ struct FieldBinding {
         }
         return b;
     }
+    static FieldBinding checkBox(int id, int& member) {
+        FieldBinding b;
+        b.controlId = id;
+        b.kind = FieldKind::CheckBox;
+        b.integer = &member;
+        return b;
+    }
     static FieldBinding buttonGroup(std::vector<int> ids, int& member) {
         FieldBinding b;
         b.controlId = ids.empty() ? 0 : ids.front();
@@ -96,6 +107,7 @@ class FieldSource {
     virtual std::string entryText(int controlId) const = 0;
     // Index of the pressed button of the group that starts at controlId, -1 for none.
     virtual int pressedButton(const FieldBinding& group) const = 0;
+    virtual bool isTicked(const FieldBinding& box) const = 0;
 };
 
 class FieldSink {
@@ -104,6 +116,19 @@ class FieldSink {
     virtual void setEntryText(int controlId, std::string_view text) = 0;
     // Presses the button with the index, or none for -1 or an index outside the group.
     virtual void pressButton(const FieldBinding& group, int index) = 0;
+    virtual void tick(const FieldBinding& box, bool ticked) = 0;
+};
+
+// The states a form's own rules set on its controls while it is shown: the screen layer
+// mirrors them, the headless fakes record them.
+class FormControls {
+  public:
+    virtual ~FormControls() = default;
+    virtual void enable(int controlId, bool enabled) = 0;
+    virtual void setReadOnly(int controlId, bool readOnly) = 0;
+    // The text of an entry or a static.
+    virtual void setText(int controlId, std::string_view text) = 0;
+    virtual bool isChecked(int controlId) const = 0;
 };
 
 // A field that could not be read: the standard message for its kind, and where the focus goes.
@@ -113,7 +138,7 @@ struct ExchangeFailure {
 };
 
 inline constexpr std::string_view kExchangeCaption = "Vorla";
-inline constexpr int kExchangeStyle = 0x30;
+inline constexpr MessageStyle kExchangeStyle = kStyleExclamation;
 
 // Text an entry shows for a member.
 std::string entryTextOf(const FieldBinding& field);
@@ -132,14 +157,41 @@ class StepForm {
   public:
     virtual ~StepForm() = default;
 
+    // The step the form belongs to and the number of its dialog template.
+    virtual StepIndex step() const = 0;
+    virtual int templateNumber() const = 0;
+
     // Shows the form modally: kDialogAccepted, kDialogCancelled, or anything else on failure.
     virtual int showModal() = 0;
 
     // The bound fields in the order of the data exchange.
     virtual std::vector<FieldBinding> bindings() = 0;
 
+    // The form's own behaviour. setUpControls: once, the states every show starts from.
+    // onShow: every show, after the fill. onClicked: a button of the form was clicked (a
+    // radio button or check box has its new state).
+    virtual void setUpControls(FormControls&) {}
+    virtual void onShow(FormControls&) {}
+    virtual void onClicked(int /*controlId*/, FormControls&) {}
+
     // 1 when the form was left with Back; the sequencer clears it after acting on it.
     int backRequested = 0;
 };
+
+// The buttons that close a form, and what pressing one gives.
+enum class FormButton { Next, Back, Abort };
+
+struct FormClose {
+    bool closes = true; // false: Next met a field it could not read
+    int dialogResult = kDialogAccepted;
+    int focusControl = 0; // the form stays open: the entry that takes the focus
+};
+
+// The close rule of every form, for the screen layer and the fakes alike. Next reads the
+// bound fields; on the first that cannot be read it shows the message and the form stays open
+// with the focus on that entry. Back reads them the same way, shows at most one message, sets
+// backRequested and closes. Abort (the cancel button, Escape, the close box) reads nothing.
+FormClose pressFormButton(StepForm& form, FormButton button, const FieldSource& source,
+                          MessageService& messages);
 
 } // namespace vorla

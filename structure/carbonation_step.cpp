@@ -9,25 +9,16 @@ namespace vorla {
 
 namespace {
 
-class CarbonationStep final : public Step {
+class CarbonationStep final : public FormStep<CarbonationForm> {
   public:
-    explicit CarbonationStep(CarbonationForm& form) : form_(form) {}
+    using FormStep::FormStep;
 
-    StepForm& form() override { return form_; }
-
-    void fill(StepContext& ctx) override {
-        const VerificationRecord& r = ctx.record;
-        form_.gammaCb = r.gammaCb;
-        form_.betaEChoice = r.betaEChoice;
-        form_.carbRemain = r.selChloride != 0 ? 25 : 10;
+  protected:
+    void fillRules(StepContext& ctx) override {
+        form_.carbRemain = ctx.record.selChloride != 0 ? 25 : 10;
     }
 
-    void takeBack(StepContext& ctx) override {
-        VerificationRecord& r = ctx.record;
-        r.gammaCb = form_.gammaCb;
-        r.betaEChoice = form_.betaEChoice;
-    }
-
+  public:
     std::optional<StepIndex> compute(StepContext& ctx) override {
         VerificationRecord& r = ctx.record;
 
@@ -68,12 +59,13 @@ class CarbonationStep final : public Step {
         showBox(ctx.boxes, Box::AlphaK, r.alphaK);
         return std::nullopt;
     }
-
-  private:
-    CarbonationForm& form_;
 };
 
 } // namespace
+
+void CarbonationForm::setUpControls(FormControls& controls) {
+    controls.setReadOnly(kCkEntry, true);
+}
 
 std::unique_ptr<Step> makeCarbonationStep(CarbonationForm& form) {
     return std::make_unique<CarbonationStep>(form);

@@ -1,4 +1,5 @@
 // The carbonation step of the structure: ylim, yd, αd and αk from the cover, t, γcb and βe.
+// Its form (template 132) shows ck read-only, as the chloride selection sets it.
 #pragma once
 
 #include "sequencing/step.h"
@@ -7,20 +8,41 @@
 
 namespace vorla {
 
-class CarbonationForm : public StepForm {
-public:
-    double gammaCb = 0.0; // edit 1001, γcb
-    int betaEChoice = -1; // radio 1017 hard to dry, 1018 easy to dry
-    int carbRemain = 0;   // read-only edit 1002, ck: follows the chloride selection
+class CarbonationForm : public StepFormOf<CarbonationForm, StepIndex::Carbonation, 132> {
+  public:
+    enum Control : int {
+        kGammaCbEntry = 1001,
+        kCkEntry = 1002,      // read-only
+        kOrdinarySalt = 1013, // "通常の環境", hidden: reaches nothing
+        kSaltAffected = 1014, // "塩分が影響する環境", hidden
+        kHardToDry = 1017,    // βe = 1.0
+        kEasyToDry = 1018,    // βe = 1.6
+    };
+    static constexpr int kBetaEButtons[] = {kHardToDry, kEasyToDry};
+    static constexpr int kSaltButtons[] = {kOrdinarySalt, kSaltAffected};
 
-    std::vector<FieldBinding> bindings() override {
-        return {
-            FieldBinding::buttonGroup({1017, 1018}, betaEChoice),
-            FieldBinding::numberEntry(1001, gammaCb),
-            FieldBinding::integerEntry(1002, carbRemain),
-        };
-    }
+    double gammaCb = 0.0;
+    int betaEChoice = -1;
+    int carbRemain = 0; // ck: follows the chloride selection
+
+    void setUpControls(FormControls& controls) override;
+
+    static constexpr std::span<const FormField<CarbonationForm>> fields();
 };
+
+// The exchange table, in exchange order.
+inline constexpr FormField<CarbonationForm> kCarbonationFormFields[] = {
+    groupField(CarbonationForm::kBetaEButtons, &CarbonationForm::betaEChoice,
+               recordField("betaEChoice")),
+    numberField(CarbonationForm::kGammaCbEntry, &CarbonationForm::gammaCb, recordField("gammaCb")),
+    // Filled by the step's rule, never taken back.
+    integerField(CarbonationForm::kCkEntry, &CarbonationForm::carbRemain),
+};
+
+constexpr std::span<const FormField<CarbonationForm>> CarbonationForm::fields() {
+    return kCarbonationFormFields;
+}
+static_assert(wellFormed(CarbonationForm::fields()));
 
 std::unique_ptr<Step> makeCarbonationStep(CarbonationForm& form);
 

@@ -71,31 +71,9 @@ std::optional<SurfaceChloride> surfaceChloride(int zone, double h, double d) {
 // The double nearest 2/3: Dd of concrete with cracks within the allowable width.
 constexpr double kCrackFactor = 0.6666666666666666;
 
-class ChlorideStep final : public Step {
+class ChlorideStep final : public FormStep<ChlorideForm> {
   public:
-    explicit ChlorideStep(ChlorideForm& form) : form_(form) {}
-
-    StepForm& form() override { return form_; }
-
-    void fill(StepContext& ctx) override {
-        const VerificationRecord& r = ctx.record;
-        form_.coastZoneChoice = r.coastZoneChoice;
-        form_.seaHeight = r.seaHeight;
-        form_.coastDistance = r.coastDistance;
-        form_.cLim = r.cLim;
-        form_.gammaCl = r.gammaCl;
-        form_.crackWithinLimit = r.crackWithinLimit;
-    }
-
-    void takeBack(StepContext& ctx) override {
-        VerificationRecord& r = ctx.record;
-        r.coastZoneChoice = form_.coastZoneChoice;
-        r.seaHeight = form_.seaHeight;
-        r.coastDistance = form_.coastDistance;
-        r.cLim = form_.cLim;
-        r.gammaCl = form_.gammaCl;
-        r.crackWithinLimit = form_.crackWithinLimit;
-    }
+    using FormStep::FormStep;
 
     std::optional<StepIndex> compute(StepContext& ctx) override {
         VerificationRecord& r = ctx.record;
@@ -137,12 +115,37 @@ class ChlorideStep final : public Step {
         showBox(ctx.boxes, Box::DiffK, r.diffK);
         return std::nullopt;
     }
-
-  private:
-    ChlorideForm& form_;
 };
 
 } // namespace
+
+void ChlorideForm::setUpControls(FormControls& controls) {
+    controls.enable(kHeightEntry, false);
+    controls.enable(kDistanceEntry, false);
+}
+
+void ChlorideForm::onClicked(int controlId, FormControls& controls) {
+    switch (controlId) {
+    case kSplashZone:
+    case kShoreline:
+        controls.enable(kHeightEntry, true);
+        controls.enable(kDistanceEntry, false);
+        coastDistance = 0.0;
+        controls.setText(kDistanceEntry, formatGeneral(coastDistance));
+        break;
+    case kOtherZone:
+        controls.enable(kHeightEntry, false);
+        controls.enable(kDistanceEntry, true);
+        seaHeight = 0.0;
+        controls.setText(kHeightEntry, formatGeneral(seaHeight));
+        break;
+    case kCrackBox: // the crack value follows every click, whichever button closes the form
+        crackWithinLimit = controls.isChecked(kCrackBox) ? 1 : 0;
+        break;
+    default:
+        break;
+    }
+}
 
 std::unique_ptr<Step> makeChlorideStep(ChlorideForm& form) {
     return std::make_unique<ChlorideStep>(form);

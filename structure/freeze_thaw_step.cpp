@@ -3,45 +3,28 @@
 
 #include "sequencing/number_text.h"
 
-#include <array>
+#include <iterator>
 
 namespace vorla {
 
 namespace {
 
-// Emin (%) of the eight table cells, down each column then on to the next: severe weather
-// (thin, ordinary section), then mild weather (thin, ordinary); in each column first the
-// surface often saturated with water, then ordinary exposure.
-constexpr std::array<double, 8> kEMinOfCell{85.0, 70.0, 70.0, 60.0, 85.0, 70.0, 60.0, 60.0};
-
 // The relative dynamic modulus cannot exceed 100 %.
 constexpr double kModulusCeiling = 100.0;
 
-class FreezeThawStep final : public Step {
+class FreezeThawStep final : public FormStep<FreezeThawForm> {
   public:
-    explicit FreezeThawStep(FreezeThawForm& form) : form_(form) {}
-
-    StepForm& form() override { return form_; }
-
-    void fill(StepContext& ctx) override {
-        const VerificationRecord& r = ctx.record;
-        form_.eMinChoice = r.eMinChoice;
-    }
-
-    void takeBack(StepContext& ctx) override {
-        VerificationRecord& r = ctx.record;
-        r.eMinChoice = form_.eMinChoice;
-    }
+    using FormStep::FormStep;
 
     std::optional<StepIndex> compute(StepContext& ctx) override {
         VerificationRecord& r = ctx.record;
         const int cell = r.eMinChoice;
-        if (cell < 0 || cell >= static_cast<int>(kEMinOfCell.size())) {
+        if (cell < 0 || cell >= static_cast<int>(std::size(FreezeThawForm::kCellEMin))) {
             ctx.messages.showMessage("相対動弾性係数の最小限界値を選択してください",
                                      "エラー：相対動弾性係数の最小限界値", kStyleStop);
             return StepIndex::FreezeThaw;
         }
-        r.eMin = kEMinOfCell[static_cast<std::size_t>(cell)];
+        r.eMin = FreezeThawForm::kCellEMin[cell];
         showBox(ctx.boxes, Box::EMin, r.eMin);
 
         // γi · Emin / Ed <= 1.0 at its limit.
@@ -57,9 +40,6 @@ class FreezeThawStep final : public Step {
         showBox(ctx.boxes, Box::ModK, r.modK);
         return std::nullopt;
     }
-
-  private:
-    FreezeThawForm& form_;
 };
 
 } // namespace

@@ -7,31 +7,9 @@ namespace vorla {
 
 namespace {
 
-class WatertightStep final : public Step {
+class WatertightStep final : public FormStep<WatertightForm> {
   public:
-    explicit WatertightStep(WatertightForm& form) : form_(form) {}
-
-    StepForm& form() override { return form_; }
-
-    void fill(StepContext& ctx) override {
-        const VerificationRecord& r = ctx.record;
-        form_.qMax = r.qMax;
-        form_.areaA = r.areaA;
-        form_.thicknessL = r.thicknessL;
-        form_.headH = r.headH;
-        form_.gammaPn = r.gammaPn;
-        form_.gammaCPerm = r.gammaCPerm;
-    }
-
-    void takeBack(StepContext& ctx) override {
-        VerificationRecord& r = ctx.record;
-        r.qMax = form_.qMax;
-        r.areaA = form_.areaA;
-        r.thicknessL = form_.thicknessL;
-        r.headH = form_.headH;
-        r.gammaPn = form_.gammaPn;
-        r.gammaCPerm = form_.gammaCPerm;
-    }
+    using FormStep::FormStep;
 
     std::optional<StepIndex> compute(StepContext& ctx) override {
         VerificationRecord& r = ctx.record;
@@ -50,9 +28,6 @@ class WatertightStep final : public Step {
         showBox(ctx.boxes, Box::PermK, r.permK);
         return std::nullopt;
     }
-
-  private:
-    WatertightForm& form_;
 };
 
 } // namespace

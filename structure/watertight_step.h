@@ -1,4 +1,5 @@
-// The watertightness step of the structure: Kd and Kk from Qmax, A, h, L, γpn and γc.
+// The watertightness step of the structure: Kd, Kk from Qmax, A, h, L, γpn and its own γc.
+// Its form is template 135.
 #pragma once
 
 #include "sequencing/step.h"
@@ -7,26 +8,43 @@
 
 namespace vorla {
 
-class WatertightForm : public StepForm {
-public:
-    double qMax = 0.0;       // edit 1001, Qmax
-    double areaA = 0.0;      // edit 1002, A
-    double thicknessL = 0.0; // edit 1003, L
-    double headH = 0.0;      // edit 1004, h
-    double gammaPn = 0.0;    // edit 1005, γpn
-    double gammaCPerm = 0.0; // edit 1006, γc of this step
+class WatertightForm : public StepFormOf<WatertightForm, StepIndex::Watertight, 135> {
+  public:
+    enum Control : int {
+        kQMaxEntry = 1001,
+        kAreaEntry = 1002,
+        kThicknessEntry = 1003,
+        kHeadEntry = 1004,
+        kGammaPnEntry = 1005,
+        kGammaCEntry = 1006, // γc of this step
+    };
 
-    std::vector<FieldBinding> bindings() override {
-        return {
-            FieldBinding::numberEntry(1001, qMax),
-            FieldBinding::numberEntry(1002, areaA),
-            FieldBinding::numberEntry(1003, thicknessL),
-            FieldBinding::numberEntry(1004, headH),
-            FieldBinding::numberEntry(1005, gammaPn),
-            FieldBinding::numberEntry(1006, gammaCPerm),
-        };
-    }
+    double qMax = 0.0;
+    double areaA = 0.0;
+    double thicknessL = 0.0;
+    double headH = 0.0;
+    double gammaPn = 0.0;
+    double gammaCPerm = 0.0;
+
+    static constexpr std::span<const FormField<WatertightForm>> fields();
 };
+
+// The exchange table, in exchange order.
+inline constexpr FormField<WatertightForm> kWatertightFormFields[] = {
+    numberField(WatertightForm::kQMaxEntry, &WatertightForm::qMax, recordField("qMax")),
+    numberField(WatertightForm::kAreaEntry, &WatertightForm::areaA, recordField("areaA")),
+    numberField(WatertightForm::kThicknessEntry, &WatertightForm::thicknessL,
+                recordField("thicknessL")),
+    numberField(WatertightForm::kHeadEntry, &WatertightForm::headH, recordField("headH")),
+    numberField(WatertightForm::kGammaPnEntry, &WatertightForm::gammaPn, recordField("gammaPn")),
+    numberField(WatertightForm::kGammaCEntry, &WatertightForm::gammaCPerm,
+                recordField("gammaCPerm")),
+};
+
+constexpr std::span<const FormField<WatertightForm>> WatertightForm::fields() {
+    return kWatertightFormFields;
+}
+static_assert(wellFormed(WatertightForm::fields()));
 
 std::unique_ptr<Step> makeWatertightStep(WatertightForm& form);
 

@@ -1,4 +1,4 @@
-// The carbonation form (template 132): the drying condition of the surface (βe), γcb, and the
+// The layout of the carbonation form: the drying condition of the surface (βe), γcb, and the
 // remaining carbonation cover ck, shown read-only as the chloride selection sets it.
 #pragma once
 

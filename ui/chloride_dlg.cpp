@@ -1,20 +1,7 @@
 // Layout and handlers of the chloride ingress form.
 #include "ui/chloride_dlg.h"
 
-#include "sequencing/number_text.h"
-
-#include <QAbstractButton>
-#include <QLineEdit>
-
 namespace vorla::ui {
-
-namespace {
-
-constexpr int kHeightEntry = 1001;
-constexpr int kDistanceEntry = 1002;
-constexpr int kCrackBox = 1058;
-
-} // namespace
 
 CChlorideDlg::CChlorideDlg(QWidget* owner, MessageService& messages)
     : StepDialogOf(owner, messages,
@@ -22,29 +9,27 @@ CChlorideDlg::CChlorideDlg(QWidget* owner, MessageService& messages)
     // Left column: Co by the location, Clim, γcl.
     addGroupBox({7, 7, 139, 80}, QStringLiteral("コンクリート表面における塩化物イオン濃度 Co"));
     addStatic({14, 19, 60, 8}, QStringLiteral("海岸からの距離"));
-    addRadio(1013, {14, 30, 44, 10}, QStringLiteral("飛沫帯"));
-    addRadio(1014, {14, 42, 50, 10}, QStringLiteral("汀線付近"));
+    addRadio(kSplashZone, {14, 30, 44, 10}, QStringLiteral("飛沫帯"));
+    addRadio(kShoreline, {14, 42, 50, 10}, QStringLiteral("汀線付近"));
     addStatic({80, 30, 60, 8}, QStringLiteral("海面からの高さ"));
-    addEntry(kHeightEntry, {80, 41, 40, 12}, kRightAligned | kDisabled,
-             QStringLiteral("海面からの高さ"));
+    addEntry(kHeightEntry, {80, 41, 40, 12}, kRightAligned, QStringLiteral("海面からの高さ"));
     addStatic({123, 43, 8, 8}, QStringLiteral("m"));
-    addRadio(1017, {14, 56, 96, 10}, QStringLiteral("それ以外（0．0～3．0㎞）"));
-    addEntry(kDistanceEntry, {26, 69, 40, 12}, kRightAligned | kDisabled,
-             QStringLiteral("海岸からの距離"));
+    addRadio(kOtherZone, {14, 56, 96, 10}, QStringLiteral("それ以外（0．0～3．0㎞）"));
+    addEntry(kDistanceEntry, {26, 69, 40, 12}, kRightAligned, QStringLiteral("海岸からの距離"));
     addStatic({69, 71, 10, 8}, QStringLiteral("㎞"));
     // Distances of the template that the procedure never uses: hidden, never pressed.
-    addRadio(1018, {80, 69, 20, 10}, QStringLiteral("250m"), kHidden);
-    addRadio(1019, {102, 69, 20, 10}, QStringLiteral("500m"), kHidden);
-    addRadio(1020, {124, 69, 18, 10}, QStringLiteral("1km"), kHidden);
+    addRadio(kZone250m, {80, 69, 20, 10}, QStringLiteral("250m"), kHidden);
+    addRadio(kZone500m, {102, 69, 20, 10}, QStringLiteral("500m"), kHidden);
+    addRadio(kZone1km, {124, 69, 18, 10}, QStringLiteral("1km"), kHidden);
 
     addGroupBox({7, 92, 139, 28}, QStringLiteral("鋼材腐食発生限界濃度 Clim "));
     addStatic({14, 105, 22, 8}, QStringLiteral("Clim ="));
-    addEntry(1003, {38, 103, 40, 12}, kRightAligned);
+    addEntry(kClimEntry, {38, 103, 40, 12}, kRightAligned);
     addStatic({81, 105, 26, 8}, QStringLiteral("kgf/m3"));
 
     addGroupBox({7, 125, 139, 28}, QStringLiteral("Cdのばらつきを考慮した安全係数 γcl"));
     addStatic({14, 138, 22, 8}, QStringLiteral("γcl ="));
-    addEntry(1004, {38, 136, 40, 12}, kRightAligned);
+    addEntry(kGammaClEntry, {38, 136, 40, 12}, kRightAligned);
 
     // Right column: the rules the step solves for Dd, and the crack condition.
     addFigure(147, 154, 8);
@@ -57,31 +42,6 @@ CChlorideDlg::CChlorideDlg(QWidget* owner, MessageService& messages)
         kMultiLine);
 
     addButtonRow(161);
-
-    connectClicked(1013, [this] { onCoastalZone(); });
-    connectClicked(1014, [this] { onCoastalZone(); });
-    connectClicked(1017, [this] { onInlandZone(); });
-    // The box is bound to nothing: the crack member follows every click.
-    connectClicked(kCrackBox,
-                   [this] { crackWithinLimit = button(kCrackBox)->isChecked() ? 1 : 0; });
-}
-
-void CChlorideDlg::onShowForm() {
-    button(kCrackBox)->setChecked(crackWithinLimit != 0);
-}
-
-void CChlorideDlg::onCoastalZone() {
-    entry(kHeightEntry)->setEnabled(true);
-    entry(kDistanceEntry)->setEnabled(false);
-    coastDistance = 0.0;
-    setEntryText(kDistanceEntry, formatGeneral(coastDistance));
-}
-
-void CChlorideDlg::onInlandZone() {
-    entry(kHeightEntry)->setEnabled(false);
-    entry(kDistanceEntry)->setEnabled(true);
-    seaHeight = 0.0;
-    setEntryText(kHeightEntry, formatGeneral(seaHeight));
 }
 
 } // namespace vorla::ui

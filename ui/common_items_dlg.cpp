@@ -1,9 +1,6 @@
 // Layout and handlers of the common items form.
 #include "ui/common_items_dlg.h"
 
-#include <QAbstractButton>
-#include <QLineEdit>
-
 namespace vorla::ui {
 
 CCommonItemsDlg::CCommonItemsDlg(QWidget* owner, MessageService& messages)
@@ -14,53 +11,39 @@ CCommonItemsDlg::CCommonItemsDlg(QWidget* owner, MessageService& messages)
     // clang-format off
     addGroupBox({7, 7, 90, 37}, QStringLiteral("構造物の設計耐用年数 t "));
     addStatic({44, 22, 11, 8}, QStringLiteral("ｔ ="));
-    addEntry(1008, {55, 19, 24, 12}, kRightAligned);
+    addEntry(kDesignLifeEntry, {55, 19, 24, 12}, kRightAligned);
     addStatic({82, 24, 8, 8}, QStringLiteral("年"));
 
     addGroupBox({6, 48, 91, 37}, QStringLiteral("構造物の設計かぶり c "));
     addStatic({44, 66, 11, 8}, QStringLiteral("ｃ ="));
-    addEntry(1011, {55, 63, 25, 12}, kRightAligned);
+    addEntry(kCoverEntry, {55, 63, 25, 12}, kRightAligned);
     addStatic({81, 67, 12, 8}, QStringLiteral("mm"));
 
     addGroupBox({6, 90, 91, 57}, QStringLiteral("構造物係数 γi "));
-    addRadio(1009, {13, 103, 45, 8}, QStringLiteral("一般"));
+    addRadio(kGammaIGeneral, {13, 103, 45, 8}, QStringLiteral("一般"));
     addStatic({64, 104, 28, 8}, QStringLiteral("γ　= 1.0"));
     addStatic({68, 108, 8, 8}, QStringLiteral("i"), kCentered);
-    addRadio(1010, {13, 121, 46, 8}, QStringLiteral("重要構造物"));
+    addRadio(kGammaIImportant, {13, 121, 46, 8}, QStringLiteral("重要構造物"));
     addStatic({64, 121, 28, 8}, QStringLiteral("γ　= 1.1"));
     addStatic({68, 125, 8, 8}, QStringLiteral("i"), kCentered);
 
-    // Right column: γc, top to bottom. The group's index order is 1014, 1017, 1018, 1020.
+    // Right column: γc, top to bottom. The group's index order is manual, top face, other part, no difference.
     addGroupBox({102, 7, 171, 139}, QStringLiteral("コンクリートの材料係数 γc "));
-    addRadio(1018, {109, 21, 123, 17}, QStringLiteral("設計箇所が構造物の上面以外の部位　　 γc = 1．0"),
+    addRadio(kGammaCOtherPart, {109, 21, 123, 17}, QStringLiteral("設計箇所が構造物の上面以外の部位　　 γc = 1．0"),
              kMultiLine);
-    addRadio(1017, {109, 43, 110, 8}, QStringLiteral("設計箇所が構造物の上面の部位"));
+    addRadio(kGammaCTopFace, {109, 43, 110, 8}, QStringLiteral("設計箇所が構造物の上面の部位"));
     addStatic({126, 54, 135, 26},
               QStringLiteral("構造物中のコンクリートと標準養生供試体の間で品質に差が生じる可能性のある場合　　　　　　γc = 1．3　推奨"),
               kMultiLine);
-    addRadio(1020, {109, 83, 154, 27},
+    addRadio(kGammaCNoDifference, {109, 83, 154, 27},
              QStringLiteral("構造物中のコンクリートと標準養生供試体の間で品質に差が生じない場合　　　　　　　　　　　　　　　　　 γc = 1．0"),
              kMultiLine);
-    addRadio(1014, {109, 128, 40, 8}, QStringLiteral("手動入力"));
+    addRadio(kGammaCManual, {109, 128, 40, 8}, QStringLiteral("手動入力"));
     addStatic({152, 128, 17, 8}, QStringLiteral("γc ="));
-    addEntry(1016, {170, 126, 24, 12}, kDisabled);
+    addEntry(kGammaCManualEntry, {170, 126, 24, 12});
 
     addButtonRow({100, 161, 50, 14}, {163, 161, 50, 14}, {224, 161, 50, 14});
     // clang-format on
-
-    connectClicked(1014, [this] { enableManualGammaC(true); });
-    for (int id : {1017, 1018, 1020}) {
-        connectClicked(id, [this] { enableManualGammaC(false); });
-    }
-}
-
-void CCommonItemsDlg::enableManualGammaC(bool enabled) {
-    entry(1016)->setEnabled(enabled);
-}
-
-void CCommonItemsDlg::onShowForm() {
-    enableManualGammaC(button(1014)->isChecked());
-    backRequested = 0;
 }
 
 } // namespace vorla::ui

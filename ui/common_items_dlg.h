@@ -1,4 +1,4 @@
-// The common items form (template 131): service life t, cover c, the structure factor γi and
+// The layout of the common items form: service life t, cover c, the structure factor γi and
 // the material factor γc with its manual entry, which is usable only with "手動入力".
 #pragma once
 
@@ -10,13 +10,6 @@ namespace vorla::ui {
 class CCommonItemsDlg : public StepDialogOf<CommonItemsForm> {
   public:
     CCommonItemsDlg(QWidget* owner, MessageService& messages);
-
-  protected:
-    // The manual γc entry is enabled exactly when "手動入力" is pressed; Back is not pending.
-    void onShowForm() override;
-
-  private:
-    void enableManualGammaC(bool enabled);
 };
 
 } // namespace vorla::ui

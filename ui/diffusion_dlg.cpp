@@ -9,7 +9,7 @@ CDiffusionDlg::CDiffusionDlg(QWidget* owner, MessageService& messages)
     const QString safety = QStringLiteral("Dpの精度に対する安全係数　γp　");
     addGroupBox({7, 7, 150, 46}, safety);
     const int entryX = addSubscripted(14, 22, QStringLiteral("γ"), QStringLiteral("p"));
-    addEntry(1001, {entryX, 20, 40, 12}, kRightAligned, safety.trimmed());
+    addEntry(kGammaPEntry, {entryX, 20, 40, 12}, kRightAligned, safety.trimmed());
     addStatic({14, 37, 136, 8}, QStringLiteral("1.2推奨(1.0-1.3)"));
 
     const QString formula = QStringLiteral("拡散係数の予測式");
@@ -19,7 +19,8 @@ CDiffusionDlg::CDiffusionDlg(QWidget* owner, MessageService& messages)
         int id;
         const char16_t* label;
         const char16_t* name;
-    } coefficients[] = {{1002, u"a=", u" a"}, {1003, u"b=", u" b"}, {1004, u"c=", u" c"}};
+    } coefficients[] = {
+        {kCoefAEntry, u"a=", u" a"}, {kCoefBEntry, u"b=", u" b"}, {kCoefCEntry, u"c=", u" c"}};
     int y = 104;
     for (const auto& c : coefficients) {
         addStatic({14, y + 2, 10, 8}, QString::fromUtf16(c.label));
@@ -30,11 +31,6 @@ CDiffusionDlg::CDiffusionDlg(QWidget* owner, MessageService& messages)
     addFigure(162, 166, 14);
 
     addButtonRow(179);
-}
-
-void CDiffusionDlg::onShowForm() {
-    // A Back that ended in the regression error must not carry over into this show.
-    backRequested = 0;
 }
 
 } // namespace vorla::ui

@@ -10,9 +10,6 @@ namespace vorla::ui {
 class CDiffusionDlg : public ConcreteStepDlg<DiffusionForm> {
   public:
     CDiffusionDlg(QWidget* owner, MessageService& messages);
-
-  protected:
-    void onShowForm() override;
 };
 
 } // namespace vorla::ui

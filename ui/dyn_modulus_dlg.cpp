@@ -20,26 +20,26 @@ CDynModulusDlg::CDynModulusDlg(QWidget* owner, MessageService& messages)
     addGroupBox({7, 7, 286, 118}, predicted);
     // clang-format off
     addRadio(
-        1013, {14, 19, 272, 20},
+        kTestKnown, {14, 19, 272, 20},
         QStringLiteral(
             "コンクリートの凍結融解試験QENT-G501を行い、相対動弾性係数の予測値が分かっている場合"),
         kMultiLine);
     // clang-format on
     const int entryX = addSubscripted(30, 45, QStringLiteral("予測値　E"), QStringLiteral("p"));
-    addEntry(1001, {entryX, 43, 40, 12}, kRightAligned, predicted);
+    addEntry(kEpEntry, {entryX, 43, 40, 12}, kRightAligned, predicted);
     addStatic({entryX + 43, 45, 8, 8}, QStringLiteral("%"));
     // clang-format off
     addRadio(
-        1014, {14, 62, 272, 20},
+        kStandardConditions, {14, 62, 272, 20},
         QStringLiteral("凍結融解作用条件がQENT-G501における条件と同程度であり、標準の材料を選定し空気量が4-7%である場合"),
         kMultiLine);
     // clang-format on
-    addRadio(1017, {14, 90, 272, 10}, QStringLiteral("上記以外の場合"));
+    addRadio(kOtherCase, {14, 90, 272, 10}, QStringLiteral("上記以外の場合"));
 
     const QString safety = QStringLiteral("Epの精度に関する安全係数　γp　（一般に1．0）");
     addGroupBox({7, 130, 180, 30}, safety);
     const int gammaX = addSubscripted(14, 144, QStringLiteral("γ"), QStringLiteral("p"));
-    addEntry(1002, {gammaX, 142, 40, 12}, kRightAligned, safety);
+    addEntry(kGammaPEntry, {gammaX, 142, 40, 12}, kRightAligned, safety);
     addStatic({gammaX + 44, 144, 40, 8}, QStringLiteral("1．0～1．3"));
 
     addFigure(164, 196, 132);

@@ -2,6 +2,8 @@
 // headings, and a push-style button with its Emin in each of the eight value cells.
 #include "ui/freeze_thaw_dlg.h"
 
+#include "sequencing/number_text.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 
@@ -75,19 +77,18 @@ CFreezeThawDlg::CFreezeThawDlg(QWidget* owner, MessageService& messages)
     // Each button is named with its column and row, as a screen reader reads a table cell:
     // "weather／section／exposure: Emin".
     for (int row = 0; row < 2; ++row) {
-        for (const EMinTable::Cell& cell : table.cells) {
-            if (cell.row != row) {
-                continue;
-            }
-            const DlgRect frame{columnX(cell.column), rowY(row), kColumnWidth, kRowHeight};
+        for (int column = 0; column < 4; ++column) {
+            const int cell = eMinCellIndex(column, row);
+            const DlgRect frame{columnX(column), rowY(row), kColumnWidth, kRowHeight};
             addCell(frame, QString());
+            const QString emin = QString::fromStdString(formatGeneral(kCellEMin[cell]));
             QAbstractButton* button =
-                addRadio(cell.controlId, {frame.x + 12, frame.y + 4, frame.width - 24, 14},
-                         qs(cell.emin), kPushLike);
+                addRadio(kCellButtons[cell], {frame.x + 12, frame.y + 4, frame.width - 24, 14},
+                         emin, kPushLike);
             button->setAccessibleName(QStringLiteral("%1／%2／%3: %4")
-                                          .arg(unbroken(table.weather[cell.column / 2]),
-                                               unbroken(table.section[cell.column % 2]),
-                                               unbroken(table.exposure[row]), qs(cell.emin)));
+                                          .arg(unbroken(table.weather[column / 2]),
+                                               unbroken(table.section[column % 2]),
+                                               unbroken(table.exposure[row]), emin));
         }
     }
 

@@ -1,4 +1,4 @@
-// The freeze-thaw form (template 134): the table of the minimum limits Emin of the relative
+// The layout of the freeze-thaw form: the table of the minimum limits Emin of the relative
 // dynamic modulus, one push-style button per cell in one exclusive group.
 #pragma once
 

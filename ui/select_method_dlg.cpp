@@ -1,10 +1,6 @@
 // Layout and handlers of the selection form.
 #include "ui/select_method_dlg.h"
 
-#include <QAbstractButton>
-
-#include <array>
-
 namespace vorla::ui {
 
 namespace {
@@ -24,49 +20,28 @@ CSelectMethodDlg::CSelectMethodDlg(QWidget* owner, MessageService& messages)
     // The texts stay whole, as the form shows them.
     // clang-format off
     addGroupBox({7, 7, 113, 142}, QStringLiteral("照査方法の選択"));
-    addRadio(1013, {11, 19, 73, 8}, QStringLiteral("入力値に基づく照査"), kMultiLine);
+    addRadio(kVerifyValues, {11, 19, 73, 8}, QStringLiteral("入力値に基づく照査"), kMultiLine);
     addStatic({25, 34, 90, 34},
               QStringLiteral("構造物の照査によって得られる特性値（設計値）と、配合（W/C)を入力して得られる予測値とを比較･照査する"),
               kMultiLine);
-    addRadio(1014, {11, 84, 69, 8}, QStringLiteral("最適なW/Cの計算"), kMultiLine);
+    addRadio(kOptimalWc, {11, 84, 69, 8}, QStringLiteral("最適なW/Cの計算"), kMultiLine);
     addStatic({24, 99, 93, 30},
               QStringLiteral("構造物の照査によって得られた特性値（設計値）をもとに、最適なW/Cを計算する"),
               kMultiLine);
 
     addGroupBox({124, 7, 149, 142}, QStringLiteral("照査項目の選択（複数可）"));
-    addCheckBox(1057, {128, 20, 75, 8}, QStringLiteral("中性化に関する照査"));
+    addCheckBox(kCarbonationBox, {128, 20, 75, 8}, QStringLiteral("中性化に関する照査"));
     addStatic({148, 31, 121, 20},
               QStringLiteral("OPCを用いてW/Cを50%以下とする場合は一般に照査をしなくて良い"), kMultiLine);
-    addCheckBox(1058, {128, 53, 90, 8}, QStringLiteral("塩化物イオンに対する照査"));
+    addCheckBox(kChlorideBox, {128, 53, 90, 8}, QStringLiteral("塩化物イオンに対する照査"));
     addStatic({147, 64, 121, 42},
               QStringLiteral("外部から塩化物の影響を受けない環境条件（海岸線から3㎞以上）の場合、練混ぜ時にコンクリート中に含まれる塩化物イオンの総量が規定以下であれば、一般に照査をしなくて良い"),
               kMultiLine);
-    addCheckBox(1059, {128, 111, 93, 8}, QStringLiteral("凍結融解作用に関する照査"));
-    addCheckBox(1060, {128, 128, 54, 8}, QStringLiteral("水密性の照査"));
+    addCheckBox(kFreezeThawBox, {128, 111, 93, 8}, QStringLiteral("凍結融解作用に関する照査"));
+    addCheckBox(kWatertightBox, {128, 128, 54, 8}, QStringLiteral("水密性の照査"));
 
     addButtonRow({}, {157, 159, 50, 14}, {223, 159, 50, 14});
     // clang-format on
-}
-
-void CSelectMethodDlg::onShowForm() {
-    const std::array<std::pair<int, int>, 4> boxes{{{1057, selCarbonation},
-                                                    {1058, selChloride},
-                                                    {1059, selFreezeThaw},
-                                                    {1060, selWatertight}}};
-    for (const auto& [id, selected] : boxes) {
-        if (selected == 1) {
-            button(id)->setChecked(true);
-        }
-    }
-}
-
-void CSelectMethodDlg::onNext() {
-    const auto ticked = [this](int id) { return button(id)->isChecked() ? 1 : 0; };
-    selCarbonation = ticked(1057);
-    selChloride = ticked(1058);
-    selFreezeThaw = ticked(1059);
-    selWatertight = ticked(1060);
-    StepDialog::onNext();
 }
 
 } // namespace vorla::ui

@@ -30,6 +30,33 @@ QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The form's rules for the states every show starts from, applied to one control as it is
+// created: the rules name controls that may not exist yet.
+class OneControl final : public FormControls {
+  public:
+    OneControl(FormControls& all, int id) : all_(all), id_(id) {}
+    void enable(int controlId, bool enabled) override {
+        if (controlId == id_) {
+            all_.enable(controlId, enabled);
+        }
+    }
+    void setReadOnly(int controlId, bool readOnly) override {
+        if (controlId == id_) {
+            all_.setReadOnly(controlId, readOnly);
+        }
+    }
+    void setText(int controlId, std::string_view text) override {
+        if (controlId == id_) {
+            all_.setText(controlId, text);
+        }
+    }
+    bool isChecked(int controlId) const override { return all_.isChecked(controlId); }
+
+  private:
+    FormControls& all_;
+    int id_;
+};
+
 // The text as a screen reader says it: without the mnemonic marks.
 QString withoutMnemonic(QString text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -157,6 +184,13 @@ void StepDialog::registerControl(int id, QWidget* widget, const DlgRect& rect, u
     if (id != 0) {
         controls_.insert(id, widget);
         widget->setObjectName(QStringLiteral("id%1").arg(id));
+        OneControl one(*this, id);
+        form_->setUpControls(one);
+        const bool rowButton = id == kNextButtonId || id == kAbortButtonId || id == kBackButtonId;
+        if (auto* b = qobject_cast<QAbstractButton*>(widget); b && !rowButton) {
+            connect(b, &QAbstractButton::clicked, this,
+                    [this, id] { form_->onClicked(id, *this); });
+        }
     }
     order_.insert(widget, static_cast<int>(order_.size()));
 }
@@ -325,12 +359,6 @@ void StepDialog::addButtonRow(int y, int right) {
     addButtonRow(back, abort, next);
 }
 
-void StepDialog::connectClicked(int id, std::function<void()> handler) {
-    if (QAbstractButton* b = button(id)) {
-        connect(b, &QAbstractButton::clicked, this, [handler = std::move(handler)] { handler(); });
-    }
-}
-
 QButtonGroup* StepDialog::makeGroup(const std::vector<int>& ids) {
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
@@ -367,11 +395,9 @@ void StepDialog::finishTemplate() {
         return;
     }
     finished_ = true;
-    if (form_) {
-        for (const FieldBinding& field : form_->bindings()) {
-            if (field.kind == FieldKind::ButtonGroup) {
-                makeGroup(field.buttonIds);
-            }
+    for (const FieldBinding& field : form_->bindings()) {
+        if (field.kind == FieldKind::ButtonGroup) {
+            makeGroup(field.buttonIds);
         }
     }
     for (const std::vector<int>& ids : declaredGroups_) {
@@ -428,9 +454,45 @@ int StepDialog::pressedButton(const FieldBinding& group) const {
     return -1;
 }
 
+bool StepDialog::isTicked(const FieldBinding& box) const {
+    const QAbstractButton* b = button(box.controlId);
+    return b && b->isChecked();
+}
+
 void StepDialog::setEntryText(int controlId, std::string_view text) {
     if (QLineEdit* e = entry(controlId)) {
         e->setText(qs(text));
+    }
+}
+
+void StepDialog::tick(const FieldBinding& box, bool ticked) {
+    if (QAbstractButton* b = button(box.controlId)) {
+        b->setChecked(ticked);
+    }
+}
+
+void StepDialog::enable(int controlId, bool enabled) {
+    if (QWidget* w = control(controlId)) {
+        w->setEnabled(enabled);
+    }
+}
+
+void StepDialog::setReadOnly(int controlId, bool readOnly) {
+    if (QLineEdit* e = entry(controlId)) {
+        e->setReadOnly(readOnly);
+    }
+}
+
+bool StepDialog::isChecked(int controlId) const {
+    const QAbstractButton* b = button(controlId);
+    return b && b->isChecked();
+}
+
+void StepDialog::setText(int controlId, std::string_view text) {
+    if (QLineEdit* e = entry(controlId)) {
+        e->setText(qs(text));
+    } else if (auto* label = qobject_cast<QLabel*>(control(controlId))) {
+        label->setText(qs(text));
     }
 }
 
@@ -475,9 +537,7 @@ int StepDialog::runModal() {
     }
     finishTemplate();
     restoreTemplateState();
-    if (form_) {
-        fillFields(form_->bindings(), *this);
-    }
+    fillFields(form_->bindings(), *this);
     focusFirstControl();
     return exec() == QDialog::Accepted ? kDialogAccepted : kDialogCancelled;
 }
@@ -516,7 +576,7 @@ void StepDialog::showEvent(QShowEvent* event) {
         return; // shown again by the window system (restored), not by the program
     }
     place();
-    onShowForm();
+    form_->onShow(*this);
     // The window system may put its frame around the window only after it is mapped, with no
     // event to say so: look again for a moment, and place the form again when it has come.
     framePending_ = true;
@@ -542,50 +602,22 @@ void StepDialog::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
-void StepDialog::showExchangeFailure(const ExchangeFailure& failure, bool focusEntry) {
-    messages_.showMessage(failure.message, kExchangeCaption, kExchangeStyle);
-    if (!focusEntry) {
+void StepDialog::onNext() {
+    const FormClose close = pressFormButton(*form_, FormButton::Next, *this, messages_);
+    if (close.closes) {
+        accept();
         return;
     }
-    if (QLineEdit* e = entry(failure.controlId)) {
+    if (QLineEdit* e = entry(close.focusControl)) {
         e->setFocus(Qt::OtherFocusReason);
         e->selectAll();
-    } else if (QWidget* w = control(failure.controlId)) {
+    } else if (QWidget* w = control(close.focusControl)) {
         w->setFocus(Qt::OtherFocusReason);
     }
 }
 
-bool StepDialog::exchangeForNext() {
-    if (!form_) {
-        return true;
-    }
-    if (const std::optional<ExchangeFailure> failure = readFields(form_->bindings(), *this)) {
-        showExchangeFailure(*failure, true);
-        return false;
-    }
-    return true;
-}
-
-void StepDialog::exchangeForBack() {
-    if (!form_) {
-        return;
-    }
-    if (const std::optional<ExchangeFailure> failure = readFields(form_->bindings(), *this)) {
-        showExchangeFailure(*failure, false);
-    }
-}
-
-void StepDialog::onNext() {
-    if (exchangeForNext()) {
-        accept();
-    }
-}
-
 void StepDialog::onBack() {
-    exchangeForBack();
-    if (form_) {
-        form_->backRequested = 1;
-    }
+    pressFormButton(*form_, FormButton::Back, *this, messages_);
     accept();
 }
 

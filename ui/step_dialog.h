@@ -10,15 +10,16 @@
 //             // Controls in layout order (reading order): the tab order follows it.
 //             addGroupBox({7, 7, 120, 40}, QStringLiteral("<frame>"));
 //             addStatic({12, 22, 20, 8}, QStringLiteral("γcb　="));
-//             addEntry(1001, {34, 20, 30, 12}, kRightAligned);
-//             addRadio(1017, {12, 50, 100, 8}, QStringLiteral("<button>"));
+//             addEntry(kGammaCbEntry, {34, 20, 30, 12}, kRightAligned);
+//             addRadio(kHardToDry, {12, 50, 100, 8}, QStringLiteral("<button>"));
 //             addFigure(130, {140, 10, 140, 24});
 //             addButtonRow(170);              // Back, Abort, Next at the bottom
-//             connectClicked(1017, [this] { ... });   // the form's own button handlers
 //         }
-//     protected:
-//         void onShowForm() override { ... }     // after the placement, every show
 //     };
+//
+// The control IDs are the names the core form declares (CarbonationForm::kGammaCbEntry); what
+// the form does on a click or a show, and which controls start disabled or read-only, is the
+// core form's (setUpControls, onShow, onClicked): the dialog only mirrors it.
 //
 // What the base gives every form:
 // - Modal, owned by the owner window (the main window), fixed size, no minimize or maximize
@@ -39,11 +40,11 @@
 //   exchange message through the MessageService, puts the focus on the entry with its text
 //   selected and keeps the form open; otherwise it closes as accepted. Back: reads the same
 //   way, shows at most one message, sets backRequested to 1 and closes as accepted. Abort
-//   reads nothing. onNext() / onBack() may be overridden (call the base to keep the rule).
+//   reads nothing. The rule is the core's pressFormButton(), which the headless fakes use too.
 // - Every show starts from the state the constructor left (enabled, checked, texts), as a
 //   window created anew would, then fills the bound fields, then places the form at the
 //   owner's frame top-left + (200, 78) with an outer size of 500 x 300 pixels, or larger
-//   where the content needs more, and then calls onShowForm().
+//   where the content needs more, and then runs the core form's onShow().
 // - An accessible name on every entry (its frame's and its label's texts), button and frame.
 #pragma once
 
@@ -59,7 +60,6 @@
 #include <QString>
 #include <QTimer>
 
-#include <functional>
 #include <vector>
 
 class QAbstractButton;
@@ -104,7 +104,7 @@ enum ControlFlag : unsigned {
     kFramed = 1u << 7,       // statics: a thin box around the text
 };
 
-class StepDialog : public QDialog, public FieldSource, public FieldSink {
+class StepDialog : public QDialog, public FieldSource, public FieldSink, public FormControls {
     Q_OBJECT
   public:
     ~StepDialog() override;
@@ -119,11 +119,17 @@ class StepDialog : public QDialog, public FieldSource, public FieldSink {
     // first show by itself; tests may call it to look at a form that was never shown.
     void finishTemplate();
 
-    // FieldSource / FieldSink over the registered controls.
+    // FieldSource / FieldSink / FormControls over the registered controls.
     std::string entryText(int controlId) const override;
     int pressedButton(const FieldBinding& group) const override;
+    bool isTicked(const FieldBinding& box) const override;
     void setEntryText(int controlId, std::string_view text) override;
     void pressButton(const FieldBinding& group, int index) override;
+    void tick(const FieldBinding& box, bool ticked) override;
+    void enable(int controlId, bool enabled) override;
+    void setReadOnly(int controlId, bool readOnly) override;
+    void setText(int controlId, std::string_view text) override;
+    bool isChecked(int controlId) const override;
 
   protected:
     StepDialog(QWidget* owner, MessageService& messages, const QString& title, StepButtons labels);
@@ -163,20 +169,10 @@ class StepDialog : public QDialog, public FieldSource, public FieldSink {
     // Back to its left with the spacing of the common items form.
     void addButtonRow(int y, int right = 274);
 
-    // Runs handler when the registered button is clicked.
-    void connectClicked(int id, std::function<void()> handler);
-
-    // The form's own show handler: runs on every show after the placement.
-    virtual void onShowForm() {}
-    // Next (ID 1): exchangeForNext(), then accept. Override to read own controls first.
-    virtual void onNext();
-    // Back (ID 1056): exchangeForBack(), backRequested = 1, accept.
-    virtual void onBack();
-
-    // Reads the bound fields for Next; false (message shown, focus on the entry) on failure.
-    bool exchangeForNext();
-    // Reads the bound fields for Back, showing at most one message.
-    void exchangeForBack();
+    // Next (ID 1) and Back (ID 1056) by the core's close rule (pressFormButton): Next that
+    // cannot read a field keeps the form open with the focus on that entry.
+    void onNext();
+    void onBack();
 
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -199,7 +195,6 @@ class StepDialog : public QDialog, public FieldSource, public FieldSink {
     void placeAgainIfFrameChanged();
     QSize contentSize() const;
     QString frameTitleAt(const DlgRect& rect) const;
-    void showExchangeFailure(const ExchangeFailure& failure, bool focusEntry);
 
     QPointer<QWidget> owner_;
     bool ownerGiven_;

@@ -1,8 +1,5 @@
-// The strength form's layout, and its heading of the mix by the method.
+// The strength form's layout.
 #include "ui/strength_dlg.h"
-
-#include <QLabel>
-#include <QLineEdit>
 
 namespace vorla::ui {
 
@@ -10,11 +7,14 @@ CStrengthDlg::CStrengthDlg(QWidget* owner, MessageService& messages)
     : ConcreteStepDlg(owner, messages, QStringLiteral("6．4．2　強度の照査")) {
     const QString mixFrame = QStringLiteral("セメントの配合");
     addGroupBox({7, 7, 140, 96}, mixFrame);
-    addStatic({14, 20, 128, 8}, QString(), kNoFlags, 1009);
+    addStatic({14, 20, 128, 8}, QString(), kNoFlags, kMixHeading);
     const struct {
         int id;
         const char16_t* label;
-    } mix[] = {{1001, u"水"}, {1002, u"OPC"}, {1003, u"フライ　アッシュ"}, {1004, u"高炉　スラグ"}};
+    } mix[] = {{kWaterEntry, u"水"},
+               {kOpcEntry, u"OPC"},
+               {kFlyAshEntry, u"フライ　アッシュ"},
+               {kSlagEntry, u"高炉　スラグ"}};
     int y = 33;
     for (const auto& m : mix) {
         const QString label = QString::fromUtf16(m.label);
@@ -24,22 +24,22 @@ CStrengthDlg::CStrengthDlg(QWidget* owner, MessageService& messages)
     }
 
     addGroupBox({7, 107, 140, 30}, QStringLiteral("コンクリートの設計基準強度 f'ck"));
-    addEntry(1005, {14, 119, 50, 12}, kRightAligned,
+    addEntry(kFckEntry, {14, 119, 50, 12}, kRightAligned,
              QStringLiteral("コンクリートの設計基準強度 f'ck"));
     addStatic({68, 121, 30, 8}, QStringLiteral("N/m㎡"));
 
     const QString coefficients = QStringLiteral("強度計算の係数");
     addGroupBox({7, 141, 140, 30}, coefficients);
     addStatic({14, 155, 10, 8}, QStringLiteral("a="));
-    addEntry(1006, {26, 153, 40, 12}, kRightAligned, coefficients + QStringLiteral(" a"));
+    addEntry(kCoefAEntry, {26, 153, 40, 12}, kRightAligned, coefficients + QStringLiteral(" a"));
     addStatic({76, 155, 10, 8}, QStringLiteral("b="));
-    addEntry(1007, {88, 153, 40, 12}, kRightAligned, coefficients + QStringLiteral(" b"));
+    addEntry(kCoefBEntry, {88, 153, 40, 12}, kRightAligned, coefficients + QStringLiteral(" b"));
 
     addGroupBox({154, 7, 140, 44}, QStringLiteral("コンクリートの圧縮"));
     const QString variation = QStringLiteral("強度の変動係数　V(%)");
     addStatic({161, 19, 126, 8}, variation);
     addStatic({161, 33, 16, 8}, QStringLiteral("V ="));
-    addEntry(1008, {179, 31, 40, 12}, kRightAligned, variation);
+    addEntry(kVariationEntry, {179, 31, 40, 12}, kRightAligned, variation);
     addStatic({222, 33, 10, 8}, QStringLiteral("%"));
 
     addFigure(159, 158, 58);
@@ -48,17 +48,6 @@ CStrengthDlg::CStrengthDlg(QWidget* owner, MessageService& messages)
     addFigure(155, 158, 124);
 
     addButtonRow(186, 294);
-}
-
-void CStrengthDlg::onShowForm() {
-    // The mix is masses per unit volume when the entered values are verified; for the
-    // optimal W/C only the make-up of the binder counts, and the water takes no part.
-    const bool verify = method == 0;
-    if (auto* heading = qobject_cast<QLabel*>(control(1009))) {
-        heading->setText(verify ? QStringLiteral("単位体積あたりの質量")
-                                : QStringLiteral("結合材の構成比率（合計１）"));
-    }
-    entry(1001)->setEnabled(verify);
 }
 
 } // namespace vorla::ui

@@ -10,9 +10,6 @@ namespace vorla::ui {
 class CStrengthDlg : public ConcreteStepDlg<StrengthForm> {
   public:
     CStrengthDlg(QWidget* owner, MessageService& messages);
-
-  protected:
-    void onShowForm() override;
 };
 
 } // namespace vorla::ui

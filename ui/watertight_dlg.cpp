@@ -7,33 +7,33 @@ CWatertightDlg::CWatertightDlg(QWidget* owner, MessageService& messages)
     : StepDialogOf(owner, messages, QStringLiteral("2．7　水密性の照査")) {
     // Left column: Qmax, A, h, L.
     addGroupBox({7, 7, 131, 30}, QStringLiteral("単位時間あたりの許容透水量　Qmax"));
-    addEntry(1001, {14, 19, 60, 12}, kRightAligned);
+    addEntry(kQMaxEntry, {14, 19, 60, 12}, kRightAligned);
     addStatic({77, 21, 20, 8}, QStringLiteral("m3/s"));
 
     addGroupBox({7, 41, 131, 42}, QStringLiteral("透水経路の断面に相当する"));
     const QString areaLabel = QStringLiteral("コンクリートの全断面積　A");
     addStatic({14, 54, 110, 8}, areaLabel);
     // The label stands above the entry: name it with the frame as the other entries are.
-    addEntry(1002, {14, 65, 60, 12}, kRightAligned,
+    addEntry(kAreaEntry, {14, 65, 60, 12}, kRightAligned,
              QStringLiteral("透水経路の断面に相当する") + QLatin1Char(' ') + areaLabel);
     addStatic({77, 67, 10, 8}, QStringLiteral("㎡"));
 
     addGroupBox({7, 87, 131, 30}, QStringLiteral("構造物内面と外面の水頭差　h　"));
-    addEntry(1004, {14, 99, 60, 12}, kRightAligned);
+    addEntry(kHeadEntry, {14, 99, 60, 12}, kRightAligned);
     addStatic({77, 101, 14, 8}, QStringLiteral("mm"));
 
     addGroupBox({7, 121, 131, 30}, QStringLiteral("設計断面厚さ　L　"));
-    addEntry(1003, {14, 133, 60, 12}, kRightAligned);
+    addEntry(kThicknessEntry, {14, 133, 60, 12}, kRightAligned);
     addStatic({77, 135, 14, 8}, QStringLiteral("mm"));
 
     // Right column: γpn, γc, and the rules the step solves for Kd.
     addGroupBox({144, 7, 130, 30}, QStringLiteral("Qdのばらつきを考慮した安全係数　γpn"));
     addStatic({151, 21, 22, 8}, QStringLiteral("γpn ="));
-    addEntry(1005, {175, 19, 40, 12}, kRightAligned);
+    addEntry(kGammaPnEntry, {175, 19, 40, 12}, kRightAligned);
 
     addGroupBox({144, 41, 130, 30}, QStringLiteral("コンクリートの材料係数　γc　"));
     addStatic({151, 55, 22, 8}, QStringLiteral("γc ="));
-    addEntry(1006, {175, 53, 40, 12}, kRightAligned);
+    addEntry(kGammaCEntry, {175, 53, 40, 12}, kRightAligned);
 
     addFigure(152, 150, 78);
     addFigure(153, 150, 110);

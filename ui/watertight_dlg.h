@@ -1,4 +1,4 @@
-// The watertightness form (template 135): Qmax, A, h, L, γpn and the γc of this step.
+// The layout of the watertightness form: Qmax, A, h, L, γpn and the γc of this step.
 #pragma once
 
 #include "structure/watertight_step.h"

@@ -3,6 +3,7 @@
 // at the first field that cannot be read.
 #include "sequencing/common_items_step.h"
 #include "sequencing/step_form.h"
+#include "tests/core/fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +21,7 @@ struct CommonItemsFields : CommonItemsForm {
 };
 
 // What the user left in the form, by control ID.
-struct TypedForm : FieldSource {
-    std::map<int, std::string> texts;
-    std::map<int, int> pressed;
-    std::string entryText(int id) const override {
-        auto it = texts.find(id);
-        return it == texts.end() ? std::string() : it->second;
-    }
-    int pressedButton(const FieldBinding& group) const override {
-        auto it = pressed.find(group.controlId);
-        return it == pressed.end() ? -1 : it->second;
-    }
-};
+using TypedForm = testing::ScriptedScreen;
 
 enum class Kind { Number, Integer, LifeT, GammaC }; // LifeT: whole 1 to 100; GammaC: 1.0 to 1.3
 enum class Outcome { Read, Unreadable, OutOfRange };
@@ -79,7 +69,7 @@ TEST_P(Exchange, ReadsTheTypedTextByTheRules) {
         break;
     }
     TypedForm form;
-    form.texts[1001] = c.typed;
+    form.entries[1001] = c.typed;
 
     const std::optional<ExchangeFailure> failure = readFields({field}, form);
 
@@ -200,7 +190,7 @@ TEST(ExchangeOrder, StopsAtTheFirstFieldThatCannotBeRead) {
         CommonItemsFields form;
         TypedForm typed;
         typed.pressed = {{1014, 0}, {1009, 1}};
-        typed.texts = {{1016, row.manual}, {1011, row.cover}, {1008, row.life}};
+        typed.entries = {{1016, row.manual}, {1011, row.cover}, {1008, row.life}};
         const std::optional<ExchangeFailure> failure = readFields(form.bindings(), typed);
         SCOPED_TRACE(row.name);
         EXPECT_EQ(failure ? failure->controlId : 0, row.failingId);

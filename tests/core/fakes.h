@@ -82,18 +82,51 @@ struct Script {
     std::function<std::optional<Answer>(const std::string& form, StepForm& shown)> supply;
 };
 
+// What a scripted form shows: entry texts, pressed buttons, and the states the form's own
+// rules gave its controls. Check boxes live in their members, which an answer's edit changes.
+struct ScriptedScreen : FieldSource, FieldSink, FormControls {
+    std::map<int, std::string> entries;
+    std::map<int, int> pressed; // first button of a group -> index
+    std::map<int, bool> enabled;
+    std::map<int, bool> readOnly;
+    std::map<int, bool> ticked; // as filled
+
+    std::string entryText(int id) const override {
+        auto it = entries.find(id);
+        return it == entries.end() ? std::string() : it->second;
+    }
+    int pressedButton(const FieldBinding& group) const override {
+        auto it = pressed.find(group.controlId);
+        return it == pressed.end() ? -1 : it->second;
+    }
+    bool isTicked(const FieldBinding& box) const override { return *box.integer != 0; }
+    void setEntryText(int id, std::string_view text) override { entries[id] = std::string(text); }
+    void pressButton(const FieldBinding& group, int index) override {
+        const int count = static_cast<int>(group.buttonIds.size());
+        pressed[group.controlId] = (index >= 0 && index < count) ? index : -1;
+    }
+    void tick(const FieldBinding& box, bool on) override { ticked[box.controlId] = on; }
+    void enable(int id, bool on) override { enabled[id] = on; }
+    void setReadOnly(int id, bool on) override { readOnly[id] = on; }
+    void setText(int id, std::string_view text) override { entries[id] = std::string(text); }
+    bool isChecked(int id) const override {
+        auto it = ticked.find(id);
+        return it != ticked.end() && it->second;
+    }
+};
+
 // A step form that plays its showings from the script. Without answers left it aborts, so a
-// run always ends.
+// run always ends. It follows the form's own rules and closes by the core's close rule.
 template <class Form> class ScriptedForm : public Form {
   public:
     ScriptedForm(std::string name, Script& script) : name_(std::move(name)), script_(script) {}
 
     int showModal() override {
         script_.shown.push_back(name_);
-        std::map<int, std::string> entries;
-        std::map<int, int> pressed;
-        Filler filler{entries, pressed};
-        fillFields(this->bindings(), filler);
+        ScriptedScreen screen;
+        this->setUpControls(screen);
+        fillFields(this->bindings(), screen);
+        this->onShow(screen);
         for (;;) {
             if (script_.answers.empty() && script_.supply) {
                 if (std::optional<Answer> more = script_.supply(name_, *this)) {
@@ -109,68 +142,39 @@ template <class Form> class ScriptedForm : public Form {
                 script_.unexpected.push_back(name_ + " shown, " + a.form + " expected");
             }
             for (auto& [id, text] : a.texts) {
-                entries[id] = text;
+                screen.entries[id] = text;
             }
             for (auto& [id, index] : a.groups) {
-                pressed[id] = index;
+                screen.pressed[id] = index;
             }
             if (a.edit) {
                 a.edit(*this);
             }
+            FormButton button = FormButton::Abort;
             switch (a.button) {
             case Button::Abort:
             case Button::CloseBox:
-                return kDialogCancelled;
+                break;
             case Button::CannotShow:
                 return kDialogFailed;
             case Button::Next:
+                button = FormButton::Next;
+                break;
             case Button::Back:
+                button = FormButton::Back;
                 break;
             }
-            Source source{entries, pressed};
-            const auto failure = readFields(this->bindings(), source);
-            if (failure && script_.messages) {
-                script_.messages->showMessage(failure->message, kExchangeCaption, kExchangeStyle);
+            FakeMessages unheard;
+            MessageService& messages = script_.messages ? *script_.messages : unheard;
+            const FormClose close = pressFormButton(*this, button, screen, messages);
+            if (close.closes) {
+                return close.dialogResult;
             }
-            if (a.button == Button::Back) {
-                this->backRequested = 1;
-                return kDialogAccepted;
-            }
-            if (!failure) {
-                return kDialogAccepted;
-            }
-            script_.focus.push_back(failure->controlId); // Next: the form stays open
+            script_.focus.push_back(close.focusControl); // Next: the form stays open
         }
     }
 
   private:
-    struct Filler : FieldSink {
-        std::map<int, std::string>& entries;
-        std::map<int, int>& pressed;
-        Filler(std::map<int, std::string>& e, std::map<int, int>& p) : entries(e), pressed(p) {}
-        void setEntryText(int id, std::string_view text) override {
-            entries[id] = std::string(text);
-        }
-        void pressButton(const FieldBinding& group, int index) override {
-            const int count = static_cast<int>(group.buttonIds.size());
-            pressed[group.controlId] = (index >= 0 && index < count) ? index : -1;
-        }
-    };
-    struct Source : FieldSource {
-        const std::map<int, std::string>& entries;
-        const std::map<int, int>& pressed;
-        Source(const std::map<int, std::string>& e, const std::map<int, int>& p)
-            : entries(e), pressed(p) {}
-        std::string entryText(int id) const override {
-            auto it = entries.find(id);
-            return it == entries.end() ? std::string() : it->second;
-        }
-        int pressedButton(const FieldBinding& group) const override {
-            auto it = pressed.find(group.controlId);
-            return it == pressed.end() ? -1 : it->second;
-        }
-    };
-
     std::string name_;
     Script& script_;
 };

@@ -428,7 +428,8 @@ class BadEntryTest : public QObject {
                 const FieldBinding& b = fields[i];
                 if (!isEntry(b)) {
                     beforePress[i] = *b.integer;
-                    typedOver[i] = dialog->pressedButton(b);
+                    typedOver[i] = b.kind == FieldKind::CheckBox ? (dialog->isTicked(b) ? 1 : 0)
+                                                                 : dialog->pressedButton(b);
                     continue;
                 }
                 beforePress[i] = typedOver[i] = memberValue(b);
