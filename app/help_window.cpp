@@ -3,6 +3,7 @@
 
 #include "app/app_icons.h"
 #include "app/help_topics.h"
+#include "ui/accessibility.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -31,6 +32,7 @@ constexpr const char* kPageStyle =
 CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     registerResources();
     setWindowTitle(QStringLiteral("Vorla ﾍﾙﾌﾟ"));
+    ui::markAsFrame(this);
     setWindowIcon(applicationIcon());
     setAttribute(Qt::WA_DeleteOnClose, false);
 

@@ -13,6 +13,7 @@
 #include "app/preview_pane.h"
 #include "app/vorla_doc.h"
 #include "sequencing/result_boxes.h"
+#include "ui/accessibility.h"
 #include "ui/result_form_widget.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
@@ -208,6 +209,7 @@ void CMainFrame::createToolBar() {
         }
     }
     addToolBar(Qt::TopToolBarArea, toolBar_);
+    ui::nameToolBarParts(toolBar_);
 
     // The View item is the tool bar's own toggle, so it follows the bar however it is hidden.
     const CommandSpec* spec = findCommand(kViewToolBar);

@@ -8,6 +8,11 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVariant>
 
 #include <algorithm>
@@ -180,6 +185,107 @@ class LineEditAccessible : public QAccessibleWidget,
     }
 };
 
+// A read-only text browser (the help window's page): its text is the document's plain text,
+// in which the frame marks that Qt keeps for tables and frames (U+FDD0, U+FDD1) are line
+// breaks; the plain text has one character per document position, so offsets are positions.
+class BrowserAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit BrowserAccessible(QTextBrowser* browser)
+        : QAccessibleWidget(browser, QAccessible::EditableText) {}
+
+    QTextBrowser* browser() const { return static_cast<QTextBrowser*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.editable = false;
+        s.multiLine = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? plainText() : QAccessibleWidget::text(t);
+    }
+
+    void selection(int index, int* start, int* end) const override {
+        const QTextCursor c = browser()->textCursor();
+        *start = *end = 0;
+        if (index == 0 && c.hasSelection()) {
+            *start = c.selectionStart();
+            *end = c.selectionEnd();
+        }
+    }
+    int selectionCount() const override { return browser()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0) {
+            QTextCursor c = browser()->textCursor();
+            c.clearSelection();
+            browser()->setTextCursor(c);
+        }
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index != 0) {
+            return;
+        }
+        QTextCursor c = cursorAt(start);
+        c.setPosition(clamped(end), QTextCursor::KeepAnchor);
+        browser()->setTextCursor(c);
+    }
+    int cursorPosition() const override { return browser()->textCursor().position(); }
+    void setCursorPosition(int position) override { browser()->setTextCursor(cursorAt(position)); }
+
+    QString text(int start, int end) const override {
+        const QString t = plainText();
+        start = std::clamp(start, 0, static_cast<int>(t.size()));
+        end = end < 0 ? static_cast<int>(t.size())
+                      : std::clamp(end, start, static_cast<int>(t.size()));
+        return t.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(plainText().size()); }
+
+    QRect characterRect(int offset) const override {
+        const QRect caret = browser()->cursorRect(cursorAt(offset));
+        QTextCursor next = cursorAt(offset);
+        next.movePosition(QTextCursor::NextCharacter);
+        const QRect after = browser()->cursorRect(next);
+        const int width = after.top() == caret.top() ? std::max(1, after.left() - caret.left()) : 1;
+        const QRect local(caret.left(), caret.top(), width, caret.height());
+        return QRect(browser()->viewport()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return browser()->cursorForPosition(browser()->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int start, int) override {
+        browser()->setTextCursor(cursorAt(start));
+        browser()->ensureCursorVisible();
+    }
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = std::max(0, offset);
+        *end = std::max(*start, characterCount());
+        return {};
+    }
+
+  private:
+    QString plainText() const { return browser()->document()->toPlainText(); }
+    int clamped(int position) const {
+        return std::clamp(position, 0, std::max(0, browser()->document()->characterCount() - 1));
+    }
+    QTextCursor cursorAt(int position) const {
+        QTextCursor c(browser()->document());
+        c.setPosition(clamped(position));
+        return c;
+    }
+};
+
 QAccessibleInterface* programAccessible(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) {
@@ -193,6 +299,13 @@ QAccessibleInterface* programAccessible(const QString& className, QObject* objec
     // edits and every class derived from them.
     if (className == QLatin1String("QLineEdit")) {
         return new LineEditAccessible(static_cast<QLineEdit*>(widget));
+    }
+    if (className == QLatin1String("QTextBrowser")) {
+        return new BrowserAccessible(static_cast<QTextBrowser*>(widget));
+    }
+    // The tool bar's separators: Qt gives them no role of their own (filler).
+    if (className == QLatin1String("QToolBarSeparator")) {
+        return new QAccessibleWidget(widget, QAccessible::Separator);
     }
     return nullptr;
 }
@@ -213,6 +326,17 @@ void describeBy(QWidget* control, const QString& note) {
 
 void markAsImage(QWidget* picture) {
     picture->setProperty(kRoleProperty, static_cast<int>(QAccessible::Graphic));
+}
+
+void markAsFrame(QWidget* window) {
+    window->setProperty(kRoleProperty, static_cast<int>(QAccessible::Window));
+}
+
+void nameToolBarParts(QToolBar* bar) {
+    // Qt's name of the extension button, which it creates with the bar.
+    if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+        more->setAccessibleName(QStringLiteral("その他のﾎﾞﾀﾝ"));
+    }
 }
 
 } // namespace vorla::ui

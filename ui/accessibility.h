@@ -5,16 +5,17 @@
 
 #include <QString>
 
-class QAbstractButton;
-class QLineEdit;
+class QToolBar;
 class QWidget;
 
 namespace vorla::ui {
 
 // Installs the program's accessible objects: line edits whose text cannot be changed through
 // assistive technology while they are read-only (Qt's own take any text through the
-// EditableText interface and the value, read-only or not). Call once, after the application
-// object exists; further calls do nothing.
+// EditableText interface and the value, read-only or not); text browsers whose text is the
+// text a person reads (Qt's own has the document's frame marks U+FDD0 and U+FDD1 in it);
+// tool bar separators with the role separator. Call once, after the application object
+// exists; further calls do nothing.
 void installAccessibility();
 
 // A note of the form that explains a control: screen readers read it as the control's
@@ -23,5 +24,13 @@ void describeBy(QWidget* control, const QString& note);
 
 // A formula figure or another picture: its role for assistive technology is image.
 void markAsImage(QWidget* picture);
+
+// A top-level window of the program other than the main window (the help window): its role
+// is frame, as the main window's.
+void markAsFrame(QWidget* window);
+
+// The tool bar's extension button (shown when the bar is too short for its buttons) gets a
+// name; Qt leaves it an unnamed check box.
+void nameToolBarParts(QToolBar* bar);
 
 } // namespace vorla::ui

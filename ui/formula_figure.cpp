@@ -8,6 +8,8 @@
 // upright text. Scripts are upright: they are labels (yd, γcb, ylim), not products.
 #include "ui/formula_figure.h"
 
+#include "ui/accessibility.h"
+
 #include <QEvent>
 #include <QFont>
 #include <QFontMetricsF>
@@ -464,6 +466,7 @@ QString formulaText(int resource) {
 }
 
 FormulaFigure::FormulaFigure(int resource, QWidget* parent) : QWidget(parent), resource_(resource) {
+    markAsImage(this); // before the name, which makes the accessible object
     setAccessibleName(formulaText());
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

@@ -536,10 +536,15 @@ int StepDialog::runModal() {
         return kDialogFailed;
     }
     finishTemplate();
+    setEnabled(true);
     restoreTemplateState();
     fillFields(form_->bindings(), *this);
     focusFirstControl();
-    return exec() == QDialog::Accepted ? kDialogAccepted : kDialogCancelled;
+    const int result = exec();
+    // A form that is not shown takes no input: assistive technology still sees the hidden
+    // windows of a run, and must not press their buttons or fill their entries.
+    setEnabled(false);
+    return result == QDialog::Accepted ? kDialogAccepted : kDialogCancelled;
 }
 
 QSize StepDialog::contentSize() const {

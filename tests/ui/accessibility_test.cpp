@@ -2,8 +2,11 @@
 // interfaces (the objects the AT-SPI bridge serves): read-only boxes refuse every edit, a
 // selection in the step tree moves the position of the run, and the Emin buttons are named
 // with their row and column.
+#include "app/help_window.h"
 #include "app/main_frame.h"
 #include "sequencing/step_index.h"
+#include "ui/carbonation_dlg.h"
+#include "ui/formula_figure.h"
 #include "ui/freeze_thaw_dlg.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
@@ -13,6 +16,8 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QTextBrowser>
+#include <QToolBar>
 #include <QtTest>
 
 #include <functional>
@@ -176,6 +181,77 @@ class AccessibilityTest : public QObject {
             QCOMPARE(accessibleOf(button)->text(QAccessible::Name), cell.name);
             QVERIFY(cell.name.endsWith(button->text()));
         }
+    }
+
+    // The roles and names of the rest: figures are images, the help window is a frame whose
+    // text (a page with tables) has no frame marks, the tool bar has no unnamed part and no
+    // fillers.
+    void rolesAndNames() {
+        QMainWindow window;
+        testing::RecordingMessages messages;
+        ui::CFreezeThawDlg form(&window, messages);
+        QList<ui::FormulaFigure*> figures; // a plain QWidget to qobject_cast: no meta-object
+        for (QWidget* w : form.findChildren<QWidget*>()) {
+            if (auto* figure = dynamic_cast<ui::FormulaFigure*>(w)) {
+                figures << figure;
+            }
+        }
+        QVERIFY(!figures.isEmpty());
+        for (ui::FormulaFigure* figure : figures) {
+            QCOMPARE(accessibleOf(figure)->role(), QAccessible::Graphic);
+            QVERIFY(!accessibleOf(figure)->text(QAccessible::Name).isEmpty());
+        }
+
+        app::CHelpWindow help;
+        help.showTopic(QStringLiteral("result_form.html"));
+        QAccessibleInterface* h = accessibleOf(&help);
+        QCOMPARE(h->role(), QAccessible::Window);
+        QAccessibleInterface* page = accessibleOf(help.browser());
+        QVERIFY(page->textInterface());
+        QVERIFY(page->state().readOnly);
+        const QString text = page->textInterface()->text(0, -1);
+        QVERIFY(help.browser()->document()->toRawText().contains(QChar(0xfdd0))); // has tables
+        QVERIFY(!text.contains(QChar(0xfdd0)) && !text.contains(QChar(0xfdd1)));
+        QCOMPARE(text, help.browser()->document()->toPlainText());
+        QCOMPARE(page->textInterface()->characterCount(), text.size());
+
+        app::CMainFrame frame;
+        auto* bar = frame.findChild<QToolBar*>(QStringLiteral("toolBar"));
+        QVERIFY(bar);
+        QAccessibleInterface* b = accessibleOf(bar);
+        int separators = 0;
+        for (int i = 0; i < b->childCount(); ++i) {
+            QAccessibleInterface* part = b->child(i);
+            QVERIFY2(part->role() != QAccessible::Client, "a filler in the tool bar");
+            separators += part->role() == QAccessible::Separator ? 1 : 0;
+            if (part->role() != QAccessible::Separator) {
+                QVERIFY2(!part->text(QAccessible::Name).isEmpty(), "an unnamed tool bar part");
+            }
+        }
+        QVERIFY(separators > 0);
+    }
+
+    // A form that has been shown and closed takes no input: its entries refuse edits and its
+    // buttons are not enabled (a run keeps its forms, hidden, until it ends).
+    void hiddenFormTakesNoInput() {
+        QMainWindow window;
+        window.show();
+        testing::RecordingMessages messages;
+        ui::CCarbonationDlg form(&window, messages);
+        testing::ModalScript script;
+        script.then([](QWidget* w) {
+            QVERIFY(w->isEnabled());
+            static_cast<QDialog*>(w)->reject();
+        });
+        static_cast<StepForm&>(form).showModal();
+        QVERIFY(script.done());
+        QVERIFY(!form.isVisible());
+        QLineEdit* gammaCb = form.entry(1001);
+        QVERIFY(gammaCb);
+        const QString before = gammaCb->text();
+        accessibleOf(gammaCb)->editableTextInterface()->replaceText(0, -1, QStringLiteral("9"));
+        QCOMPARE(gammaCb->text(), before);
+        QVERIFY(accessibleOf(form.button(ui::kNextButtonId))->state().disabled);
     }
 };
 
