@@ -1,29 +1,14 @@
-// The smallest Qt Widgets program that shows one window, maximized as Vorla's main window is,
-// and ends once it has been painted: the base line of the start-up benchmark.
+// The yardstick of the start-up benchmark: the smallest Qt Widgets main window, a QMainWindow
+// with one label, shown maximized as Vorla's main window is. It runs until it is ended; the
+// benchmark's preload ends it once it has painted.
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
-
-namespace {
-
-class QuitAfterPaint : public QObject {
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
-    }
-};
-
-} // namespace
+#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QLabel window(QStringLiteral("Minimal"));
-    QuitAfterPaint quit;
-    window.installEventFilter(&quit);
+    QMainWindow window;
+    window.setCentralWidget(new QLabel(QStringLiteral("Minimal")));
     window.showMaximized();
     return app.exec();
 }

@@ -1,10 +1,12 @@
-// Time from pressing a step form's Next to the next step form painted, over whole runs through
-// the real forms on the real main window. The record is prepared so that every form's values
-// are accepted as they are, so each Next goes straight on to the next step; every pause in
-// between comes from checking, computing, refreshing the boxes and showing the next form.
+// Time from pressing a step form's Next to the next step form painted, and from Start to the
+// first form painted, over whole runs through the real forms on the real main window. The
+// record is prepared so that every form's values are accepted as they are, so each Next goes
+// straight on to the next step; every pause in between comes from checking, computing,
+// refreshing the boxes and showing the next form.
 //
-// Usage: next_form_latency [runs]   (under a display; prints one line per transition kind
-// and the overall median, 95th percentile and maximum in milliseconds)
+// Usage: next_form_latency [runs]   (under a display; prints one line per transition kind,
+// then the median, 95th and 99th percentile and maximum of all Next transitions and of Start,
+// in milliseconds)
 #include "app/main_frame.h"
 #include "app/vorla_app.h"
 #include "ui/step_tree_widget.h"
@@ -31,6 +33,7 @@ namespace {
 class TimingApp : public QApplication {
   public:
     using QApplication::QApplication;
+    static constexpr const char* kStart = "Start";
 
     bool notify(QObject* receiver, QEvent* event) override {
         const bool expose = event->type() == QEvent::Expose;
@@ -53,6 +56,14 @@ class TimingApp : public QApplication {
             }
         }
         return false;
+    }
+
+    // Start on the main window: the run begins, its first form is timed.
+    void start(QWidget* frame) {
+        pressedTitle_ = kStart;
+        pressedWindow_ = frame->windowHandle();
+        pressed_ = true;
+        clock_.start();
     }
 
     void press(QDialog* form) {
@@ -153,6 +164,7 @@ int main(int argc, char* argv[]) {
     std::function<void()> runOnce = [&] {
         ui::CVorlaView* view = frame.view();
         view->tree()->selectItem(view->record().treeItems[0]);
+        app.start(&frame);
         view->onStart();
         app.lastFormClosed();
         if (++done < runs) {
@@ -164,19 +176,24 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(300, &app, runOnce);
     app.exec();
 
-    std::vector<double> all;
-    std::printf("%-62s %6s %8s %8s %8s\n", "transition", "n", "median", "p95", "max");
-    for (const auto& [name, values] : app.samples) {
-        all.insert(all.end(), values.begin(), values.end());
-        std::printf("%-62s %6zu %8.2f %8.2f %8.2f\n", name.c_str(), values.size(),
-                    percentile(values, 0.5), percentile(values, 0.95),
+    std::vector<double> next, start;
+    const auto line = [](const std::string& name, const std::vector<double>& values) {
+        std::printf("%-62s %6zu %8.2f %8.2f %8.2f %8.2f\n", name.c_str(), values.size(),
+                    percentile(values, 0.5), percentile(values, 0.95), percentile(values, 0.99),
                     *std::max_element(values.begin(), values.end()));
+    };
+    std::printf("%-62s %6s %8s %8s %8s %8s\n", "transition (ms)", "n", "median", "p95", "p99",
+                "max");
+    for (const auto& [name, values] : app.samples) {
+        std::vector<double>& kind = name.rfind(TimingApp::kStart, 0) == 0 ? start : next;
+        kind.insert(kind.end(), values.begin(), values.end());
+        line(name, values);
     }
-    if (all.empty()) {
+    if (next.empty() || start.empty()) {
         std::printf("no transition measured\n");
         return 1;
     }
-    std::printf("%-62s %6zu %8.2f %8.2f %8.2f  (ms)\n", "all", all.size(), percentile(all, 0.5),
-                percentile(all, 0.95), *std::max_element(all.begin(), all.end()));
+    line("Next -> next form", next);
+    line("Start -> first form", start);
     return 0;
 }
