@@ -2,8 +2,10 @@
 #include "ui/dialog_units.h"
 
 #include <QFontMetrics>
+#include <QHash>
 
 #include <algorithm>
+#include <utility>
 
 namespace vorla::ui {
 
@@ -20,11 +22,18 @@ int mulDiv(int value, int numerator, int denominator) {
 } // namespace
 
 DialogUnits::DialogUnits(const QFont& font) {
-    const QFontMetrics metrics(font);
-    const int alphabet = metrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    baseX_ = (alphabet / 26 + 1) / 2;
-    baseY_ = metrics.height();
+    // Measured once per font: every step form of every run has the same.
+    static QHash<QString, std::pair<int, int>> measured;
+    const QString key = font.key();
+    auto it = measured.constFind(key);
+    if (it == measured.constEnd()) {
+        const QFontMetrics metrics(font);
+        const int alphabet = metrics.horizontalAdvance(
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        it = measured.insert(key, {(alphabet / 26 + 1) / 2, metrics.height()});
+    }
+    baseX_ = it->first;
+    baseY_ = it->second;
 }
 
 DialogUnits::DialogUnits(const QFont& font, int minBaseX) : DialogUnits(font) {
@@ -35,8 +44,12 @@ int DialogUnits::baseXToFit(int textPixels, int widthUnits) {
     return widthUnits > 0 ? (4 * textPixels + widthUnits - 1) / widthUnits : 0;
 }
 
-int DialogUnits::x(int units) const { return mulDiv(units, baseX_, 4); }
-int DialogUnits::y(int units) const { return mulDiv(units, baseY_, 8); }
+int DialogUnits::x(int units) const {
+    return mulDiv(units, baseX_, 4);
+}
+int DialogUnits::y(int units) const {
+    return mulDiv(units, baseY_, 8);
+}
 
 QRect DialogUnits::rect(const DlgRect& r) const {
     const int left = x(r.x);

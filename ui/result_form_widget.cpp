@@ -212,7 +212,7 @@ void ResultFormWidget::paintPanel(QPainter& painter, const PaintedItem& panel) c
     option.textColor = QColor(style()->styleHint(QStyle::SH_GroupBox_TextLabelColor, &option));
     painter.save();
     painter.translate(panel.geometry().topLeft());
-    style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter);
+    style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
     painter.restore();
 }
 

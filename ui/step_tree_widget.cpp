@@ -21,6 +21,9 @@ StepTreeWidget::StepTreeWidget(QWidget* parent) : QTreeWidget(parent) {
     setFrameShape(QFrame::Box);
     setFocusPolicy(Qt::StrongFocus);
     setIndentation(12);
+    // One line of the form font per item: the view measures one row, not every item on each
+    // layout (the run moves the selection at every step).
+    setUniformRowHeights(true);
     setAccessibleName(QStringLiteral("照査の手順"));
     // The hidden header's one section is still a child for assistive technology: named after
     // the tree, not "1".

@@ -77,6 +77,40 @@ void VorlaStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
+QRect VorlaStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                 SubControl part, const QWidget* widget) const {
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || !box) {
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+    // Everything the rects depend on: the part, the box's size and options, title and font.
+    const QFontMetrics& metrics = box->fontMetrics;
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12")
+                            .arg(part)
+                            .arg(box->rect.x())
+                            .arg(box->rect.y())
+                            .arg(box->rect.width())
+                            .arg(box->rect.height())
+                            .arg(int(box->textAlignment))
+                            .arg(int(box->features))
+                            .arg(int(box->subControls))
+                            .arg(box->lineWidth)
+                            .arg(int(box->direction))
+                            .arg(metrics.height())
+                            .arg(widget ? widget->font().key() : QString()) +
+                        QLatin1Char('|') + box->text;
+    auto it = groupBoxRects_.constFind(key);
+    if (it != groupBoxRects_.constEnd()) {
+        return *it;
+    }
+    if (groupBoxRects_.size() > 512) {
+        groupBoxRects_.clear(); // many sizes seen (a window resized): start again
+    }
+    const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+    groupBoxRects_.insert(key, rect);
+    return rect;
+}
+
 void VorlaStyle::drawFlatScrollBar(const QStyleOptionSlider* option, QPainter* painter,
                                    const QWidget* widget) const {
     const bool horizontal = option->orientation == Qt::Horizontal;

@@ -5,7 +5,10 @@
 // Fusion: the same colours, borders and geometry.
 #pragma once
 
+#include <QHash>
 #include <QProxyStyle>
+#include <QRect>
+#include <QString>
 
 class QStyleOptionSlider;
 
@@ -20,12 +23,18 @@ class VorlaStyle : public QProxyStyle {
                        const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
+    // Fusion's, remembered for group boxes: Fusion measures the title's text for each part
+    // asked, and a form's layout and paint ask many times for the same.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget = nullptr) const override;
 
     // A flat panel frame as the group boxes have: an opaque fill and a one-pixel border with
     // its corners cut, inside `rect`. Shared with the result form, whose panels are painted.
     static void drawFlatPanel(QPainter* painter, const QRect& rect, const QPalette& palette);
 
   private:
+    mutable QHash<QString, QRect> groupBoxRects_;
+
     void drawFlatScrollBar(const QStyleOptionSlider* option, QPainter* painter,
                            const QWidget* widget) const;
 };

@@ -103,7 +103,11 @@ PaintedItem* CVorlaView::panel(int index) const {
 
 void CVorlaView::setBoxText(vorla::Box box, std::string_view text) {
     if (QLineEdit* edit = boxes_.value(toInt(box))) {
-        edit->setText(qs(text));
+        // A box keeps its text when it is given the same again: no new text layout for it.
+        const QString shown = qs(text);
+        if (edit->text() != shown) {
+            edit->setText(shown);
+        }
         edit->setCursorPosition(0);
     }
 }
