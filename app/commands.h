@@ -38,6 +38,10 @@ enum CommandId : int {
     kPreviewClose = 61445,
     kFileOpenExercise = 33101, // exercise files (*.vorla.json)
     kFileSaveExercise = 33102,
+    // The calculation sheet of the last run and its exports.
+    kViewCalcSheet = 32801,
+    kFileExportPdf = 32802,
+    kFileExportCsv = 32803,
 };
 
 struct CommandSpec {
@@ -50,7 +54,7 @@ struct CommandSpec {
     bool enabled;            // Undo, Cut, Copy, Paste and the pane keys have no handler
 };
 
-inline constexpr std::array<CommandSpec, 22> kCommands{{
+inline constexpr std::array<CommandSpec, 25> kCommands{{
     {kFileNew, "新規作成(&N)", "新規にﾌｧｲﾙを作成", "新規ﾌｧｲﾙ", "Ctrl+N", "file-new", true},
     {kFileOpen, "開く(&O)...", "既存のﾌｧｲﾙを開く", "開く", "Ctrl+O", "file-open", true},
     {kFileSave, "上書き保存(&S)", "作業中のﾌｧｲﾙを上書きして保存", "保存", "Ctrl+S", "file-save",
@@ -64,6 +68,9 @@ inline constexpr std::array<CommandSpec, 22> kCommands{{
     {kFilePrint, "印刷(&P)...", "作業中のﾌｧｲﾙを印刷", "印刷", "Ctrl+P", "file-print", true},
     {kFilePrintPreview, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "印刷ｲﾒｰｼﾞを表示", "印刷ﾌﾟﾚﾋﾞｭｰ", "", "", true},
     {kFilePrintSetup, "ﾌﾟﾘﾝﾀの設定(&R)...", "ﾌﾟﾘﾝﾀ/印刷ｵﾌﾟｼｮﾝの変更", "印刷設定", "", "", true},
+    {kFileExportPdf, "PDF に出力(&D)...", "計算書を PDF ﾌｧｲﾙに出力", "PDF に出力", "", "", true},
+    {kFileExportCsv, "CSV に出力(&C)...", "結果の欄と計算書を CSV ﾌｧｲﾙに出力", "CSV に出力", "", "",
+     true},
     {kAppExit, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示", "終了", "", "", true},
     {kEditUndo, "元に戻す(&U)", "直前に行った動作を元に戻す", "元に戻す", "Ctrl+Z; Alt+Backspace",
      "", false},
@@ -75,6 +82,8 @@ inline constexpr std::array<CommandSpec, 22> kCommands{{
      "edit-paste", false},
     {kViewToolBar, "ﾂｰﾙ ﾊﾞｰ(&T)", "ﾂｰﾙ ﾊﾞｰの 表示/非表示", "ﾂｰﾙ ﾊﾞｰの表示切り替え", "", "", true},
     {kViewStatusBar, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", "ｽﾃｰﾀｽ ﾊﾞｰの 表示/非表示", "ｽﾃｰﾀｽ ﾊﾞｰの表示切り替え", "", "",
+     true},
+    {kViewCalcSheet, "計算書(&K)", "最後の照査の計算書を表示", "計算書", "Ctrl+K", "calc-sheet",
      true},
     {kHelpIndex, "ﾄﾋﾟｯｸの検索(&H)", "ﾍﾙﾌﾟ ﾄﾋﾟｯｸの一覧", "ﾍﾙﾌﾟ ﾄﾋﾟｯｸ", "", "", true},
     {kAppAbout, "Vorla のﾊﾞｰｼﾞｮﾝ情報(&A)...", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示",
@@ -91,11 +100,12 @@ inline constexpr int kSeparator = 0;
 inline constexpr int kRecentFilesPlace = kFileMruFirst;
 
 inline constexpr int kFileMenuItems[] = {
-    kFileNew,          kFileOpen,         kFileSave,         kFileSaveAs, kSeparator,
-    kFileOpenExercise, kFileSaveExercise, kSeparator,        kFilePrint,  kFilePrintPreview,
-    kFilePrintSetup,   kSeparator,        kRecentFilesPlace, kSeparator,  kAppExit};
+    kFileNew,          kFileOpen,         kFileSave,      kFileSaveAs,    kSeparator,
+    kFileOpenExercise, kFileSaveExercise, kSeparator,     kFilePrint,     kFilePrintPreview,
+    kFilePrintSetup,   kSeparator,        kFileExportPdf, kFileExportCsv, kSeparator,
+    kRecentFilesPlace, kSeparator,        kAppExit};
 inline constexpr int kEditMenuItems[] = {kEditUndo, kSeparator, kEditCut, kEditCopy, kEditPaste};
-inline constexpr int kViewMenuItems[] = {kViewToolBar, kViewStatusBar};
+inline constexpr int kViewMenuItems[] = {kViewToolBar, kViewStatusBar, kSeparator, kViewCalcSheet};
 inline constexpr int kHelpMenuItems[] = {kHelpIndex, kSeparator, kAppAbout};
 
 struct MenuSpec {
@@ -110,9 +120,9 @@ inline constexpr std::array<MenuSpec, 4> kMenus{{
     {"ﾍﾙﾌﾟ(&H)", kHelpMenuItems},
 }};
 
-inline constexpr std::array<int, 11> kToolBarButtons{
-    kFileNew,   kFileOpen,  kFileSave,  kSeparator, kEditCut,     kEditCopy,
-    kEditPaste, kSeparator, kFilePrint, kAppAbout,  kContextHelp,
+inline constexpr std::array<int, 12> kToolBarButtons{
+    kFileNew,   kFileOpen,  kFileSave,  kSeparator,     kEditCut,  kEditCopy,
+    kEditPaste, kSeparator, kFilePrint, kViewCalcSheet, kAppAbout, kContextHelp,
 };
 
 // The recent-file entries: the placeholder while the list is empty and the prompt of each entry.

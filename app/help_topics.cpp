@@ -159,6 +159,10 @@ QString helpPageOfCommand(int commandId) {
     case kContextHelp:
     case kDefaultHelp:
         return QStringLiteral("commands.html#help");
+    case kViewCalcSheet:
+    case kFileExportPdf:
+    case kFileExportCsv:
+        return QStringLiteral("calc_sheet.html");
     default:
         return QStringLiteral("commands.html#file");
     }

@@ -19,7 +19,7 @@ struct HelpTopic {
     int level;              // 0 top level, 1 under the topic before it
 };
 
-inline constexpr std::array<HelpTopic, 16> kHelpTopics{{
+inline constexpr std::array<HelpTopic, 17> kHelpTopics{{
     {"index.html", "Vorla ヘルプ", 0},
     {"procedure.html", "照査の手順", 0},
     {"select_method.html", "照査方法・項目の選択", 1},
@@ -34,6 +34,7 @@ inline constexpr std::array<HelpTopic, 16> kHelpTopics{{
     {"dyn_modulus.html", "<6．4．5> 相対動弾性係数", 1},
     {"permeability.html", "<6．4．8> 透水係数", 1},
     {"result_form.html", "メイン画面と記号", 0},
+    {"calc_sheet.html", "計算書", 0},
     {"commands.html", "メニュー・ツールバー・キー", 0},
     {"files.html", "ファイルと印刷", 0},
 }};

@@ -4,6 +4,7 @@
 
 #include "app/about_dlg.h"
 #include "app/app_icons.h"
+#include "app/calc_sheet_window.h"
 #include "app/commands.h"
 #include "app/exercise_file.h"
 #include "app/exercise_session.h"
@@ -171,6 +172,14 @@ void CMainFrame::createActions() {
     connect(action(kHelpIndex), &QAction::triggered, this, &CMainFrame::helpIndex);
     connect(action(kHelp), &QAction::triggered, this, &CMainFrame::helpForContext);
     connect(action(kContextHelp), &QAction::triggered, this, &CMainFrame::contextHelp);
+    connect(action(kViewCalcSheet), &QAction::triggered, this, &CMainFrame::viewCalcSheet);
+    connect(action(kFileExportPdf), &QAction::triggered, this, &CMainFrame::fileExportPdf);
+    connect(action(kFileExportCsv), &QAction::triggered, this, &CMainFrame::fileExportCsv);
+    connect(view_, &ui::CVorlaView::runEnded, this, [this] {
+        if (sheet_) {
+            sheet_->refresh();
+        }
+    });
     action(kHelp)->setShortcutContext(Qt::WindowShortcut);
 
     QAction* statusToggle = action(kViewStatusBar);
@@ -570,6 +579,30 @@ void CMainFrame::helpForContext() {
         }
     }
     helpWindowInstance().showTopic(page);
+}
+
+CCalcSheetWindow& CMainFrame::calcSheetInstance() {
+    if (!sheet_) {
+        sheet_ = new CCalcSheetWindow(
+            *view_, [this] { return doc_->title(); }, this);
+    }
+    return *sheet_;
+}
+
+void CMainFrame::viewCalcSheet() {
+    CCalcSheetWindow& sheet = calcSheetInstance();
+    sheet.refresh(); // the document's name may have changed since
+    sheet.show();
+    sheet.raise();
+    sheet.activateWindow();
+}
+
+void CMainFrame::fileExportPdf() {
+    calcSheetInstance().exportPdfWithDialog();
+}
+
+void CMainFrame::fileExportCsv() {
+    calcSheetInstance().exportCsvWithDialog();
 }
 
 void CMainFrame::contextHelp() {

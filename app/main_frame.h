@@ -23,6 +23,7 @@ class CVorlaView;
 
 namespace vorla::app {
 
+class CCalcSheetWindow;
 class CHelpWindow;
 class CPreviewPane;
 class CVorlaDoc;
@@ -44,6 +45,8 @@ class CMainFrame : public QMainWindow {
     KeyStatePanes* keyStatePanes() const { return keyStates_; }
     CPreviewPane* previewPane() const { return preview_; }
     CHelpWindow* helpWindow() const;
+    // The calculation sheet window; null until it is first shown or exported from.
+    CCalcSheetWindow* calcSheetWindow() const { return sheet_; }
     ResultPrinter& resultPrinter() { return printer_; }
     bool isPreviewShown() const;
 
@@ -74,6 +77,10 @@ class CMainFrame : public QMainWindow {
     void helpIndex();
     void helpForContext();
     void contextHelp();
+    // The calculation sheet: its window, and its exports from the File menu.
+    void viewCalcSheet();
+    void fileExportPdf();
+    void fileExportCsv();
 
     // A file handed over by a second start: opened now, or after the run of the step forms.
     void openHandedOver(const QString& path);
@@ -98,6 +105,7 @@ class CMainFrame : public QMainWindow {
     void showShellMessage(const QString& text);
     QString promptFileName(bool save);
     CHelpWindow& helpWindowInstance();
+    CCalcSheetWindow& calcSheetInstance();
     bool isOwnWidget(QObject* watched) const;
     bool isDisabledEditKey(const QKeyEvent& key) const;
     void openDroppedFiles(const QList<QUrl>& urls);
@@ -108,6 +116,7 @@ class CMainFrame : public QMainWindow {
     QStackedWidget* central_ = nullptr;
     CPreviewPane* preview_ = nullptr;
     QPointer<CHelpWindow> help_;
+    CCalcSheetWindow* sheet_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QLabel* idlePane_ = nullptr;
     KeyStatePanes* keyStates_ = nullptr;

@@ -153,9 +153,10 @@ void CVorlaView::onStart() {
         return; // a modal form is open; no second run
     }
     running_ = true;
-    StepSequencer sequencer(record_, *tree_, *this, messageService(), stepFormFactory());
+    StepSequencer sequencer(record_, *tree_, *this, messageService(), stepFormFactory(), &sheet_);
     sequencer.run();
     running_ = false;
+    Q_EMIT runEnded();
 }
 
 void CVorlaView::onEnd() {

@@ -6,6 +6,7 @@
 #include "sequencing/screen.h"
 #include "sequencing/step_forms.h"
 #include "sequencing/verification_record.h"
+#include "sheet/sheet_recorder.h"
 #include "ui/dialog_units.h"
 
 #include <QHash>
@@ -29,6 +30,8 @@ class CVorlaView : public QScrollArea, public ResultBoxes {
     ~CVorlaView() override;
 
     VerificationRecord& record() { return record_; }
+    // What the runs did, for the calculation sheet; the sheet of the last run is sheet().sheet().
+    const SheetRecorder& sheet() const { return sheet_; }
     StepTreeWidget* tree() const { return tree_; }
     QLineEdit* box(vorla::Box box) const { return boxes_.value(toInt(box)); }
     QLineEdit* box(int boxId) const { return boxes_.value(boxId); }
@@ -55,6 +58,10 @@ class CVorlaView : public QScrollArea, public ResultBoxes {
     void setMessageService(MessageService* messages) { messages_ = messages; }
     MessageService& messageService();
 
+  Q_SIGNALS:
+    // A run has ended (the step forms are gone): the calculation sheet has changed.
+    void runEnded();
+
   public Q_SLOTS:
     // Start: one whole run of the step machine.
     void onStart();
@@ -67,6 +74,7 @@ class CVorlaView : public QScrollArea, public ResultBoxes {
     StepFormFactory& stepFormFactory();
 
     VerificationRecord record_;
+    SheetRecorder sheet_;
     DialogUnits units_;
     ResultFormWidget* form_ = nullptr;
     StepTreeWidget* tree_ = nullptr;

@@ -79,7 +79,8 @@ class MainFrameTest : public QObject {
                                      "上書き保存(&S)|Ctrl+S|on", "名前を付けて保存(&A)...||on",
                                      "演習データを開く…||on",    "演習データを保存…||on",
                                      "印刷(&P)...|Ctrl+P|on",    "印刷ﾌﾟﾚﾋﾞｭｰ(&V)||on",
-                                     "ﾌﾟﾘﾝﾀの設定(&R)...||on",   "最近使ったﾌｧｲﾙ||off",
+                                     "ﾌﾟﾘﾝﾀの設定(&R)...||on",   "PDF に出力(&D)...||on",
+                                     "CSV に出力(&C)...||on",    "最近使ったﾌｧｲﾙ||off",
                                      "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)||on"};
         QTest::newRow("edit") << 1 << "編集(&E)"
                               << QStringList{"元に戻す(&U)|Ctrl+Z; Alt+Backspace|off",
@@ -87,8 +88,8 @@ class MainFrameTest : public QObject {
                                              "ｺﾋﾟｰ(&C)|Ctrl+C; Ctrl+Ins|off",
                                              "貼り付け(&P)|Ctrl+V; Shift+Ins|off"};
         QTest::newRow("view") << 2 << "表示(&V)"
-                              << QStringList{"ﾂｰﾙ ﾊﾞｰ(&T)||on|checked",
-                                             "ｽﾃｰﾀｽ ﾊﾞｰ(&S)||on|checked"};
+                              << QStringList{"ﾂｰﾙ ﾊﾞｰ(&T)||on|checked", "ｽﾃｰﾀｽ ﾊﾞｰ(&S)||on|checked",
+                                             "計算書(&K)|Ctrl+K|on"};
         QTest::newRow("help") << 3 << "ﾍﾙﾌﾟ(&H)"
                               << QStringList{"ﾄﾋﾟｯｸの検索(&H)||on",
                                              "Vorla のﾊﾞｰｼﾞｮﾝ情報(&A)...||on"};
@@ -136,6 +137,9 @@ class MainFrameTest : public QObject {
             {57681, "前のｳｨﾝﾄﾞｳに切り替える", "前のﾍﾟｲﾝ"},
             {59392, "ﾂｰﾙ ﾊﾞｰの 表示/非表示", "ﾂｰﾙ ﾊﾞｰの表示切り替え"},
             {59393, "ｽﾃｰﾀｽ ﾊﾞｰの 表示/非表示", "ｽﾃｰﾀｽ ﾊﾞｰの表示切り替え"},
+            {32801, "最後の照査の計算書を表示", "計算書"},
+            {32802, "計算書を PDF ﾌｧｲﾙに出力", "PDF に出力"},
+            {32803, "結果の欄と計算書を CSV ﾌｧｲﾙに出力", "CSV に出力"},
         };
         for (const auto& r : rows) {
             QTest::addRow("%d", r.id)
@@ -166,7 +170,8 @@ class MainFrameTest : public QObject {
         QCOMPARE(shell.frame.toolBarArea(bar), Qt::TopToolBarArea);
         QCOMPARE(bar->allowedAreas(), Qt::AllToolBarAreas);
         QVERIFY(bar->isMovable());
-        const QList<int> expected{57600, 57601, 57603, 57635, 57634, 57637, 57607, 57664, 57669};
+        const QList<int> expected{57600, 57601, 57603, 57635, 57634,
+                                  57637, 57607, 32801, 57664, 57669};
         QList<int> shown;
         for (QAction* a : bar->actions()) {
             if (a->isSeparator()) {

@@ -1,0 +1,62 @@
+// The calculation sheet window (計算書): the sheet of the last run, typeset with aligned tables,
+// updated whenever a run ends; Copy puts the whole sheet on the clipboard as text; print,
+// print preview and the PDF and CSV exports of the same sheet.
+#pragma once
+
+#include "app/sheet_pages.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QAction;
+class QTextBrowser;
+
+namespace vorla::ui {
+class CVorlaView;
+}
+
+namespace vorla::app {
+
+class CCalcSheetWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    // `documentTitle` gives the document's name for the page header.
+    CCalcSheetWindow(ui::CVorlaView& view, std::function<QString()> documentTitle,
+                     QWidget* parent = nullptr);
+
+    QTextBrowser* browser() const { return browser_; }
+    QAction* copyAction() const { return copy_; }
+
+    // The figures the printed pages and the PDF place in the sections (see sheet_pages.h).
+    void setFigures(SheetFigures figures) { figures_ = std::move(figures); }
+
+    // The sheet of the last run and the heading as of now.
+    CalcSheet sheet() const;
+    SheetHeading heading() const;
+
+    // Shows the sheet of the last run again.
+    void refresh();
+    void copyAll();
+    void print();
+    void printPreview();
+    // The save dialogs, then the export; false when cancelled or failed (with a message).
+    bool exportPdfWithDialog();
+    bool exportCsvWithDialog();
+    // The exports to a named file; a failure shows a message naming the file.
+    bool exportPdf(const QString& path);
+    bool exportCsv(const QString& path);
+
+  private:
+    QString chooseFile(const QString& title, const QString& filter, const QString& suffix);
+    void showError(const QString& text);
+
+    ui::CVorlaView& view_;
+    std::function<QString()> documentTitle_;
+    SheetFigures figures_;
+    QTextBrowser* browser_ = nullptr;
+    QAction* copy_ = nullptr;
+    QString lastDirectory_;
+};
+
+} // namespace vorla::app
