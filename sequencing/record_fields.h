@@ -187,24 +187,32 @@ inline constexpr auto kRecordFields = [] {
     return fields;
 }();
 
-// The row of a field by its record name; nullptr for a name the record does not have.
-constexpr const RecordField* findRecordField(std::string_view name) {
-    for (const RecordField& f : kRecordFields) {
-        if (f.name == name) {
-            return &f;
+// Position of a field's row by its record name, -1 for a name the record does not have. An
+// index rather than a pointer: under UndefinedBehaviorSanitizer GCC does not fold a pointer
+// into the table compared with null at compile time.
+constexpr int recordFieldIndex(std::string_view name) {
+    for (std::size_t i = 0; i < kRecordFields.size(); ++i) {
+        if (kRecordFields[i].name == name) {
+            return static_cast<int>(i);
         }
     }
-    return nullptr;
+    return -1;
+}
+
+// The row of a field by its record name; nullptr for a name the record does not have.
+constexpr const RecordField* findRecordField(std::string_view name) {
+    const int at = recordFieldIndex(name);
+    return at < 0 ? nullptr : &kRecordFields[static_cast<std::size_t>(at)];
 }
 
 // The row of a field named in the program's own code: a name that is not in the table does
 // not compile where the call is evaluated at compile time.
 consteval const RecordField& recordField(std::string_view name) {
-    const RecordField* f = findRecordField(name);
-    if (f == nullptr) {
+    const int at = recordFieldIndex(name);
+    if (at < 0) {
         throw "no such record field";
     }
-    return *f;
+    return kRecordFields[static_cast<std::size_t>(at)];
 }
 
 // A field's value as a double (ints and choices converted exactly).

@@ -258,21 +258,27 @@ constexpr bool boxIdsUnique() {
     return true;
 }
 
-constexpr const BoxRow* findBox(Box id) {
-    for (const BoxRow& row : kResultBoxes) {
-        if (row.id == id) {
-            return &row;
+// Position of a box's row in the table, -1 for none. An index rather than a pointer: under
+// UndefinedBehaviorSanitizer GCC does not fold a pointer into the table compared with null.
+constexpr int findBox(Box id) {
+    for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
+        if (kResultBoxes[i].id == id) {
+            return static_cast<int>(i);
         }
     }
-    return nullptr;
+    return -1;
 }
 
 // Every copy box is a row of its own, takes the format of its source and has no field.
 constexpr bool copiesWellFormed() {
     for (const BoxRow& row : kResultBoxes) {
         for (Box copy : row.copies) {
-            const BoxRow* c = findBox(copy);
-            if (c == nullptr || c->format != row.format || c->binding.bound() || c->id == row.id) {
+            const int at = findBox(copy);
+            if (at < 0) {
+                return false;
+            }
+            const BoxRow& c = kResultBoxes[static_cast<std::size_t>(at)];
+            if (c.format != row.format || c.binding.bound() || c.id == row.id) {
                 return false;
             }
         }
@@ -291,7 +297,7 @@ constexpr int toInt(Box box) {
 
 // The row of a box; every enumerator has one.
 constexpr const BoxRow& boxRow(Box box) {
-    return *detail::findBox(box);
+    return kResultBoxes[static_cast<std::size_t>(detail::findBox(box))];
 }
 
 // Shows a value in its box and in the box's copies, by the box table's format ("---" for a
