@@ -25,6 +25,9 @@ template <class Form> struct FormField {
     int Form::*integer = nullptr;        // Integer, ButtonGroup, CheckBox
     const RecordField* record = nullptr; // its range, and the field it is copied with
     Copy copy = Copy::Both;
+    // Set with record. The tables' checks test this rather than record against null: GCC does
+    // not fold a null test of a global's address at compile time under the null sanitizers.
+    bool hasRecord = false;
 
     constexpr bool copiesToForm() const {
         return record && (copy == Copy::Both || copy == Copy::ToForm);
@@ -37,7 +40,7 @@ template <class Form> struct FormField {
 template <class Form>
 constexpr FormField<Form> numberField(int id, double Form::*member, const RecordField& record,
                                       Copy copy = Copy::Both) {
-    return {FieldKind::Number, id, {}, member, nullptr, &record, copy};
+    return {FieldKind::Number, id, {}, member, nullptr, &record, copy, true};
 }
 template <class Form> constexpr FormField<Form> numberField(int id, double Form::*member) {
     return {FieldKind::Number, id, {}, member, nullptr, nullptr, Copy::None};
@@ -45,7 +48,7 @@ template <class Form> constexpr FormField<Form> numberField(int id, double Form:
 template <class Form>
 constexpr FormField<Form> integerField(int id, int Form::*member, const RecordField& record,
                                        Copy copy = Copy::Both) {
-    return {FieldKind::Integer, id, {}, nullptr, member, &record, copy};
+    return {FieldKind::Integer, id, {}, nullptr, member, &record, copy, true};
 }
 template <class Form> constexpr FormField<Form> integerField(int id, int Form::*member) {
     return {FieldKind::Integer, id, {}, nullptr, member, nullptr, Copy::None};
@@ -53,7 +56,14 @@ template <class Form> constexpr FormField<Form> integerField(int id, int Form::*
 template <class Form>
 constexpr FormField<Form> groupField(std::span<const int> buttons, int Form::*member,
                                      const RecordField& record) {
-    return {FieldKind::ButtonGroup, buttons.front(), buttons, nullptr, member, &record, Copy::Both};
+    return {FieldKind::ButtonGroup,
+            buttons.front(),
+            buttons,
+            nullptr,
+            member,
+            &record,
+            Copy::Both,
+            true};
 }
 template <class Form>
 constexpr FormField<Form> groupField(std::span<const int> buttons, int Form::*member) {
@@ -61,7 +71,7 @@ constexpr FormField<Form> groupField(std::span<const int> buttons, int Form::*me
 }
 template <class Form>
 constexpr FormField<Form> checkBoxField(int id, int Form::*member, const RecordField& record) {
-    return {FieldKind::CheckBox, id, {}, nullptr, member, &record, Copy::Both};
+    return {FieldKind::CheckBox, id, {}, nullptr, member, &record, Copy::Both, true};
 }
 
 // A table is well formed when each row's member and record field are of one kind: a number
@@ -73,7 +83,7 @@ template <class Form> constexpr bool wellFormed(std::span<const FormField<Form>>
         if (numberMember ? (f.number == nullptr) : (f.integer == nullptr)) {
             return false;
         }
-        if (f.record == nullptr) {
+        if (!f.hasRecord) {
             continue;
         }
         switch (f.kind) {
