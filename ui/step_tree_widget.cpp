@@ -19,6 +19,8 @@ StepTreeWidget::StepTreeWidget(QWidget* parent) : QTreeWidget(parent) {
     // rows of the whole tree and took the item's row within its parent for one).
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setFrameShape(QFrame::Box);
+    setFrameShadow(QFrame::Plain); // a thin line: every row fits also in a scaled form
+    setLineWidth(1);
     setFocusPolicy(Qt::StrongFocus);
     setIndentation(12);
     // One line of the form font per item: the view measures one row, not every item on each

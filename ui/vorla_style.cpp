@@ -1,7 +1,9 @@
-// Flat variants of Fusion's tall fills: group box frames and scroll bars, in Fusion's colours.
+// Flat variants of Fusion's tall fills: group box frames and scroll bars, in Fusion's colours;
+// the tree's lines and the read-only look of the forms' entries.
 #include "ui/vorla_style.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -24,6 +26,19 @@ void drawArrowButton(const QStyle* style, QStyle::PrimitiveElement arrow, const 
     QStyleOption arrowOption = option;
     arrowOption.rect = rect.adjusted(3, 3, -3, -3);
     style->drawPrimitive(arrow, &arrowOption, painter, widget);
+}
+
+// Dots every other pixel, as the tree lines of the desktop the forms were made for.
+void dottedHorizontal(QPainter* painter, int x1, int x2, int y) {
+    for (int x = x1; x <= x2; x += 2) {
+        painter->drawPoint(x, y);
+    }
+}
+
+void dottedVertical(QPainter* painter, int x, int y1, int y2) {
+    for (int y = y1; y <= y2; y += 2) {
+        painter->drawPoint(x, y);
+    }
 }
 
 } // namespace
@@ -50,8 +65,50 @@ void VorlaStyle::drawFlatPanel(QPainter* painter, const QRect& rect, const QPale
     painter->fillRect(QRect(inner.left(), inner.top() + 1, 1, inner.height() - 1), edge);
 }
 
+bool VorlaStyle::hasReadOnlyLook(const QWidget* widget) {
+    const auto* edit = qobject_cast<const QLineEdit*>(widget);
+    return edit && edit->isReadOnly() && edit->window()->inherits("vorla::ui::StepDialog");
+}
+
+void VorlaStyle::drawBranchLines(const QStyleOption* option, QPainter* painter) const {
+    // The branch area of one row at one level: a vertical line where a later sibling follows
+    // (State_Sibling) or through to this row's item (State_Item), and a horizontal line to
+    // the item. An item with children gets no expand button.
+    const QRect r = option->rect;
+    const int midX = r.left() + r.width() / 2;
+    const int midY = r.top() + r.height() / 2;
+    // Every line starts on an even pixel of the view, so that the dots of neighbouring rows
+    // continue one another.
+    const auto even = [](int v) { return v + (v & 1); };
+    painter->save();
+    painter->setPen(option->palette.color(QPalette::Dark));
+    if (option->state & State_Item) {
+        dottedHorizontal(painter, even(midX), r.right(), midY);
+        dottedVertical(painter, midX, even(r.top()),
+                       (option->state & State_Sibling) ? r.bottom() : midY);
+    } else if (option->state & State_Sibling) {
+        dottedVertical(painter, midX, even(r.top()), r.bottom());
+    }
+    painter->restore();
+}
+
 void VorlaStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const {
+    if (element == PE_IndicatorBranch) {
+        drawBranchLines(option, painter);
+        return;
+    }
+    if (element == PE_PanelLineEdit && hasReadOnlyLook(widget)) {
+        QStyleOptionFrame frame;
+        if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+            frame = *f;
+        } else {
+            frame.QStyleOption::operator=(*option);
+        }
+        frame.palette.setBrush(QPalette::Base, option->palette.brush(QPalette::Window));
+        QProxyStyle::drawPrimitive(element, &frame, painter, widget);
+        return;
+    }
     if (element == PE_FrameGroupBox) {
         // The frame starts below the title, as Fusion places it.
         int top = kGroupBoxTopMargin;

@@ -3,6 +3,12 @@
 // blended span by span, which for a tall area Qt splits over its thread pool; a flat opaque
 // rectangle is one fast fill and keeps the first paint of a form quick. The look stays that of
 // Fusion: the same colours, borders and geometry.
+//
+// And the few departures the forms need:
+// - Tree views draw dotted lines between their items and no expand buttons: the step tree's
+//   branches open by selection, never by a click.
+// - A read-only entry of a step form (the ck entry) has the read-only look: the window's grey
+//   for its background, its text still in the full text colour.
 #pragma once
 
 #include <QHash>
@@ -32,9 +38,13 @@ class VorlaStyle : public QProxyStyle {
     // its corners cut, inside `rect`. Shared with the result form, whose panels are painted.
     static void drawFlatPanel(QPainter* painter, const QRect& rect, const QPalette& palette);
 
+    // Whether the entry takes the read-only look: read-only and in a step form.
+    static bool hasReadOnlyLook(const QWidget* widget);
+
   private:
     mutable QHash<QString, QRect> groupBoxRects_;
 
+    void drawBranchLines(const QStyleOption* option, QPainter* painter) const;
     void drawFlatScrollBar(const QStyleOptionSlider* option, QPainter* painter,
                            const QWidget* widget) const;
 };
