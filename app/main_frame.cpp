@@ -119,6 +119,8 @@ CMainFrame::CMainFrame(QWidget* parent)
     setAcceptDrops(true);
     qApp->installEventFilter(this);
     setDocumentTitle(doc_->title());
+    // The keyboard starts on the step tree: the first arrow key moves the selection.
+    view_->tree()->setFocus(Qt::OtherFocusReason);
 }
 
 CMainFrame::~CMainFrame() {
@@ -250,8 +252,13 @@ void CMainFrame::createMenus() {
 void CMainFrame::createStatusBar() {
     idlePane_ = new QLabel(qs(kIdlePrompt));
     idlePane_->setAccessibleName(qs(kIdlePrompt));
+    // The prompt gives way in a narrow window (it is cut at the right) so that the key-state
+    // panes keep their room and never lie over it.
+    idlePane_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(idlePane_, 1);
     keyStates_ = new KeyStatePanes(this);
+    // The window is never narrower than the key-state panes need side by side.
+    setMinimumWidth(statusBar()->minimumSizeHint().width());
 }
 
 void CMainFrame::installContextHelp() {

@@ -32,23 +32,26 @@ DialogUnits::DialogUnits(const QFont& font) {
             QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
         it = measured.insert(key, {(alphabet / 26 + 1) / 2, metrics.height()});
     }
-    baseX_ = it->first;
-    baseY_ = it->second;
+    baseX_ = it->first * kFine;
+    baseY_ = it->second * kFine;
 }
 
 DialogUnits::DialogUnits(const QFont& font, int minBaseX) : DialogUnits(font) {
-    baseX_ = std::max(baseX_, minBaseX);
+    baseX_ = std::max(baseX_, minBaseX * kFine);
 }
+
+DialogUnits::DialogUnits(double baseX, double baseY)
+    : baseX_(static_cast<int>(baseX * kFine)), baseY_(static_cast<int>(baseY * kFine)) {}
 
 int DialogUnits::baseXToFit(int textPixels, int widthUnits) {
     return widthUnits > 0 ? (4 * textPixels + widthUnits - 1) / widthUnits : 0;
 }
 
 int DialogUnits::x(int units) const {
-    return mulDiv(units, baseX_, 4);
+    return mulDiv(units, baseX_, 4 * kFine);
 }
 int DialogUnits::y(int units) const {
-    return mulDiv(units, baseY_, 8);
+    return mulDiv(units, baseY_, 8 * kFine);
 }
 
 QRect DialogUnits::rect(const DlgRect& r) const {

@@ -11,10 +11,12 @@
 namespace vorla::ui {
 
 class DialogUnits {
-public:
+  public:
     explicit DialogUnits(const QFont& font);
     // The same with the horizontal base unit raised to at least minBaseX.
     DialogUnits(const QFont& font, int minBaseX);
+    // Base units given in pixels, fractions allowed: a form scaled to the room it has.
+    DialogUnits(double baseX, double baseY);
 
     // The smallest horizontal base unit at which a text of this many pixels fits a width of
     // so many dialog units.
@@ -23,13 +25,19 @@ public:
     int x(int units) const;
     int y(int units) const;
     QRect rect(const DlgRect& r) const;
-    QRect rect(int x, int y, int width, int height) const { return rect(DlgRect{x, y, width, height}); }
+    QRect rect(int x, int y, int width, int height) const {
+        return rect(DlgRect{x, y, width, height});
+    }
     QSize size(int width, int height) const { return {x(width), y(height)}; }
 
-    int baseX() const { return baseX_; }
-    int baseY() const { return baseY_; }
+    int baseX() const { return baseX_ / kFine; }
+    int baseY() const { return baseY_ / kFine; }
+    double exactBaseX() const { return double(baseX_) / kFine; }
+    double exactBaseY() const { return double(baseY_) / kFine; }
 
-private:
+  private:
+    // The base units are kept in 1/64 pixels, so that a scaled form keeps its proportions.
+    static constexpr int kFine = 64;
     int baseX_;
     int baseY_;
 };

@@ -132,6 +132,17 @@ Qt::Alignment PaintedItem::alignment() const {
     return kind_ == Kind::Label ? Qt::AlignCenter : Qt::AlignHCenter;
 }
 
+void PaintedItem::setGeometry(const QRect& rect) {
+    if (rect == rect_) {
+        return;
+    }
+    if (auto* form = qobject_cast<QWidget*>(parent())) {
+        form->update(rect_);
+        form->update(rect);
+    }
+    rect_ = rect;
+}
+
 void PaintedItem::setHidden(bool hidden) {
     if (hidden_ != hidden) {
         hidden_ = hidden;

@@ -26,6 +26,8 @@ class PaintedItem : public QObject {
     QString title() const { return text_; }
     // Where it lies on the form, in the form's coordinates.
     QRect geometry() const { return rect_; }
+    // Moves it on the form, as a scaled form lays itself out anew.
+    void setGeometry(const QRect& rect);
     // Inside the frame: the room of a label's text.
     QRect contentsRect() const;
     // A panel's title is centred above its frame, a label's text in its frame.

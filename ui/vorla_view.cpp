@@ -14,6 +14,8 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -27,8 +29,7 @@ QString qs(std::string_view text) {
 
 // The form's dialog units, widened where this desktop's face draws a label or a panel title
 // wider than its rect, so that no text of the form is clipped; the proportions stay.
-DialogUnits fittedUnits() {
-    const QFont font = formFont();
+DialogUnits fittedUnits(const QFont& font) {
     const QFontMetrics metrics(font);
     const int padding = 6; // label border and a little air on each side
     int baseX = 0;
@@ -45,13 +46,59 @@ DialogUnits fittedUnits() {
     return DialogUnits(font, baseX);
 }
 
+// The lowest box of the form (12 dialog units) must show a line of text with the one-pixel
+// frame and margin of an entry above and below it.
+constexpr int kBoxHeightUnits = 12;
+constexpr int kBoxChromePixels = 3;
+// The step tree's frame, one pixel on each side; a row is one line of text.
+constexpr int kTreeFrame = 1;
+
 } // namespace
 
-CVorlaView::CVorlaView(QWidget* parent) : QScrollArea(parent), units_(fittedUnits()) {
+int CVorlaView::contentHeightUnits() {
+    int bottom = std::max(kStepTreeRect.y + kStepTreeRect.height,
+                          kStartButtonRect.y + kStartButtonRect.height);
+    for (const PanelRow& panel : kResultPanels) {
+        bottom = std::max(bottom, panel.rect.y + panel.rect.height);
+    }
+    return bottom + kStepTreeRect.y;
+}
+
+std::pair<DialogUnits, QFont> CVorlaView::unitsForHeight(int available) {
+    const QFont natural = formFont();
+    const DialogUnits naturalUnits = fittedUnits(natural);
+    const int content = contentHeightUnits();
+    if (available <= 0 || naturalUnits.y(content) <= available) {
+        return {naturalUnits, natural};
+    }
+    // Everything shrinks by one factor: the text, and the form's units with it.
+    const double wanted = (available - 0.5) * 8.0 / content; // base unit that fits exactly
+    double factor = wanted / naturalUnits.exactBaseY();
+    QFont font = natural;
+    font.setPointSizeF(std::max(kMinScaledPoints, natural.pointSizeF() * factor));
+    const QFontMetrics metrics(font);
+    // No box lower than its text, and the whole step tree in view: below that the form keeps
+    // this size and scrolls.
+    const double lowestBox = double(metrics.height() + kBoxChromePixels) * 8.0 / kBoxHeightUnits;
+    const int treePixels = static_cast<int>(kTreeItemCount) * metrics.height() + 2 * kTreeFrame;
+    const double lowestTree = (treePixels + 1.0) * 8.0 / kStepTreeRect.height;
+    const double lowest = std::max(lowestBox, lowestTree);
+    const double baseY = std::max(wanted, lowest);
+    factor = baseY / naturalUnits.exactBaseY();
+    // The width follows the height, but every label and panel title still fits its rect.
+    const DialogUnits textFit = fittedUnits(font);
+    const double baseX = std::max(naturalUnits.exactBaseX() * factor, textFit.exactBaseX());
+    return {DialogUnits(baseX, baseY), font};
+}
+
+CVorlaView::CVorlaView(QWidget* parent) : QScrollArea(parent), units_(fittedUnits(formFont())) {
     installAccessibility();
     setWidgetResizable(false);
     setFrameShape(QFrame::NoFrame);
+    // The form's controls take the focus, never the area that scrolls them.
+    setFocusPolicy(Qt::NoFocus);
     buildForm();
+    setFocusProxy(tree_);
 }
 
 CVorlaView::~CVorlaView() = default;
@@ -59,17 +106,13 @@ CVorlaView::~CVorlaView() = default;
 void CVorlaView::buildForm() {
     form_ = new ResultFormWidget;
     form_->setFont(formFont());
-    form_->setFixedSize(units_.size(kResultFormSize.width, kResultFormSize.height));
 
     // Tab order follows the order of creation: tree, Start, End, then the panels' boxes.
     tree_ = new StepTreeWidget(form_);
-    tree_->setGeometry(units_.rect(kStepTreeRect));
 
     start_ = new QPushButton(QStringLiteral("開始（&S）"), form_);
-    start_->setGeometry(units_.rect(kStartButtonRect));
     connect(start_, &QPushButton::clicked, this, &CVorlaView::onStart);
     end_ = new QPushButton(QStringLiteral("終了"), form_);
-    end_->setGeometry(units_.rect(kEndButtonRect));
     connect(end_, &QPushButton::clicked, this, &CVorlaView::onEnd);
 
     // The panels and the labels are painted by the form, under the boxes.
@@ -80,7 +123,6 @@ void CVorlaView::buildForm() {
         PaintedItem* label = form_->addLabel(qs(spec.label), units_.rect(spec.labelRect));
 
         auto* edit = new QLineEdit(form_);
-        edit->setGeometry(units_.rect(spec.boxRect));
         edit->setReadOnly(true);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setTextMargins(1, 0, 1, 0);
@@ -94,7 +136,49 @@ void CVorlaView::buildForm() {
         boxes_.insert(toInt(spec.id), edit);
         labels_.insert(toInt(spec.id), label);
     }
+    layoutForm();
     setWidget(form_);
+}
+
+void CVorlaView::layoutForm() {
+    form_->setFixedSize(units_.size(kResultFormSize.width, contentHeightUnits()));
+    tree_->setGeometry(units_.rect(kStepTreeRect));
+    start_->setGeometry(units_.rect(kStartButtonRect));
+    end_->setGeometry(units_.rect(kEndButtonRect));
+    for (int i = 0; i < static_cast<int>(kResultPanels.size()); ++i) {
+        panels_[i]->setGeometry(units_.rect(kResultPanels[i].rect));
+    }
+    for (const BoxRow& spec : kResultBoxes) {
+        labels_.value(toInt(spec.id))->setGeometry(units_.rect(spec.labelRect));
+        boxes_.value(toInt(spec.id))->setGeometry(units_.rect(spec.boxRect));
+    }
+    form_->update();
+}
+
+void CVorlaView::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    fitToHeight();
+}
+
+void CVorlaView::fitToHeight() {
+    // The room for the form: the whole height, less a horizontal scroll bar if one is needed.
+    int available = height() - 2 * frameWidth();
+    if (form_->width() > width() - 2 * frameWidth()) {
+        available -= horizontalScrollBar()->sizeHint().height();
+    }
+    if (available == fittedHeight_) {
+        return;
+    }
+    fittedHeight_ = available;
+
+    auto [units, font] = unitsForHeight(available);
+    if (units.exactBaseX() == units_.exactBaseX() && units.exactBaseY() == units_.exactBaseY() &&
+        font == form_->font()) {
+        return;
+    }
+    units_ = units;
+    form_->setFont(font);
+    layoutForm();
 }
 
 PaintedItem* CVorlaView::panel(int index) const {

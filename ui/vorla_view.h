@@ -13,6 +13,7 @@
 #include <QScrollArea>
 
 #include <memory>
+#include <utility>
 
 class QLineEdit;
 class QPushButton;
@@ -52,6 +53,14 @@ class CVorlaView : public QScrollArea, public ResultBoxes {
     // Refresh, fit the frame to the form (shrinking only), build the step tree once.
     void onInitialUpdate();
 
+    // The form's height in dialog units: its panels and a margin below them as above.
+    static int contentHeightUnits();
+    // The units and font at which the form fits a view of this height: the natural ones when
+    // they fit, else scaled down, but never below a font of kMinScaledPoints nor so far that a
+    // box is lower than its text; the form then scrolls.
+    static std::pair<DialogUnits, QFont> unitsForHeight(int available);
+    static constexpr double kMinScaledPoints = 8.0;
+
     // Where the step forms and the message boxes come from; by default the program's own,
     // owned by the main window.
     void setStepFormFactory(StepFormFactory* factory) { factory_ = factory; }
@@ -68,14 +77,20 @@ class CVorlaView : public QScrollArea, public ResultBoxes {
     // End: asks the main window to close.
     void onEnd();
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     void buildForm();
+    void layoutForm();
+    void fitToHeight();
     void fitFrame();
     StepFormFactory& stepFormFactory();
 
     VerificationRecord record_;
     SheetRecorder sheet_;
     DialogUnits units_;
+    int fittedHeight_ = -1; // the view height the layout was made for
     ResultFormWidget* form_ = nullptr;
     StepTreeWidget* tree_ = nullptr;
     QPushButton* start_ = nullptr;

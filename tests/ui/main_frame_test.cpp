@@ -328,6 +328,60 @@ class MainFrameTest : public QObject {
         }
     }
 
+    void startsWithTheFocusOnTheStepTree() {
+        Shell shell;
+        shell.frame.show();
+        QVERIFY(QTest::qWaitForWindowActive(&shell.frame));
+        QTRY_COMPARE(QApplication::focusWidget(), shell.frame.view()->tree());
+        // The area that scrolls the form is no stop of its own.
+        QCOMPARE(shell.frame.view()->focusPolicy(), Qt::NoFocus);
+        shell.frame.close();
+    }
+
+    void narrowWindowKeepsTheStatusPanesApart() {
+        Shell shell;
+        shell.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        shell.frame.resize(120, 400); // narrower than the window can be
+        QTRY_VERIFY(shell.frame.width() < 400);
+        // The prompt is hidden while the bar shows a message (the mouse may rest on a button).
+        QList<QLabel*> panes;
+        if (shell.frame.idlePane()->isVisible()) {
+            panes << shell.frame.idlePane();
+        }
+        for (app::LockKey key :
+             {app::LockKey::Kana, app::LockKey::Caps, app::LockKey::Num, app::LockKey::Scroll}) {
+            panes << shell.frame.keyStatePanes()->pane(key);
+        }
+        // The panes that overlap, or lie outside the window, or are cut: none, once the
+        // status bar is laid out at the new width.
+        const auto faults = [&] {
+            QStringList found;
+            QList<QRect> rects;
+            for (QLabel* pane : panes) {
+                rects << QRect(pane->mapTo(&shell.frame, QPoint()), pane->size());
+                if (!shell.frame.rect().contains(rects.last())) {
+                    found << pane->text() + QStringLiteral(" outside");
+                }
+            }
+            for (int i = 0; i < panes.size(); ++i) {
+                if (panes[i] != shell.frame.idlePane() &&
+                    panes[i]->width() <
+                        panes[i]->fontMetrics().horizontalAdvance(panes[i]->text())) {
+                    found << panes[i]->text() + QStringLiteral(" cut");
+                }
+                for (int j = 0; j < i; ++j) {
+                    if (rects[i].intersects(rects[j])) {
+                        found << panes[i]->text() + QStringLiteral(" over ") + panes[j]->text();
+                    }
+                }
+            }
+            return found.join(QStringLiteral(", "));
+        };
+        QTRY_COMPARE(faults(), QString());
+        shell.frame.close();
+    }
+
     void versionBox_data() {
         QTest::addColumn<QString>("closeBy");
         QTest::newRow("OK") << "OK";

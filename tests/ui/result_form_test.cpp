@@ -3,6 +3,7 @@
 #include "app/main_frame.h"
 #include "sequencing/result_boxes.h"
 #include "sequencing/step_order.h"
+#include "sequencing/step_tree_items.h"
 #include "ui/result_form_widget.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace vorla;
@@ -168,6 +170,46 @@ class ResultFormTest : public QObject {
         QVERIFY(!view->tree()->geometry().intersects(view->startButton()->geometry()));
         QCOMPARE(view->startButton()->text(), QStringLiteral("開始（&S）"));
         QCOMPARE(view->endButton()->text(), QStringLiteral("終了"));
+    }
+
+    // The form scales to the height it is given: whole at its own size where that fits, whole
+    // at a smaller size down to 8-point text, and scrolling below that.
+    void formFitsTheHeightOfTheView_data() {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("scaled");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("maximised at 1600 x 1000") << 894 << false << true;
+        QTest::newRow("maximised at 1366 x 768") << 678 << true << true;
+        QTest::newRow("too low for 8 points") << 420 << true << false;
+    }
+
+    void formFitsTheHeightOfTheView() {
+        QFETCH(int, height);
+        QFETCH(bool, scaled);
+        QFETCH(bool, fits);
+        ui::CVorlaView view;
+        view.onInitialUpdate();
+        view.resize(1300, height);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QWidget* form = view.form();
+        QCOMPARE(form->height() <= view.viewport()->height(), fits);
+        QCOMPARE(form->font().pointSizeF() < 9.0, scaled);
+        QVERIFY(form->font().pointSizeF() >= ui::CVorlaView::kMinScaledPoints);
+        // Nothing of the form is clipped at any size: every label's text fits it, every box
+        // is taller than its text, the tree shows all its items.
+        for (const BoxRow& b : kResultBoxes) {
+            const ui::PaintedItem* label = view.boxLabel(b.id);
+            QVERIFY2(form->fontMetrics().horizontalAdvance(label->text()) <=
+                         label->contentsRect().width(),
+                     qPrintable(label->text()));
+            QVERIFY(view.box(b.id)->height() >= view.box(b.id)->fontMetrics().height() + 2);
+            QVERIFY(view.panel(b.panel)->geometry().contains(view.box(b.id)->geometry()));
+        }
+        ui::StepTreeWidget* tree = view.tree();
+        QVERIFY(tree->viewport()->height() >= tree->sizeHintForRow(0) * int(kTreeItemCount));
+        QVERIFY(!tree->verticalScrollBar()->isVisible());
+        view.close();
     }
 
     void startRunsTheStepsOfTheInitialSelection() {
