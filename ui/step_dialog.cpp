@@ -229,6 +229,15 @@ QLabel* StepDialog::addStatic(const DlgRect& rect, const QString& text, unsigned
                                      label->fontMetrics().horizontalAdvance(text) + frame, flags));
     }
     label->setAccessibleName(text.trimmed());
+    // A note just below the entry or button created before it explains that control: it is
+    // the control's description for assistive technology.
+    const DlgRect& c = lastInputRect_;
+    const int below = rect.y - (c.y + c.height);
+    if (lastInput_ && !text.trimmed().isEmpty() && below >= -2 && below <= 12 &&
+        rect.x < c.x + c.width && c.x < rect.x + rect.width) {
+        describeBy(lastInput_, text);
+    }
+    lastInput_ = nullptr;
     lastStaticText_ = text.trimmed();
     lastStaticRect_ = rect;
     return label;
@@ -272,6 +281,8 @@ QLineEdit* StepDialog::addEntry(int id, const DlgRect& rect, unsigned flags,
         name = parts.isEmpty() ? QString::number(id) : parts.join(QLatin1Char(' '));
     }
     edit->setAccessibleName(name);
+    lastInput_ = edit;
+    lastInputRect_ = rect;
     return edit;
 }
 
@@ -295,6 +306,8 @@ QAbstractButton* StepDialog::addRadio(int id, const DlgRect& rect, const QString
         radio->setGeometry(widenedTo(radio->geometry(), radio->sizeHint().width(), 0));
     }
     radio->setAccessibleName(withoutMnemonic(text).trimmed());
+    lastInput_ = radio;
+    lastInputRect_ = rect;
     return radio;
 }
 
@@ -312,6 +325,8 @@ QAbstractButton* StepDialog::addCheckBox(int id, const DlgRect& rect, const QStr
         box->setGeometry(widenedTo(box->geometry(), box->sizeHint().width(), 0));
     }
     box->setAccessibleName(withoutMnemonic(text).trimmed());
+    lastInput_ = box;
+    lastInputRect_ = rect;
     return box;
 }
 

@@ -45,7 +45,8 @@
 //   window created anew would, then fills the bound fields, then places the form at the
 //   owner's frame top-left + (200, 78) with an outer size of 500 x 300 pixels, or larger
 //   where the content needs more, and then runs the core form's onShow().
-// - An accessible name on every entry (its frame's and its label's texts), button and frame.
+// - An accessible name on every entry (its frame's and its label's texts), button and frame;
+//   a note just below an entry or button is its accessible description.
 #pragma once
 
 #include "sequencing/result_boxes.h"
@@ -207,6 +208,8 @@ class StepDialog : public QDialog, public FieldSource, public FieldSink, public 
     QList<QPair<DlgRect, QString>> frames_; // group boxes with their titles, for names
     QString lastStaticText_;
     DlgRect lastStaticRect_{};
+    QWidget* lastInput_ = nullptr; // the entry or button just created, for its note
+    DlgRect lastInputRect_{};
     std::vector<std::vector<int>> declaredGroups_;
     QList<QButtonGroup*> groups_;
     std::vector<Snapshot> snapshot_;

@@ -5,9 +5,11 @@
 #include "app/help_window.h"
 #include "app/main_frame.h"
 #include "sequencing/step_index.h"
+#include "ui/carb_rate_dlg.h"
 #include "ui/carbonation_dlg.h"
 #include "ui/formula_figure.h"
 #include "ui/freeze_thaw_dlg.h"
+#include "ui/select_method_dlg.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
 #include "widget_test_support.h"
@@ -229,6 +231,28 @@ class AccessibilityTest : public QObject {
             }
         }
         QVERIFY(separators > 0);
+    }
+
+    // A note just below a control is its description; a control with none has none.
+    void notesDescribeTheirControls() {
+        QMainWindow window;
+        testing::RecordingMessages messages;
+        ui::CSelectMethodDlg select(&window, messages);
+        ui::CCarbRateDlg carbRate(&window, messages);
+        const struct {
+            QWidget* control;
+            QString description;
+        } cases[] = {
+            {select.button(SelectMethodForm::kCarbonationBox),
+             QStringLiteral("OPCを用いてW/Cを50%以下とする場合は一般に照査をしなくて良い")},
+            {select.button(SelectMethodForm::kFreezeThawBox), QString()},
+            {carbRate.entry(1001), QStringLiteral("（1．1推奨、1．0～1．3）")},
+            {carbRate.entry(1002), QString()},
+        };
+        for (const auto& c : cases) {
+            QVERIFY(c.control);
+            QCOMPARE(accessibleOf(c.control)->text(QAccessible::Description), c.description);
+        }
     }
 
     // A form that has been shown and closed takes no input: its entries refuse edits and its
