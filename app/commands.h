@@ -35,6 +35,7 @@ enum CommandId : int {
     kPrevPane = 57681,
     kViewToolBar = 59392,
     kViewStatusBar = 59393,
+    kViewCharts = 32800, // the chart panel's own toggle
     kPreviewClose = 61445,
     kFileOpenExercise = 33101, // exercise files (*.vorla.json)
     kFileSaveExercise = 33102,
@@ -54,7 +55,7 @@ struct CommandSpec {
     bool enabled;            // Undo, Cut, Copy, Paste and the pane keys have no handler
 };
 
-inline constexpr std::array<CommandSpec, 25> kCommands{{
+inline constexpr std::array<CommandSpec, 26> kCommands{{
     {kFileNew, "新規作成(&N)", "新規にﾌｧｲﾙを作成", "新規ﾌｧｲﾙ", "Ctrl+N", "file-new", true},
     {kFileOpen, "開く(&O)...", "既存のﾌｧｲﾙを開く", "開く", "Ctrl+O", "file-open", true},
     {kFileSave, "上書き保存(&S)", "作業中のﾌｧｲﾙを上書きして保存", "保存", "Ctrl+S", "file-save",
@@ -85,6 +86,8 @@ inline constexpr std::array<CommandSpec, 25> kCommands{{
      true},
     {kViewCalcSheet, "計算書(&K)", "最後の照査の計算書を表示", "計算書", "Ctrl+K", "calc-sheet",
      true},
+    {kViewCharts, "グラフ(&G)", "グラフ パネルの 表示/非表示", "グラフの表示切り替え", "",
+     "view-charts", true},
     {kHelpIndex, "ﾄﾋﾟｯｸの検索(&H)", "ﾍﾙﾌﾟ ﾄﾋﾟｯｸの一覧", "ﾍﾙﾌﾟ ﾄﾋﾟｯｸ", "", "", true},
     {kAppAbout, "Vorla のﾊﾞｰｼﾞｮﾝ情報(&A)...", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示",
      "ﾊﾞｰｼﾞｮﾝ情報", "", "help-about", true},
@@ -105,7 +108,8 @@ inline constexpr int kFileMenuItems[] = {
     kFilePrintSetup,   kSeparator,        kFileExportPdf, kFileExportCsv, kSeparator,
     kRecentFilesPlace, kSeparator,        kAppExit};
 inline constexpr int kEditMenuItems[] = {kEditUndo, kSeparator, kEditCut, kEditCopy, kEditPaste};
-inline constexpr int kViewMenuItems[] = {kViewToolBar, kViewStatusBar, kSeparator, kViewCalcSheet};
+inline constexpr int kViewMenuItems[] = {kViewToolBar, kViewStatusBar, kSeparator, kViewCalcSheet,
+                                         kViewCharts};
 inline constexpr int kHelpMenuItems[] = {kHelpIndex, kSeparator, kAppAbout};
 
 struct MenuSpec {
@@ -120,9 +124,9 @@ inline constexpr std::array<MenuSpec, 4> kMenus{{
     {"ﾍﾙﾌﾟ(&H)", kHelpMenuItems},
 }};
 
-inline constexpr std::array<int, 12> kToolBarButtons{
-    kFileNew,   kFileOpen,  kFileSave,  kSeparator,     kEditCut,  kEditCopy,
-    kEditPaste, kSeparator, kFilePrint, kViewCalcSheet, kAppAbout, kContextHelp,
+inline constexpr std::array<int, 13> kToolBarButtons{
+    kFileNew,   kFileOpen,  kFileSave,      kSeparator,  kEditCut,  kEditCopy,    kEditPaste,
+    kSeparator, kFilePrint, kViewCalcSheet, kViewCharts, kAppAbout, kContextHelp,
 };
 
 // The recent-file entries: the placeholder while the list is empty and the prompt of each entry.

@@ -153,6 +153,8 @@ QString helpPageOfCommand(int commandId) {
     case kViewToolBar:
     case kViewStatusBar:
         return QStringLiteral("commands.html#view");
+    case kViewCharts:
+        return QStringLiteral("charts.html");
     case kHelpIndex:
     case kAppAbout:
     case kHelp:

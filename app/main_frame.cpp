@@ -15,6 +15,7 @@
 #include "app/vorla_doc.h"
 #include "sequencing/result_boxes.h"
 #include "ui/accessibility.h"
+#include "ui/chart_panel.h"
 #include "ui/result_form_widget.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDockWidget>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -110,6 +112,7 @@ CMainFrame::CMainFrame(QWidget* parent)
                                      }});
 
     createActions();
+    createChartDock();
     createToolBar();
     createMenus();
     createStatusBar();
@@ -142,8 +145,8 @@ void CMainFrame::setDocumentTitle(const QString& title) {
 void CMainFrame::createActions() {
     for (const CommandSpec& spec : kCommands) {
         QAction* action = nullptr;
-        if (spec.id == kViewToolBar) {
-            continue; // the tool bar's own toggle, made with the tool bar
+        if (spec.id == kViewToolBar || spec.id == kViewCharts) {
+            continue; // the bar's and the panel's own toggles, made with them
         }
         // A command reached only by keys or a button is named by its tool tip, which is what a
         // screen reader announces for its button.
@@ -202,6 +205,36 @@ void CMainFrame::createActions() {
         recentActions_[i] = recent;
         actions_.insert(kFileMruFirst + i, recent);
     }
+}
+
+void CMainFrame::createChartDock() {
+    // The panel is made empty: its tabs, and the plugin that draws them, wait for its first show.
+    chartDock_ = new QDockWidget(QStringLiteral("グラフ"), this);
+    chartDock_->setObjectName(QStringLiteral("chartDock"));
+    chartDock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea |
+                                Qt::BottomDockWidgetArea);
+    charts_ = new ui::ChartPanel(view_->record(), chartDock_);
+    chartDock_->setWidget(charts_);
+    addDockWidget(Qt::RightDockWidgetArea, chartDock_);
+    chartDock_->hide();
+    connect(view_, &ui::CVorlaView::boxesWritten, charts_, &ui::ChartPanel::scheduleRefresh);
+    // Shown the first time, the panel takes two fifths of the window, so that its charts can
+    // be read beside the form.
+    connect(chartDock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible && !chartDockSized_ && !chartDock_->isFloating()) {
+            chartDockSized_ = true;
+            resizeDocks({chartDock_}, {std::max(560, width() * 2 / 5)}, Qt::Horizontal);
+        }
+    });
+
+    // The View item and the tool bar button are the panel's own toggle.
+    const CommandSpec* spec = findCommand(kViewCharts);
+    QAction* toggle = chartDock_->toggleViewAction();
+    toggle->setText(qs(spec->item));
+    toggle->setStatusTip(qs(spec->prompt));
+    toggle->setToolTip(qs(spec->tip));
+    toggle->setIcon(commandIcon(qs(spec->icon)));
+    actions_.insert(kViewCharts, toggle);
 }
 
 void CMainFrame::createToolBar() {
@@ -299,6 +332,10 @@ void CMainFrame::installContextHelp() {
         view_->box(b.id)->setWhatsThis(text);
         view_->boxLabel(b.id)->setWhatsThis(text);
     }
+    chartDock_->setWhatsThis(whatsThisText(
+        QStringLiteral("グラフ"),
+        QStringLiteral("中性化深さ、塩化物イオン濃度と各照査の値をグラフで示します。"),
+        QStringLiteral("charts.html")));
     statusBar()->setWhatsThis(
         whatsThisText(QStringLiteral("ステータスバー"),
                       QStringLiteral("メニューやボタンの説明と、キーの状態を表示します。"),
@@ -332,12 +369,16 @@ void CMainFrame::readSettings() {
     QSettings settings;
     profile_ = readProfileSettings(settings);
     updateRecentFileActions();
+    // The toggle follows at once, also before the window is first shown.
+    chartDock_->setVisible(profile_.chartsShown);
+    chartDock_->toggleViewAction()->setChecked(profile_.chartsShown);
 }
 
 void CMainFrame::writeSettings() {
     if (preview_) {
         profile_.previewPages = preview_->previewPages();
     }
+    profile_.chartsShown = !chartDock_->isHidden();
     QSettings settings;
     writeProfileSettings(settings, profile_);
 }
@@ -571,6 +612,8 @@ void CMainFrame::helpForContext() {
     QString page;
     if (isPreviewShown()) {
         page = QStringLiteral("files.html");
+    } else if (focusWidget() && chartDock_->isAncestorOf(focusWidget())) {
+        page = charts_->currentHelpPage();
     } else if (auto* edit = qobject_cast<QLineEdit*>(focusWidget());
                edit && edit->objectName().startsWith(QStringLiteral("box"))) {
         page = helpPageOfBox(static_cast<Box>(edit->objectName().mid(3).toInt()));

@@ -13,13 +13,15 @@
 #include <array>
 #include <memory>
 
+class QDockWidget;
 class QLabel;
 class QStackedWidget;
 class QToolBar;
 
 namespace vorla::ui {
+class ChartPanel;
 class CVorlaView;
-}
+} // namespace vorla::ui
 
 namespace vorla::app {
 
@@ -41,6 +43,9 @@ class CMainFrame : public QMainWindow {
     ExerciseSession& exercise() const { return *exercise_; }
     QAction* action(int commandId) const { return actions_.value(commandId); }
     QToolBar* toolBar() const { return toolBar_; }
+    // The chart panel "グラフ", hidden until the user shows it; its charts are built then.
+    QDockWidget* chartDock() const { return chartDock_; }
+    ui::ChartPanel* chartPanel() const { return charts_; }
     QLabel* idlePane() const { return idlePane_; }
     KeyStatePanes* keyStatePanes() const { return keyStates_; }
     CPreviewPane* previewPane() const { return preview_; }
@@ -94,6 +99,7 @@ class CMainFrame : public QMainWindow {
 
   private:
     void createActions();
+    void createChartDock();
     void createMenus();
     void createToolBar();
     void createStatusBar();
@@ -118,6 +124,9 @@ class CMainFrame : public QMainWindow {
     QPointer<CHelpWindow> help_;
     CCalcSheetWindow* sheet_ = nullptr;
     QToolBar* toolBar_ = nullptr;
+    QDockWidget* chartDock_ = nullptr;
+    ui::ChartPanel* charts_ = nullptr;
+    bool chartDockSized_ = false;
     QLabel* idlePane_ = nullptr;
     KeyStatePanes* keyStates_ = nullptr;
     QHash<int, QAction*> actions_;

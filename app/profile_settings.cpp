@@ -12,6 +12,7 @@ namespace {
 const QString kRecentGroup = QStringLiteral("Recent File List");
 const QString kRecentKey = QStringLiteral("File%1");
 const QString kPreviewKey = QStringLiteral("Settings/PreviewPages");
+const QString kChartsKey = QStringLiteral("Settings/ChartsShown");
 
 // Paths of the list are compared as absolute, cleaned paths.
 QString normalPath(const QString& path) {
@@ -45,11 +46,13 @@ ProfileSettings readProfileSettings(QSettings& settings) {
     bool ok = false;
     const int pages = settings.value(kPreviewKey).toInt(&ok);
     const bool pagesValid = ok && pages >= 0 && pages <= 2;
+    const QVariant charts = settings.value(kChartsKey);
     if (settings.status() != QSettings::NoError) {
         return ProfileSettings{}; // the file could not be read or parsed: the defaults
     }
     profile.recentFiles = recent;
     profile.previewPages = pagesValid ? pages : 0;
+    profile.chartsShown = charts.toString() == QStringLiteral("true");
     return profile;
 }
 
@@ -61,6 +64,7 @@ void writeProfileSettings(QSettings& settings, const ProfileSettings& profile) {
     }
     settings.endGroup();
     settings.setValue(kPreviewKey, profile.previewPages);
+    settings.setValue(kChartsKey, profile.chartsShown);
     settings.sync();
 }
 

@@ -1,8 +1,8 @@
 // The per-user settings of the program, under the organisation "Local AppWizard-Generated
 // Applications" and the application "Vorla": the recent-file list (at most four entries,
-// newest first) and the number of pages the print preview shows. They are read once at
-// start-up and written back when the program ends. A damaged or unreadable settings file, or a
-// value of the wrong kind, gives the defaults.
+// newest first), the number of pages the print preview shows and whether the chart panel is shown.
+// They are read once at start-up and written back when the program ends. A damaged or unreadable
+// settings file, or a value of the wrong kind, gives the defaults.
 #pragma once
 
 #include <QString>
@@ -15,8 +15,9 @@ namespace vorla::app {
 inline constexpr int kMaxRecentFiles = 4;
 
 struct ProfileSettings {
-    QStringList recentFiles; // absolute paths, newest first, no duplicates, at most four
-    int previewPages = 0;    // 0: the preview's default (one page), 1 or 2 pages
+    QStringList recentFiles;  // absolute paths, newest first, no duplicates, at most four
+    int previewPages = 0;     // 0: the preview's default (one page), 1 or 2 pages
+    bool chartsShown = false; // the chart panel, hidden until the user shows it
 };
 
 ProfileSettings readProfileSettings(QSettings& settings);

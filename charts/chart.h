@@ -39,12 +39,16 @@ enum class BarRole { Limit, Demanded, Predicted, Governing };
 struct ChartPoint {
     double x = 0.0;
     double y = 0.0;
+
+    bool operator==(const ChartPoint&) const = default;
 };
 
 struct ChartCurve {
     std::string name;
     CurveRole role = CurveRole::Design;
     std::vector<ChartPoint> points;
+
+    bool operator==(const ChartCurve&) const = default;
 };
 
 // A horizontal line y = value, or a vertical one x = value.
@@ -53,12 +57,16 @@ struct ChartLine {
     LineRole role = LineRole::Limit;
     bool vertical = false;
     double value = 0.0;
+
+    bool operator==(const ChartLine&) const = default;
 };
 
 struct ChartBar {
     std::string label;
     double value = 0.0;
     BarRole role = BarRole::Demanded;
+
+    bool operator==(const ChartBar&) const = default;
 };
 
 struct ChartAxis {
@@ -66,12 +74,16 @@ struct ChartAxis {
     double min = 0.0;
     double max = 1.0;
     bool logarithmic = false;
+
+    bool operator==(const ChartAxis&) const = default;
 };
 
 // One row of the text alternative: what a point is and its value as text.
 struct KeyPoint {
     std::string label;
     std::string value;
+
+    bool operator==(const KeyPoint&) const = default;
 };
 
 struct Chart {
@@ -89,6 +101,7 @@ struct Chart {
     std::vector<KeyPoint> keyPoints;
 
     bool drawn() const { return state == ChartState::Drawn; }
+    bool operator==(const Chart&) const = default;
 };
 
 } // namespace vorla

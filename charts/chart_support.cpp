@@ -107,6 +107,12 @@ std::string verdictNote(std::string_view factoredName, double factored, std::str
         return "照査：" + lhs + "、" + rhs + " では判定できません。";
     }
     const bool ok = verdict == kVerdictOk;
+    if (!ok && formatFixed(format, factored) == formatFixed(format, limit)) {
+        // Equal in the shown digits, yet greater: the digits that decide.
+        return "照査：" + std::string(factoredName) + " = " + formatFixed("%.15g", factored) +
+               " ＞ " + std::string(limitName) + " = " + formatFixed("%.15g", limit) + " → " +
+               std::string(verdict);
+    }
     return "照査：" + lhs + (ok ? " ≦ " : " ＞ ") + rhs + " → " + std::string(verdict);
 }
 

@@ -69,11 +69,11 @@ Chart carbonationChart(const VerificationRecord& r) {
         }
         return points;
     };
-    c.curves.push_back({"設計 y = γcb · αd · √τ", CurveRole::Design,
+    c.curves.push_back({"設計 y", CurveRole::Design,
                         sample([&](double tau) { return designCarbonationDepth(r, tau); })});
-    c.lines.push_back({"ylim = " + text32(r.yLim) + " mm", LineRole::Limit, false, r.yLim});
-    c.lines.push_back({"yd = " + text32(r.yD) + " mm", LineRole::DesignLimit, false, r.yD});
-    c.lines.push_back({"t = " + std::to_string(r.designLife) + " 年", LineRole::Marker, true, t});
+    c.lines.push_back({"ylim=" + text32(r.yLim), LineRole::Limit, false, r.yLim});
+    c.lines.push_back({"yd=" + text32(r.yD), LineRole::DesignLimit, false, r.yD});
+    c.lines.push_back({"t=" + std::to_string(r.designLife) + "年", LineRole::Marker, true, t});
     double top = std::max({r.yLim, r.yD, designCarbonationDepth(r, end)});
 
     c.keyPoints.push_back({"設計耐用年数 t", std::to_string(r.designLife) + " 年"});
@@ -88,9 +88,9 @@ Chart carbonationChart(const VerificationRecord& r) {
             c.notes.push_back("予測曲線は描けません（γp · αp = " + text32(r.gammaPCarb * r.alphaP) +
                               "）。");
         } else {
-            c.curves.push_back(
-                {"予測 y = γcb · γp · αp · βe · γc · √τ", CurveRole::Predicted,
-                 sample([&](double tau) { return predictedCarbonationDepth(r, tau); })});
+            c.curves.push_back({"予測 y", CurveRole::Predicted, sample([&](double tau) {
+                                    return predictedCarbonationDepth(r, tau);
+                                })});
             // A steep prediction would flatten every other line: the axis stops at four times
             // the rest, and the plot cuts the curve there.
             top = std::max(top, std::min(predictedCarbonationDepth(r, end), 4.0 * top));
@@ -99,7 +99,7 @@ Chart carbonationChart(const VerificationRecord& r) {
             c.keyPoints.push_back({"予測寿命（y が yd に達する年）", text32(life) + " 年"});
             if (life <= end) {
                 c.lines.push_back(
-                    {"予測寿命 " + text32(life) + " 年", LineRole::PredictedLife, true, life});
+                    {"予測寿命=" + text32(life) + "年", LineRole::PredictedLife, true, life});
             } else {
                 c.notes.push_back("予測寿命 " + text32(life) +
                                   " 年は軸の外（1.5t = " + text32(end) + " 年より後）です。");
@@ -137,8 +137,8 @@ Chart chlorideChecks(Chart c, const VerificationRecord& r) {
 }
 
 void chlorideLimits(Chart& c, const VerificationRecord& r) {
-    c.lines.push_back({"Clim = " + text32(r.cLim), LineRole::Limit, false, r.cLim});
-    c.lines.push_back({"Cd = " + text32(r.cD), LineRole::DesignLimit, false, r.cD});
+    c.lines.push_back({"Clim=" + text32(r.cLim), LineRole::Limit, false, r.cLim});
+    c.lines.push_back({"Cd=" + text32(r.cD), LineRole::DesignLimit, false, r.cD});
 }
 
 double chlorideTop(const Chart& c, const VerificationRecord& r) {
@@ -174,9 +174,9 @@ Chart chlorideProfileChart(const VerificationRecord& r) {
     };
     const double dd = designDiffusion(r);
     const double atCover = chlorideConcentration(r, dd, r.cover, t);
-    c.curves.push_back({"設計 D = Dd", CurveRole::Design, sample(dd)});
+    c.curves.push_back({"設計 D=Dd", CurveRole::Design, sample(dd)});
     chlorideLimits(c, r);
-    c.lines.push_back({"c = " + std::to_string(r.cover) + " mm", LineRole::Marker, true,
+    c.lines.push_back({"c=" + std::to_string(r.cover) + "mm", LineRole::Marker, true,
                        static_cast<double>(r.cover)});
     c.keyPoints.push_back({"表面 γcl · Co", text32(r.gammaCl * r.c0)});
     c.keyPoints.push_back({"限界濃度 Clim", text32(r.cLim)});
@@ -194,7 +194,7 @@ Chart chlorideProfileChart(const VerificationRecord& r) {
         if (!positiveFinite(dp)) {
             c.notes.push_back("予測曲線は描けません（γc · γp · Dp = " + text32(dp) + "）。");
         } else {
-            c.curves.push_back({"予測 D = γc · γp · Dp", CurveRole::Predicted, sample(dp)});
+            c.curves.push_back({"予測 D=γc·γp·Dp", CurveRole::Predicted, sample(dp)});
             c.keyPoints.push_back(
                 {"予測曲線の C(c)", text32(chlorideConcentration(r, dp, r.cover, t))});
         }
@@ -208,7 +208,7 @@ Chart chlorideAtSteelChart(const VerificationRecord& r) {
     Chart c = startChart(ChartId::ChlorideAtSteel, ChartKind::Curves,
                          "鋼材位置（x = c）の塩化物イオン濃度の経時変化");
     c.xAxis.title = "経過年数 τ（年）";
-    c.yAxis.title = "鋼材位置の塩化物イオン濃度 C（kgf/m3）";
+    c.yAxis.title = "塩化物イオン濃度 C（kgf/m3）";
     c = chlorideChecks(c, r);
     if (!c.drawn()) {
         return c;
@@ -226,9 +226,9 @@ Chart chlorideAtSteelChart(const VerificationRecord& r) {
         return points;
     };
     const double dd = designDiffusion(r);
-    c.curves.push_back({"設計 D = Dd", CurveRole::Design, sample(dd)});
+    c.curves.push_back({"設計 D=Dd", CurveRole::Design, sample(dd)});
     chlorideLimits(c, r);
-    c.lines.push_back({"t = " + std::to_string(r.designLife) + " 年", LineRole::Marker, true, t});
+    c.lines.push_back({"t=" + std::to_string(r.designLife) + "年", LineRole::Marker, true, t});
     c.keyPoints.push_back({"設計耐用年数 t", std::to_string(r.designLife) + " 年"});
     c.keyPoints.push_back({"設計曲線の C(c, t)", text32(chlorideConcentration(r, dd, r.cover, t))});
     c.keyPoints.push_back(
@@ -238,14 +238,14 @@ Chart chlorideAtSteelChart(const VerificationRecord& r) {
         if (!positiveFinite(dp)) {
             c.notes.push_back("予測曲線は描けません（γc · γp · Dp = " + text32(dp) + "）。");
         } else {
-            c.curves.push_back({"予測 D = γc · γp · Dp", CurveRole::Predicted, sample(dp)});
+            c.curves.push_back({"予測 D=γc·γp·Dp", CurveRole::Predicted, sample(dp)});
             const double life = predictedChlorideLife(r);
             c.keyPoints.push_back(
                 {"予測曲線の C(c, t)", text32(chlorideConcentration(r, dp, r.cover, t))});
             c.keyPoints.push_back({"予測寿命", text32(life) + " 年"});
             if (life <= end) {
                 c.lines.push_back(
-                    {"予測寿命 " + text32(life) + " 年", LineRole::PredictedLife, true, life});
+                    {"予測寿命=" + text32(life) + "年", LineRole::PredictedLife, true, life});
             } else {
                 c.notes.push_back("予測寿命 " + text32(life) +
                                   " 年は軸の外（1.5t = " + text32(end) + " 年より後）です。");

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/../app/resources/icons"
 command -v rsvg-convert >/dev/null || { echo "rsvg-convert not found (apt-get install librsvg2-bin)" >&2; exit 1; }
 
 # Tool bar buttons: 16 pixels, and 32 for screens with a device pixel ratio of 2.
-for svg in src/file-*.svg src/edit-*.svg src/help-*.svg src/calc-sheet.svg; do
+for svg in src/file-*.svg src/edit-*.svg src/help-*.svg src/calc-sheet.svg src/view-*.svg; do
   name=$(basename "$svg" .svg)
   for size in 16 32; do
     rsvg-convert -w "$size" -h "$size" "$svg" -o "$name-$size.png"

@@ -194,6 +194,7 @@ void CVorlaView::setBoxText(vorla::Box box, std::string_view text) {
         }
         edit->setCursorPosition(0);
     }
+    Q_EMIT boxesWritten();
 }
 
 void CVorlaView::refresh() {

@@ -70,6 +70,8 @@ class CVorlaView : public QScrollArea, public ResultBoxes {
   Q_SIGNALS:
     // A run has ended (the step forms are gone): the calculation sheet has changed.
     void runEnded();
+    // A step or the refresh wrote a box: the record may have new results (the charts follow).
+    void boxesWritten();
 
   public Q_SLOTS:
     // Start: one whole run of the step machine.

@@ -5,6 +5,7 @@
 #include "charts/verification_charts.h"
 #include "fakes.h"
 #include "sequencing/number_text.h"
+#include "whole_runs.h"
 
 #include <gtest/gtest.h>
 
@@ -51,33 +52,12 @@ void applyCommon(VerificationRecord& r, const Common& common) {
     r.carbRemain = common.selChloride != 0 ? 25 : 10;
 }
 
-// The whole run with all four items, as the result form's tests enter it.
+// The whole run with all four items from the root.
 void runAllFour(Bench& b, int method) {
     b.select(StepIndex::Root);
-    Answer select = showing("SelectMethod", {}, {{1013, method}});
-    select.edit = [](StepForm& f) {
-        auto& s = static_cast<SelectMethodForm&>(f);
-        s.selCarbonation = s.selChloride = s.selFreezeThaw = s.selWatertight = 1;
-    };
-    b.answer(select);
-    b.answer(showing("CommonItems", {{1008, "100"}, {1011, "50"}}, {{1009, 0}, {1014, 3}}));
-    b.answer(showing("Carbonation", {{1001, "1.15"}}, {{1017, 0}}));
-    b.answer(showing("Chloride", {{1002, "1.0"}, {1003, "1.2"}, {1004, "1.3"}}, {{1013, 2}}));
-    b.answer(showing("FreezeThaw", {}, {{1013, 0}}));
-    b.answer(showing(
-        "Watertight",
-        {{1001, "2"}, {1002, "10"}, {1003, "100"}, {1004, "1000"}, {1005, "1.15"}, {1006, "1.0"}}));
-    Answer strength = showing(
-        "Strength",
-        {{1002, method == 0 ? "300" : "1"}, {1003, "0"}, {1004, "0"}, {1005, "24"}, {1008, "10"}});
-    if (method == 0) {
-        strength.texts[1001] = "165";
+    for (Answer& a : allFourRun(method)) {
+        b.answer(std::move(a));
     }
-    b.answer(strength);
-    b.answer(showing("CarbRate", {{1001, "1.1"}}));
-    b.answer(showing("Diffusion", {{1001, "1.2"}}));
-    b.answer(showing("DynModulus", {{1002, "1.0"}}, {{1013, 1}}));
-    b.answer(showing("Permeability", {{1001, "0.01"}, {1002, "1.0"}}));
     b.run();
     ASSERT_TRUE(b.script.unexpected.empty());
     ASSERT_EQ(b.script.shown.size(), 11u);

@@ -89,7 +89,7 @@ class MainFrameTest : public QObject {
                                              "貼り付け(&P)|Ctrl+V; Shift+Ins|off"};
         QTest::newRow("view") << 2 << "表示(&V)"
                               << QStringList{"ﾂｰﾙ ﾊﾞｰ(&T)||on|checked", "ｽﾃｰﾀｽ ﾊﾞｰ(&S)||on|checked",
-                                             "計算書(&K)|Ctrl+K|on"};
+                                             "計算書(&K)|Ctrl+K|on", "グラフ(&G)||on|unchecked"};
         QTest::newRow("help") << 3 << "ﾍﾙﾌﾟ(&H)"
                               << QStringList{"ﾄﾋﾟｯｸの検索(&H)||on",
                                              "Vorla のﾊﾞｰｼﾞｮﾝ情報(&A)...||on"};
@@ -170,8 +170,8 @@ class MainFrameTest : public QObject {
         QCOMPARE(shell.frame.toolBarArea(bar), Qt::TopToolBarArea);
         QCOMPARE(bar->allowedAreas(), Qt::AllToolBarAreas);
         QVERIFY(bar->isMovable());
-        const QList<int> expected{57600, 57601, 57603, 57635, 57634,
-                                  57637, 57607, 32801, 57664, 57669};
+        const QList<int> expected{57600, 57601, 57603, 57635, 57634, 57637,
+                                  57607, 32801, 32800, 57664, 57669};
         QList<int> shown;
         for (QAction* a : bar->actions()) {
             if (a->isSeparator()) {

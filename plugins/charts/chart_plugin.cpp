@@ -1,0 +1,53 @@
+// The chart plugin: the program's chart backend over the one chart view class, and SVG files.
+#include "plugins/charts/qt_chart_view.h"
+#include "ui/chart_backend.h"
+
+#include <QFileInfo>
+#include <QObject>
+#include <QPainter>
+#include <QSvgGenerator>
+
+namespace vorla::charts_plugin {
+
+class ChartPlugin : public QObject, public ui::ChartBackend {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID VorlaChartBackend_iid)
+    Q_INTERFACES(vorla::ui::ChartBackend)
+
+  public:
+    ui::ChartCanvas* createCanvas(QWidget* parent) override { return new QtChartView(parent); }
+
+    void paintChart(const Chart& chart, QPainter& painter, const QRectF& rect) override {
+        QtChartView::paint(chart, painter, rect);
+    }
+
+    bool writeSvg(const Chart& chart, const QString& path, const QSize& size,
+                  QString* error) override {
+        QSvgGenerator svg;
+        svg.setFileName(path);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(QString::fromStdString(chart.title));
+        svg.setDescription(QStringLiteral("Vorla"));
+        QPainter painter;
+        if (!painter.begin(&svg)) {
+            if (error) {
+                *error = QStringLiteral("SVG ファイルを書き込めません：") + path;
+            }
+            return false;
+        }
+        QtChartView::paint(chart, painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        painter.end();
+        if (!QFileInfo(path).isFile() || QFileInfo(path).size() == 0) {
+            if (error) {
+                *error = QStringLiteral("SVG ファイルを書き込めません：") + path;
+            }
+            return false;
+        }
+        return true;
+    }
+};
+
+} // namespace vorla::charts_plugin
+
+#include "chart_plugin.moc"

@@ -1,0 +1,282 @@
+// The chart panel "グラフ" on the main window: hidden and without its plugin at start-up, its
+// toggle in the View menu and on the tool bar kept in the settings, the charts following a run
+// step by step and New, the carbonation chart's curves and limit lines after the typical run,
+// every chart after the all-items runs, and the PNG and SVG export.
+#include "app/commands.h"
+#include "app/main_frame.h"
+#include "charts/verification_charts.h"
+#include "core/whole_runs.h"
+#include "shell_test_support.h"
+#include "ui/chart_backend.h"
+#include "ui/chart_panel.h"
+#include "ui/chart_plugin_loader.h"
+#include "ui/step_tree_widget.h"
+#include "ui/vorla_view.h"
+
+#include <QAbstractSeries>
+#include <QChart>
+#include <QChartView>
+#include <QDockWidget>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSet>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace vorla;
+
+namespace {
+
+QStringList seriesNames(ui::ChartPanel* panel, ChartId id) {
+    QStringList names;
+    auto* view = panel->canvas(id)->findChild<QChartView*>();
+    if (view && view->chart()) {
+        for (QAbstractSeries* s : view->chart()->series()) {
+            names << s->name();
+        }
+    }
+    return names;
+}
+
+bool anyStartsWith(const QStringList& names, const QString& start) {
+    for (const QString& n : names) {
+        if (n.startsWith(start)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool mapped(const QString& library) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library.toUtf8());
+}
+
+// Runs the answers from the root through the result form's own Start, with scripted forms.
+void runOnTheForm(app::CMainFrame& frame, std::vector<testing::Answer> answers) {
+    static testing::Script script;
+    static testing::ScriptedFactory factory{script};
+    script = testing::Script{};
+    for (testing::Answer& a : answers) {
+        script.answers.push_back(std::move(a));
+    }
+    ui::CVorlaView* view = frame.view();
+    view->setStepFormFactory(&factory);
+    view->tree()->selectItem(view->record().treeItems[toInt(StepIndex::Root)]);
+    view->onStart();
+    QVERIFY(script.answers.empty());
+    QVERIFY(script.unexpected.empty());
+}
+
+ui::ChartPanel* shownPanel(app::CMainFrame& frame) {
+    frame.action(app::kViewCharts)->trigger();
+    ui::ChartPanel* panel = frame.chartPanel();
+    if (!QTest::qWaitFor([panel] { return panel->built(); })) {
+        return nullptr;
+    }
+    return panel;
+}
+
+} // namespace
+
+class ChartPanelTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() { settings_ = std::make_unique<testing::SettingsSandbox>(); }
+    void init() { settings_->clear(); }
+
+    // First, while nothing else in this process has shown charts.
+    void hiddenAtStartWithoutThePlugin() {
+        testing::Shell shell;
+        shell.frame.readSettings();
+        shell.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QCoreApplication::processEvents();
+        QVERIFY(shell.frame.chartDock()->isHidden());
+        QVERIFY(!shell.frame.chartPanel()->built());
+        QVERIFY(!ui::chartPluginLoaded());
+        QVERIFY(!mapped(QStringLiteral("vorla_charts.so")));
+        // Boxes written meanwhile only mark the hidden panel for its first show.
+        shell.frame.fileNew();
+        QCoreApplication::processEvents();
+        QVERIFY(!ui::chartPluginLoaded());
+    }
+
+    void togglesAndKeepsItsStateInTheSettings() {
+        {
+            testing::Shell shell;
+            shell.frame.readSettings();
+            QAction* toggle = shell.frame.action(app::kViewCharts);
+            QVERIFY(toggle);
+            QCOMPARE(toggle, shell.frame.chartDock()->toggleViewAction());
+            QVERIFY(shell.frame.toolBar()->actions().contains(toggle));
+            QMenu* viewMenu = shell.frame.menuBar()->actions().at(2)->menu();
+            QVERIFY(viewMenu->actions().contains(toggle));
+            QCOMPARE(toggle->text(), QStringLiteral("グラフ(&G)"));
+            QCOMPARE(shell.frame.chartDock()->windowTitle(), QStringLiteral("グラフ"));
+            QVERIFY(!toggle->isChecked());
+
+            shell.frame.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+            toggle->trigger();
+            QVERIFY(toggle->isChecked());
+            QVERIFY(shell.frame.chartDock()->isVisible());
+            QTRY_VERIFY(shell.frame.chartPanel()->built());
+            QVERIFY(ui::chartPluginLoaded());
+            shell.frame.writeSettings();
+        }
+        {
+            testing::Shell shell;
+            shell.frame.readSettings();
+            QVERIFY(!shell.frame.chartDock()->isHidden());
+            shell.frame.action(app::kViewCharts)->trigger();
+            QVERIFY(shell.frame.chartDock()->isHidden());
+            shell.frame.writeSettings();
+        }
+        testing::Shell shell;
+        shell.frame.readSettings();
+        QVERIFY(shell.frame.chartDock()->isHidden());
+    }
+
+    // The typical run: each curve appears when its step stores its results, and the end shows
+    // the design and predicted depths with ylim, yd, t and the predicted life.
+    void typicalRunDrawsTheCarbonationCurvesAndLimits() {
+        testing::Shell shell;
+        shell.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        ui::ChartPanel* panel = shownPanel(shell.frame);
+        QVERIFY(panel);
+        QCOMPARE(panel->chart(ChartId::CarbonationDepth).state, ChartState::NotVerified);
+        QTRY_VERIFY(panel->reasonLabel(ChartId::CarbonationDepth)->isVisible());
+
+        std::vector<testing::Answer> run = testing::typicalRun();
+        QStringList duringTheRun;
+        run.back().edit = [&](StepForm&) {
+            QCoreApplication::processEvents(); // the loop that a modal form turns
+            duringTheRun = seriesNames(panel, ChartId::CarbonationDepth);
+        };
+        runOnTheForm(shell.frame, run);
+        QCOMPARE(duringTheRun.size(), 4); // the design curve, ylim, yd and t
+        QVERIFY(duringTheRun.first().startsWith(QStringLiteral("設計")));
+
+        QTRY_VERIFY(seriesNames(panel, ChartId::CarbonationDepth).size() > 4);
+        const QStringList names = seriesNames(panel, ChartId::CarbonationDepth);
+        for (const QString& start :
+             {QStringLiteral("設計 y"), QStringLiteral("予測 y"), QStringLiteral("ylim=20.00"),
+              QStringLiteral("yd=20.00"), QStringLiteral("t=100年")}) {
+            QVERIFY2(anyStartsWith(names, start), qPrintable(start + names.join(u'|')));
+        }
+        // 1.1 · 1.38 <= 1.74: the predicted depth reaches yd after 131 years, within 1.5t.
+        const Chart& c = panel->chart(ChartId::CarbonationDepth);
+        QVERIFY(c.drawn());
+        QVERIFY(anyStartsWith(names, QStringLiteral("予測寿命=131.26年")));
+        QCOMPARE(c.notes.back(), std::string("照査：γp · αp = 1.52 ≦ αk = 1.74 → OK"));
+        QVERIFY(panel->canvas(ChartId::CarbonationDepth)->isVisible());
+        QCOMPARE(panel->canvas(ChartId::CarbonationDepth)->accessibleName(),
+                 QStringLiteral("中性化深さの経時変化のグラフ"));
+        QTableWidget* table = panel->keyPointTable(ChartId::CarbonationDepth);
+        QCOMPARE(table->rowCount(), static_cast<int>(c.keyPoints.size()));
+        QCOMPARE(table->item(1, 1)->text(), QStringLiteral("20.00 mm"));
+
+        // New shows the record again, and the charts follow it.
+        shell.frame.view()->record().gammaPCarb = 1.3;
+        shell.frame.fileNew();
+        const double end = predictedCarbonationDepth(shell.frame.view()->record(), 150.0);
+        QTRY_COMPARE(panel->chart(ChartId::CarbonationDepth).curves.at(1).points.back().y, end);
+    }
+
+    void allItemsRunsDrawEveryChart_data() {
+        QTest::addColumn<int>("method");
+        QTest::newRow("verification of the entered values") << 0;
+        QTest::newRow("optimal W/C") << 1;
+    }
+
+    void allItemsRunsDrawEveryChart() {
+        QFETCH(int, method);
+        testing::Shell shell;
+        shell.frame.resize(1600, 1000);
+        shell.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        ui::ChartPanel* panel = shownPanel(shell.frame);
+        QVERIFY(panel);
+        runOnTheForm(shell.frame, testing::allFourRun(method));
+        QTRY_VERIFY(panel->chart(ChartId::Strength).drawn());
+        for (int i = 0; i < kChartCount; ++i) {
+            const auto id = static_cast<ChartId>(i);
+            const Chart& c = panel->chart(id);
+            if (method == 0 && id == ChartId::RequiredWc) {
+                QCOMPARE(c.state, ChartState::NotVerified);
+                continue;
+            }
+            QVERIFY2(c.drawn(), c.title.c_str());
+            QVERIFY(!seriesNames(panel, id).isEmpty());
+            QVERIFY(panel->keyPointTable(id)->rowCount() > 0);
+            QVERIFY(!panel->canvas(id)->accessibleDescription().isEmpty());
+        }
+        // For looking at them: VORLA_CHART_SHOTS names a folder for a picture of every tab.
+        const QString shots = qEnvironmentVariable("VORLA_CHART_SHOTS");
+        if (!shots.isEmpty()) {
+            for (int t = 0; t < panel->tabs()->count(); ++t) {
+                panel->tabs()->setCurrentIndex(t);
+                QTest::qWait(50);
+                shell.frame.grab().save(
+                    QStringLiteral("%1/method%2-tab%3.png").arg(shots).arg(method).arg(t));
+            }
+        }
+    }
+
+    void exportsPngAndSvgWithVectorPaths() {
+        testing::Shell shell;
+        shell.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        ui::ChartPanel* panel = shownPanel(shell.frame);
+        QVERIFY(panel);
+        QTemporaryDir dir;
+        QString error;
+        // Nothing drawn yet: nothing to export, and the buttons say so by being off.
+        QVERIFY(!panel->exportSvg(ChartId::CarbonationDepth, dir.filePath(QStringLiteral("x.svg")),
+                                  &error));
+        QVERIFY(!error.isEmpty());
+        runOnTheForm(shell.frame, testing::allFourRun(0));
+        QTRY_VERIFY(panel->chart(ChartId::Watertightness).drawn());
+
+        for (ChartId id : {ChartId::CarbonationDepth, ChartId::Watertightness}) {
+            const QString svg = dir.filePath(QStringLiteral("chart%1.svg").arg(int(id)));
+            QVERIFY2(panel->exportSvg(id, svg, &error), qPrintable(error));
+            QFile file(svg);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray text = file.readAll();
+            QVERIFY(text.startsWith("<?xml"));
+            QVERIFY(text.count("<polyline") + text.count("<path") > 10);
+            QVERIFY(!text.contains("<image"));
+            QVERIFY(text.contains(panel->chart(id).title.c_str()));
+
+            const QString png = dir.filePath(QStringLiteral("chart%1.png").arg(int(id)));
+            QVERIFY2(panel->exportPng(id, png, &error), qPrintable(error));
+            const QImage image(png);
+            QCOMPARE(image.size(), QSize(960, 600));
+            QSet<QRgb> colours;
+            for (int y = 0; y < image.height(); y += 7) {
+                for (int x = 0; x < image.width(); x += 7) {
+                    colours.insert(image.pixel(x, y));
+                }
+            }
+            QVERIFY(colours.size() > 4);
+        }
+        QVERIFY(!panel->exportPng(ChartId::CarbonationDepth,
+                                  dir.filePath(QStringLiteral("missing/folder/x.png")), &error));
+        QVERIFY(error.contains(QStringLiteral("missing/folder")));
+    }
+
+  private:
+    std::unique_ptr<testing::SettingsSandbox> settings_;
+};
+
+QTEST_MAIN(ChartPanelTest)
+#include "chart_panel_test.moc"

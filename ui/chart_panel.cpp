@@ -1,0 +1,299 @@
+// The chart panel: tabs of charts over the plugin's canvases, the words for charts that are
+// not drawn, the key-point tables, and the PNG and SVG export.
+#include "ui/chart_panel.h"
+
+#include "charts/verification_charts.h"
+#include "ui/chart_backend.h"
+#include "ui/chart_plugin_loader.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace vorla::ui {
+
+namespace {
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// File names offered by the export and the help page of each chart, by ChartId.
+struct ChartFiles {
+    const char* baseName;
+    const char* helpPage;
+};
+constexpr std::array<ChartFiles, kChartCount> kChartFiles{{
+    {"carbonation_depth", "chart_carbonation.html"},
+    {"chloride_profile", "chart_chloride_profile.html"},
+    {"chloride_at_steel", "chart_chloride_at_steel.html"},
+    {"freeze_thaw", "chart_freeze_thaw.html"},
+    {"watertightness", "chart_watertightness.html"},
+    {"strength", "chart_strength.html"},
+    {"required_wc", "chart_required_wc.html"},
+}};
+
+// The size at which charts are exported, in pixels.
+constexpr QSize kExportSize(960, 600);
+
+} // namespace
+
+QString chartHelpPage(ChartId id) {
+    return QString::fromLatin1(kChartFiles[static_cast<std::size_t>(id)].helpPage);
+}
+
+ChartPanel::ChartPanel(const VerificationRecord& record, QWidget* parent)
+    : QWidget(parent), record_(record) {
+    setObjectName(QStringLiteral("chartPanel"));
+    refresh_.setSingleShot(true);
+    refresh_.setInterval(0);
+    connect(&refresh_, &QTimer::timeout, this, &ChartPanel::refreshNow);
+    new QVBoxLayout(this);
+    layout()->setContentsMargins(2, 2, 2, 2);
+}
+
+ChartPanel::~ChartPanel() = default;
+
+bool ChartPanel::ensureBuilt() {
+    if (tabs_) {
+        return true;
+    }
+    if (missing_) {
+        return false;
+    }
+    QString error;
+    backend_ = chartBackend(&error);
+    if (!backend_) {
+        missing_ = new QLabel(error, this);
+        missing_->setWordWrap(true);
+        missing_->setAccessibleName(error);
+        layout()->addWidget(missing_);
+        return false;
+    }
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("chartTabs"));
+    tabs_->setAccessibleName(QStringLiteral("グラフの項目"));
+    for (const ChartTab& tab : chartTabs()) {
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        auto* page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        for (ChartId id : tab.charts) {
+            column->addWidget(buildFrame(id));
+        }
+        scroll->setWidget(page);
+        tabs_->addTab(scroll,
+                      QString::fromUtf8(tab.title.data(), static_cast<int>(tab.title.size())));
+    }
+    layout()->addWidget(tabs_);
+    dirty_ = true;
+    return true;
+}
+
+QWidget* ChartPanel::buildFrame(ChartId id) {
+    Frame& f = frames_[index(id)];
+    auto* frame = new QWidget;
+    frame->setObjectName(QStringLiteral("chartFrame%1").arg(static_cast<int>(id)));
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 0, 0, 6);
+
+    f.stack = new QStackedWidget(frame);
+    f.canvas = backend_->createCanvas(f.stack);
+    f.canvas->setMinimumHeight(360);
+    f.reason = new QLabel(f.stack);
+    f.reason->setAlignment(Qt::AlignCenter);
+    f.reason->setWordWrap(true);
+    f.reason->setMinimumHeight(120);
+    f.reason->setFrameShape(QFrame::StyledPanel);
+    f.stack->addWidget(f.canvas);
+    f.stack->addWidget(f.reason);
+    column->addWidget(f.stack, 1);
+
+    f.notes = new QLabel(frame);
+    f.notes->setWordWrap(true);
+    f.notes->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    column->addWidget(f.notes);
+
+    f.table = new QTableWidget(0, 2, frame);
+    f.table->setHorizontalHeaderLabels({QStringLiteral("項目"), QStringLiteral("値")});
+    f.table->verticalHeader()->hide();
+    f.table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    f.table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    f.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    f.table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    f.table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    column->addWidget(f.table);
+
+    auto* buttons = new QHBoxLayout;
+    f.png = new QPushButton(QStringLiteral("PNG で保存..."), frame);
+    f.svg = new QPushButton(QStringLiteral("SVG で保存..."), frame);
+    connect(f.png, &QPushButton::clicked, this, [this, id] { exportWithDialog(id, false); });
+    connect(f.svg, &QPushButton::clicked, this, [this, id] { exportWithDialog(id, true); });
+    buttons->addStretch(1);
+    buttons->addWidget(f.png);
+    buttons->addWidget(f.svg);
+    column->addLayout(buttons);
+    return frame;
+}
+
+QString ChartPanel::currentHelpPage() const {
+    const int tab = tabs_ ? tabs_->currentIndex() : -1;
+    if (tab < 0 || tab >= static_cast<int>(chartTabs().size())) {
+        return QStringLiteral("charts.html");
+    }
+    return chartHelpPage(chartTabs()[static_cast<std::size_t>(tab)].charts.front());
+}
+
+void ChartPanel::scheduleRefresh() {
+    dirty_ = true;
+    if (isVisible() && tabs_ && !refresh_.isActive()) {
+        refresh_.start();
+    }
+}
+
+void ChartPanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (built()) {
+        if (dirty_) {
+            refreshNow();
+        }
+        return;
+    }
+    // The plugin is loaded after this show has been painted, so that a panel restored from
+    // the settings does not hold up the first paint of the main window.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && ensureBuilt()) {
+            refreshNow();
+        }
+    });
+}
+
+void ChartPanel::refreshNow() {
+    refresh_.stop();
+    if (!tabs_) {
+        return;
+    }
+    dirty_ = false;
+    const std::array<Chart, kChartCount> charts = verificationCharts(record_);
+    for (int i = 0; i < kChartCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!shown_[k] || !(charts[k] == charts_[k])) {
+            showChart(static_cast<ChartId>(i), charts[k]);
+            charts_[k] = charts[k];
+            shown_[k] = true;
+        }
+    }
+}
+
+void ChartPanel::showChart(ChartId id, const Chart& chart) {
+    Frame& f = frames_[index(id)];
+    const QString title = qs(chart.title);
+    if (chart.drawn()) {
+        f.canvas->setChart(chart);
+        f.stack->setCurrentWidget(f.canvas);
+    } else {
+        const QString state = chart.state == ChartState::NotVerified
+                                  ? QStringLiteral("照査されていません")
+                                  : QStringLiteral("描けません");
+        f.reason->setText(QStringLiteral("<b>%1</b><br><br>%2")
+                              .arg(title.toHtmlEscaped(), qs(chart.reason).toHtmlEscaped()));
+        f.reason->setAccessibleName(title + QStringLiteral("：") + state);
+        f.reason->setAccessibleDescription(qs(chart.reason));
+        f.stack->setCurrentWidget(f.reason);
+    }
+    QStringList notes;
+    for (const std::string& n : chart.notes) {
+        notes << qs(n).toHtmlEscaped();
+    }
+    f.notes->setText(notes.join(QStringLiteral("<br>")));
+    f.notes->setVisible(!notes.isEmpty());
+
+    // The text alternative: the plotted key points, and a summary on the canvas itself.
+    f.table->setRowCount(static_cast<int>(chart.keyPoints.size()));
+    QStringList summary;
+    for (int row = 0; row < static_cast<int>(chart.keyPoints.size()); ++row) {
+        const KeyPoint& k = chart.keyPoints[static_cast<std::size_t>(row)];
+        f.table->setItem(row, 0, new QTableWidgetItem(qs(k.label)));
+        auto* value = new QTableWidgetItem(qs(k.value));
+        value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        f.table->setItem(row, 1, value);
+        summary << qs(k.label) + QStringLiteral(" ") + qs(k.value);
+    }
+    f.table->setVisible(!chart.keyPoints.empty());
+    const int rows = std::max(1, f.table->rowCount());
+    f.table->setFixedHeight(f.table->horizontalHeader()->sizeHint().height() +
+                            rows * f.table->verticalHeader()->defaultSectionSize() + 4);
+    f.table->setAccessibleName(title + QStringLiteral("の主な値"));
+    f.canvas->setAccessibleName(title + QStringLiteral("のグラフ"));
+    f.canvas->setAccessibleDescription(summary.join(QStringLiteral("、")));
+    f.png->setEnabled(chart.drawn());
+    f.svg->setEnabled(chart.drawn());
+    f.png->setAccessibleName(title + QStringLiteral("を PNG で保存"));
+    f.svg->setAccessibleName(title + QStringLiteral("を SVG で保存"));
+}
+
+bool ChartPanel::exportPng(ChartId id, const QString& path, QString* error) {
+    const Chart& c = chart(id);
+    if (!backend_ || !c.drawn()) {
+        if (error) {
+            *error = QStringLiteral("このグラフは描かれていません。");
+        }
+        return false;
+    }
+    QImage image(kExportSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        backend_->paintChart(c, painter, QRectF(QPointF(0, 0), QSizeF(kExportSize)));
+    }
+    if (!image.save(path, "PNG")) {
+        if (error) {
+            *error = QStringLiteral("PNG ファイルを書き込めません：") + path;
+        }
+        return false;
+    }
+    return true;
+}
+
+bool ChartPanel::exportSvg(ChartId id, const QString& path, QString* error) {
+    const Chart& c = chart(id);
+    if (!backend_ || !c.drawn()) {
+        if (error) {
+            *error = QStringLiteral("このグラフは描かれていません。");
+        }
+        return false;
+    }
+    return backend_->writeSvg(c, path, kExportSize, error);
+}
+
+void ChartPanel::exportWithDialog(ChartId id, bool svg) {
+    const QString suffix = svg ? QStringLiteral("svg") : QStringLiteral("png");
+    const QString filter =
+        svg ? QStringLiteral("SVG ファイル (*.svg)") : QStringLiteral("PNG ファイル (*.png)");
+    QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("グラフの保存"),
+        QString::fromLatin1(kChartFiles[index(id)].baseName) + QLatin1Char('.') + suffix, filter);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive)) {
+        path += QLatin1Char('.') + suffix;
+    }
+    QString error;
+    if (!(svg ? exportSvg(id, path, &error) : exportPng(id, path, &error))) {
+        QMessageBox::critical(this, QStringLiteral("エラー：グラフの保存"), error);
+    }
+}
+
+} // namespace vorla::ui

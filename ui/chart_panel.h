@@ -1,0 +1,90 @@
+// The content of the chart panel "グラフ": a tab per item, each chart with its notes, a table of
+// its key points (the text alternative a screen reader reads) and its export buttons. Built
+// when the panel is first shown, which is when the chart plugin is loaded; refreshed from the
+// record, coalesced, whenever the steps write boxes.
+#pragma once
+
+#include "charts/chart.h"
+#include "sequencing/verification_record.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QPainter;
+class QPushButton;
+class QRectF;
+class QStackedWidget;
+class QTabWidget;
+class QTableWidget;
+
+namespace vorla::ui {
+
+class ChartBackend;
+class ChartCanvas;
+
+// The help page of each chart.
+QString chartHelpPage(ChartId id);
+
+class ChartPanel : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ChartPanel(const VerificationRecord& record, QWidget* parent = nullptr);
+    ~ChartPanel() override;
+
+    // Loads the plugin and builds the tabs, once; false when the plugin is not there (the
+    // panel then says so and the program goes on without charts).
+    bool ensureBuilt();
+    bool built() const { return tabs_ != nullptr; }
+
+    // A refresh at the next turn of the event loop, however many boxes were written until
+    // then; while the panel is hidden, at its next show.
+    void scheduleRefresh();
+    // Builds the charts from the record and redraws those that changed.
+    void refreshNow();
+
+    QTabWidget* tabs() const { return tabs_; }
+    // The help page of the charts of the current tab.
+    QString currentHelpPage() const;
+    const Chart& chart(ChartId id) const { return charts_[index(id)]; }
+    ChartCanvas* canvas(ChartId id) const { return frames_[index(id)].canvas; }
+    QTableWidget* keyPointTable(ChartId id) const { return frames_[index(id)].table; }
+    QLabel* reasonLabel(ChartId id) const { return frames_[index(id)].reason; }
+
+    // PNG and SVG files of a chart as drawn now; false with the reason.
+    bool exportPng(ChartId id, const QString& path, QString* error = nullptr);
+    bool exportSvg(ChartId id, const QString& path, QString* error = nullptr);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    struct Frame {
+        QStackedWidget* stack = nullptr;
+        ChartCanvas* canvas = nullptr;
+        QLabel* reason = nullptr;
+        QLabel* notes = nullptr;
+        QTableWidget* table = nullptr;
+        QPushButton* png = nullptr;
+        QPushButton* svg = nullptr;
+    };
+
+    static std::size_t index(ChartId id) { return static_cast<std::size_t>(id); }
+    QWidget* buildFrame(ChartId id);
+    void showChart(ChartId id, const Chart& chart);
+    void exportWithDialog(ChartId id, bool svg);
+
+    const VerificationRecord& record_;
+    ChartBackend* backend_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QLabel* missing_ = nullptr;
+    std::array<Frame, kChartCount> frames_{};
+    std::array<Chart, kChartCount> charts_{};
+    std::array<bool, kChartCount> shown_{};
+    QTimer refresh_;
+    bool dirty_ = true;
+};
+
+} // namespace vorla::ui
