@@ -2,12 +2,12 @@
 // back as Next does, and never come up twice; a tree that only remembers its selection.
 #include "sequencing/headless_run.h"
 
+#include "sequencing/form_fields.h"
 #include "sequencing/result_boxes.h"
 #include "sequencing/step_sequencer.h"
 #include "sequencing/step_tree_items.h"
 
 #include <map>
-#include <type_traits>
 
 namespace vorla {
 
@@ -63,11 +63,6 @@ struct RunState {
     const VerificationRecord typed; // the values as the user typed them, before the run
     const GivenFields& given;
     HeadlessMessages& messages;
-
-    bool typedField(std::string_view name) const {
-        const RecordField* f = findRecordField(name);
-        return f != nullptr && given.test(static_cast<size_t>(f - kRecordFields.data()));
-    }
 };
 
 // The entries of a form as a map from control ID to text, pressed buttons by group; check
@@ -126,19 +121,19 @@ template <class Form> class HeadlessForm final : public Form {
     }
 
   private:
-    // The chloride diffusion form starts from coefficients chosen from the binder; the values
-    // the user gave stand instead.
+    // A row that the step presets before every show rather than copying it from the record
+    // (the chloride diffusion coefficients chosen from the binder) takes the value the user
+    // gave instead; without one the preset stands.
     void applyTypedOverPresets() {
-        if constexpr (std::is_same_v<Form, DiffusionForm>) {
-            const VerificationRecord& t = state_.typed;
-            if (state_.typedField("coefACl")) {
-                this->coefACl = t.coefACl;
+        for (const FormField<Form>& f : Form::fields()) {
+            if (f.record == nullptr || f.copy != Copy::ToRecord ||
+                !state_.given.test(static_cast<size_t>(f.record - kRecordFields.data()))) {
+                continue;
             }
-            if (state_.typedField("coefBCl")) {
-                this->coefBCl = t.coefBCl;
-            }
-            if (state_.typedField("coefCCl")) {
-                this->coefCCl = t.coefCCl;
+            if (f.kind == FieldKind::Number) {
+                this->*f.number = state_.typed.*(f.record->number);
+            } else {
+                this->*f.integer = state_.typed.*(f.record->integer);
             }
         }
     }
