@@ -4,7 +4,7 @@
 // damaged text breaks), and checks every field before any of them is applied.
 #include "app/exercise_file.h"
 
-#include "app/vorla_doc.h"
+#include "app/file_errors.h"
 #include "sequencing/number_text.h"
 
 #include <QDir>

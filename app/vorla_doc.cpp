@@ -2,6 +2,7 @@
 #include "app/vorla_doc.h"
 
 #include "app/commands.h"
+#include "app/file_errors.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,37 +16,7 @@
 
 namespace vorla::app {
 
-QString fileErrorReason(int error) {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("ファイルまたはフォルダーが見つかりません。");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("アクセスが拒否されました。");
-    case EISDIR:
-        return QStringLiteral("フォルダーです。ファイルを指定してください。");
-    case EROFS:
-        return QStringLiteral("読み取り専用の場所です。");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("ディスクに空きがありません。");
-    case ENAMETOOLONG:
-        return QStringLiteral("ファイル名が長すぎます。");
-    case ELOOP:
-        return QStringLiteral("シンボリックリンクの参照が多すぎます。");
-    case ENXIO: // a pipe that nobody reads, a socket, a device without its driver
-        return QStringLiteral("通常のファイルではありません。");
-    default:
-        return QString::fromLocal8Bit(strerror(error));
-    }
-}
-
 namespace {
-
-QString reasonOf(int error) {
-    return fileErrorReason(error);
-}
 
 QString openFailure(const QString& path, const QString& reason) {
     return QStringLiteral("ファイル %1 を開けませんでした。\n%2")
@@ -83,7 +54,7 @@ bool CVorlaDoc::onOpenDocument(const QString& path, QString* error) {
     if (fd < 0) {
         const int e = errno;
         if (error) {
-            *error = openFailure(path, reasonOf(e));
+            *error = openFailure(path, fileErrorReason(e));
         }
         return false;
     }
@@ -93,7 +64,7 @@ bool CVorlaDoc::onOpenDocument(const QString& path, QString* error) {
     if (!statted || !S_ISREG(st.st_mode)) {
         if (error) {
             *error = openFailure(path, statted && S_ISDIR(st.st_mode)
-                                           ? reasonOf(EISDIR)
+                                           ? fileErrorReason(EISDIR)
                                            : QStringLiteral("通常のファイルではありません。"));
         }
         return false;
@@ -111,7 +82,7 @@ bool CVorlaDoc::onSaveDocument(const QString& path, QString* error) {
     if (fd < 0) {
         const int e = errno;
         if (error) {
-            *error = saveFailure(path, reasonOf(e));
+            *error = saveFailure(path, fileErrorReason(e));
         }
         return false;
     }
@@ -128,14 +99,14 @@ bool CVorlaDoc::onSaveDocument(const QString& path, QString* error) {
         const int e = errno;
         ::close(fd);
         if (error) {
-            *error = saveFailure(path, reasonOf(e));
+            *error = saveFailure(path, fileErrorReason(e));
         }
         return false;
     }
     if (::close(fd) != 0) {
         const int e = errno;
         if (error) {
-            *error = saveFailure(path, reasonOf(e));
+            *error = saveFailure(path, fileErrorReason(e));
         }
         return false;
     }

@@ -9,9 +9,6 @@
 
 namespace vorla::app {
 
-// The reason shown in a message for an errno value of opening, reading or writing a file.
-QString fileErrorReason(int error);
-
 class CVorlaDoc : public QObject {
     Q_OBJECT
   public:
