@@ -165,6 +165,9 @@ QString helpPageOfCommand(int commandId) {
     case kFileExportPdf:
     case kFileExportCsv:
         return QStringLiteral("calc_sheet.html");
+    case kFileOpenExercise:
+    case kFileSaveExercise:
+        return QStringLiteral("exercise_data.html#commands");
     default:
         return QStringLiteral("commands.html#file");
     }
