@@ -430,6 +430,58 @@ void StepDialog::finishTemplate() {
         }
         snapshot_.push_back(s);
     }
+    nestInFrames();
+}
+
+void StepDialog::nestInFrames() {
+    QList<QWidget*> ordered;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (order_.contains(w)) {
+            ordered << w;
+        }
+    }
+    std::sort(ordered.begin(), ordered.end(),
+              [this](QWidget* a, QWidget* b) { return order_.value(a) < order_.value(b); });
+    QList<QGroupBox*> frames;
+    for (QWidget* w : ordered) {
+        if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->isHidden()) {
+            frames << g;
+        }
+    }
+    for (QWidget* w : ordered) {
+        if (qobject_cast<QGroupBox*>(w)) {
+            continue;
+        }
+        // The innermost shown frame that holds the whole control, as it is laid out.
+        QGroupBox* holder = nullptr;
+        for (QGroupBox* g : frames) {
+            if (g->geometry().contains(w->geometry()) &&
+                (!holder || holder->geometry().contains(g->geometry()))) {
+                holder = g;
+            }
+        }
+        if (!holder) {
+            continue;
+        }
+        const bool hidden = w->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+                            w->testAttribute(Qt::WA_WState_Hidden);
+        const QRect inFrame = w->geometry().translated(-holder->pos());
+        w->setParent(holder);
+        w->setGeometry(inFrame);
+        if (hidden) {
+            w->hide();
+        } else if (isVisible()) {
+            w->show();
+        }
+    }
+    // Reparenting moves a control to the end of the focus chain: Tab follows the layout again.
+    QWidget* previous = nullptr;
+    for (QWidget* w : ordered) {
+        if (previous) {
+            setTabOrder(previous, w);
+        }
+        previous = w;
+    }
 }
 
 void StepDialog::restoreTemplateState() {

@@ -45,6 +45,8 @@
 //   window created anew would, then fills the bound fields, then places the form at the
 //   owner's frame top-left + (200, 78) with an outer size of 500 x 300 pixels, or larger
 //   where the content needs more, and then runs the core form's onShow().
+// - Controls that lie inside a frame (group box) are its children, so that assistive
+//   technology announces the frame with them; the tab order stays the layout order.
 // - An accessible name on every entry (its frame's and its label's texts), button and frame;
 //   a note just below an entry or button is its accessible description.
 #pragma once
@@ -191,6 +193,7 @@ class StepDialog : public QDialog, public FieldSource, public FieldSink, public 
     QButtonGroup* makeGroup(const std::vector<int>& ids);
     void updateTabStops(QButtonGroup* group);
     void restoreTemplateState();
+    void nestInFrames();
     void focusFirstControl();
     void place();
     void placeAgainIfFrameChanged();

@@ -11,9 +11,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
@@ -21,7 +21,9 @@
 namespace vorla::testing {
 
 // The core form a step dialog is.
-inline StepForm& coreForm(ui::StepDialog* dialog) { return *dynamic_cast<StepForm*>(dialog); }
+inline StepForm& coreForm(ui::StepDialog* dialog) {
+    return *dynamic_cast<StepForm*>(dialog);
+}
 
 // The resource numbers of the formula figures on a form, in ascending order.
 inline QList<int> figuresOf(const QWidget* form) {
@@ -88,9 +90,9 @@ inline QString clipped(const QWidget* form) {
             const bool radio = qobject_cast<const QRadioButton*>(b) != nullptr;
             const QRect contents = b->style()->subElementRect(
                 radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b);
-            const QRect needed = b->fontMetrics().boundingRect(
-                QRect(0, 0, contents.width(), 10000), Qt::TextWordWrap | Qt::TextShowMnemonic,
-                b->text());
+            const QRect needed =
+                b->fontMetrics().boundingRect(QRect(0, 0, contents.width(), 10000),
+                                              Qt::TextWordWrap | Qt::TextShowMnemonic, b->text());
             fits = needed.width() <= contents.width() && needed.height() <= contents.height();
         }
         if (!fits) {
@@ -112,24 +114,35 @@ inline QString clipped(const QWidget* form) {
     return {};
 }
 
-// Two visible controls that cover each other, or one outside the form. Frames hold controls;
-// a framed cell of the freeze-thaw table holds its button.
+// Two visible controls that cover each other, or one outside the form. Frames hold controls
+// (the controls inside a frame are its children, compared in the form's coordinates); a
+// framed cell of the freeze-thaw table holds its button.
 inline QString overlapping(const QWidget* form) {
     QList<const QWidget*> controls;
-    for (const QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const auto* label = qobject_cast<const QLabel*>(w);
-        const bool holder =
-            qobject_cast<const QGroupBox*>(w) || (label && label->frameShape() == QFrame::Box);
-        if (!w->isHidden() && !holder) {
-            controls << w;
+    QList<QRect> rects;
+    const auto collect = [&](const QWidget* parent, const auto& self) -> void {
+        for (const QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const auto* label = qobject_cast<const QLabel*>(w);
+            const bool frame = qobject_cast<const QGroupBox*>(w) != nullptr;
+            const bool holder = frame || (label && label->frameShape() == QFrame::Box);
+            if (w->isHidden()) {
+                continue;
+            }
+            if (!holder) {
+                controls << w;
+                rects << QRect(w->mapTo(form, QPoint(0, 0)), w->size());
+            } else if (frame) {
+                self(w, self);
+            }
         }
-    }
+    };
+    collect(form, collect);
     for (int i = 0; i < controls.size(); ++i) {
-        if (!form->rect().contains(controls[i]->geometry())) {
+        if (!form->rect().contains(rects[i])) {
             return visibleTexts(controls[i]).join(' ') + QStringLiteral(" outside the form");
         }
         for (int j = i + 1; j < controls.size(); ++j) {
-            if (controls[i]->geometry().intersects(controls[j]->geometry())) {
+            if (rects[i].intersects(rects[j])) {
                 return controls[i]->objectName() + QStringLiteral(" / ") +
                        controls[j]->objectName();
             }
