@@ -1,5 +1,8 @@
-// Icons drawn for the program (sources in app/resources/icons/src), loaded from the resources.
+// Icons drawn for the program (sources in app/resources/icons/src), loaded from the resources
+// without Qt's image reader (see ui/png_icon.h).
 #include "app/app_icons.h"
+
+#include "ui/png_icon.h"
 
 // The resources live in a static library: their registration is called for explicitly, at
 // global scope as the resource compiler's initialiser requires.
@@ -13,12 +16,11 @@ namespace {
 
 QIcon iconAt(const QString& name, std::initializer_list<int> sizes) {
     registerResources();
-    QIcon icon;
+    QStringList files;
     for (int size : sizes) {
-        icon.addFile(QStringLiteral(":/vorla/icons/%1-%2.png").arg(name).arg(size),
-                     QSize(size, size));
+        files << QStringLiteral(":/vorla/icons/%1-%2.png").arg(name).arg(size);
     }
-    return icon;
+    return ui::pngIcon(files);
 }
 
 } // namespace

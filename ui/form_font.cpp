@@ -1,6 +1,7 @@
 // Mapping of the form font's family to the faces this desktop has.
 #include "ui/form_font.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace vorla::ui {
@@ -20,8 +21,18 @@ void installFormFontSubstitutes() {
 
 QFont formFont() {
     installFormFontSubstitutes();
-    QFont font;
-    font.setFamilies(formFontFaces() << QString::fromUtf8(kFormFontFamily));
+    // One family, the first face this desktop has: with more than one named, Qt sorts every
+    // installed font for fallbacks at once (fontconfig's longest query) instead of only when a
+    // glyph is missing, which none of the forms' texts is.
+    static const QString face = [] {
+        for (const QString& f : formFontFaces()) {
+            if (QFontDatabase::hasFamily(f)) {
+                return f;
+            }
+        }
+        return QString::fromUtf8(kFormFontFamily); // through its substitutes
+    }();
+    QFont font(face);
     font.setPointSize(kFormFontPoints);
     font.setStyleHint(QFont::SansSerif);
     font.setHintingPreference(QFont::PreferNoHinting);

@@ -1,8 +1,8 @@
 // The font of the forms and dialogs, "ＭＳ Ｐゴシック" at 9 points. No Linux font has that
 // name; it is mapped to the metric-compatible proportional face IPAPGothic, then Noto Sans CJK
 // JP, so that one proportional face draws every text and gives the dialog-unit base units.
-// The font names those faces directly, so that no search through the fallback faces is made
-// for a family that is not there.
+// The font names the first of those faces that is installed, so that no search through the
+// fallback faces is made for a family that is not there.
 #pragma once
 
 #include <QFont>

@@ -2,7 +2,10 @@
 // the tree's lines and the read-only look of the forms' entries.
 #include "ui/vorla_style.h"
 
+#include "ui/png_icon.h"
+
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleFactory>
@@ -166,6 +169,28 @@ QRect VorlaStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
     const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
     groupBoxRects_.insert(key, rect);
     return rect;
+}
+
+QIcon VorlaStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                               const QWidget* widget) const {
+    const auto images = [](const char* name, std::initializer_list<int> sizes) {
+        QStringList files;
+        for (int size : sizes) {
+            files << QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
+                         .arg(QLatin1String(name))
+                         .arg(size);
+        }
+        return ui::pngIcon(files);
+    };
+    const bool rtl =
+        (option ? option->direction : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
+    QIcon own;
+    if (icon == SP_ToolBarHorizontalExtensionButton) {
+        own = images(rtl ? "toolbar-ext-h-rtl" : "toolbar-ext-h", {8, 16, 32});
+    } else if (icon == SP_ToolBarVerticalExtensionButton) {
+        own = images("toolbar-ext-v", {5, 10, 20});
+    }
+    return own.isNull() ? QProxyStyle::standardIcon(icon, option, widget) : own;
 }
 
 void VorlaStyle::drawFlatScrollBar(const QStyleOptionSlider* option, QPainter* painter,

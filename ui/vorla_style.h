@@ -33,6 +33,10 @@ class VorlaStyle : public QProxyStyle {
     // asked, and a form's layout and paint ask many times for the same.
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget = nullptr) const override;
+    // The tool bar's extension arrows from Qt's own images, decoded without the image reader,
+    // which loads every image-format plugin first (the main window's tool bar asks at once).
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
 
     // A flat panel frame as the group boxes have: an opaque fill and a one-pixel border with
     // its corners cut, inside `rect`. Shared with the result form, whose panels are painted.
