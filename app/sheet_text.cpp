@@ -9,13 +9,19 @@ QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Column widths in percent, the same in every section so that the tables line up.
+const int kSheetWidths[] = {9, 20, 27, 26, 9, 9};
+const int kSummaryWidths[] = {18, 56, 12, 14};
+
 QString tableHtml(const QStringList& titles, const QList<QStringList>& rows,
                   const QList<bool>& strong = {}) {
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
                                   "width=\"100%\" style=\"border-collapse:collapse\"><tr>");
-    for (const QString& t : titles) {
-        html += QStringLiteral("<th bgcolor=\"#e8e8e8\" align=\"left\">") + t.toHtmlEscaped() +
-                QStringLiteral("</th>");
+    const int* widths = titles.size() == 6 ? kSheetWidths : kSummaryWidths;
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        html +=
+            QStringLiteral("<th bgcolor=\"#e8e8e8\" align=\"left\" width=\"%1%\">").arg(widths[i]) +
+            titles[i].toHtmlEscaped() + QStringLiteral("</th>");
     }
     html += QStringLiteral("</tr>");
     for (qsizetype i = 0; i < rows.size(); ++i) {

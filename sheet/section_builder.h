@@ -25,9 +25,9 @@ struct LoggedMessage {
 
 struct StepTrace {
     const VerificationRecord& record;
-    std::array<double, kNoteCount> notes;
-    std::vector<std::pair<Box, std::string>> boxes; // the last text of each box written
-    std::vector<LoggedMessage> messages;
+    const std::array<double, kNoteCount>& notes;
+    const std::vector<std::pair<Box, std::string>>& boxes; // the last text of each box written
+    const std::vector<LoggedMessage>& messages;
 
     double note(Note n) const { return notes[static_cast<std::size_t>(n)]; }
     bool has(Note n) const { return !std::isnan(note(n)); }

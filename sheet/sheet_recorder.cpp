@@ -162,6 +162,7 @@ void SheetRecorder::stepEnded(StepIndex step, StepEnd end, const VerificationRec
     if (state == SectionState::Computed && position >= 0) {
         if (const Writer write = kWriters[static_cast<std::size_t>(position)]) {
             const StepTrace trace{record, notes_, boxes_, messages_};
+            section->rows.reserve(24);
             SectionWriter writer(trace, *section);
             write(writer);
         }
