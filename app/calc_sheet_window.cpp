@@ -13,6 +13,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -78,6 +80,9 @@ CCalcSheetWindow::CCalcSheetWindow(ui::CVorlaView& view, std::function<QString()
         &CCalcSheetWindow::exportCsvWithDialog);
     add(QStringLiteral("閉じる"), QStringLiteral("計算書を閉じる"), QKeySequence::Close,
         &QWidget::close);
+    // The same commands in a menu, so that the keyboard reaches them all (Alt+F).
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+    menu->addActions(bar->actions());
     for (QAction* a : bar->actions()) {
         if (QWidget* button = bar->widgetForAction(a)) {
             button->setAccessibleName(a->text().remove(QLatin1Char('&')));
