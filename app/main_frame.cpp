@@ -675,10 +675,28 @@ bool CMainFrame::event(QEvent* event) {
             return true; // the context-help prompt stays while the mode lasts
         }
         break;
+    case QEvent::WindowActivate:
+    case QEvent::WindowStateChange:
+        // The main window is back or active: a modal form minimised with it comes back too.
+        QTimer::singleShot(0, this, &CMainFrame::bringBackModalForm);
+        break;
     default:
         break;
     }
     return QMainWindow::event(event);
+}
+
+void CMainFrame::bringBackModalForm() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == this || isMinimized() || !isVisible()) {
+        return;
+    }
+    if (modal->isMinimized() || !modal->isVisible()) {
+        modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
+        modal->show();
+    }
+    modal->raise();
+    modal->activateWindow();
 }
 
 bool CMainFrame::isOwnWidget(QObject* watched) const {

@@ -116,6 +116,9 @@ class CMainFrame : public QMainWindow {
     bool isDisabledEditKey(const QKeyEvent& key) const;
     void openDroppedFiles(const QList<QUrl>& urls);
     void openPendingFiles();
+    // Shows and activates the open modal form (a step form, a message box) if the window
+    // manager has minimised it.
+    void bringBackModalForm();
 
     ui::CVorlaView* view_ = nullptr;
     CVorlaDoc* doc_ = nullptr;

@@ -10,6 +10,7 @@
 #include "ui/accessibility.h"
 #include "ui/form_font.h"
 #include "ui/vorla_style.h"
+#include "ui/window_actions.h"
 
 #include <QDir>
 #include <QLibraryInfo>
@@ -65,6 +66,9 @@ void setUpApplication(QApplication& app) {
     // The one application style, set before any widget asks for a style.
     static const bool styled = (QApplication::setStyle(new ui::VorlaStyle), true);
     (void)styled;
+    // The step forms, the version box and the message boxes: move and close, nothing else.
+    static const bool rules = (ui::installWindowActionRules(&app), true);
+    (void)rules;
     QApplication::setWindowIcon(applicationIcon());
     ui::installAccessibility();
     // Menus, bars and Qt's dialogs in the form font too: one Japanese face draws every text,

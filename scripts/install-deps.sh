@@ -9,7 +9,7 @@ packages=(
   fonts-ipafont-gothic fonts-noto-cjk fonts-dejavu-core fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev
   clang libclang-rt-14-dev
-  xvfb xauth x11-utils imagemagick hyperfine openbox dbus
+  xvfb xauth x11-utils imagemagick hyperfine openbox xdotool dbus
   qt6-translations-l10n poppler-utils desktop-file-utils shared-mime-info locales
   python3-pyatspi at-spi2-core dbus
 )

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs a test program on a virtual X server of its own with the openbox window manager (Xvfb
+# picks a free display itself, so tests beside it and other X servers do not matter).
+# Usage: run_with_openbox.sh TEST_EXECUTABLE [ARGUMENTS...]
+# Exits 77 (skipped) when Xvfb, openbox, xdotool or xprop is missing.
+set -euo pipefail
+for tool in Xvfb openbox xdotool xprop; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1200); do
+  [ -s "$scratch/display" ] && break
+  kill -0 "${pids[0]}" 2>/dev/null || { cat "$scratch/xvfb.log" >&2; exit 1; }
+  sleep 0.1
+done
+[ -s "$scratch/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$scratch/display")"
+
+openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+pids+=($!)
+# openbox owns the window-manager selection once it manages the screen.
+for _ in $(seq 1200); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+QT_QPA_PLATFORM=xcb "$@"
