@@ -71,6 +71,14 @@ TEST(HeadlessRun, FailedCheckEndsTheRunOnItsMessage) {
     EXPECT_EQ(run.failure->caption, "エラー：設計かぶり");
     EXPECT_EQ(boxText(run, 1001), "(not written)");
 
+    // t = 0 as in a fresh record: the entry does not take it, the form would stay open.
+    VerificationRecord fresh = typicalRun(given);
+    fresh.designLife = 0;
+    const HeadlessRun stays = runHeadless(fresh, given);
+    ASSERT_TRUE(stays.failure);
+    EXPECT_EQ(stays.failure->text, "1 から 100 までの整数を入力してください。");
+    EXPECT_EQ(stays.messages.size(), 1u);
+
     VerificationRecord none = typicalRun(given);
     none.betaEChoice = -1; // no environment chosen: the carbonation form would come back
     const HeadlessRun back = runHeadless(none, given);
