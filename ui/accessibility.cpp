@@ -23,6 +23,8 @@ namespace {
 
 // The property that gives a widget another accessible role than its class would.
 constexpr char kRoleProperty[] = "vorlaAccessibleRole";
+// The property that names another accessible parent than the parent widget.
+constexpr char kParentProperty[] = "vorlaAccessibleParent";
 
 // A line edit for assistive technology: its text, caret and selection, and editing that is
 // refused while the edit is read-only. Qt's own line edit object writes any text through
@@ -39,6 +41,13 @@ class LineEditAccessible : public QAccessibleWidget,
     }
 
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+
+    QAccessibleInterface* parent() const override {
+        if (auto* holder = edit()->property(kParentProperty).value<QObject*>()) {
+            return QAccessible::queryAccessibleInterface(holder);
+        }
+        return QAccessibleWidget::parent();
+    }
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TextInterface) {
@@ -322,6 +331,10 @@ void installAccessibility() {
 
 void describeBy(QWidget* control, const QString& note) {
     control->setAccessibleDescription(note.simplified());
+}
+
+void setAccessibleParent(QWidget* edit, QObject* parent) {
+    edit->setProperty(kParentProperty, QVariant::fromValue(parent));
 }
 
 void markAsImage(QWidget* picture) {

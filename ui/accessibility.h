@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QObject;
 class QToolBar;
 class QWidget;
 
@@ -21,6 +22,10 @@ void installAccessibility();
 // A note of the form that explains a control: screen readers read it as the control's
 // description.
 void describeBy(QWidget* control, const QString& note);
+
+// The accessible parent of a line edit that lies on something painted rather than on a widget
+// of its own (a box of the result form on its painted panel); nullptr: its parent widget.
+void setAccessibleParent(QWidget* edit, QObject* parent);
 
 // A formula figure or another picture: its role for assistive technology is image.
 void markAsImage(QWidget* picture);

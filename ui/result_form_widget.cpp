@@ -11,6 +11,8 @@
 #include <QStyleOptionGroupBox>
 #include <QWhatsThis>
 
+#include "ui/accessibility.h"
+
 namespace vorla::ui {
 
 namespace {
@@ -29,12 +31,37 @@ class PaintedItemAccessible : public QAccessibleObject {
         return top ? top->windowHandle() : nullptr;
     }
     QAccessibleInterface* parent() const override {
+        if (PaintedItem* panel = static_cast<ResultFormWidget*>(form())->panelOf(item())) {
+            return QAccessible::queryAccessibleInterface(panel);
+        }
         return QAccessible::queryAccessibleInterface(form());
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    // A panel's children are its members (labels and boxes).
+    QAccessibleInterface* child(int index) const override {
+        const auto& members = item()->members();
+        return index >= 0 && static_cast<size_t>(index) < members.size()
+                   ? QAccessible::queryAccessibleInterface(members[static_cast<size_t>(index)])
+                   : nullptr;
+    }
+    int childCount() const override { return static_cast<int>(item()->members().size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto& members = item()->members();
+        for (size_t i = 0; child && i < members.size(); ++i) {
+            if (members[i] == child->object()) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i) {
+            QAccessibleInterface* member = child(i);
+            if (member && !member->state().invisible && member->rect().contains(x, y)) {
+                return member;
+            }
+        }
+        return nullptr;
+    }
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
@@ -62,50 +89,69 @@ class PaintedItemAccessible : public QAccessibleObject {
     }
 };
 
-// The form: its child widgets, then its painted items.
+// The form: its child widgets that no panel holds (tree, Start, End), then the panels and the
+// labels that no panel holds. The boxes and labels of a panel are the panel's children.
 class ResultFormAccessible : public QAccessibleWidget {
   public:
     explicit ResultFormAccessible(ResultFormWidget* form) : QAccessibleWidget(form) {}
 
     ResultFormWidget* form() const { return static_cast<ResultFormWidget*>(widget()); }
 
-    int childCount() const override {
-        return QAccessibleWidget::childCount() + static_cast<int>(form()->items().size());
-    }
+    int childCount() const override { return static_cast<int>(children().size()); }
     QAccessibleInterface* child(int index) const override {
-        const int widgets = QAccessibleWidget::childCount();
-        if (index < widgets) {
-            return QAccessibleWidget::child(index);
-        }
-        const auto& items = form()->items();
-        const auto i = static_cast<size_t>(index - widgets);
-        return i < items.size() ? QAccessible::queryAccessibleInterface(items[i]) : nullptr;
+        const std::vector<QAccessibleInterface*> all = children();
+        return index >= 0 && static_cast<size_t>(index) < all.size()
+                   ? all[static_cast<size_t>(index)]
+                   : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const int index = QAccessibleWidget::indexOfChild(child);
-        if (index >= 0 || !child) {
-            return index;
-        }
-        const auto& items = form()->items();
-        for (size_t i = 0; i < items.size(); ++i) {
-            if (items[i] == child->object()) {
-                return QAccessibleWidget::childCount() + static_cast<int>(i);
+        const std::vector<QAccessibleInterface*> all = children();
+        for (size_t i = 0; child && i < all.size(); ++i) {
+            if (all[i]->object() == child->object()) {
+                return static_cast<int>(i);
             }
         }
         return -1;
     }
-    // A child widget at the point, else the painted item there (a label before its panel).
+    // A child widget at the point, else the painted item there (a label before its panel),
+    // through the panel that holds it.
     QAccessibleInterface* childAt(int x, int y) const override {
-        const int widgets = QAccessibleWidget::childCount();
-        for (int i = 0; i < widgets; ++i) {
-            QAccessibleInterface* widget = QAccessibleWidget::child(i);
-            if (widget && widget->isValid() && !widget->state().invisible &&
-                widget->rect().contains(x, y)) {
-                return widget;
+        for (QAccessibleInterface* c : children()) {
+            if (c->isValid() && !c->state().invisible && c->rect().contains(x, y) && c->object() &&
+                c->object()->isWidgetType()) {
+                return c;
             }
         }
         PaintedItem* item = form()->itemAt(form()->mapFromGlobal(QPoint(x, y)));
+        if (PaintedItem* panel = item ? form()->panelOf(item) : nullptr) {
+            item = panel;
+        }
+        if (!item) {
+            for (PaintedItem* p : form()->items()) {
+                if (p->kind() == PaintedItem::Kind::Panel && !p->isHidden() &&
+                    p->geometry().contains(form()->mapFromGlobal(QPoint(x, y)))) {
+                    item = p;
+                }
+            }
+        }
         return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    }
+
+  private:
+    std::vector<QAccessibleInterface*> children() const {
+        std::vector<QAccessibleInterface*> all;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* c = QAccessibleWidget::child(i);
+            if (c && !form()->panelOf(c->object())) {
+                all.push_back(c);
+            }
+        }
+        for (PaintedItem* item : form()->items()) {
+            if (!form()->panelOf(item)) {
+                all.push_back(QAccessible::queryAccessibleInterface(item));
+            }
+        }
+        return all;
     }
 };
 
@@ -143,6 +189,13 @@ void PaintedItem::setGeometry(const QRect& rect) {
     rect_ = rect;
 }
 
+void PaintedItem::addMember(QObject* member) {
+    members_.push_back(member);
+    if (auto* widget = qobject_cast<QWidget*>(member)) {
+        setAccessibleParent(widget, this);
+    }
+}
+
 void PaintedItem::setHidden(bool hidden) {
     if (hidden_ != hidden) {
         hidden_ = hidden;
@@ -167,6 +220,20 @@ PaintedItem* ResultFormWidget::addLabel(const QString& text, const QRect& rect) 
     items_.push_back(new PaintedItem(PaintedItem::Kind::Label, text, rect, this));
     update(rect);
     return items_.back();
+}
+
+PaintedItem* ResultFormWidget::panelOf(const QObject* member) const {
+    for (PaintedItem* item : items_) {
+        if (item->kind() != PaintedItem::Kind::Panel) {
+            continue;
+        }
+        for (const QObject* m : item->members()) {
+            if (m == member) {
+                return item;
+            }
+        }
+    }
+    return nullptr;
 }
 
 PaintedItem* ResultFormWidget::itemAt(const QPoint& pos) const {

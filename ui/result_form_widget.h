@@ -1,8 +1,9 @@
 // The result form's surface: it paints the five panels and the boxes' framed labels itself,
 // in one paint of opaque fills and text, instead of holding a widget for each. A painted
 // panel or label is a small object of its own (`PaintedItem`) with its text, place and What's
-// This text: context help finds it under the pointer, and the accessibility tree lists it as a
-// child of the form with its text as name, as it listed the widgets before.
+// This text: context help finds it under the pointer, and the accessibility tree lists it with
+// its text as name: a panel as a child of the form, a label and a box as children of their
+// panel.
 #pragma once
 
 #include <QObject>
@@ -38,12 +39,18 @@ class PaintedItem : public QObject {
     QString whatsThis() const { return whatsThis_; }
     void setWhatsThis(const QString& text) { whatsThis_ = text; }
 
+    // A panel's members, in reading order: its labels and boxes. For assistive technology
+    // they are the panel's children, so that a screen reader announces the panel with them.
+    void addMember(QObject* member);
+    const std::vector<QObject*>& members() const { return members_; }
+
   private:
     Kind kind_;
     QString text_;
     QRect rect_;
     QString whatsThis_;
     bool hidden_ = false;
+    std::vector<QObject*> members_;
 };
 
 class ResultFormWidget : public QWidget {
@@ -58,6 +65,8 @@ class ResultFormWidget : public QWidget {
     const std::vector<PaintedItem*>& items() const { return items_; }
     // The shown item under `pos` (form coordinates): a label before the panel it lies on.
     PaintedItem* itemAt(const QPoint& pos) const;
+    // The panel that holds a label or a box as a member; nullptr for none.
+    PaintedItem* panelOf(const QObject* member) const;
 
   protected:
     bool event(QEvent* event) override;

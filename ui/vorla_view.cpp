@@ -133,6 +133,9 @@ void CVorlaView::buildForm() {
             label->setHidden(true);
             edit->hide();
         }
+        // For assistive technology the label and the box are children of their panel.
+        panels_[spec.panel]->addMember(label);
+        panels_[spec.panel]->addMember(edit);
         boxes_.insert(toInt(spec.id), edit);
         labels_.insert(toInt(spec.id), label);
     }

@@ -487,35 +487,57 @@ class MainFrameTest : public QObject {
         }
         QVERIFY(!nameOf(shell.frame.view()->startButton()).isEmpty());
 
-        // The panels and the boxes' labels, which the form paints, are children of the form,
-        // named by their texts; the hidden box's label is invisible. A point finds its label.
+        // The panels, which the form paints, are children of the form; the boxes' labels, also
+        // painted, and the boxes are children of their panel, named by their texts, a label
+        // before its box; the hidden box's label is invisible. A point finds the panel there,
+        // and in the panel its label.
         ui::CVorlaView* view = shell.frame.view();
         QAccessibleInterface* form = QAccessible::queryAccessibleInterface(view->form());
-        QStringList labels, panels, expectedLabels, expectedPanels;
+        QStringList labels, boxes, panels, expectedLabels, expectedBoxes, expectedPanels;
         for (int i = 0; i < form->childCount(); ++i) {
             QAccessibleInterface* child = form->child(i);
             QVERIFY(child);
             QCOMPARE(form->indexOfChild(child), i);
             QCOMPARE(child->parent(), form);
-            if (child->role() == QAccessible::StaticText && !child->state().invisible) {
-                labels << child->text(QAccessible::Name);
-            } else if (child->role() == QAccessible::Grouping) {
-                panels << child->text(QAccessible::Name);
+            QVERIFY(child->role() != QAccessible::StaticText &&
+                    child->role() != QAccessible::EditableText);
+            if (child->role() != QAccessible::Grouping) {
+                continue;
             }
-        }
-        for (const BoxRow& b : kResultBoxes) {
-            if (b.id != kHiddenBox) {
-                expectedLabels << testing::qs(b.label);
+            panels << child->text(QAccessible::Name);
+            for (int j = 0; j < child->childCount(); ++j) {
+                QAccessibleInterface* member = child->child(j);
+                QVERIFY(member);
+                QCOMPARE(child->indexOfChild(member), j);
+                QCOMPARE(member->parent(), child);
+                if (member->role() == QAccessible::StaticText && !member->state().invisible) {
+                    labels << member->text(QAccessible::Name);
+                } else if (member->role() == QAccessible::EditableText) {
+                    boxes << member->text(QAccessible::Name);
+                }
             }
         }
         for (const PanelRow& p : kResultPanels) {
             expectedPanels << testing::qs(p.title);
+            for (const BoxRow& b : kResultBoxes) {
+                if (&kResultPanels[b.panel] != &p) {
+                    continue;
+                }
+                if (b.id != kHiddenBox) {
+                    expectedLabels << testing::qs(b.label);
+                }
+                expectedBoxes << testing::qs(p.title) + QStringLiteral(" ") + testing::qs(b.label);
+            }
         }
         QCOMPARE(labels, expectedLabels);
+        QCOMPARE(boxes, expectedBoxes);
         QCOMPARE(panels, expectedPanels);
         view->ensureWidgetVisible(view->box(1001));
         const QPoint label = view->form()->mapToGlobal(view->boxLabel(1001)->geometry().center());
-        QAccessibleInterface* at = form->childAt(label.x(), label.y());
+        QAccessibleInterface* panel = form->childAt(label.x(), label.y());
+        QVERIFY(panel);
+        QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("中性化速度係数"));
+        QAccessibleInterface* at = panel->childAt(label.x(), label.y());
         QVERIFY(at);
         QCOMPARE(at->text(QAccessible::Name), QStringLiteral("αd　設計値"));
         QCOMPARE(at->rect().center(), label);
