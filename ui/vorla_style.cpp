@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -42,6 +43,49 @@ void dottedVertical(QPainter* painter, int x, int y1, int y2) {
     for (int y = y1; y <= y2; y += 2) {
         painter->drawPoint(x, y);
     }
+}
+
+// Fusion's outline colours.
+QColor outlineOf(const QPalette& palette) {
+    return palette.window().color().darker(140);
+}
+QColor highlightedOutlineOf(const QPalette& palette) {
+    QColor c = palette.highlight().color().darker(125);
+    if (c.value() > 160) {
+        c.setHsl(c.hue(), c.saturation(), 160);
+    }
+    return c;
+}
+
+// `over` laid on `under` with `alpha` of 255: the opaque colour a translucent one leaves.
+QColor blended(const QColor& over, const QColor& under, int alpha) {
+    const auto mix = [alpha](int a, int b) { return b + (a - b) * alpha / 255; };
+    return QColor(mix(over.red(), under.red()), mix(over.green(), under.green()),
+                  mix(over.blue(), under.blue()));
+}
+
+// A one-pixel ring inside `r` in `colour`, its corner pixels left out and the pixels next to
+// them at half strength over `under`: Fusion's rounded outline without antialiased curves.
+void drawRing(QPainter* painter, const QRect& r, const QColor& colour, const QColor& under) {
+    if (r.width() < 4 || r.height() < 4) {
+        return;
+    }
+    painter->fillRect(QRect(r.left() + 2, r.top(), r.width() - 4, 1), colour);
+    painter->fillRect(QRect(r.left() + 2, r.bottom(), r.width() - 4, 1), colour);
+    painter->fillRect(QRect(r.left(), r.top() + 2, 1, r.height() - 4), colour);
+    painter->fillRect(QRect(r.right(), r.top() + 2, 1, r.height() - 4), colour);
+    const QColor soft = blended(colour, under, 128);
+    for (const QPoint& p : {QPoint(r.left() + 1, r.top()), QPoint(r.left(), r.top() + 1),
+                            QPoint(r.right() - 1, r.top()), QPoint(r.right(), r.top() + 1),
+                            QPoint(r.left() + 1, r.bottom()), QPoint(r.left(), r.bottom() - 1),
+                            QPoint(r.right() - 1, r.bottom()), QPoint(r.right(), r.bottom() - 1)}) {
+        painter->fillRect(QRect(p, QSize(1, 1)), soft);
+    }
+}
+
+bool isInsideSpinOrCombo(const QWidget* widget) {
+    const QWidget* parent = widget ? widget->parentWidget() : nullptr;
+    return parent && (parent->inherits("QAbstractSpinBox") || parent->inherits("QComboBox"));
 }
 
 } // namespace
@@ -101,15 +145,21 @@ void VorlaStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         drawBranchLines(option, painter);
         return;
     }
-    if (element == PE_PanelLineEdit && hasReadOnlyLook(widget)) {
+    if (element == PE_PanelLineEdit && !isInsideSpinOrCombo(widget)) {
         QStyleOptionFrame frame;
         if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
             frame = *f;
         } else {
             frame.QStyleOption::operator=(*option);
         }
-        frame.palette.setBrush(QPalette::Base, option->palette.brush(QPalette::Window));
-        QProxyStyle::drawPrimitive(element, &frame, painter, widget);
+        if (hasReadOnlyLook(widget)) {
+            frame.palette.setBrush(QPalette::Base, option->palette.brush(QPalette::Window));
+        }
+        drawFlatLineEdit(&frame, painter);
+        return;
+    }
+    if (element == PE_FrameLineEdit) {
+        drawFlatLineEditFrame(option, painter);
         return;
     }
     if (element == PE_FrameGroupBox) {
@@ -135,6 +185,52 @@ void VorlaStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
         }
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+void VorlaStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const {
+    const auto* bar = qstyleoption_cast<const QStyleOptionToolBar*>(option);
+    if (element == CE_ToolBar && bar && bar->toolBarArea == Qt::TopToolBarArea &&
+        (option->state & State_Horizontal) && widget &&
+        qobject_cast<const QMainWindow*>(widget->parentWidget())) {
+        drawFlatToolBar(bar, painter);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+// Fusion's main window tool bar, row by row in opaque colours: its gradient from a little
+// lighter than the window down to the window's colour, the light line at the top, and at the
+// bottom a light line under a dark one (the last line of bars) or one dark line. Fusion draws
+// the lines translucent, which Qt blends over its thread pool for a bar as wide as the window.
+void VorlaStyle::drawFlatToolBar(const QStyleOptionToolBar* option, QPainter* painter) const {
+    const QRect r = option->rect;
+    const QColor window = option->palette.window().color();
+    const QColor top = window.lighter(104);
+    const int rows = r.height();
+    const auto rowColour = [&](int row) {
+        const int t = rows > 1 ? 255 * row / (rows - 1) : 255;
+        return blended(window, top, t);
+    };
+    for (int row = 0; row < rows; ++row) {
+        painter->fillRect(QRect(r.left(), r.top() + row, r.width(), 1), rowColour(row));
+    }
+    const QColor light(255, 255, 255);
+    const QColor dark(0, 0, 0);
+    const auto line = [&](int row, const QColor& colour, int alpha) {
+        if (row >= 0 && row < rows) {
+            painter->fillRect(QRect(r.left(), r.top() + row, r.width(), 1),
+                              blended(colour, rowColour(row), alpha));
+        }
+    };
+    if (option->positionOfLine == QStyleOptionToolBar::End ||
+        option->positionOfLine == QStyleOptionToolBar::OnlyOne) {
+        line(rows - 1, light, 90);
+        line(rows - 2, dark, 60);
+    } else {
+        line(rows - 1, dark, 60);
+    }
+    line(0, light, 90);
 }
 
 QRect VorlaStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
@@ -191,6 +287,31 @@ QIcon VorlaStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
         own = images("toolbar-ext-v", {5, 10, 20});
     }
     return own.isNull() ? QProxyStyle::standardIcon(icon, option, widget) : own;
+}
+
+// A line edit's panel: its base colour inside the frame, then the frame.
+void VorlaStyle::drawFlatLineEdit(const QStyleOptionFrame* option, QPainter* painter) const {
+    painter->fillRect(option->rect.adjusted(1, 1, -1, -1), option->palette.base());
+    if (option->lineWidth > 0) {
+        proxy()->drawPrimitive(PE_FrameLineEdit, option, painter);
+    }
+}
+
+// Fusion's line edit frame in opaque colours: the outline (the highlight's while focused, with
+// a soft inner ring) and the faint shadow under its top edge.
+void VorlaStyle::drawFlatLineEditFrame(const QStyleOption* option, QPainter* painter) const {
+    const QRect r = option->rect;
+    const QColor window = option->palette.window().color();
+    const QColor base = option->palette.base().color();
+    const bool focus = option->state & State_HasFocus;
+    const QColor outline =
+        focus ? highlightedOutlineOf(option->palette) : outlineOf(option->palette);
+    drawRing(painter, r, outline, window);
+    if (focus) {
+        drawRing(painter, r.adjusted(1, 1, -1, -1), blended(outline, base, 40), base);
+    }
+    painter->fillRect(QRect(r.left() + 2, r.top() + 1, r.width() - 4, 1),
+                      blended(Qt::black, base, 18));
 }
 
 void VorlaStyle::drawFlatScrollBar(const QStyleOptionSlider* option, QPainter* painter,

@@ -16,7 +16,9 @@
 #include <QRect>
 #include <QString>
 
+class QStyleOptionFrame;
 class QStyleOptionSlider;
+class QStyleOptionToolBar;
 
 namespace vorla::ui {
 
@@ -29,6 +31,8 @@ class VorlaStyle : public QProxyStyle {
                        const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
     // Fusion's, remembered for group boxes: Fusion measures the title's text for each part
     // asked, and a form's layout and paint ask many times for the same.
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
@@ -49,6 +53,9 @@ class VorlaStyle : public QProxyStyle {
     mutable QHash<QString, QRect> groupBoxRects_;
 
     void drawBranchLines(const QStyleOption* option, QPainter* painter) const;
+    void drawFlatToolBar(const QStyleOptionToolBar* option, QPainter* painter) const;
+    void drawFlatLineEdit(const QStyleOptionFrame* option, QPainter* painter) const;
+    void drawFlatLineEditFrame(const QStyleOption* option, QPainter* painter) const;
     void drawFlatScrollBar(const QStyleOptionSlider* option, QPainter* painter,
                            const QWidget* widget) const;
 };

@@ -141,6 +141,10 @@ void CVorlaView::buildForm() {
     }
     layoutForm();
     setWidget(form_);
+    // The window's colour under the form is the main window's own fill: neither the form nor
+    // the viewport fills it again (three fills of the whole form area on every first paint).
+    form_->setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
 }
 
 void CVorlaView::layoutForm() {
