@@ -19,7 +19,7 @@ struct HelpTopic {
     int level;              // 0 top level, 1 under the topic before it
 };
 
-inline constexpr std::array<HelpTopic, 17> kHelpTopics{{
+inline constexpr std::array<HelpTopic, 18> kHelpTopics{{
     {"index.html", "Vorla ヘルプ", 0},
     {"procedure.html", "照査の手順", 0},
     {"select_method.html", "照査方法・項目の選択", 1},
@@ -37,6 +37,7 @@ inline constexpr std::array<HelpTopic, 17> kHelpTopics{{
     {"calc_sheet.html", "計算書", 0},
     {"commands.html", "メニュー・ツールバー・キー", 0},
     {"files.html", "ファイルと印刷", 0},
+    {"exercise_data.html", "演習データと画面なしの照査", 0},
 }};
 
 // The address of a help page ("carbonation.html", "result_form.html#panel0").

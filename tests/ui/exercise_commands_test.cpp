@@ -252,6 +252,16 @@ class ExerciseCommandsTest : public QObject {
         }
         QCOMPARE(shell.frame.view()->box(Box::Cover)->text(), QString::number(before.cover));
         QVERIFY(shell.messages.log.isEmpty());
+        QVERIFY(!shell.frame.exercise().isChanged());
+
+        // Saved again after the open: the same bytes but for the time written.
+        const QString again = dir.filePath(QStringLiteral("again.vorla.json"));
+        QVERIFY(shell.frame.exercise().saveTo(again));
+        QFile first(file), second(again);
+        QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+        const QByteArray a = first.readAll(), b = second.readAll();
+        QVERIFY(a.contains("\"written\""));
+        QCOMPARE(withoutStamp(b), withoutStamp(a));
     }
 
     void recentFilesAndTheChangeQuestion() {
