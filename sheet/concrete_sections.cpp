@@ -208,6 +208,15 @@ void writeDynModulus(SectionWriter& w) {
     w.input("γ_{p}", "E_{p}の精度に関する安全係数", Box::GammaPFreeze, r.gammaPFreeze);
     w.input("E_{k}", "相対動弾性係数の特性値", kNoBox, r.modK, "%");
     const std::string gammaP = w.shown(Box::GammaPFreeze, r.gammaPFreeze);
+    static constexpr std::array<const char*, 3> kCases{
+        "凍結融解試験を行い、相対動弾性係数の予測値が分かっている場合",
+        "凍結融解作用条件が試験と同程度で、標準の材料を選定し空気量が4-7%である場合",
+        "上記以外の場合",
+    };
+    const int chosen = r.modPredictionCase;
+    w.text("", "予測値の求め方",
+           chosen >= 0 && chosen <= 1 ? kCases[static_cast<std::size_t>(chosen)] : kCases[2], "",
+           "");
     switch (r.modPredictionCase) {
     case 0:
         w.input("E_{p}", "相対動弾性係数の予測値（凍結融解試験による）", Box::ModP, r.modP, "%");
