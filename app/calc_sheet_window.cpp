@@ -20,6 +20,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolBar>
 
@@ -102,7 +103,11 @@ SheetHeading CCalcSheetWindow::heading() const {
 }
 
 void CCalcSheetWindow::refresh() {
+    // The reader keeps their place when a run ends.
+    QScrollBar* bar = browser_->verticalScrollBar();
+    const int position = bar->value();
     browser_->setHtml(calcSheetHtml(sheet(), heading()));
+    bar->setValue(position);
 }
 
 void CCalcSheetWindow::copyAll() {
