@@ -5,6 +5,7 @@
 #include "app/about_dlg.h"
 #include "app/app_icons.h"
 #include "app/calc_sheet_window.h"
+#include "app/chart_sheet_figures.h"
 #include "app/commands.h"
 #include "app/exercise_file.h"
 #include "app/exercise_session.h"
@@ -635,6 +636,7 @@ CCalcSheetWindow& CMainFrame::calcSheetInstance() {
     if (!sheet_) {
         sheet_ = new CCalcSheetWindow(
             *view_, [this] { return doc_->title(); }, this);
+        sheet_->setFigures(chartSheetFigures(view_->record()));
     }
     return *sheet_;
 }

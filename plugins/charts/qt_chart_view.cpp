@@ -85,13 +85,16 @@ double tickStep(double range) {
     return 10.0 * scale;
 }
 
-QValueAxis* valueAxis(const ChartAxis& spec) {
-    auto* axis = new QValueAxis;
+void setValueAxis(QValueAxis* axis, const ChartAxis& spec) {
     axis->setRange(spec.min, spec.max);
     axis->setTitleText(qs(spec.title));
+    axis->setTickInterval(tickStep(spec.max - spec.min));
+}
+
+QValueAxis* valueAxis() {
+    auto* axis = new QValueAxis;
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0.0);
-    axis->setTickInterval(tickStep(spec.max - spec.min));
     axis->setLabelFormat(QStringLiteral("%.4g"));
     axis->setMinorTickCount(1);
     return axis;
@@ -99,15 +102,22 @@ QValueAxis* valueAxis(const ChartAxis& spec) {
 
 QAbstractAxis* yAxisOf(const ChartAxis& spec) {
     if (!spec.logarithmic) {
-        return valueAxis(spec);
+        return valueAxis();
     }
     auto* axis = new QLogValueAxis;
     axis->setBase(10.0);
-    axis->setRange(spec.min, spec.max);
-    axis->setTitleText(qs(spec.title));
     axis->setLabelFormat(QStringLiteral("%.0e"));
     axis->setMinorTickCount(8);
     return axis;
+}
+
+void setYAxis(QAbstractAxis* axis, const ChartAxis& spec) {
+    if (auto* log = qobject_cast<QLogValueAxis*>(axis)) {
+        log->setRange(spec.min, spec.max);
+        log->setTitleText(qs(spec.title));
+    } else if (auto* linear = qobject_cast<QValueAxis*>(axis)) {
+        setValueAxis(linear, spec);
+    }
 }
 
 QString valueText(double v) {
@@ -118,73 +128,48 @@ void showTip(const QString& text) {
     QToolTip::showText(QCursor::pos(), text);
 }
 
-void addCurves(QChart* chart, const Chart& c, QAbstractAxis* x, QAbstractAxis* y) {
-    const QString xTitle = qs(c.xAxis.title);
-    const QString yTitle = qs(c.yAxis.title);
-    auto attach = [&](QLineSeries* series) {
-        chart->addSeries(series);
-        series->attachAxis(x);
-        series->attachAxis(y);
-    };
-    for (const ChartCurve& curve : c.curves) {
-        auto* series = new QLineSeries;
-        series->setName(qs(curve.name));
-        series->setPen(curvePen(curve.role));
-        QList<QPointF> points;
-        points.reserve(static_cast<qsizetype>(curve.points.size()));
-        for (const ChartPoint& p : curve.points) {
-            points.append(QPointF(p.x, p.y));
-        }
-        series->replace(points);
-        const QString name = series->name();
-        QObject::connect(series, &QLineSeries::hovered, series,
-                         [name, xTitle, yTitle](const QPointF& p, bool on) {
-                             if (on) {
-                                 showTip(name + QStringLiteral("\n") + xTitle +
-                                         QStringLiteral(" = ") + valueText(p.x()) +
-                                         QStringLiteral("\n") + yTitle + QStringLiteral(" = ") +
-                                         valueText(p.y()));
-                             }
-                         });
-        attach(series);
-    }
-    for (const ChartLine& line : c.lines) {
-        auto* series = new QLineSeries;
-        series->setName(qs(line.name));
-        series->setPen(linePen(line.role));
-        if (line.vertical) {
-            series->append(line.value, c.yAxis.min);
-            series->append(line.value, c.yAxis.max);
-        } else {
-            series->append(c.xAxis.min, line.value);
-            series->append(c.xAxis.max, line.value);
-        }
-        const QString name = series->name();
-        QObject::connect(series, &QLineSeries::hovered, series, [name](const QPointF&, bool on) {
-            if (on) {
-                showTip(name);
-            }
-        });
-        attach(series);
-    }
+QString axisTitle(QChart* chart, Qt::Orientation orientation) {
+    const QList<QAbstractAxis*> axes = chart->axes(orientation);
+    return axes.isEmpty() ? QString() : axes.first()->titleText();
 }
 
-void addBars(QChart* chart, const Chart& c, QAbstractAxis* y) {
-    auto* series = new QBarSeries;
-    for (const ChartBar& bar : c.bars) {
-        auto* set = new QBarSet(qs(bar.label));
-        set->append(bar.value);
-        set->setBrush(barBrush(bar.role));
-        set->setPen(bar.role == BarRole::Governing ? QPen(kBlack, 3.0) : QPen(kBlack, 0.8));
-        set->setLabelColor(kBlack);
-        const QString tip = set->label() + QStringLiteral(" = ") + valueText(bar.value);
-        QObject::connect(set, &QBarSet::hovered, set, [tip](bool on, int) {
-            if (on) {
-                showTip(tip);
+// One more line series of a chart of curves, with a tool tip that reads the values as they
+// are when the pointer is on it (a curve gives its point, a line its name).
+QLineSeries* addLineSeries(QChart* chart) {
+    auto* series = new QLineSeries;
+    QObject::connect(
+        series, &QLineSeries::hovered, series, [series, chart](const QPointF& p, bool on) {
+            if (!on) {
+                return;
             }
+            QString tip = series->name();
+            if (series->property("curve").toBool()) {
+                tip += QStringLiteral("\n") + axisTitle(chart, Qt::Horizontal) +
+                       QStringLiteral(" = ") + valueText(p.x()) + QStringLiteral("\n") +
+                       axisTitle(chart, Qt::Vertical) + QStringLiteral(" = ") + valueText(p.y());
+            }
+            showTip(tip);
         });
-        series->append(set);
-    }
+    chart->addSeries(series);
+    series->attachAxis(chart->axes(Qt::Horizontal).first());
+    series->attachAxis(chart->axes(Qt::Vertical).first());
+    return series;
+}
+
+QBarSet* newBarSet() {
+    auto* set = new QBarSet(QString());
+    set->append(0.0);
+    set->setLabelColor(kBlack);
+    QObject::connect(set, &QBarSet::hovered, set, [set](bool on, int) {
+        if (on) {
+            showTip(set->label() + QStringLiteral(" = ") + valueText(set->at(0)));
+        }
+    });
+    return set;
+}
+
+void addBarSeries(QChart* chart, QAbstractAxis* y) {
+    auto* series = new QBarSeries;
     series->setLabelsVisible(true);
     series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     series->setLabelsFormat(QStringLiteral("@value"));
@@ -192,15 +177,88 @@ void addBars(QChart* chart, const Chart& c, QAbstractAxis* y) {
     series->setBarWidth(0.8);
     chart->addSeries(series);
     auto* categories = new QBarCategoryAxis;
-    categories->append(qs(c.title));
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
     series->attachAxis(y);
 }
 
+// A chart of the same kind and axis can take the other's values: a chart keeps its kind and
+// its axis whatever the record holds, so the view makes its chart once.
+bool sameShape(const Chart& a, const Chart& b) {
+    return a.kind == b.kind && a.yAxis.logarithmic == b.yAxis.logarithmic;
+}
+
+void fillLine(QChart* chart, QLineSeries* line, const QString& name, const QPen& pen, bool curve,
+              const QList<QPointF>& points) {
+    line->setName(name);
+    line->setPen(pen);
+    line->setProperty("curve", curve);
+    line->replace(points);
+    line->setVisible(true);
+    for (QLegendMarker* m : chart->legend()->markers(line)) {
+        m->setVisible(true);
+    }
+}
+
+// Puts the values of c into a chart of its shape: titles, ranges, names, pens and points; the
+// series it has too many are hidden, those it lacks are added.
+void fillChart(QChart* chart, const Chart& c) {
+    chart->setTitle(qs(c.title));
+    setYAxis(chart->axes(Qt::Vertical).first(), c.yAxis);
+    QList<QAbstractSeries*> series = chart->series();
+    if (c.kind == ChartKind::Curves) {
+        setValueAxis(static_cast<QValueAxis*>(chart->axes(Qt::Horizontal).first()), c.xAxis);
+        const auto needed = static_cast<qsizetype>(c.curves.size() + c.lines.size());
+        while (series.size() < needed) {
+            series.append(addLineSeries(chart));
+        }
+        qsizetype i = 0;
+        for (const ChartCurve& curve : c.curves) {
+            QList<QPointF> points;
+            points.reserve(static_cast<qsizetype>(curve.points.size()));
+            for (const ChartPoint& p : curve.points) {
+                points.append(QPointF(p.x, p.y));
+            }
+            fillLine(chart, static_cast<QLineSeries*>(series[i++]), qs(curve.name),
+                     curvePen(curve.role), true, points);
+        }
+        for (const ChartLine& l : c.lines) {
+            const QList<QPointF> ends =
+                l.vertical ? QList<QPointF>{{l.value, c.yAxis.min}, {l.value, c.yAxis.max}}
+                           : QList<QPointF>{{c.xAxis.min, l.value}, {c.xAxis.max, l.value}};
+            fillLine(chart, static_cast<QLineSeries*>(series[i++]), qs(l.name), linePen(l.role),
+                     false, ends);
+        }
+        for (; i < series.size(); ++i) {
+            series[i]->setVisible(false);
+            for (QLegendMarker* m : chart->legend()->markers(series[i])) {
+                m->setVisible(false);
+            }
+        }
+        return;
+    }
+    auto* categories = static_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).first());
+    categories->setCategories({qs(c.title)});
+    auto* bars = static_cast<QBarSeries*>(series.first());
+    while (bars->count() > static_cast<int>(c.bars.size())) {
+        bars->remove(bars->barSets().last());
+    }
+    while (bars->count() < static_cast<int>(c.bars.size())) {
+        bars->append(newBarSet());
+    }
+    const QList<QBarSet*> sets = bars->barSets();
+    for (std::size_t i = 0; i < c.bars.size(); ++i) {
+        const ChartBar& bar = c.bars[i];
+        QBarSet* set = sets[static_cast<qsizetype>(i)];
+        set->setLabel(qs(bar.label));
+        set->replace(0, bar.value);
+        set->setBrush(barBrush(bar.role));
+        set->setPen(bar.role == BarRole::Governing ? QPen(kBlack, 3.0) : QPen(kBlack, 0.8));
+    }
+}
+
 QChart* buildChart(const Chart& c) {
     auto* chart = new QChart;
-    chart->setTitle(qs(c.title));
     QFont title = chart->titleFont();
     title.setPointSizeF(title.pointSizeF() * 1.25);
     title.setBold(true);
@@ -214,12 +272,11 @@ QChart* buildChart(const Chart& c) {
     QAbstractAxis* y = yAxisOf(c.yAxis);
     chart->addAxis(y, Qt::AlignLeft);
     if (c.kind == ChartKind::Curves) {
-        QValueAxis* x = valueAxis(c.xAxis);
-        chart->addAxis(x, Qt::AlignBottom);
-        addCurves(chart, c, x, y);
+        chart->addAxis(valueAxis(), Qt::AlignBottom);
     } else {
-        addBars(chart, c, y);
+        addBarSeries(chart, y);
     }
+    fillChart(chart, c);
     return chart;
 }
 
@@ -238,9 +295,16 @@ QtChartView::QtChartView(QWidget* parent) : ChartCanvas(parent) {
 QtChartView::~QtChartView() = default;
 
 void QtChartView::setChart(const Chart& chart) {
-    QChart* old = view_->chart();
-    view_->setChart(buildChart(chart));
-    delete old; // the view gives up the chart it had without deleting it
+    // A chart of the same shape takes the new values in place, which is several times quicker
+    // than a new chart with its axes, series and legend.
+    if (shown_ && sameShape(*shown_, chart)) {
+        fillChart(view_->chart(), chart);
+    } else {
+        QChart* old = view_->chart();
+        view_->setChart(buildChart(chart));
+        delete old; // the view gives up the chart it had without deleting it
+    }
+    shown_ = chart;
     view_->setAccessibleName(qs(chart.title));
 }
 

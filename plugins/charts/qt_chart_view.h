@@ -5,6 +5,8 @@
 
 #include "ui/chart_backend.h"
 
+#include <optional>
+
 class QChart;
 class QChartView;
 
@@ -26,6 +28,7 @@ class QtChartView final : public ui::ChartCanvas {
 
   private:
     QChartView* view_ = nullptr;
+    std::optional<Chart> shown_; // the chart the view shows
 };
 
 } // namespace vorla::charts_plugin

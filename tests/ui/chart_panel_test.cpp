@@ -2,6 +2,7 @@
 // toggle in the View menu and on the tool bar kept in the settings, the charts following a run
 // step by step and New, the carbonation chart's curves and limit lines after the typical run,
 // every chart after the all-items runs, and the PNG and SVG export.
+#include "app/calc_sheet_window.h"
 #include "app/commands.h"
 #include "app/main_frame.h"
 #include "charts/verification_charts.h"
@@ -21,6 +22,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProcess>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -37,7 +39,9 @@ QStringList seriesNames(ui::ChartPanel* panel, ChartId id) {
     auto* view = panel->canvas(id)->findChild<QChartView*>();
     if (view && view->chart()) {
         for (QAbstractSeries* s : view->chart()->series()) {
-            names << s->name();
+            if (s->isVisible()) {
+                names << s->name();
+            }
         }
     }
     return names;
@@ -272,6 +276,38 @@ class ChartPanelTest : public QObject {
         QVERIFY(!panel->exportPng(ChartId::CarbonationDepth,
                                   dir.filePath(QStringLiteral("missing/folder/x.png")), &error));
         QVERIFY(error.contains(QStringLiteral("missing/folder")));
+    }
+
+    // The calculation sheet's PDF carries each item's charts after its section, as vector
+    // graphics: the charts' own texts are there and no image is.
+    void sheetPdfHasTheChartsAsVectors() {
+        testing::Shell shell;
+        shell.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        runOnTheForm(shell.frame, testing::allFourRun(0));
+        shell.frame.action(app::kViewCalcSheet)->trigger();
+        app::CCalcSheetWindow* sheet = shell.frame.calcSheetWindow();
+        QVERIFY(sheet);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+        QVERIFY(sheet->exportPdf(pdf));
+        sheet->close();
+
+        QProcess images;
+        images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        QVERIFY(images.waitForFinished(60000));
+        const QStringList rows =
+            QString::fromUtf8(images.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 2); // the column titles and their rule: no image in the file
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString& axis : {QStringLiteral("経過年数"), QStringLiteral("表面からの深さ"),
+                                    QStringLiteral("相対動弾性係数 E"),
+                                    QStringLiteral("透水係数 K"), QStringLiteral("圧縮強度 f'c")}) {
+            QVERIFY2(words.contains(axis), qPrintable(axis));
+        }
     }
 
   private:
