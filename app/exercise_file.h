@@ -37,6 +37,11 @@ struct ExerciseReading {
     QString error; // when there is no data: what is wrong, with the file's name and the field
 };
 
+// True for a name that ends in .vorla.json (in any case).
+inline bool isExerciseFileName(const QString& path) {
+    return path.endsWith(QLatin1String(kExerciseSuffix), Qt::CaseInsensitive);
+}
+
 // The file's text for a record. `written` is given so that the same record at the same time
 // gives the same bytes.
 QByteArray exerciseText(const VerificationRecord& record, const QDateTime& written);

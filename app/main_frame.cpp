@@ -458,13 +458,20 @@ bool CMainFrame::openDocumentFile(const QString& path) {
     return true;
 }
 
+bool CMainFrame::openFile(const QString& path) {
+    if (isExerciseFileName(path)) {
+        return exercise_->maySaveChanges() && exercise_->openFrom(path);
+    }
+    return openDocumentFile(path);
+}
+
 void CMainFrame::openRecentFile(int index) {
     if (index < 0 || index >= profile_.recentFiles.size()) {
         return;
     }
     const QString path = profile_.recentFiles[index];
     // The recent files hold documents and exercise files alike; the name tells which.
-    const bool isExercise = path.endsWith(QLatin1String(kExerciseSuffix), Qt::CaseInsensitive);
+    const bool isExercise = isExerciseFileName(path);
     if (isExercise && !exercise_->maySaveChanges()) {
         return; // cancelled: the entry stays
     }
@@ -500,7 +507,7 @@ bool CMainFrame::fileSaveAs() {
 void CMainFrame::openDroppedFiles(const QList<QUrl>& urls) {
     // One document at a time: each file is opened in turn and the last one stays open.
     for (const QUrl& url : urls) {
-        openDocumentFile(url.toLocalFile());
+        openFile(url.toLocalFile());
     }
 }
 
@@ -520,7 +527,7 @@ void CMainFrame::openPendingFiles() {
     }
     const QStringList files = std::exchange(pendingFiles_, {});
     for (const QString& file : files) {
-        openDocumentFile(file);
+        openFile(file);
     }
     if (isMinimized()) {
         showMaximized();

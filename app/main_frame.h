@@ -69,6 +69,9 @@ class CMainFrame : public QMainWindow {
     void fileOpen();
     // Opens a file as Open does after its dialog; false (with the message shown) on failure.
     bool openDocumentFile(const QString& path);
+    // A file from the command line, a second start or a drop: an exercise file by its
+    // extension (after the change question), else a document as Open opens it.
+    bool openFile(const QString& path);
     bool fileSave();
     bool fileSaveAs();
     void filePrint();

@@ -92,7 +92,7 @@ bool processShellCommand(CMainFrame& frame, const ShellCommand& command) {
     case ShellCommand::FileOpen: {
         bool opened = false;
         for (const QString& file : command.files) {
-            opened = frame.openDocumentFile(file) || opened;
+            opened = frame.openFile(file) || opened;
         }
         return opened;
     }

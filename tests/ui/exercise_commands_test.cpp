@@ -6,6 +6,7 @@
 #include "app/exercise_file.h"
 #include "app/exercise_session.h"
 #include "app/main_frame.h"
+#include "app/vorla_doc.h"
 #include "sequencing/result_boxes.h"
 #include "shell_test_support.h"
 #include "ui/step_dialog.h"
@@ -16,6 +17,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -316,6 +318,30 @@ class ExerciseCommandsTest : public QObject {
         }
         QVERIFY(!shell.frame.recentFiles().contains(other));
         QCOMPARE(shell.messages.log.size(), 1);
+    }
+
+    // Dropped on the window (as handed over by the command line or a second start), an
+    // exercise file opens as an exercise; a document next to it still opens as a document.
+    void droppedExerciseFileOpensAsAnExercise() {
+        Shell shell;
+        shell.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QTemporaryDir dir;
+        const QString exercise = dir.filePath(QStringLiteral("d.vorla.json"));
+        const QString document = dir.filePath(QStringLiteral("d.vrl"));
+        QVERIFY(app::saveExerciseFile(exercise, validOther(), nullptr));
+        QFile(document).open(QIODevice::WriteOnly);
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(document), QUrl::fromLocalFile(exercise)});
+        const QPoint at(20, 20);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&shell.frame, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&shell.frame, &drop);
+        QCOMPARE(shell.frame.view()->record().cover, 77);
+        QCOMPARE(shell.frame.windowTitle(), QStringLiteral("Vorla - d.vorla.json"));
+        QCOMPARE(shell.frame.document()->title(), QStringLiteral("d.vrl"));
+        QCOMPARE(shell.frame.recentFiles(), (QStringList{exercise, document}));
     }
 
     void closingAsksOnlyForAChangedOpenExercise() {
