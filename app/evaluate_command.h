@@ -5,7 +5,7 @@
 // writes every box the runs wrote. It creates no GUI object and needs no display.
 #pragma once
 
-#include "sequencing/headless_run.h"
+#include "procedure/headless_run.h"
 
 #include <QByteArray>
 #include <QCommandLineParser>

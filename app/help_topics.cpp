@@ -100,38 +100,17 @@ QUrl helpUrl(const QString& page) {
 }
 
 QString helpPageOfStep(StepIndex step) {
+    if (const StepRow* row = stepRow(step)) {
+        return qs(row->helpPage);
+    }
     switch (step) {
-    case StepIndex::SelectMethod:
-        return QStringLiteral("select_method.html");
     case StepIndex::Chapter2:
         return QStringLiteral("procedure.html#chapter2");
     case StepIndex::Section64:
         return QStringLiteral("procedure.html#section64");
-    case StepIndex::CommonItems:
-        return QStringLiteral("common_items.html");
-    case StepIndex::Carbonation:
-        return QStringLiteral("carbonation.html");
-    case StepIndex::Chloride:
-        return QStringLiteral("chloride.html");
-    case StepIndex::FreezeThaw:
-        return QStringLiteral("freeze_thaw.html");
-    case StepIndex::Watertight:
-        return QStringLiteral("watertight.html");
-    case StepIndex::Strength:
-        return QStringLiteral("strength.html");
-    case StepIndex::CarbRate:
-        return QStringLiteral("carb_rate.html");
-    case StepIndex::Diffusion:
-        return QStringLiteral("diffusion.html");
-    case StepIndex::DynModulus:
-        return QStringLiteral("dyn_modulus.html");
-    case StepIndex::Permeability:
-        return QStringLiteral("permeability.html");
-    case StepIndex::Root:
-    case StepIndex::Finish:
-        break;
+    default:
+        return QStringLiteral("procedure.html");
     }
-    return QStringLiteral("procedure.html");
 }
 
 QString helpPageOfBox(Box box) {

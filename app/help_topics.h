@@ -2,6 +2,7 @@
 // command, and the short texts that context help mode shows for the main window's controls.
 #pragma once
 
+#include "procedure/step_registry.h"
 #include "sequencing/result_boxes.h"
 #include "sequencing/step_index.h"
 
@@ -9,6 +10,7 @@
 #include <QUrl>
 
 #include <array>
+#include <iterator>
 #include <string_view>
 
 namespace vorla::app {
@@ -19,26 +21,36 @@ struct HelpTopic {
     int level;              // 0 top level, 1 under the topic before it
 };
 
-inline constexpr std::array<HelpTopic, 18> kHelpTopics{{
+// The contents: the program and its procedure, each step's page in the step order (from the
+// step registry), then the pages after the steps.
+inline constexpr HelpTopic kTopicsBeforeSteps[] = {
     {"index.html", "Vorla ヘルプ", 0},
     {"procedure.html", "照査の手順", 0},
-    {"select_method.html", "照査方法・項目の選択", 1},
-    {"common_items.html", "共通事項", 1},
-    {"carbonation.html", "<2．2> 中性化", 1},
-    {"chloride.html", "<2．3> 塩化物イオン", 1},
-    {"freeze_thaw.html", "<2．4> 凍結融解", 1},
-    {"watertight.html", "<2．7> 水密性", 1},
-    {"strength.html", "<6．4．2> 強度", 1},
-    {"carb_rate.html", "<6．4．3> 中性化速度係数", 1},
-    {"diffusion.html", "<6．4．4> 拡散係数", 1},
-    {"dyn_modulus.html", "<6．4．5> 相対動弾性係数", 1},
-    {"permeability.html", "<6．4．8> 透水係数", 1},
+};
+inline constexpr HelpTopic kTopicsAfterSteps[] = {
     {"result_form.html", "メイン画面と記号", 0},
     {"calc_sheet.html", "計算書", 0},
     {"commands.html", "メニュー・ツールバー・キー", 0},
     {"files.html", "ファイルと印刷", 0},
     {"exercise_data.html", "演習データと画面なしの照査", 0},
-}};
+};
+
+inline constexpr auto kHelpTopics = [] {
+    std::array<HelpTopic,
+               std::size(kTopicsBeforeSteps) + kStepOrder.size() + std::size(kTopicsAfterSteps)>
+        topics{};
+    std::size_t n = 0;
+    for (const HelpTopic& t : kTopicsBeforeSteps) {
+        topics[n++] = t;
+    }
+    for (const StepRow& row : kStepOrder) {
+        topics[n++] = {row.helpPage, row.helpTitle, 1};
+    }
+    for (const HelpTopic& t : kTopicsAfterSteps) {
+        topics[n++] = t;
+    }
+    return topics;
+}();
 
 // The address of a help page ("carbonation.html", "result_form.html#panel0").
 QUrl helpUrl(const QString& page);

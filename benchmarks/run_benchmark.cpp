@@ -1,7 +1,7 @@
 // Time of a whole run's computations: every selected step from the root, each form answered
 // with Next on the record's values, every check, computation and refresh of the boxes, without
 // a screen. One carbonation run, and a run through all four items of both chapters.
-#include "sequencing/headless_run.h"
+#include "procedure/headless_run.h"
 #include "sequencing/record_fields.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // run of that exercise on its own. The per-point cost is reported as the counter "per point".
 #include "app/evaluate_command.h"
 #include "app/exercise_file.h"
-#include "sequencing/headless_run.h"
+#include "procedure/headless_run.h"
 
 #include <benchmark/benchmark.h>
 

@@ -56,7 +56,7 @@ class CarbRateStep final : public FormStep<CarbRateForm> {
 
 } // namespace
 
-std::unique_ptr<Step> makeCarbRateStep(CarbRateForm& form) {
+std::unique_ptr<Step> makeStep(CarbRateForm& form) {
     return std::make_unique<CarbRateStep>(form);
 }
 

@@ -35,6 +35,6 @@ constexpr std::span<const FormField<CarbRateForm>> CarbRateForm::fields() {
 }
 static_assert(wellFormed(CarbRateForm::fields()));
 
-std::unique_ptr<Step> makeCarbRateStep(CarbRateForm& form);
+std::unique_ptr<Step> makeStep(CarbRateForm& form);
 
 } // namespace vorla

@@ -137,7 +137,7 @@ void DiffusionForm::onShow(FormControls&) {
     backRequested = 0;
 }
 
-std::unique_ptr<Step> makeDiffusionStep(DiffusionForm& form) {
+std::unique_ptr<Step> makeStep(DiffusionForm& form) {
     return std::make_unique<DiffusionStep>(form);
 }
 

@@ -44,6 +44,6 @@ constexpr std::span<const FormField<DiffusionForm>> DiffusionForm::fields() {
 }
 static_assert(wellFormed(DiffusionForm::fields()));
 
-std::unique_ptr<Step> makeDiffusionStep(DiffusionForm& form);
+std::unique_ptr<Step> makeStep(DiffusionForm& form);
 
 } // namespace vorla

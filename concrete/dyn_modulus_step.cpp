@@ -111,7 +111,7 @@ class DynModulusStep final : public FormStep<DynModulusForm> {
 
 } // namespace
 
-std::unique_ptr<Step> makeDynModulusStep(DynModulusForm& form) {
+std::unique_ptr<Step> makeStep(DynModulusForm& form) {
     return std::make_unique<DynModulusStep>(form);
 }
 

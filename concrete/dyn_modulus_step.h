@@ -41,6 +41,6 @@ constexpr std::span<const FormField<DynModulusForm>> DynModulusForm::fields() {
 }
 static_assert(wellFormed(DynModulusForm::fields()));
 
-std::unique_ptr<Step> makeDynModulusStep(DynModulusForm& form);
+std::unique_ptr<Step> makeStep(DynModulusForm& form);
 
 } // namespace vorla

@@ -27,7 +27,7 @@ class PermeabilityStep final : public FormStep<PermeabilityForm> {
 
 } // namespace
 
-std::unique_ptr<Step> makePermeabilityStep(PermeabilityForm& form) {
+std::unique_ptr<Step> makeStep(PermeabilityForm& form) {
     return std::make_unique<PermeabilityStep>(form);
 }
 

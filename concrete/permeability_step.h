@@ -33,6 +33,6 @@ constexpr std::span<const FormField<PermeabilityForm>> PermeabilityForm::fields(
 }
 static_assert(wellFormed(PermeabilityForm::fields()));
 
-std::unique_ptr<Step> makePermeabilityStep(PermeabilityForm& form);
+std::unique_ptr<Step> makeStep(PermeabilityForm& form);
 
 } // namespace vorla

@@ -71,7 +71,7 @@ void StrengthForm::onShow(FormControls& controls) {
     controls.enable(kWaterEntry, verify);
 }
 
-std::unique_ptr<Step> makeStrengthStep(StrengthForm& form) {
+std::unique_ptr<Step> makeStep(StrengthForm& form) {
     return std::make_unique<StrengthStep>(form);
 }
 

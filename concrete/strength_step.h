@@ -58,6 +58,6 @@ constexpr std::span<const FormField<StrengthForm>> StrengthForm::fields() {
 }
 static_assert(wellFormed(StrengthForm::fields()));
 
-std::unique_ptr<Step> makeStrengthStep(StrengthForm& form);
+std::unique_ptr<Step> makeStep(StrengthForm& form);
 
 } // namespace vorla

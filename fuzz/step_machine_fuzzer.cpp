@@ -202,12 +202,17 @@ std::vector<ChoiceField> choiceFields() {
     StepForms f = ScriptedFactory(script).createForms();
     using R = VerificationRecord;
     return {
-        {&R::method, "method", groupSize(*f.selectMethod, 1013)},
-        {&R::gammaCChoice, "gammaCChoice", groupSize(*f.commonItems, 1014)},
-        {&R::betaEChoice, "betaEChoice", groupSize(*f.carbonation, 1017)},
-        {&R::coastZoneChoice, "coastZoneChoice", groupSize(*f.chloride, 1013)},
-        {&R::eMinChoice, "eMinChoice", groupSize(*f.freezeThaw, 1013)},
-        {&R::modPredictionCase, "modPredictionCase", groupSize(*f.dynModulus, 1013)},
+        {&R::method, "method", groupSize(*std::get<std::unique_ptr<SelectMethodForm>>(f), 1013)},
+        {&R::gammaCChoice, "gammaCChoice",
+         groupSize(*std::get<std::unique_ptr<CommonItemsForm>>(f), 1014)},
+        {&R::betaEChoice, "betaEChoice",
+         groupSize(*std::get<std::unique_ptr<CarbonationForm>>(f), 1017)},
+        {&R::coastZoneChoice, "coastZoneChoice",
+         groupSize(*std::get<std::unique_ptr<ChlorideForm>>(f), 1013)},
+        {&R::eMinChoice, "eMinChoice",
+         groupSize(*std::get<std::unique_ptr<FreezeThawForm>>(f), 1013)},
+        {&R::modPredictionCase, "modPredictionCase",
+         groupSize(*std::get<std::unique_ptr<DynModulusForm>>(f), 1013)},
     };
 }
 

@@ -2,10 +2,10 @@
 // last run with its summary.
 #include "sheet/sheet_recorder.h"
 
+#include "procedure/step_registry.h"
+#include "procedure/step_tree_items.h"
 #include "sequencing/number_text.h"
 #include "sequencing/screen.h"
-#include "sequencing/step_order.h"
-#include "sequencing/step_tree_items.h"
 
 #include <cmath>
 #include <limits>
@@ -27,7 +27,7 @@ constexpr std::array<Writer, 11> kWriters{
 };
 
 std::string_view treeText(StepIndex step) {
-    for (const TreeItemSpec& item : kStepTreeItems) {
+    for (const TreeItemRow& item : kStepTreeItems) {
         if (item.index == step) {
             return item.text;
         }

@@ -67,7 +67,7 @@ void CarbonationForm::setUpControls(FormControls& controls) {
     controls.setReadOnly(kCkEntry, true);
 }
 
-std::unique_ptr<Step> makeCarbonationStep(CarbonationForm& form) {
+std::unique_ptr<Step> makeStep(CarbonationForm& form) {
     return std::make_unique<CarbonationStep>(form);
 }
 

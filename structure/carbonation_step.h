@@ -44,6 +44,6 @@ constexpr std::span<const FormField<CarbonationForm>> CarbonationForm::fields() 
 }
 static_assert(wellFormed(CarbonationForm::fields()));
 
-std::unique_ptr<Step> makeCarbonationStep(CarbonationForm& form);
+std::unique_ptr<Step> makeStep(CarbonationForm& form);
 
 } // namespace vorla

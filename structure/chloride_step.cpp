@@ -147,7 +147,7 @@ void ChlorideForm::onClicked(int controlId, FormControls& controls) {
     }
 }
 
-std::unique_ptr<Step> makeChlorideStep(ChlorideForm& form) {
+std::unique_ptr<Step> makeStep(ChlorideForm& form) {
     return std::make_unique<ChlorideStep>(form);
 }
 

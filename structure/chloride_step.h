@@ -61,6 +61,6 @@ constexpr std::span<const FormField<ChlorideForm>> ChlorideForm::fields() {
 }
 static_assert(wellFormed(ChlorideForm::fields()));
 
-std::unique_ptr<Step> makeChlorideStep(ChlorideForm& form);
+std::unique_ptr<Step> makeStep(ChlorideForm& form);
 
 } // namespace vorla

@@ -44,7 +44,7 @@ class FreezeThawStep final : public FormStep<FreezeThawForm> {
 
 } // namespace
 
-std::unique_ptr<Step> makeFreezeThawStep(FreezeThawForm& form) {
+std::unique_ptr<Step> makeStep(FreezeThawForm& form) {
     return std::make_unique<FreezeThawStep>(form);
 }
 

@@ -55,6 +55,6 @@ constexpr std::span<const FormField<FreezeThawForm>> FreezeThawForm::fields() {
 }
 static_assert(wellFormed(FreezeThawForm::fields()));
 
-std::unique_ptr<Step> makeFreezeThawStep(FreezeThawForm& form);
+std::unique_ptr<Step> makeStep(FreezeThawForm& form);
 
 } // namespace vorla

@@ -32,7 +32,7 @@ class WatertightStep final : public FormStep<WatertightForm> {
 
 } // namespace
 
-std::unique_ptr<Step> makeWatertightStep(WatertightForm& form) {
+std::unique_ptr<Step> makeStep(WatertightForm& form) {
     return std::make_unique<WatertightStep>(form);
 }
 

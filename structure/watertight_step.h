@@ -46,6 +46,6 @@ constexpr std::span<const FormField<WatertightForm>> WatertightForm::fields() {
 }
 static_assert(wellFormed(WatertightForm::fields()));
 
-std::unique_ptr<Step> makeWatertightStep(WatertightForm& form);
+std::unique_ptr<Step> makeStep(WatertightForm& form);
 
 } // namespace vorla

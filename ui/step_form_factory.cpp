@@ -18,19 +18,13 @@ namespace vorla::ui {
 StepForms QtStepFormFactory::createForms() {
     QWidget* o = owner_;
     MessageService& m = messages_;
-    StepForms forms;
-    forms.selectMethod = std::make_unique<CSelectMethodDlg>(o, m);
-    forms.commonItems = std::make_unique<CCommonItemsDlg>(o, m);
-    forms.carbonation = std::make_unique<CCarbonationDlg>(o, m);
-    forms.chloride = std::make_unique<CChlorideDlg>(o, m);
-    forms.freezeThaw = std::make_unique<CFreezeThawDlg>(o, m);
-    forms.watertight = std::make_unique<CWatertightDlg>(o, m);
-    forms.strength = std::make_unique<CStrengthDlg>(o, m);
-    forms.carbRate = std::make_unique<CCarbRateDlg>(o, m);
-    forms.diffusion = std::make_unique<CDiffusionDlg>(o, m);
-    forms.dynModulus = std::make_unique<CDynModulusDlg>(o, m);
-    forms.permeability = std::make_unique<CPermeabilityDlg>(o, m);
-    return forms;
+    // The tuple's types check that each dialog stands at its form's place in the step order.
+    return {std::make_unique<CSelectMethodDlg>(o, m), std::make_unique<CCommonItemsDlg>(o, m),
+            std::make_unique<CCarbonationDlg>(o, m),  std::make_unique<CChlorideDlg>(o, m),
+            std::make_unique<CFreezeThawDlg>(o, m),   std::make_unique<CWatertightDlg>(o, m),
+            std::make_unique<CStrengthDlg>(o, m),     std::make_unique<CCarbRateDlg>(o, m),
+            std::make_unique<CDiffusionDlg>(o, m),    std::make_unique<CDynModulusDlg>(o, m),
+            std::make_unique<CPermeabilityDlg>(o, m)};
 }
 
 } // namespace vorla::ui

@@ -1,8 +1,8 @@
 // Creates the eleven step forms of a run, owned by the main window.
 #pragma once
 
+#include "procedure/step_forms.h"
 #include "sequencing/screen.h"
-#include "sequencing/step_forms.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -10,11 +10,12 @@
 namespace vorla::ui {
 
 class QtStepFormFactory : public StepFormFactory {
-public:
-    QtStepFormFactory(QWidget* owner, MessageService& messages) : owner_(owner), messages_(messages) {}
+  public:
+    QtStepFormFactory(QWidget* owner, MessageService& messages)
+        : owner_(owner), messages_(messages) {}
     StepForms createForms() override;
 
-private:
+  private:
     QPointer<QWidget> owner_;
     MessageService& messages_;
 };

@@ -3,8 +3,8 @@
 // and its Start button runs the step machine.
 #pragma once
 
+#include "procedure/step_forms.h"
 #include "sequencing/screen.h"
-#include "sequencing/step_forms.h"
 #include "sequencing/verification_record.h"
 #include "sheet/sheet_recorder.h"
 #include "ui/dialog_units.h"

@@ -2,12 +2,12 @@
 // scripted step forms that answer each show with typed texts, pressed buttons and a button.
 #pragma once
 
+#include "procedure/step_forms.h"
+#include "procedure/step_registry.h"
+#include "procedure/step_sequencer.h"
+#include "procedure/step_tree_items.h"
 #include "sequencing/result_boxes.h"
 #include "sequencing/screen.h"
-#include "sequencing/step_forms.h"
-#include "sequencing/step_order.h"
-#include "sequencing/step_sequencer.h"
-#include "sequencing/step_tree_items.h"
 
 #include <deque>
 #include <functional>
@@ -184,19 +184,10 @@ class ScriptedFactory : public StepFormFactory {
     explicit ScriptedFactory(Script& script) : script_(script) {}
     StepForms createForms() override {
         ++created;
-        return {
-            std::make_unique<ScriptedForm<SelectMethodForm>>("SelectMethod", script_),
-            std::make_unique<ScriptedForm<CommonItemsForm>>("CommonItems", script_),
-            std::make_unique<ScriptedForm<CarbonationForm>>("Carbonation", script_),
-            std::make_unique<ScriptedForm<ChlorideForm>>("Chloride", script_),
-            std::make_unique<ScriptedForm<FreezeThawForm>>("FreezeThaw", script_),
-            std::make_unique<ScriptedForm<WatertightForm>>("Watertight", script_),
-            std::make_unique<ScriptedForm<StrengthForm>>("Strength", script_),
-            std::make_unique<ScriptedForm<CarbRateForm>>("CarbRate", script_),
-            std::make_unique<ScriptedForm<DiffusionForm>>("Diffusion", script_),
-            std::make_unique<ScriptedForm<DynModulusForm>>("DynModulus", script_),
-            std::make_unique<ScriptedForm<PermeabilityForm>>("Permeability", script_),
-        };
+        return makeEachForm([this](auto form, const StepRow& row) {
+            using Form = typename decltype(form)::type;
+            return std::make_unique<ScriptedForm<Form>>(std::string(row.name), script_);
+        });
     }
     int created = 0;
 

@@ -63,21 +63,26 @@ const Forms kFromStrength{"Strength", "CarbRate"};
 
 INSTANTIATE_TEST_SUITE_P(
     EveryTreeItem, RunFromItem,
-    ::testing::Values(
-        FromItemCase{"Root", StepIndex::Root, kFromRoot},
-        FromItemCase{"SelectMethod", StepIndex::SelectMethod, kFromRoot},
-        FromItemCase{"Chapter2", StepIndex::Chapter2, {"CommonItems", "Carbonation", "Strength", "CarbRate"}},
-        FromItemCase{"Section64", StepIndex::Section64, kFromStrength},
-        FromItemCase{"CommonItems", StepIndex::CommonItems, {"CommonItems", "Carbonation", "Strength", "CarbRate"}},
-        FromItemCase{"Carbonation", StepIndex::Carbonation, {"Carbonation", "Strength", "CarbRate"}},
-        FromItemCase{"ChlorideNotSelected", StepIndex::Chloride, kFromStrength},
-        FromItemCase{"FreezeThawNotSelected", StepIndex::FreezeThaw, kFromStrength},
-        FromItemCase{"WatertightNotSelected", StepIndex::Watertight, kFromStrength},
-        FromItemCase{"Strength", StepIndex::Strength, kFromStrength},
-        FromItemCase{"CarbRate", StepIndex::CarbRate, {"CarbRate"}},
-        FromItemCase{"DiffusionNotSelected", StepIndex::Diffusion, {}},
-        FromItemCase{"DynModulusNotSelected", StepIndex::DynModulus, {}},
-        FromItemCase{"PermeabilityNotSelected", StepIndex::Permeability, {}}),
+    ::testing::Values(FromItemCase{"Root", StepIndex::Root, kFromRoot},
+                      FromItemCase{"SelectMethod", StepIndex::SelectMethod, kFromRoot},
+                      FromItemCase{"Chapter2",
+                                   StepIndex::Chapter2,
+                                   {"CommonItems", "Carbonation", "Strength", "CarbRate"}},
+                      FromItemCase{"Section64", StepIndex::Section64, kFromStrength},
+                      FromItemCase{"CommonItems",
+                                   StepIndex::CommonItems,
+                                   {"CommonItems", "Carbonation", "Strength", "CarbRate"}},
+                      FromItemCase{"Carbonation",
+                                   StepIndex::Carbonation,
+                                   {"Carbonation", "Strength", "CarbRate"}},
+                      FromItemCase{"ChlorideNotSelected", StepIndex::Chloride, kFromStrength},
+                      FromItemCase{"FreezeThawNotSelected", StepIndex::FreezeThaw, kFromStrength},
+                      FromItemCase{"WatertightNotSelected", StepIndex::Watertight, kFromStrength},
+                      FromItemCase{"Strength", StepIndex::Strength, kFromStrength},
+                      FromItemCase{"CarbRate", StepIndex::CarbRate, {"CarbRate"}},
+                      FromItemCase{"DiffusionNotSelected", StepIndex::Diffusion, {}},
+                      FromItemCase{"DynModulusNotSelected", StepIndex::DynModulus, {}},
+                      FromItemCase{"PermeabilityNotSelected", StepIndex::Permeability, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Run, WithNoItemSelectedStartsAtTheSelectionStep) {
@@ -101,15 +106,23 @@ TEST_P(SkipChain, ShowsExactlyTheSelectedItemsInStepOrder) {
     b.run();
 
     Forms expected{"SelectMethod", "CommonItems"};
-    if (carb) expected.push_back("Carbonation");
-    if (cl) expected.push_back("Chloride");
-    if (ft) expected.push_back("FreezeThaw");
-    if (wt) expected.push_back("Watertight");
+    if (carb)
+        expected.push_back("Carbonation");
+    if (cl)
+        expected.push_back("Chloride");
+    if (ft)
+        expected.push_back("FreezeThaw");
+    if (wt)
+        expected.push_back("Watertight");
     expected.push_back("Strength");
-    if (carb) expected.push_back("CarbRate");
-    if (cl) expected.push_back("Diffusion");
-    if (ft) expected.push_back("DynModulus");
-    if (wt) expected.push_back("Permeability");
+    if (carb)
+        expected.push_back("CarbRate");
+    if (cl)
+        expected.push_back("Diffusion");
+    if (ft)
+        expected.push_back("DynModulus");
+    if (wt)
+        expected.push_back("Permeability");
     EXPECT_EQ(b.script.shown, expected);
     // Ended after the permeability step shown, or with it skipped.
     EXPECT_EQ(b.selected(), wt ? StepIndex::Permeability : StepIndex::Root);
@@ -133,44 +146,47 @@ using R = VerificationRecord;
 const std::vector<BackRow> kBackTargets{
     {StepIndex::CommonItems, "CommonItems", {{StepIndex::SelectMethod, nullptr}}},
     {StepIndex::Carbonation, "Carbonation", {{StepIndex::CommonItems, nullptr}}},
-    {StepIndex::Chloride, "Chloride",
+    {StepIndex::Chloride,
+     "Chloride",
      {{StepIndex::Carbonation, &R::selCarbonation}, {StepIndex::CommonItems, nullptr}}},
-    {StepIndex::FreezeThaw, "FreezeThaw",
-     {{StepIndex::Chloride, &R::selChloride}, {StepIndex::Carbonation, &R::selCarbonation},
+    {StepIndex::FreezeThaw,
+     "FreezeThaw",
+     {{StepIndex::Chloride, &R::selChloride},
+      {StepIndex::Carbonation, &R::selCarbonation},
       {StepIndex::CommonItems, nullptr}}},
-    {StepIndex::Watertight, "Watertight",
-     {{StepIndex::FreezeThaw, &R::selFreezeThaw}, {StepIndex::Chloride, &R::selChloride},
-      {StepIndex::Carbonation, &R::selCarbonation}, {StepIndex::CommonItems, nullptr}}},
-    {StepIndex::Strength, "Strength",
-     {{StepIndex::Watertight, &R::selWatertight}, {StepIndex::FreezeThaw, &R::selFreezeThaw},
-      {StepIndex::Chloride, &R::selChloride}, {StepIndex::Carbonation, &R::selCarbonation},
+    {StepIndex::Watertight,
+     "Watertight",
+     {{StepIndex::FreezeThaw, &R::selFreezeThaw},
+      {StepIndex::Chloride, &R::selChloride},
+      {StepIndex::Carbonation, &R::selCarbonation},
+      {StepIndex::CommonItems, nullptr}}},
+    {StepIndex::Strength,
+     "Strength",
+     {{StepIndex::Watertight, &R::selWatertight},
+      {StepIndex::FreezeThaw, &R::selFreezeThaw},
+      {StepIndex::Chloride, &R::selChloride},
+      {StepIndex::Carbonation, &R::selCarbonation},
       {StepIndex::CommonItems, nullptr}}},
     {StepIndex::CarbRate, "CarbRate", {{StepIndex::Strength, nullptr}}},
-    {StepIndex::Diffusion, "Diffusion",
+    {StepIndex::Diffusion,
+     "Diffusion",
      {{StepIndex::CarbRate, &R::selCarbonation}, {StepIndex::Strength, nullptr}}},
-    {StepIndex::DynModulus, "DynModulus",
-     {{StepIndex::Diffusion, &R::selChloride}, {StepIndex::CarbRate, &R::selCarbonation},
+    {StepIndex::DynModulus,
+     "DynModulus",
+     {{StepIndex::Diffusion, &R::selChloride},
+      {StepIndex::CarbRate, &R::selCarbonation},
       {StepIndex::Strength, nullptr}}},
-    {StepIndex::Permeability, "Permeability",
-     {{StepIndex::DynModulus, &R::selFreezeThaw}, {StepIndex::Diffusion, &R::selChloride},
-      {StepIndex::CarbRate, &R::selCarbonation}, {StepIndex::Strength, nullptr}}},
+    {StepIndex::Permeability,
+     "Permeability",
+     {{StepIndex::DynModulus, &R::selFreezeThaw},
+      {StepIndex::Diffusion, &R::selChloride},
+      {StepIndex::CarbRate, &R::selCarbonation},
+      {StepIndex::Strength, nullptr}}},
 };
 
 const char* formOf(StepIndex i) {
-    switch (i) {
-    case StepIndex::SelectMethod: return "SelectMethod";
-    case StepIndex::CommonItems: return "CommonItems";
-    case StepIndex::Carbonation: return "Carbonation";
-    case StepIndex::Chloride: return "Chloride";
-    case StepIndex::FreezeThaw: return "FreezeThaw";
-    case StepIndex::Watertight: return "Watertight";
-    case StepIndex::Strength: return "Strength";
-    case StepIndex::CarbRate: return "CarbRate";
-    case StepIndex::Diffusion: return "Diffusion";
-    case StepIndex::DynModulus: return "DynModulus";
-    case StepIndex::Permeability: return "Permeability";
-    default: return "?";
-    }
+    const StepRow* row = stepRow(i);
+    return row ? row->name.data() : "?";
 }
 
 TEST(BackTarget, EveryStepUnderEverySelection) {

@@ -3,7 +3,7 @@
 // entry that cannot be read, Back closes with one message and stores what the exchange rules
 // store, and the runs that go on from such a form never show "inf" or "nan" in a box, an entry
 // or a message.
-#include "sequencing/step_order.h"
+#include "procedure/step_registry.h"
 #include "ui/step_dialog.h"
 #include "ui/step_form_factory.h"
 #include "ui/step_tree_widget.h"
@@ -57,14 +57,13 @@ const InputClass kInputClasses[] = {
 
 enum Reading { Read, OutOfRange, Unreadable };
 
-const char* const kFormNames[11] = {"SelectMethod", "CommonItems", "Carbonation", "Chloride",
-                                    "FreezeThaw",   "Watertight",  "Strength",    "CarbRate",
-                                    "Diffusion",    "DynModulus",  "Permeability"};
+// The forms' names, in the step order.
+const char* formName(int position) {
+    return kStepOrder[static_cast<std::size_t>(position)].name.data();
+}
 
 std::array<StepForm*, 11> formsOf(StepForms& f) {
-    return {f.selectMethod.get(), f.commonItems.get(), f.carbonation.get(), f.chloride.get(),
-            f.freezeThaw.get(),   f.watertight.get(),  f.strength.get(),    f.carbRate.get(),
-            f.diffusion.get(),    f.dynModulus.get(),  f.permeability.get()};
+    return formList(f);
 }
 
 // Entries that the form shows disabled until a button is pressed: the button a person presses
@@ -314,7 +313,7 @@ class BadEntryTest : public QObject {
         const std::array<StepForm*, 11> forms = formsOf(forms_);
         for (int f = 0; f < 11; ++f) {
             auto* dialog = dynamic_cast<ui::StepDialog*>(forms[f]);
-            QVERIFY2(dialog, kFormNames[f]);
+            QVERIFY2(dialog, formName(f));
             for (const FieldBinding& b : forms[f]->bindings()) {
                 if (!isEntry(b) || dialog->entry(b.controlId)->isReadOnly() != readOnly) {
                     continue;
@@ -385,7 +384,7 @@ class BadEntryTest : public QObject {
         QTest::addColumn<bool>("back");
         addEntryRows([](int f, const FieldBinding& b, const QString& name, const Case& c) {
             for (bool back : {false, true}) {
-                QTest::addRow("%s %d %s %s", kFormNames[f], b.controlId, qPrintable(name),
+                QTest::addRow("%s %d %s %s", formName(f), b.controlId, qPrintable(name),
                               back ? "back" : "next")
                     << f << b.controlId << c.typed << int(c.reading) << c.value << back;
             }
@@ -491,7 +490,7 @@ class BadEntryTest : public QObject {
         QTest::addColumn<QString>("typed");
         addEntryRows(
             [](int f, const FieldBinding& b, const QString& name, const Case& c) {
-                QTest::addRow("%s %d %s", kFormNames[f], b.controlId, qPrintable(name))
+                QTest::addRow("%s %d %s", formName(f), b.controlId, qPrintable(name))
                     << f << b.controlId << c.typed;
             },
             true);
@@ -553,8 +552,8 @@ class BadEntryTest : public QObject {
                     if (c.reading == Unreadable && name != QLatin1String("letters")) {
                         return;
                     }
-                    QTest::addRow("%s %d %s method %d", kFormNames[f], b.controlId,
-                                  qPrintable(name), method)
+                    QTest::addRow("%s %d %s method %d", formName(f), b.controlId, qPrintable(name),
+                                  method)
                         << f << b.controlId << c.typed << method;
                 });
         }

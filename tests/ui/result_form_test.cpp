@@ -1,9 +1,9 @@
 // The result form after start-up: initial box texts, the step tree, the layout of the panels,
 // and Start running the step machine over the form's tree and boxes.
 #include "app/main_frame.h"
+#include "procedure/step_registry.h"
+#include "procedure/step_tree_items.h"
 #include "sequencing/result_boxes.h"
-#include "sequencing/step_order.h"
-#include "sequencing/step_tree_items.h"
 #include "ui/result_form_widget.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
@@ -64,17 +64,19 @@ class AcceptingFactory : public StepFormFactory {
   public:
     explicit AcceptingFactory(Recorder& r) : r_(r) {}
     StepForms createForms() override {
-        return {std::make_unique<AcceptingForm<SelectMethodForm>>("SelectMethod", r_),
-                std::make_unique<ValidCommonItems>("CommonItems", r_),
-                std::make_unique<CarbonationWithDryingCondition>("Carbonation", r_),
-                std::make_unique<AcceptingForm<ChlorideForm>>("Chloride", r_),
-                std::make_unique<AcceptingForm<FreezeThawForm>>("FreezeThaw", r_),
-                std::make_unique<AcceptingForm<WatertightForm>>("Watertight", r_),
-                std::make_unique<AcceptingForm<StrengthForm>>("Strength", r_),
-                std::make_unique<AcceptingForm<CarbRateForm>>("CarbRate", r_),
-                std::make_unique<AcceptingForm<DiffusionForm>>("Diffusion", r_),
-                std::make_unique<AcceptingForm<DynModulusForm>>("DynModulus", r_),
-                std::make_unique<AcceptingForm<PermeabilityForm>>("Permeability", r_)};
+        return makeEachForm([this](auto form, const StepRow& row) -> auto{
+            using Form = typename decltype(form)::type;
+            const QString name =
+                QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size()));
+            if constexpr (std::is_same_v<Form, CommonItemsForm>) {
+                return std::unique_ptr<Form>(std::make_unique<ValidCommonItems>(name, r_));
+            } else if constexpr (std::is_same_v<Form, CarbonationForm>) {
+                return std::unique_ptr<Form>(
+                    std::make_unique<CarbonationWithDryingCondition>(name, r_));
+            } else {
+                return std::unique_ptr<Form>(std::make_unique<AcceptingForm<Form>>(name, r_));
+            }
+        });
     }
 
   private:

@@ -2,7 +2,8 @@
 // Escape and the close box on every form, the placement beside the main window, the keyboard
 // alone, the selection form's check boxes, the manual γc entry, and whole runs through the
 // selection and common items forms on the result form.
-#include "sequencing/step_order.h"
+#include "form_checks.h"
+#include "procedure/step_registry.h"
 #include "ui/common_items_dlg.h"
 #include "ui/formula_figure.h"
 #include "ui/select_method_dlg.h"
@@ -10,7 +11,6 @@
 #include "ui/step_form_factory.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
-#include "form_checks.h"
 #include "widget_test_support.h"
 
 #include <QAbstractButton>
@@ -22,9 +22,9 @@
 #include <array>
 
 using namespace vorla;
+using vorla::testing::guarded;
 using vorla::testing::ModalScript;
 using vorla::testing::RecordingMessages;
-using vorla::testing::guarded;
 
 namespace {
 
@@ -61,14 +61,13 @@ void activate(QWidget* w) {
 
 // The eleven forms of a run, in the step order.
 std::array<StepForm*, 11> formsOf(StepForms& f) {
-    return {f.selectMethod.get(), f.commonItems.get(), f.carbonation.get(), f.chloride.get(),
-            f.freezeThaw.get(),   f.watertight.get(),  f.strength.get(),    f.carbRate.get(),
-            f.diffusion.get(),    f.dynModulus.get(),  f.permeability.get()};
+    return formList(f);
 }
 
-const char* const kFormNames[11] = {"SelectMethod", "CommonItems", "Carbonation", "Chloride",
-                                    "FreezeThaw",   "Watertight",  "Strength",    "CarbRate",
-                                    "Diffusion",    "DynModulus",  "Permeability"};
+// The forms' names, in the step order.
+const char* formName(int position) {
+    return kStepOrder[static_cast<std::size_t>(position)].name.data();
+}
 
 // The main window with the result form, as after start-up.
 struct MainWindow {
@@ -231,8 +230,8 @@ class StepDialogTest : public QObject {
         QTest::addColumn<int>("form");
         QTest::addColumn<bool>("closeBox");
         for (int i = 0; i < 11; ++i) {
-            QTest::addRow("%s escape", kFormNames[i]) << i << false;
-            QTest::addRow("%s close box", kFormNames[i]) << i << true;
+            QTest::addRow("%s escape", formName(i)) << i << false;
+            QTest::addRow("%s close box", formName(i)) << i << true;
         }
     }
     void escapeAndCloseBoxAbort() {
@@ -263,7 +262,7 @@ class StepDialogTest : public QObject {
     void placement_data() {
         QTest::addColumn<int>("form");
         for (int i = 0; i < 11; ++i) {
-            QTest::addRow("%s", kFormNames[i]) << i;
+            QTest::addRow("%s", formName(i)) << i;
         }
     }
     void placement() {

@@ -1,5 +1,5 @@
 // Build of the step tree.
-#include "sequencing/step_tree_items.h"
+#include "procedure/step_tree_items.h"
 
 namespace vorla {
 
@@ -7,9 +7,8 @@ void buildStepTree(StepTree& tree, VerificationRecord& record) {
     if (tree.selectedItem() != kNoTreeItem) {
         return;
     }
-    for (const TreeItemSpec& item : kStepTreeItems) {
-        const TreeItemId parent =
-            item.parent ? record.treeItems[toInt(*item.parent)] : kNoTreeItem;
+    for (const TreeItemRow& item : kStepTreeItems) {
+        const TreeItemId parent = item.parent ? record.treeItems[toInt(*item.parent)] : kNoTreeItem;
         record.treeItems[toInt(item.index)] = tree.insertItem(item.text, parent);
     }
     for (StepIndex i : {StepIndex::Watertight, StepIndex::Permeability, StepIndex::Root}) {

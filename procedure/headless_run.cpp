@@ -1,11 +1,11 @@
 // The run without a screen: forms that show their members as the entries would, read them
 // back as Next does, and never come up twice; a tree that only remembers its selection.
-#include "sequencing/headless_run.h"
+#include "procedure/headless_run.h"
 
+#include "procedure/step_sequencer.h"
+#include "procedure/step_tree_items.h"
 #include "sequencing/form_fields.h"
 #include "sequencing/result_boxes.h"
-#include "sequencing/step_sequencer.h"
-#include "sequencing/step_tree_items.h"
 
 #include <map>
 
@@ -146,19 +146,10 @@ class HeadlessFactory final : public StepFormFactory {
   public:
     explicit HeadlessFactory(RunState& state) : state_(state) {}
     StepForms createForms() override {
-        return {
-            std::make_unique<HeadlessForm<SelectMethodForm>>(state_),
-            std::make_unique<HeadlessForm<CommonItemsForm>>(state_),
-            std::make_unique<HeadlessForm<CarbonationForm>>(state_),
-            std::make_unique<HeadlessForm<ChlorideForm>>(state_),
-            std::make_unique<HeadlessForm<FreezeThawForm>>(state_),
-            std::make_unique<HeadlessForm<WatertightForm>>(state_),
-            std::make_unique<HeadlessForm<StrengthForm>>(state_),
-            std::make_unique<HeadlessForm<CarbRateForm>>(state_),
-            std::make_unique<HeadlessForm<DiffusionForm>>(state_),
-            std::make_unique<HeadlessForm<DynModulusForm>>(state_),
-            std::make_unique<HeadlessForm<PermeabilityForm>>(state_),
-        };
+        return makeEachForm([this](auto form, const StepRow&) {
+            using Form = typename decltype(form)::type;
+            return std::make_unique<HeadlessForm<Form>>(state_);
+        });
     }
 
   private:

@@ -1,6 +1,6 @@
 // Common items step: shows t and c, derives ck from the chloride selection and checks the
 // cover against it, then sets γi and γc from the chosen buttons.
-#include "sequencing/common_items_step.h"
+#include "procedure/common_items_step.h"
 
 #include "sequencing/number_text.h"
 
@@ -104,7 +104,7 @@ void CommonItemsForm::onClicked(int controlId, FormControls& controls) {
     }
 }
 
-std::unique_ptr<Step> makeCommonItemsStep(CommonItemsForm& form) {
+std::unique_ptr<Step> makeStep(CommonItemsForm& form) {
     return std::make_unique<CommonItemsStep>(form);
 }
 

@@ -47,6 +47,6 @@ constexpr std::span<const FormField<SelectMethodForm>> SelectMethodForm::fields(
 }
 static_assert(wellFormed(SelectMethodForm::fields()));
 
-std::unique_ptr<Step> makeSelectMethodStep(SelectMethodForm& form);
+std::unique_ptr<Step> makeStep(SelectMethodForm& form);
 
 } // namespace vorla

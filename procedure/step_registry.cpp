@@ -1,5 +1,5 @@
 // Positions, skips and Back targets of the step order.
-#include "sequencing/step_order.h"
+#include "procedure/step_registry.h"
 
 namespace vorla {
 
@@ -45,7 +45,7 @@ StepIndex stepIndexOfItem(TreeItemId selected, const VerificationRecord& record)
     if (selected == kNoTreeItem) {
         return StepIndex::SelectMethod;
     }
-    for (int i = 0; i <= toInt(StepIndex::Permeability); ++i) {
+    for (int i = 0; i < kTreeItemCount; ++i) {
         if (record.treeItems[i] == selected) {
             return static_cast<StepIndex>(i);
         }

@@ -1,8 +1,8 @@
 // The run: dispatch on the selected tree item, then the same skeleton for every step (entry
 // condition, copy in, show, outcome, copy back, checks, Back target, next step).
-#include "sequencing/step_sequencer.h"
+#include "procedure/step_sequencer.h"
 
-#include "sequencing/step_order.h"
+#include "procedure/step_registry.h"
 
 namespace vorla {
 
@@ -53,7 +53,7 @@ void StepSequencer::run() {
         int position = stepPosition(stepIndexOfItem(tree_.selectedItem(), record_));
         Flow flow = Flow::NextStep;
         while (flow == Flow::NextStep) {
-            flow = runStep(position, *steps[position]);
+            flow = runStep(position, *steps[position].step);
             if (flow == Flow::NextStep && ++position == kStepCount) {
                 flow = Flow::EndRun; // after the Permeability step; its item stays selected
             }

@@ -58,6 +58,6 @@ constexpr std::span<const FormField<CommonItemsForm>> CommonItemsForm::fields() 
 }
 static_assert(wellFormed(CommonItemsForm::fields()));
 
-std::unique_ptr<Step> makeCommonItemsStep(CommonItemsForm& form);
+std::unique_ptr<Step> makeStep(CommonItemsForm& form);
 
 } // namespace vorla

@@ -1,6 +1,6 @@
 // Selection step: the five selections go to the record; the optimal W/C cannot be computed
 // for watertightness, which the step says before the run goes on.
-#include "sequencing/select_method_step.h"
+#include "procedure/select_method_step.h"
 
 namespace vorla {
 
@@ -23,7 +23,7 @@ class SelectMethodStep final : public FormStep<SelectMethodForm> {
 
 } // namespace
 
-std::unique_ptr<Step> makeSelectMethodStep(SelectMethodForm& form) {
+std::unique_ptr<Step> makeStep(SelectMethodForm& form) {
     return std::make_unique<SelectMethodStep>(form);
 }
 

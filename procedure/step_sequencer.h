@@ -2,9 +2,9 @@
 // item until a step ends it.
 #pragma once
 
+#include "procedure/step_forms.h"
 #include "sequencing/run_log.h"
 #include "sequencing/screen.h"
-#include "sequencing/step_forms.h"
 #include "sequencing/verification_record.h"
 
 namespace vorla {

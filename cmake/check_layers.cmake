@@ -1,0 +1,24 @@
+# The direction of the layers, checked when the build is configured: the core knows no screen,
+# sequencing/ knows no step, the steps know not the registry above them, and ui/ knows not the
+# application. A forbidden include stops the configuration with the file and the line.
+function(vorla_check_layer folders forbidden_regex what)
+  foreach(folder IN LISTS folders)
+    file(GLOB sources CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    foreach(source IN LISTS sources)
+      file(STRINGS ${source} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](${forbidden_regex})")
+      if(hits)
+        list(GET hits 0 hit)
+        file(RELATIVE_PATH name ${CMAKE_CURRENT_SOURCE_DIR} ${source})
+        message(FATAL_ERROR "${name}: ${what}: ${hit}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+vorla_check_layer("sequencing;procedure;structure;concrete;sheet;charts" "ui/|app/|Q[A-Za-z]"
+                  "the core includes the screen layer")
+vorla_check_layer("sequencing" "procedure/|structure/|concrete/|sheet/|charts/"
+                  "sequencing/ includes a step or the registry")
+vorla_check_layer("structure;concrete" "procedure/" "a step includes the registry above it")
+vorla_check_layer("ui" "app/" "ui/ includes the application")
