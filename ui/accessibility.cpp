@@ -23,6 +23,8 @@ namespace {
 
 // The property that gives a widget another accessible role than its class would.
 constexpr char kRoleProperty[] = "vorlaAccessibleRole";
+// The property that holds a line edit's name for assistive technology (see nameLineEdit).
+constexpr char kNameProperty[] = "vorlaAccessibleName";
 // The property that names another accessible parent than the parent widget.
 constexpr char kParentProperty[] = "vorlaAccessibleParent";
 
@@ -74,6 +76,12 @@ class LineEditAccessible : public QAccessibleWidget,
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) {
             return shownText();
+        }
+        if (t == QAccessible::Name && edit()->accessibleName().isEmpty()) {
+            const QVariant name = edit()->property(kNameProperty);
+            if (name.isValid()) {
+                return name.toString();
+            }
         }
         return QAccessibleWidget::text(t);
     }
@@ -327,6 +335,10 @@ void installAccessibility() {
         return true;
     }();
     (void)installed;
+}
+
+void nameLineEdit(QLineEdit* edit, const QString& name) {
+    edit->setProperty(kNameProperty, name);
 }
 
 void describeBy(QWidget* control, const QString& note) {

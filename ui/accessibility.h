@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QLineEdit;
 class QObject;
 class QToolBar;
 class QWidget;
@@ -18,6 +19,11 @@ namespace vorla::ui {
 // tool bar separators with the role separator. Call once, after the application object
 // exists; further calls do nothing.
 void installAccessibility();
+
+// The name a screen reader reads for a line edit. Unlike QWidget::setAccessibleName it does not
+// make the edit's accessible object at once: Qt makes it on every name change, with or without
+// assistive technology, which for the result form's 69 boxes is a good part of the start-up.
+void nameLineEdit(QLineEdit* edit, const QString& name);
 
 // A note of the form that explains a control: screen readers read it as the control's
 // description.

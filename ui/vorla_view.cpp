@@ -128,7 +128,7 @@ void CVorlaView::buildForm() {
         edit->setTextMargins(1, 0, 1, 0);
         edit->setObjectName(QStringLiteral("box%1").arg(toInt(spec.id)));
         const QString panelTitle = qs(kResultPanels[spec.panel].title);
-        edit->setAccessibleName(panelTitle + QStringLiteral(" ") + qs(spec.label));
+        nameLineEdit(edit, panelTitle + QStringLiteral(" ") + qs(spec.label));
         if (spec.id == kHiddenBox) {
             label->setHidden(true);
             edit->hide();
