@@ -74,11 +74,10 @@ CCalcSheetWindow::CCalcSheetWindow(ui::CVorlaView& view, std::function<QString()
         &CCalcSheetWindow::print);
     add(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"), QStringLiteral("計算書の印刷ｲﾒｰｼﾞを表示"),
         QKeySequence(), &CCalcSheetWindow::printPreview);
-    add(QStringLiteral("PDF に出力(&D)..."), QStringLiteral("計算書を PDF ファイルに出力"),
+    add(QStringLiteral("PDF に出力…"), QStringLiteral("計算書を PDF ファイルに出力"),
         QKeySequence(), &CCalcSheetWindow::exportPdfWithDialog);
-    add(QStringLiteral("CSV に出力(&S)..."),
-        QStringLiteral("結果の欄と計算書を CSV ファイルに出力"), QKeySequence(),
-        &CCalcSheetWindow::exportCsvWithDialog);
+    add(QStringLiteral("CSV に出力…"), QStringLiteral("結果の欄と計算書を CSV ファイルに出力"),
+        QKeySequence(), &CCalcSheetWindow::exportCsvWithDialog);
     add(QStringLiteral("閉じる"), QStringLiteral("計算書を閉じる"), QKeySequence::Close,
         &QWidget::close);
     // The same commands in a menu, so that the keyboard reaches them all (Alt+F).

@@ -79,8 +79,8 @@ class MainFrameTest : public QObject {
                                      "上書き保存(&S)|Ctrl+S|on", "名前を付けて保存(&A)...||on",
                                      "演習データを開く…||on",    "演習データを保存…||on",
                                      "印刷(&P)...|Ctrl+P|on",    "印刷ﾌﾟﾚﾋﾞｭｰ(&V)||on",
-                                     "ﾌﾟﾘﾝﾀの設定(&R)...||on",   "PDF に出力(&D)...||on",
-                                     "CSV に出力(&C)...||on",    "最近使ったﾌｧｲﾙ||off",
+                                     "ﾌﾟﾘﾝﾀの設定(&R)...||on",   "PDF に出力…||on",
+                                     "CSV に出力…||on",          "最近使ったﾌｧｲﾙ||off",
                                      "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)||on"};
         QTest::newRow("edit") << 1 << "編集(&E)"
                               << QStringList{"元に戻す(&U)|Ctrl+Z; Alt+Backspace|off",
@@ -89,7 +89,7 @@ class MainFrameTest : public QObject {
                                              "貼り付け(&P)|Ctrl+V; Shift+Ins|off"};
         QTest::newRow("view") << 2 << "表示(&V)"
                               << QStringList{"ﾂｰﾙ ﾊﾞｰ(&T)||on|checked", "ｽﾃｰﾀｽ ﾊﾞｰ(&S)||on|checked",
-                                             "計算書(&K)|Ctrl+K|on", "グラフ(&G)||on|unchecked"};
+                                             "計算書|Ctrl+K|on", "グラフ(&G)||on|unchecked"};
         QTest::newRow("help") << 3 << "ﾍﾙﾌﾟ(&H)"
                               << QStringList{"ﾄﾋﾟｯｸの検索(&H)||on",
                                              "Vorla のﾊﾞｰｼﾞｮﾝ情報(&A)...||on"};
