@@ -27,6 +27,9 @@ constexpr char kRoleProperty[] = "vorlaAccessibleRole";
 constexpr char kNameProperty[] = "vorlaAccessibleName";
 // The property that names another accessible parent than the parent widget.
 constexpr char kParentProperty[] = "vorlaAccessibleParent";
+// The properties that tie a painted label and its edit together.
+constexpr char kLabelProperty[] = "vorlaAccessibleLabel";
+constexpr char kLabelledProperty[] = "vorlaAccessibleLabelled";
 
 // A line edit for assistive technology: its text, caret and selection, and editing that is
 // refused while the edit is read-only. Qt's own line edit object writes any text through
@@ -49,6 +52,18 @@ class LineEditAccessible : public QAccessibleWidget,
             return QAccessible::queryAccessibleInterface(holder);
         }
         return QAccessibleWidget::parent();
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        auto* label = edit()->property(kLabelProperty).value<QObject*>();
+        if (label && (match & QAccessible::Label)) {
+            if (QAccessibleInterface* l = QAccessible::queryAccessibleInterface(label)) {
+                found.append({l, QAccessible::Label});
+            }
+        }
+        return found;
     }
 
     void* interface_cast(QAccessible::InterfaceType t) override {
@@ -347,6 +362,15 @@ void describeBy(QWidget* control, const QString& note) {
 
 void setAccessibleParent(QWidget* edit, QObject* parent) {
     edit->setProperty(kParentProperty, QVariant::fromValue(parent));
+}
+
+void setAccessibleLabel(QWidget* edit, QObject* label) {
+    edit->setProperty(kLabelProperty, QVariant::fromValue(label));
+    label->setProperty(kLabelledProperty, QVariant::fromValue(static_cast<QObject*>(edit)));
+}
+
+QWidget* editLabelledBy(const QObject* label) {
+    return qobject_cast<QWidget*>(label->property(kLabelledProperty).value<QObject*>());
 }
 
 void markAsImage(QWidget* picture) {

@@ -33,6 +33,13 @@ void describeBy(QWidget* control, const QString& note);
 // of its own (a box of the result form on its painted panel); nullptr: its parent widget.
 void setAccessibleParent(QWidget* edit, QObject* parent);
 
+// A label that is painted rather than a widget of its own (a box label of the result form)
+// and the edit it names: for assistive technology the edit is labelled by it, and it is the
+// label for the edit.
+void setAccessibleLabel(QWidget* edit, QObject* label);
+// The edit that a painted label names; nullptr for none.
+QWidget* editLabelledBy(const QObject* label);
+
 // A formula figure or another picture: its role for assistive technology is image.
 void markAsImage(QWidget* picture);
 

@@ -73,6 +73,18 @@ class PaintedItemAccessible : public QAccessibleObject {
             return {};
         }
     }
+    // A label is the label of its box.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found;
+        QWidget* edit = editLabelledBy(item());
+        if (edit && (match & QAccessible::Labelled)) {
+            if (QAccessibleInterface* e = QAccessible::queryAccessibleInterface(edit)) {
+                found.append({e, QAccessible::Labelled});
+            }
+        }
+        return found;
+    }
     QRect rect() const override {
         const QRect r = item()->geometry();
         return {form()->mapToGlobal(r.topLeft()), r.size()};

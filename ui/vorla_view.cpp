@@ -136,6 +136,7 @@ void CVorlaView::buildForm() {
         // For assistive technology the label and the box are children of their panel.
         panels_[spec.panel]->addMember(label);
         panels_[spec.panel]->addMember(edit);
+        setAccessibleLabel(edit, label);
         boxes_.insert(toInt(spec.id), edit);
         labels_.insert(toInt(spec.id), label);
     }

@@ -138,6 +138,19 @@ class AccessibilityTest : public QObject {
         QCOMPARE(tree->selectedItem(), ui::StepTreeWidget::idOf(strength));
     }
 
+    // A result box is labelled by its painted label, and the label is the label for the box.
+    void boxLabels() {
+        app::CMainFrame frame;
+        frame.view()->onInitialUpdate();
+        QAccessibleInterface* box = accessibleOf(frame.view()->box(1001));
+        const auto labelledBy = box->relations(QAccessible::Label);
+        QCOMPARE(labelledBy.size(), 1);
+        QCOMPARE(labelledBy.front().first->text(QAccessible::Name), QStringLiteral("αd　設計値"));
+        const auto labelFor = labelledBy.front().first->relations(QAccessible::Labelled);
+        QCOMPARE(labelFor.size(), 1);
+        QCOMPARE(labelFor.front().first->object(), frame.view()->box(1001));
+    }
+
     // The header section that the hidden header still offers is named after the tree.
     void treeHeaderName() {
         app::CMainFrame frame;
