@@ -109,8 +109,8 @@ std::string verdictNote(std::string_view factoredName, double factored, std::str
     const bool ok = verdict == kVerdictOk;
     if (!ok && formatFixed(format, factored) == formatFixed(format, limit)) {
         // Equal in the shown digits, yet greater: the digits that decide.
-        return "照査：" + std::string(factoredName) + " = " + formatFixed("%.15g", factored) +
-               " ＞ " + std::string(limitName) + " = " + formatFixed("%.15g", limit) + " → " +
+        return "照査：" + std::string(factoredName) + " = " + formatFixed("%.17g", factored) +
+               " ＞ " + std::string(limitName) + " = " + formatFixed("%.17g", limit) + " → " +
                std::string(verdict);
     }
     return "照査：" + lhs + (ok ? " ≦ " : " ＞ ") + rhs + " → " + std::string(verdict);

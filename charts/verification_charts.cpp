@@ -199,6 +199,8 @@ Chart chlorideProfileChart(const VerificationRecord& r) {
                 {"予測曲線の C(c)", text32(chlorideConcentration(r, dp, r.cover, t))});
         }
         c.notes.push_back(verdictNote("γp · Dp", r.gammaPCl * r.diffP, "Dk", r.diffK));
+    } else if (r.method == 1) {
+        c.notes.push_back("最適なW/Cの計算では Dp = Dk / γp で、予測曲線は設計曲線と一致します。");
     }
     c.yAxis.max = chlorideTop(c, r);
     return finish(c);
