@@ -36,10 +36,21 @@ QString qs(std::string_view text) {
 // ---------------------------------------------------------------------------------------------
 // The second walk over a text that Qt's parser accepted up to `end`.
 
+// The keys from the root object to a value, {"inputs", "cover"}; shown joined by dots.
+using KeyPath = std::vector<std::string>;
+
+std::string shownPath(const KeyPath& path) {
+    std::string shown;
+    for (const std::string& key : path) {
+        shown += shown.empty() ? key : "." + key;
+    }
+    return shown;
+}
+
 struct TextWalk {
-    std::map<std::string, std::string> numbers; // "inputs.cover" -> "30", as spelled
-    std::string duplicate;                      // the first key given twice, as a path
-    std::string lastKey;                        // the path of the last key seen before `end`
+    std::map<KeyPath, std::string> numbers; // {"inputs", "cover"} -> "30", as spelled
+    KeyPath duplicate;                      // the first key given twice
+    KeyPath lastKey;                        // the last key seen before `end`
 };
 
 // Appends the code point as UTF-8.
@@ -142,11 +153,15 @@ TextWalk walkText(const QByteArray& bytes, qsizetype end) {
     };
     TextWalk walk;
     std::vector<Frame> frames;
-    auto path = [&frames] {
-        std::string p;
+    // The path of the current value; `inArray` tells that some level is an array, where the
+    // keys alone do not name the value.
+    auto path = [&frames](bool* inArray = nullptr) {
+        KeyPath p;
         for (const Frame& f : frames) {
-            if (f.object && !f.key.empty()) {
-                p += p.empty() ? f.key : "." + f.key;
+            if (f.object) {
+                p.push_back(f.key);
+            } else if (inArray) {
+                *inArray = true;
             }
         }
         return p;
@@ -191,8 +206,11 @@ TextWalk walkText(const QByteArray& bytes, qsizetype end) {
                     text[i] == '+' || text[i] == '.' || text[i] == 'e' || text[i] == 'E')) {
                 ++i;
             }
-            if (frames.size() <= 2) {
-                walk.numbers[path()] = std::string(text + start, static_cast<size_t>(i - start));
+            bool inArray = false;
+            KeyPath at = path(&inArray);
+            if (!inArray && at.size() <= 2) {
+                walk.numbers[std::move(at)] =
+                    std::string(text + start, static_cast<size_t>(i - start));
             }
         } else {
             ++i; // blanks and the letters of true, false and null
@@ -223,7 +241,7 @@ QString rangeText(const RecordField& f) {
 
 // The number as spelled in the file, read exactly; falls back to Qt's value when the walk
 // could not see it (it always can for a text that Qt accepted).
-double numberOf(const TextWalk& walk, const std::string& path, const QJsonValue& value) {
+double numberOf(const TextWalk& walk, const KeyPath& path, const QJsonValue& value) {
     const auto it = walk.numbers.find(path);
     if (it != walk.numbers.end()) {
         if (const std::optional<double> exact = readNumber(it->second)) {
@@ -334,12 +352,14 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
         const QString where = QStringLiteral("%1 バイト目で JSON として読めません (%2)。")
                                   .arg(parseError.offset + 1)
                                   .arg(parseError.errorString());
-        return walk.lastKey.empty() ? fail(openFailure(fileName, where))
-                                    : fail(fieldFailure(fileName, qs(walk.lastKey), where));
+        return walk.lastKey.empty()
+                   ? fail(openFailure(fileName, where))
+                   : fail(fieldFailure(fileName, qs(shownPath(walk.lastKey)), where));
     }
     const TextWalk walk = walkText(text, text.size());
     if (!walk.duplicate.empty()) {
-        return fail(fieldFailure(fileName, qs(walk.duplicate), QStringLiteral("二度あります。")));
+        return fail(fieldFailure(fileName, qs(shownPath(walk.duplicate)),
+                                 QStringLiteral("二度あります。")));
     }
     if (!doc.isObject()) {
         return fail(openFailure(fileName, QStringLiteral("JSON のオブジェクトではありません。")));
@@ -350,7 +370,7 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
                                  QStringLiteral("\"%1\" ではありません。").arg(kExerciseFormat)));
     }
     const QJsonValue version = root.value(QStringLiteral("version"));
-    const double v = version.isDouble() ? numberOf(walk, "version", version) : 0.0;
+    const double v = version.isDouble() ? numberOf(walk, {"version"}, version) : 0.0;
     if (!version.isDouble() || v != std::trunc(v) || v < 1) {
         return fail(fieldFailure(fileName, QStringLiteral("version"),
                                  QStringLiteral("1 以上の整数ではありません。")));
@@ -415,7 +435,8 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
             if (!value.isDouble()) {
                 return fail(fieldFailure(fileName, path, QStringLiteral("数値ではありません。")));
             }
-            const double number = numberOf(walk, path.toStdString(), value);
+            const double number =
+                numberOf(walk, {sectionName.toStdString(), std::string(f.name)}, value);
             if (const std::optional<QString> refused = setFieldValue(f, number, data.record)) {
                 return fail(fieldFailure(fileName, path, *refused));
             }
@@ -513,8 +534,14 @@ QString unknownKeysNotice(const QStringList& keys, const QString& fileName) {
     if (keys.isEmpty()) {
         return {};
     }
+    // A long list is cut, so that the message stays on the screen.
+    constexpr qsizetype kShown = 20;
+    QString list = keys.mid(0, kShown).join(QStringLiteral(", "));
+    if (keys.size() > kShown) {
+        list += QStringLiteral(" ほか %1 項目").arg(keys.size() - kShown);
+    }
     return QStringLiteral("演習データ %1 の次の項目は知らない項目なので無視しました:\n%2")
-        .arg(fileName, keys.join(QStringLiteral(", ")));
+        .arg(fileName, list);
 }
 
 } // namespace vorla::app

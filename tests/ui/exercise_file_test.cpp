@@ -80,8 +80,10 @@ class ExerciseFileTest : public QObject {
     }
 
     void missingFieldsKeepTheirInitialValuesAndUnknownKeysAreListed() {
+        // A top-level key spelled like a path names no field of the inputs.
         const QByteArray text = R"({"format": "vorla-exercise", "version": 1, "colour": "red",
-            "inputs": {"cover": 45, "alphaD": 3, "later": 1}, "results": {"cover": 2}})";
+            "inputs": {"cover": 45, "alphaD": 3, "later": 1}, "inputs.cover": 5,
+            "results": {"cover": 2}})";
         const ExerciseReading read = readExerciseText(text, QStringLiteral("x"));
         QVERIFY2(read.data, qPrintable(read.error));
         const VerificationRecord initial;
@@ -89,10 +91,17 @@ class ExerciseFileTest : public QObject {
         QCOMPARE(read.data->record.gammaCb, initial.gammaCb);
         QCOMPARE(read.data->record.alphaD, initial.alphaD);
         QCOMPARE(read.data->given.count(), size_t{1});
-        QCOMPARE(read.data->unknownKeys,
-                 (QStringList{"colour", "inputs.alphaD", "inputs.later", "results.cover"}));
+        QCOMPARE(read.data->unknownKeys, (QStringList{"colour", "inputs.cover", "inputs.alphaD",
+                                                      "inputs.later", "results.cover"}));
         const QString notice = unknownKeysNotice(read.data->unknownKeys, QStringLiteral("x"));
         QVERIFY(notice.contains(QStringLiteral("inputs.later")));
+        QStringList many;
+        for (int i = 0; i < 25; ++i) {
+            many << QStringLiteral("k%1").arg(i);
+        }
+        const QString cut = unknownKeysNotice(many, QStringLiteral("x"));
+        QVERIFY(cut.contains(QStringLiteral("k19")) && !cut.contains(QStringLiteral("k20")));
+        QVERIFY(cut.contains(QStringLiteral("ほか 5 項目")));
     }
 
     void badFiles_data() {
