@@ -9,11 +9,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScreen>
+#include <QSettings>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vorla::app {
 
@@ -28,6 +31,35 @@ constexpr const char* kPageStyle =
     "h3 { font-size: 11pt; } th { background-color: #e8ecf2; }";
 
 } // namespace
+
+QRect helpRectBeside(const QRect& form, const QSize& wanted, const QRect& screen) {
+    // To the right of the form, else to its left: the side with the more room, the window
+    // narrowed to that room if need be, but not below a useful width; with no such room, at
+    // the screen's right edge over the form.
+    constexpr int kGap = 8;
+    constexpr int kMinWidth = 360;
+    const int right = screen.right() - form.right() - kGap;
+    const int left = form.left() - screen.left() - kGap;
+    const int height = std::min(wanted.height(), screen.height());
+    const int top = std::clamp(form.top(), screen.top(), screen.bottom() + 1 - height);
+    const int room = std::max(right, left);
+    if (room >= std::min(wanted.width(), kMinWidth)) {
+        const int width = std::min(wanted.width(), room);
+        const int x = right >= left ? form.right() + 1 + kGap : form.left() - kGap - width;
+        return {x, top, width, height};
+    }
+    const int width = std::min(wanted.width(), screen.width());
+    return {screen.right() + 1 - width, top, width, height};
+}
+
+QRect helpRectCentred(const QRect& window, const QSize& wanted, const QRect& screen) {
+    const QSize size = wanted.boundedTo(screen.size());
+    QRect r(QPoint(), size);
+    r.moveCenter(window.center());
+    r.moveLeft(std::clamp(r.left(), screen.left(), screen.right() + 1 - size.width()));
+    r.moveTop(std::clamp(r.top(), screen.top(), screen.bottom() + 1 - size.height()));
+    return r;
+}
 
 CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     registerResources();
@@ -97,13 +129,40 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(900, 640);
 }
 
-void CHelpWindow::showTopic(const QString& page) {
+void CHelpWindow::showTopic(const QString& page, const QWidget* beside, const QWidget* centreOn) {
     browser_->setSource(helpUrl(page));
     if (!isVisible()) {
+        place(beside, centreOn);
         show();
     }
     raise();
     activateWindow();
+}
+
+void CHelpWindow::place(const QWidget* beside, const QWidget* centreOn) {
+    const QSettings settings;
+    const QByteArray remembered = settings.value(QString::fromLatin1(kGeometryKey)).toByteArray();
+    if (!remembered.isEmpty() && restoreGeometry(remembered) && !beside) {
+        return; // where the user left it (restoreGeometry keeps it on a screen)
+    }
+    const QWidget* anchor = beside ? beside : centreOn;
+    if (!anchor) {
+        return;
+    }
+    QScreen* screen = anchor->screen();
+    const QRect room = screen ? screen->availableGeometry() : anchor->frameGeometry();
+    const QSize frame = frameGeometry().size() - size(); // known once shown before
+    const QSize outer = size() + frame;
+    const QRect placed = beside ? helpRectBeside(anchor->frameGeometry(), outer, room)
+                                : helpRectCentred(anchor->frameGeometry(), outer, room);
+    resize(placed.size() - frame);
+    move(placed.topLeft());
+}
+
+void CHelpWindow::hideEvent(QHideEvent* event) {
+    QSettings settings;
+    settings.setValue(QString::fromLatin1(kGeometryKey), saveGeometry());
+    QWidget::hideEvent(event);
 }
 
 void CHelpWindow::syncContents(const QUrl& url) {

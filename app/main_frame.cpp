@@ -18,6 +18,7 @@
 #include "ui/accessibility.h"
 #include "ui/chart_panel.h"
 #include "ui/result_form_widget.h"
+#include "ui/step_dialog.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
 
@@ -606,13 +607,13 @@ CHelpWindow* CMainFrame::helpWindow() const {
 
 CHelpWindow& CMainFrame::helpWindowInstance() {
     if (!help_) {
-        help_ = new CHelpWindow(this);
+        help_ = new CHelpWindow; // a window of its own: usable beside a modal step form
     }
     return *help_;
 }
 
 void CMainFrame::helpIndex() {
-    helpWindowInstance().showTopic(QStringLiteral("index.html"));
+    helpWindowInstance().showTopic(QStringLiteral("index.html"), nullptr, this);
 }
 
 void CMainFrame::helpForContext() {
@@ -636,7 +637,7 @@ void CMainFrame::helpForContext() {
             }
         }
     }
-    helpWindowInstance().showTopic(page);
+    helpWindowInstance().showTopic(page, nullptr, this);
 }
 
 CCalcSheetWindow& CMainFrame::calcSheetInstance() {
@@ -725,8 +726,17 @@ bool CMainFrame::isDisabledEditKey(const QKeyEvent& key) const {
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
+        // F1 in a step form: that form's help topic, beside the form.
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 && watched->isWidgetType()) {
+            if (auto* form =
+                    qobject_cast<ui::StepDialog*>(static_cast<QWidget*>(watched)->window())) {
+                helpWindowInstance().showTopic(helpPageOfStep(form->stepOfForm()), form);
+                return true;
+            }
+        }
+        [[fallthrough]];
+    case QEvent::ShortcutOverride:
         // The keys of Undo, Cut, Copy and Paste belong to the disabled commands in the whole
         // main window: they do nothing, also in the boxes of the form.
         if (isOwnWidget(watched) && isDisabledEditKey(*static_cast<QKeyEvent*>(event))) {
@@ -757,7 +767,8 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::WhatsThisClicked:
         if (isOwnWidget(watched)) {
-            helpWindowInstance().showTopic(static_cast<QWhatsThisClickedEvent*>(event)->href());
+            helpWindowInstance().showTopic(static_cast<QWhatsThisClickedEvent*>(event)->href(),
+                                           nullptr, this);
             return true;
         }
         break;

@@ -151,7 +151,9 @@ StepDialog::StepDialog(QWidget* owner, MessageService& messages, const QString& 
     installAccessibility();
     setWindowTitle(title);
     setFont(formFont());
-    setModal(true);
+    // Modal to the main window only: the help window, a window of its own, stays usable beside
+    // the form.
+    setWindowModality(Qt::WindowModal);
     setSizeGripEnabled(false);
     frameTimer_.setInterval(40);
     connect(&frameTimer_, &QTimer::timeout, this, [this] {

@@ -117,6 +117,8 @@ class StepDialog : public QDialog, public FieldSource, public FieldSink, public 
     QLineEdit* entry(int id) const;
     QAbstractButton* button(int id) const;
     const DialogUnits& units() const { return units_; }
+    // The step whose form this is (its help topic, for F1).
+    StepIndex stepOfForm() const { return form_ ? form_->step() : StepIndex::SelectMethod; }
 
     // Builds the exclusive groups and records the state every show starts from. Runs at the
     // first show by itself; tests may call it to look at a form that was never shown.

@@ -8,6 +8,8 @@
 #include "sequencing/verification_record.h"
 #include "shell_test_support.h"
 #include "ui/result_form_widget.h"
+#include "ui/step_dialog.h"
+#include "ui/step_form_factory.h"
 #include "ui/step_tree_widget.h"
 #include "widget_test_support.h"
 
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QWhatsThis>
@@ -144,6 +147,115 @@ class HelpTest : public QObject {
         QVERIFY(!shell.frame.helpWindow()->browser()->toPlainText().isEmpty());
         shell.frame.close();
         QVERIFY(!shell.frame.helpWindow()->isVisible()); // closes with the main window
+    }
+
+    // F1 in a step form: the form's topic, in the help window beside the form, which a window
+    // of its own and a form modal to the main window only leave usable.
+    void f1InAStepFormOpensItsTopicBesideTheForm_data() {
+        using Pick = StepForm* (*)(StepForms&);
+        QTest::addColumn<Pick>("pick");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("selection")
+            << Pick([](StepForms& f) -> StepForm* { return f.selectMethod.get(); })
+            << "select_method.html";
+        QTest::newRow("freeze-thaw")
+            << Pick([](StepForms& f) -> StepForm* { return f.freezeThaw.get(); })
+            << "freeze_thaw.html";
+        QTest::newRow("permeability")
+            << Pick([](StepForms& f) -> StepForm* { return f.permeability.get(); })
+            << "permeability.html";
+    }
+
+    void f1InAStepFormOpensItsTopicBesideTheForm() {
+        using Pick = StepForm* (*)(StepForms&);
+        QFETCH(Pick, pick);
+        QFETCH(QString, page);
+        Shell shell;
+        shell.frame.setGeometry(0, 0, 1400, 900);
+        shell.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        testing::RecordingMessages messages;
+        ui::QtStepFormFactory factory(&shell.frame, messages);
+        StepForms forms = factory.createForms();
+        StepForm* form = pick(forms);
+        QVERIFY(form);
+        auto* dialog = dynamic_cast<ui::StepDialog*>(form);
+        QVERIFY(dialog);
+        bool helped = false;
+        testing::ModalScript script;
+        script.then(testing::guarded([&](QWidget* shown) {
+            QCOMPARE(shown, dialog);
+            QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown, Qt::Key_F1);
+            app::CHelpWindow* help = shell.frame.helpWindow();
+            QVERIFY(help && help->isVisible());
+            QCOMPARE(shownPage(shell.frame), page);
+            QVERIFY(!help->parentWidget());
+            QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+            QVERIFY(dialog->isVisible()); // F1 leaves the form open
+            helped = true;
+            dialog->reject();
+        }));
+        form->showModal();
+        QVERIFY(helped);
+        shell.frame.close();
+    }
+
+    void helpBesideTheForm_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("form");
+        QTest::addColumn<QRect>("help");
+        QTest::newRow("1600 x 1000: room on the right")
+            << QRect(0, 0, 1600, 1000) << QRect(200, 98, 500, 300) << QRect(708, 98, 892, 640);
+        QTest::newRow("1366 x 768: narrowed to the right's room")
+            << QRect(0, 0, 1366, 768) << QRect(200, 98, 500, 300) << QRect(708, 98, 658, 640);
+        QTest::newRow("form at the right: to its left")
+            << QRect(0, 0, 1600, 1000) << QRect(1000, 98, 500, 300) << QRect(92, 98, 900, 640);
+        QTest::newRow("form low on the screen: kept on it")
+            << QRect(0, 0, 1600, 1000) << QRect(200, 700, 500, 300) << QRect(708, 360, 892, 640);
+        QTest::newRow("800 x 600: no room beside, over the form at the right")
+            << QRect(0, 0, 800, 600) << QRect(200, 98, 500, 300) << QRect(0, 0, 800, 600);
+    }
+
+    void helpBesideTheForm() {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, form);
+        QFETCH(QRect, help);
+        const QRect placed = app::helpRectBeside(form, QSize(900, 640), screen);
+        QCOMPARE(placed, help);
+        QVERIFY(screen.contains(placed));
+        if (help.width() < screen.width()) {
+            QVERIFY(!placed.intersects(form));
+        }
+    }
+
+    // From the main window the help opens centred on it, and then where the user left it,
+    // also after the program has ended (the settings).
+    void helpWindowIsCentredOnTheMainWindowThenRemembered() {
+        QSettings().remove(QString::fromLatin1(app::CHelpWindow::kGeometryKey));
+        const QRect moved(40, 30, 700, 500);
+        {
+            Shell shell;
+            shell.frame.setGeometry(60, 50, 680, 700);
+            shell.frame.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+            shell.frame.helpIndex();
+            app::CHelpWindow* help = shell.frame.helpWindow();
+            QVERIFY(help->isVisible());
+            QVERIFY((help->frameGeometry().center() - shell.frame.frameGeometry().center())
+                        .manhattanLength() <= 8); // the frame is known only once shown
+            help->setGeometry(moved);
+            help->close();
+            shell.frame.helpIndex();
+            QCOMPARE(help->geometry(), moved);
+            shell.frame.close();
+        }
+        Shell again;
+        again.frame.setGeometry(60, 50, 680, 700);
+        again.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again.frame));
+        again.frame.helpIndex();
+        QCOMPARE(again.frame.helpWindow()->geometry(), moved);
+        again.frame.close();
     }
 
     void topicsOpenTheContents() {
