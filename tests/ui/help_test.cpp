@@ -155,15 +155,15 @@ class HelpTest : public QObject {
         using Pick = StepForm* (*)(StepForms&);
         QTest::addColumn<Pick>("pick");
         QTest::addColumn<QString>("page");
-        QTest::newRow("selection")
-            << Pick([](StepForms& f) -> StepForm* { return f.selectMethod.get(); })
-            << "select_method.html";
-        QTest::newRow("freeze-thaw")
-            << Pick([](StepForms& f) -> StepForm* { return f.freezeThaw.get(); })
-            << "freeze_thaw.html";
-        QTest::newRow("permeability")
-            << Pick([](StepForms& f) -> StepForm* { return f.permeability.get(); })
-            << "permeability.html";
+        QTest::newRow("selection") << Pick([](StepForms& f) -> StepForm* {
+            return std::get<std::unique_ptr<SelectMethodForm>>(f).get();
+        }) << "select_method.html";
+        QTest::newRow("freeze-thaw") << Pick([](StepForms& f) -> StepForm* {
+            return std::get<std::unique_ptr<FreezeThawForm>>(f).get();
+        }) << "freeze_thaw.html";
+        QTest::newRow("permeability") << Pick([](StepForms& f) -> StepForm* {
+            return std::get<std::unique_ptr<PermeabilityForm>>(f).get();
+        }) << "permeability.html";
     }
 
     void f1InAStepFormOpensItsTopicBesideTheForm() {
