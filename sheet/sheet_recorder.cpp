@@ -211,8 +211,9 @@ CalcSheet SheetRecorder::sheet() const {
         s.sections.push_back(sections_[i]);
     }
 
+    // Without a chosen method the concrete steps solve for the W/C, as in method 1.
     s.summaryTitle =
-        method_ == 1 ? "必要なW/Cのまとめ" : "照査結果のまとめ（照査比 = 左辺 ÷ 右辺）";
+        method_ != 0 ? "必要なW/Cのまとめ" : "照査結果のまとめ（照査比 = 左辺 ÷ 右辺）";
     bool governing = false;
     double smallest = std::numeric_limits<double>::infinity();
     std::size_t governingIndex = 0;
