@@ -15,12 +15,14 @@
 #include "ui/vorla_view.h"
 
 #include <QAbstractSeries>
+#include <QAccessible>
 #include <QChart>
 #include <QChartView>
 #include <QDockWidget>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMenuBar>
 #include <QProcess>
 #include <QSet>
@@ -28,6 +30,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace vorla;
@@ -187,6 +190,28 @@ class ChartPanelTest : public QObject {
         QTableWidget* table = panel->keyPointTable(ChartId::CarbonationDepth);
         QCOMPARE(table->rowCount(), static_cast<int>(c.keyPoints.size()));
         QCOMPARE(table->item(1, 1)->text(), QStringLiteral("20.00 mm"));
+        // Hovering the design curve shows its point in the axes' terms.
+        auto* view = panel->canvas(ChartId::CarbonationDepth)->findChild<QChartView*>();
+        auto* design = qobject_cast<QLineSeries*>(view->chart()->series().first());
+        QVERIFY(design);
+        Q_EMIT design->hovered(QPointF(100.0, 20.0), true);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("設計 y\n経過年数 τ（年） = 100\n"
+                                                  "中性化深さ y（mm） = 20"));
+        QToolTip::hideText();
+
+        // What a screen reader reads: the canvas's name and summary, and the table cell by cell.
+        QAccessibleInterface* canvas =
+            QAccessible::queryAccessibleInterface(panel->canvas(ChartId::CarbonationDepth));
+        QCOMPARE(canvas->text(QAccessible::Name), QStringLiteral("中性化深さの経時変化のグラフ"));
+        QVERIFY(canvas->text(QAccessible::Description)
+                    .contains(QStringLiteral("限界深さ ylim 20.00 mm")));
+        QAccessibleInterface* cells = QAccessible::queryAccessibleInterface(table);
+        QCOMPARE(cells->text(QAccessible::Name), QStringLiteral("中性化深さの経時変化の主な値"));
+        QVERIFY(cells->tableInterface());
+        QCOMPARE(cells->tableInterface()->rowCount(), table->rowCount());
+        QCOMPARE(cells->tableInterface()->cellAt(1, 1)->text(QAccessible::Name),
+                 QStringLiteral("20.00 mm"));
 
         // New shows the record again, and the charts follow it.
         shell.frame.view()->record().gammaPCarb = 1.3;
