@@ -4,6 +4,7 @@
 #include "app/exercise_file.h"
 #include "sequencing/number_text.h"
 #include "sequencing/result_boxes.h"
+#include "ui/qt_text.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -15,10 +16,6 @@
 namespace vorla::app {
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QByteArray utf8(std::string_view text) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));

@@ -6,6 +6,7 @@
 
 #include "app/file_errors.h"
 #include "sequencing/number_text.h"
+#include "ui/qt_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,10 +29,6 @@
 namespace vorla::app {
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // ---------------------------------------------------------------------------------------------
 // The second walk over a text that Qt's parser accepted up to `end`.

@@ -3,6 +3,7 @@
 
 #include "app/commands.h"
 #include "sequencing/result_boxes.h"
+#include "ui/qt_text.h"
 
 namespace vorla::app {
 
@@ -88,10 +89,6 @@ constexpr std::array<BoxHelp, 69> kBoxHelp{{
     {Box::CoefAStrength, "強度の回帰式 f'cp = a + b · C/W の係数 a。"},
     {Box::CoefBStrength, "強度の回帰式 f'cp = a + b · C/W の係数 b。"},
 }};
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "app/app_icons.h"
 #include "app/help_topics.h"
 #include "ui/accessibility.h"
+#include "ui/qt_text.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -21,10 +22,6 @@
 namespace vorla::app {
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
 
 constexpr const char* kPageStyle =
     "body { font-size: 11pt; } h1 { font-size: 16pt; } h2 { font-size: 13pt; } "

@@ -4,6 +4,7 @@
 #include "app/key_state_panes.h"
 
 #include "app/commands.h"
+#include "ui/qt_text.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -96,7 +97,7 @@ KeyStatePanes::KeyStatePanes(QWidget* window) : QObject(window), window_(window)
     auto* frame = qobject_cast<QMainWindow*>(window);
     for (int i = 0; i < 4; ++i) {
         const std::string_view text = kKeyStatePanes[i];
-        auto* label = new QLabel(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+        auto* label = new QLabel(qs(text));
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);

@@ -17,6 +17,7 @@
 #include "sequencing/result_boxes.h"
 #include "ui/accessibility.h"
 #include "ui/chart_panel.h"
+#include "ui/qt_text.h"
 #include "ui/result_form_widget.h"
 #include "ui/step_dialog.h"
 #include "ui/step_tree_widget.h"
@@ -49,10 +50,6 @@
 namespace vorla::app {
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
 
 QList<QKeySequence> keysOf(const CommandSpec& spec) {
     QList<QKeySequence> keys;

@@ -2,6 +2,7 @@
 #include "app/preview_pane.h"
 
 #include "app/commands.h"
+#include "ui/qt_text.h"
 
 #include <QAction>
 #include <QPrintPreviewWidget>
@@ -10,13 +11,7 @@
 
 namespace vorla::app {
 
-namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
-} // namespace
+namespace {} // namespace
 
 CPreviewPane::CPreviewPane(QPrinter& printer, QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 
 #include "sequencing/result_boxes.h"
 #include "ui/form_font.h"
+#include "ui/qt_text.h"
 #include "ui/vorla_view.h"
 
 #include <QFontMetricsF>
@@ -15,10 +16,6 @@
 namespace vorla::app {
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
 
 // The part of the form that is printed: from the left of the first panel to the right of the
 // last, from the top of the panels to the bottom of the longest; in dialog units.

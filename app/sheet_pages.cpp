@@ -5,6 +5,7 @@
 #include "app/sheet_pages.h"
 
 #include "ui/form_font.h"
+#include "ui/qt_text.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPagedPaintDevice>
@@ -189,12 +190,9 @@ int paintSheetPages(QPagedPaintDevice& device, const CalcSheet& sheet, const She
     // The blocks of the whole sheet, in order.
     std::vector<Block> blocks;
     std::vector<std::vector<SheetFigure>> figureStore; // kept alive while painting
-    blocks.push_back(layout.text(
-        BlockKind::Title, QString::fromUtf8(kSheetTitle.data(), kSheetTitle.size()), 16, true));
+    blocks.push_back(layout.text(BlockKind::Title, qs(kSheetTitle), 16, true));
     if (sheet.run == 0) {
-        blocks.push_back(layout.text(
-            BlockKind::Text,
-            QString::fromUtf8(kNoRunText.data(), kNoRunText.size()).toHtmlEscaped(), 10));
+        blocks.push_back(layout.text(BlockKind::Text, qs(kNoRunText).toHtmlEscaped(), 10));
     } else {
         QStringList info;
         for (const QString& line : sheetInfoLines(sheet)) {

@@ -1,13 +1,10 @@
 // Rich and plain text of the calculation sheet.
 #include "app/sheet_text.h"
+#include "ui/qt_text.h"
 
 namespace vorla::app {
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Column widths in percent, the same in every section so that the tables line up.
 const int kSheetWidths[] = {9, 20, 27, 26, 9, 9};

@@ -3,6 +3,7 @@
 
 #include "app/commands.h"
 #include "app/file_errors.h"
+#include "ui/qt_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,8 +34,7 @@ QString saveFailure(const QString& path, const QString& reason) {
 CVorlaDoc::CVorlaDoc(QObject* parent) : QObject(parent) {}
 
 QString CVorlaDoc::title() const {
-    return pathName_.isEmpty() ? QString::fromUtf8(kUntitled.data(), kUntitled.size())
-                               : QFileInfo(pathName_).fileName();
+    return pathName_.isEmpty() ? qs(kUntitled) : QFileInfo(pathName_).fileName();
 }
 
 void CVorlaDoc::setPathName(const QString& path) {

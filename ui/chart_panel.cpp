@@ -5,6 +5,7 @@
 #include "charts/verification_charts.h"
 #include "ui/chart_backend.h"
 #include "ui/chart_plugin_loader.h"
+#include "ui/qt_text.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -23,10 +24,6 @@
 namespace vorla::ui {
 
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // File names offered by the export and the help page of each chart, by ChartId.
 struct ChartFiles {
@@ -93,8 +90,7 @@ bool ChartPanel::ensureBuilt() {
             column->addWidget(buildFrame(id));
         }
         scroll->setWidget(page);
-        tabs_->addTab(scroll,
-                      QString::fromUtf8(tab.title.data(), static_cast<int>(tab.title.size())));
+        tabs_->addTab(scroll, qs(tab.title));
     }
     layout()->addWidget(tabs_);
     dirty_ = true;

@@ -3,6 +3,7 @@
 #include "ui/freeze_thaw_dlg.h"
 
 #include "sequencing/number_text.h"
+#include "ui/qt_text.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -32,10 +33,6 @@ constexpr int columnX(int column) {
 }
 constexpr int rowY(int row) {
     return kTop + kWeatherHeight + kSectionHeight + row * kRowHeight;
-}
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
 // A heading as one line for a name: without the blanks that break it on the form.

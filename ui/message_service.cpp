@@ -2,6 +2,7 @@
 #include "ui/message_service.h"
 
 #include "ui/form_font.h"
+#include "ui/qt_text.h"
 
 #include <QMessageBox>
 
@@ -10,9 +11,7 @@ namespace vorla::ui {
 void QtMessageService::showMessage(std::string_view text, std::string_view caption, int style) {
     const QMessageBox::Icon icon =
         (style & 0xF0) == kStyleStop ? QMessageBox::Critical : QMessageBox::Warning;
-    QMessageBox box(icon, QString::fromUtf8(caption.data(), static_cast<int>(caption.size())),
-                    QString::fromUtf8(text.data(), static_cast<int>(text.size())),
-                    QMessageBox::Ok, owner_);
+    QMessageBox box(icon, qs(caption), qs(text), QMessageBox::Ok, owner_);
     box.setFont(formFont());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

@@ -5,6 +5,7 @@
 #include "ui/accessibility.h"
 #include "ui/form_font.h"
 #include "ui/formula_figure.h"
+#include "ui/qt_text.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,10 +26,6 @@
 namespace vorla::ui {
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The form's rules for the states every show starts from, applied to one control as it is
 // created: the rules name controls that may not exist yet.

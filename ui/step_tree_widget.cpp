@@ -1,5 +1,6 @@
 // Step tree: items carry text only; selecting an item expands its collapsed ancestors.
 #include "ui/step_tree_widget.h"
+#include "ui/qt_text.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -69,7 +70,7 @@ void StepTreeWidget::selectItem(TreeItemId id) {
 }
 
 TreeItemId StepTreeWidget::insertItem(std::string_view text, TreeItemId parent) {
-    const QString label = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    const QString label = qs(text);
     QTreeWidgetItem* item = parent == kNoTreeItem ? new QTreeWidgetItem(this, {label})
                                                   : new QTreeWidgetItem(itemOf(parent), {label});
     return idOf(item);

@@ -7,6 +7,7 @@
 #include "ui/accessibility.h"
 #include "ui/form_font.h"
 #include "ui/message_service.h"
+#include "ui/qt_text.h"
 #include "ui/result_form_widget.h"
 #include "ui/step_form_factory.h"
 #include "ui/step_tree_widget.h"
@@ -22,10 +23,6 @@
 namespace vorla::ui {
 
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
 
 // The form's dialog units, widened where this desktop's face draws a label or a panel title
 // wider than its rect, so that no text of the form is clipped; the proportions stay.

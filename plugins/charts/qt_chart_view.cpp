@@ -3,6 +3,7 @@
 // palette that people with colour-blind vision tell apart, design and predicted also in their
 // dash patterns; a tool tip with the value under the pointer.
 #include "plugins/charts/qt_chart_view.h"
+#include "ui/qt_text.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -24,10 +25,6 @@
 namespace vorla::charts_plugin {
 
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // Okabe and Ito's palette, which stays distinct for the common kinds of colour-blind vision.
 const QColor kBlue(0x00, 0x72, 0xB2);

@@ -126,9 +126,7 @@ bool sameDouble(double a, double b) {
 }
 
 QString exchangeMessage(const QString& text) {
-    return QString::fromUtf8(kExchangeCaption.data(),
-                             static_cast<qsizetype>(kExchangeCaption.size())) +
-           QLatin1Char('|') + text;
+    return qs(kExchangeCaption) + QLatin1Char('|') + text;
 }
 
 // The message a text that the entry cannot take gives.
@@ -621,3 +619,4 @@ class BadEntryTest : public QObject {
 
 QTEST_MAIN(BadEntryTest)
 #include "bad_entry_test.moc"
+#include "ui/qt_text.h"

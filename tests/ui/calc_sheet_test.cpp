@@ -52,10 +52,6 @@ QString columnText(const QString& pdf, double left, double width) {
                     QStringLiteral("-H"), QStringLiteral("842"), pdf, QStringLiteral("-")});
 }
 
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // The main window with a run of scripted forms behind its Start button.
 struct SheetShell {
     testing::Shell shell;
@@ -304,3 +300,4 @@ class CalcSheetTest : public QObject {
 
 QTEST_MAIN(CalcSheetTest)
 #include "calc_sheet_test.moc"
+#include "ui/qt_text.h"

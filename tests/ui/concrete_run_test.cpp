@@ -104,10 +104,6 @@ Run allFour(int method) {
             kPermeability};
 }
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 // Types the input into the real form as a person would and presses Next.
 void enter(QWidget* w, const FormInput& in) {
     auto* dialog = qobject_cast<ui::StepDialog*>(w);
@@ -258,3 +254,4 @@ class ConcreteRunTest : public QObject {
 
 QTEST_MAIN(ConcreteRunTest)
 #include "concrete_run_test.moc"
+#include "ui/qt_text.h"

@@ -5,6 +5,7 @@
 
 #include "sequencing/result_boxes.h"
 #include "sequencing/verification_record.h"
+#include "ui/qt_text.h"
 #include "ui/vorla_view.h"
 
 #include <QLineEdit>
@@ -17,9 +18,7 @@ namespace vorla::testing {
 class CollectedBoxes : public ResultBoxes {
   public:
     void setBoxText(Box box, std::string_view text) override {
-        texts << QStringLiteral("%1=%2")
-                     .arg(toInt(box))
-                     .arg(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        texts << QStringLiteral("%1=%2").arg(toInt(box)).arg(qs(text));
     }
     QStringList texts;
 };

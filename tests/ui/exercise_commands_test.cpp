@@ -207,7 +207,7 @@ class ExerciseCommandsTest : public QObject {
         for (const BoxRow& b : kResultBoxes) {
             const QString heading =
                 QString::fromUtf8(kResultPanels[static_cast<size_t>(b.panel)].title.data()) +
-                QLatin1Char(' ') + QString::fromUtf8(b.label.data(), b.label.size());
+                QLatin1Char(' ') + qs(b.label);
             const qsizetype column = header.indexOf(heading);
             if (column >= 0) {
                 QCOMPARE(row[column], gui[b.id]);
@@ -415,3 +415,4 @@ class ExerciseCommandsTest : public QObject {
 
 QTEST_MAIN(ExerciseCommandsTest)
 #include "exercise_commands_test.moc"
+#include "ui/qt_text.h"

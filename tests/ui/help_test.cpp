@@ -70,7 +70,7 @@ class HelpTest : public QObject {
         QTest::addColumn<QString>("page");
         QSet<QString> pages;
         for (const app::HelpTopic& topic : app::kHelpTopics) {
-            pages.insert(testing::qs(topic.page));
+            pages.insert(qs(topic.page));
         }
         for (const QString& page : pages) {
             QTest::newRow(qPrintable(page)) << page;
@@ -286,8 +286,8 @@ class HelpTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
         for (const BoxRow& b : kResultBoxes) {
             const QString text = shell.frame.view()->box(b.id)->whatsThis();
-            QVERIFY2(text.contains(testing::qs(b.label).toHtmlEscaped()), qPrintable(text));
-            QVERIFY(text.contains(testing::qs(kResultPanels[b.panel].title)));
+            QVERIFY2(text.contains(qs(b.label).toHtmlEscaped()), qPrintable(text));
+            QVERIFY(text.contains(qs(kResultPanels[b.panel].title)));
             QCOMPARE(shell.frame.view()->boxLabel(b.id)->whatsThis(), text);
         }
         QVERIFY(!shell.frame.view()->tree()->whatsThis().isEmpty());

@@ -469,8 +469,8 @@ class MainFrameTest : public QObject {
             return a ? a->text(QAccessible::Name) : QString();
         };
         for (const BoxRow& b : kResultBoxes) {
-            const QString expected = testing::qs(kResultPanels[b.panel].title) +
-                                     QStringLiteral(" ") + testing::qs(b.label);
+            const QString expected = qs(kResultPanels[b.panel].title) +
+                                     QStringLiteral(" ") + qs(b.label);
             QCOMPARE(nameOf(shell.frame.view()->box(b.id)), expected);
         }
         QCOMPARE(nameOf(shell.frame.view()->box(1001)),
@@ -518,15 +518,15 @@ class MainFrameTest : public QObject {
             }
         }
         for (const PanelRow& p : kResultPanels) {
-            expectedPanels << testing::qs(p.title);
+            expectedPanels << qs(p.title);
             for (const BoxRow& b : kResultBoxes) {
                 if (&kResultPanels[b.panel] != &p) {
                     continue;
                 }
                 if (b.id != kHiddenBox) {
-                    expectedLabels << testing::qs(b.label);
+                    expectedLabels << qs(b.label);
                 }
-                expectedBoxes << testing::qs(p.title) + QStringLiteral(" ") + testing::qs(b.label);
+                expectedBoxes << qs(p.title) + QStringLiteral(" ") + qs(b.label);
             }
         }
         QCOMPARE(labels, expectedLabels);

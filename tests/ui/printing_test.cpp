@@ -90,7 +90,7 @@ class PrintingTest : public QObject {
         QVERIFY(text.contains(QStringLiteral("Vorla-run.vrl")));
         QVERIFY(text.contains(app::resultPageDate(QDate::currentDate())));
         for (const PanelRow& p : kResultPanels) {
-            QVERIFY2(text.contains(squeezed(testing::qs(p.title))), p.title.data());
+            QVERIFY2(text.contains(squeezed(qs(p.title))), p.title.data());
         }
         for (const BoxRow& b : kResultBoxes) {
             const QString value = QStringLiteral("v%1").arg(toInt(b.id));
@@ -101,7 +101,7 @@ class PrintingTest : public QObject {
             if (b.id != Box::VerdictCarbonation && b.id != Box::VerdictChloride) {
                 QVERIFY2(text.contains(value), qPrintable(value));
             }
-            QVERIFY2(text.contains(squeezed(testing::qs(b.label))), b.label.data());
+            QVERIFY2(text.contains(squeezed(qs(b.label))), b.label.data());
         }
         QVERIFY(text.contains(QStringLiteral("OK")));
         QVERIFY(text.contains(QStringLiteral("NG")));

@@ -66,8 +66,7 @@ class AcceptingFactory : public StepFormFactory {
     StepForms createForms() override {
         return makeEachForm([this](auto form, const StepRow& row) -> auto{
             using Form = typename decltype(form)::type;
-            const QString name =
-                QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size()));
+            const QString name = qs(row.name);
             if constexpr (std::is_same_v<Form, CommonItemsForm>) {
                 return std::unique_ptr<Form>(std::make_unique<ValidCommonItems>(name, r_));
             } else if constexpr (std::is_same_v<Form, CarbonationForm>) {
@@ -251,3 +250,4 @@ class ResultFormTest : public QObject {
 
 QTEST_MAIN(ResultFormTest)
 #include "result_form_test.moc"
+#include "ui/qt_text.h"

@@ -6,6 +6,7 @@
 #include "app/main_frame.h"
 #include "app/vorla_app.h"
 #include "sequencing/screen.h"
+#include "ui/qt_text.h"
 #include "ui/vorla_view.h"
 #include "widget_test_support.h"
 
@@ -19,10 +20,6 @@
 #include <unistd.h>
 
 namespace vorla::testing {
-
-inline QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The program's names, and its settings in a folder of the test's own.
 class SettingsSandbox {

@@ -29,9 +29,7 @@ using vorla::testing::RecordingMessages;
 namespace {
 
 QString exchangeMessage(const char* text) {
-    return QString::fromUtf8(kExchangeCaption.data(),
-                             static_cast<qsizetype>(kExchangeCaption.size())) +
-           QLatin1Char('|') + QString::fromUtf8(text);
+    return qs(kExchangeCaption) + QLatin1Char('|') + QString::fromUtf8(text);
 }
 
 QAbstractButton* buttonOf(QWidget* form, int id) {
@@ -667,3 +665,4 @@ class StepDialogTest : public QObject {
 
 QTEST_MAIN(StepDialogTest)
 #include "step_dialog_test.moc"
+#include "ui/qt_text.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "sequencing/screen.h"
+#include "ui/qt_text.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,7 +25,7 @@ namespace vorla::testing {
 // (inside its modal loop). A show without a handler left is recorded and the window closed
 // with reject(), so a test never hangs.
 class ModalScript : public QObject {
-public:
+  public:
     using Handler = std::function<void(QWidget*)>;
 
     ModalScript() { qApp->installEventFilter(this); }
@@ -40,7 +41,7 @@ public:
     int unanswered = 0;
     bool done() const { return handlers_.empty(); }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* w = static_cast<QWidget*>(watched);
@@ -56,7 +57,7 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     void answer(QWidget* w) {
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             shown << box->windowTitle() + QStringLiteral("|") + box->text();
@@ -80,11 +81,9 @@ private:
 
 // Message boxes recorded instead of shown: "caption|text", and their styles.
 class RecordingMessages : public MessageService {
-public:
+  public:
     void showMessage(std::string_view text, std::string_view caption, int style) override {
-        log << QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())) +
-                   QLatin1Char('|') +
-                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        log << qs(caption) + QLatin1Char('|') + qs(text);
         styles << style;
     }
     void clear() {
