@@ -46,7 +46,7 @@ class HeadlessBoxes final : public ResultBoxes {
 class HeadlessMessages final : public MessageService {
   public:
     explicit HeadlessMessages(HeadlessRun& run) : run_(run) {}
-    void showMessage(std::string_view text, std::string_view caption, int style) override {
+    void showMessage(std::string_view text, std::string_view caption, MessageStyle style) override {
         RunMessage m{std::string(text), std::string(caption), style};
         if (style == kStyleStop && !run_.failure) {
             run_.failure = m;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "sequencing/record_fields.h"
+#include "sequencing/screen.h"
 #include "sequencing/verification_record.h"
 
 #include <array>
@@ -20,7 +21,7 @@ using GivenFields = std::bitset<kRecordFields.size()>;
 struct RunMessage {
     std::string text;
     std::string caption;
-    int style = 0;
+    MessageStyle style = MessageStyle::Stop;
 };
 
 struct HeadlessRun {

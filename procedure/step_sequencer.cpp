@@ -19,7 +19,7 @@ class LoggedScreen final : public ResultBoxes, public MessageService {
         boxes_.setBoxText(box, text);
         log_.boxWritten(box, text);
     }
-    void showMessage(std::string_view text, std::string_view caption, int style) override {
+    void showMessage(std::string_view text, std::string_view caption, MessageStyle style) override {
         log_.messageShown(text, caption, style);
         messages_.showMessage(text, caption, style);
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "sequencing/result_boxes.h"
+#include "sequencing/screen.h"
 #include "sequencing/step_index.h"
 #include "sequencing/verification_record.h"
 
@@ -58,7 +59,8 @@ class RunLog {
 
     virtual void note(Note note, double value) = 0;
     virtual void boxWritten(Box box, std::string_view text) = 0;
-    virtual void messageShown(std::string_view text, std::string_view caption, int style) = 0;
+    virtual void messageShown(std::string_view text, std::string_view caption,
+                              MessageStyle style) = 0;
 };
 
 } // namespace vorla

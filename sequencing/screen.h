@@ -23,17 +23,25 @@ class StepTree {
     virtual TreeItemId insertItem(std::string_view text, TreeItemId parent) = 0;
 };
 
-// Message box styles: OK button with the stop or the exclamation icon.
-enum MessageStyle : int {
-    kStyleStop = 0x10,
-    kStyleExclamation = 0x30,
+// The one message-box style of the program: OK button with the stop or the exclamation icon
+// (the values are the platform's icon flags).
+enum class MessageStyle : int {
+    Stop = 0x10,
+    Exclamation = 0x30,
 };
+inline constexpr MessageStyle kStyleStop = MessageStyle::Stop;
+inline constexpr MessageStyle kStyleExclamation = MessageStyle::Exclamation;
+
+constexpr int toInt(MessageStyle style) {
+    return static_cast<int>(style);
+}
 
 // One modal message box owned by the main window, with a single OK button.
 class MessageService {
   public:
     virtual ~MessageService() = default;
-    virtual void showMessage(std::string_view text, std::string_view caption, int style) = 0;
+    virtual void showMessage(std::string_view text, std::string_view caption,
+                             MessageStyle style) = 0;
 };
 
 } // namespace vorla

@@ -20,7 +20,7 @@ namespace vorla {
 
 struct LoggedMessage {
     std::string text, caption;
-    int style = 0;
+    MessageStyle style = MessageStyle::Stop;
 };
 
 struct StepTrace {

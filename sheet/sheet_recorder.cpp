@@ -118,7 +118,8 @@ void SheetRecorder::boxWritten(Box box, std::string_view text) {
     boxes_.emplace_back(box, std::string(text));
 }
 
-void SheetRecorder::messageShown(std::string_view text, std::string_view caption, int style) {
+void SheetRecorder::messageShown(std::string_view text, std::string_view caption,
+                                 MessageStyle style) {
     messages_.push_back({std::string(text), std::string(caption), style});
 }
 

@@ -33,7 +33,7 @@ class SheetRecorder final : public RunLog {
     void runEnded(const VerificationRecord& record) override;
     void note(Note note, double value) override;
     void boxWritten(Box box, std::string_view text) override;
-    void messageShown(std::string_view text, std::string_view caption, int style) override;
+    void messageShown(std::string_view text, std::string_view caption, MessageStyle style) override;
 
     // The sheet of the last run; before any run, a sheet with no run (run 0).
     CalcSheet sheet() const;

@@ -8,9 +8,10 @@
 
 namespace vorla::ui {
 
-void QtMessageService::showMessage(std::string_view text, std::string_view caption, int style) {
+void QtMessageService::showMessage(std::string_view text, std::string_view caption,
+                                   MessageStyle style) {
     const QMessageBox::Icon icon =
-        (style & 0xF0) == kStyleStop ? QMessageBox::Critical : QMessageBox::Warning;
+        style == MessageStyle::Stop ? QMessageBox::Critical : QMessageBox::Warning;
     QMessageBox box(icon, qs(caption), qs(text), QMessageBox::Ok, owner_);
     box.setFont(formFont());
     box.setDefaultButton(QMessageBox::Ok);

@@ -1,5 +1,5 @@
 // The one message-box service of the program: a modal box owned by the main window with one
-// OK button, the stop icon for style 0x10 and the exclamation icon for 0x30.
+// OK button, the stop icon or the exclamation icon by the MessageStyle.
 #pragma once
 
 #include "sequencing/screen.h"
@@ -10,11 +10,11 @@
 namespace vorla::ui {
 
 class QtMessageService : public MessageService {
-public:
+  public:
     explicit QtMessageService(QWidget* owner) : owner_(owner) {}
-    void showMessage(std::string_view text, std::string_view caption, int style) override;
+    void showMessage(std::string_view text, std::string_view caption, MessageStyle style) override;
 
-private:
+  private:
     QPointer<QWidget> owner_;
 };
 

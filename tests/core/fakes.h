@@ -48,12 +48,12 @@ class FakeBoxes : public ResultBoxes {
 
 struct Message {
     std::string text, caption;
-    int style;
+    MessageStyle style;
 };
 
 class FakeMessages : public MessageService {
   public:
-    void showMessage(std::string_view text, std::string_view caption, int style) override {
+    void showMessage(std::string_view text, std::string_view caption, MessageStyle style) override {
         log.push_back({std::string(text), std::string(caption), style});
     }
     std::vector<Message> log;

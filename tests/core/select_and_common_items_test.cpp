@@ -61,7 +61,7 @@ TEST_P(SelectionNotice, OnlyTheOptimalWcWithWatertightnessIsNoticedAndTheRunGoes
         ASSERT_EQ(b.messages.log.size(), 1u);
         EXPECT_EQ(b.messages.log[0].text, "透水性に関して最適なW/Cを計算することはできません");
         EXPECT_EQ(b.messages.log[0].caption, "注意：透水性に関する照査");
-        EXPECT_EQ(b.messages.log[0].style, 0x30);
+        EXPECT_EQ(toInt(b.messages.log[0].style), 0x30);
     } else {
         EXPECT_TRUE(b.messages.log.empty());
     }
@@ -141,7 +141,7 @@ TEST_P(Cover, MustExceedTheRemainingCarbonationCover) {
         ASSERT_EQ(b.messages.log.size(), 1u);
         EXPECT_EQ(b.messages.log[0].text, "設計かぶりが不足しています");
         EXPECT_EQ(b.messages.log[0].caption, "エラー：設計かぶり");
-        EXPECT_EQ(b.messages.log[0].style, kStop);
+        EXPECT_EQ(toInt(b.messages.log[0].style), kStop);
         EXPECT_EQ(b.boxes.text(1026), gammaIBox); // the later points did not run
         EXPECT_EQ(b.selected(), StepIndex::CommonItems);
     }
@@ -166,7 +166,7 @@ TEST(SaltEnvironment, NeitherZeroNorOneGoesBackToTheRoot) {
     ASSERT_EQ(b.messages.log.size(), 1u);
     EXPECT_EQ(b.messages.log[0].text, "予期せぬエラー");
     EXPECT_EQ(b.messages.log[0].caption, "エラー：塩分環境");
-    EXPECT_EQ(b.messages.log[0].style, kStop);
+    EXPECT_EQ(toInt(b.messages.log[0].style), kStop);
     EXPECT_EQ(b.record.carbRemain, 0);
     EXPECT_EQ(b.boxes.text(1021), "100"); // t and c were shown before the test
 }
@@ -214,7 +214,7 @@ TEST_P(Factors, SetTheFactorsAndTheirBoxesOrStopWithTheirError) {
         ASSERT_EQ(b.messages.log.size(), 1u);
         EXPECT_EQ(b.messages.log[0].text, c.error);
         EXPECT_EQ(b.messages.log[0].caption, c.caption);
-        EXPECT_EQ(b.messages.log[0].style, kStop);
+        EXPECT_EQ(toInt(b.messages.log[0].style), kStop);
         EXPECT_EQ(b.script.shown, (Forms{"CommonItems", "CommonItems"}));
     } else {
         EXPECT_TRUE(b.messages.log.empty());

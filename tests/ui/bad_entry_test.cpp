@@ -457,7 +457,7 @@ class BadEntryTest : public QObject {
             QCOMPARE(messages_.log, QStringList());
         } else {
             QCOMPARE(messages_.log, QStringList{expectedMessage(fields[target], Reading(reading))});
-            QCOMPARE(messages_.styles, QList<int>{kExchangeStyle});
+            QCOMPARE(messages_.styles, QList<int>{toInt(kExchangeStyle)});
         }
         QCOMPARE(result, back || reading == Read ? kDialogAccepted : kDialogCancelled);
         QCOMPARE(f->backRequested, back ? 1 : 0);

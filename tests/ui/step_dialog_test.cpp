@@ -156,7 +156,7 @@ class StepDialogTest : public QObject {
         const int result = form.showModal();
 
         QCOMPARE(messages_.log, QStringList{message});
-        QCOMPARE(messages_.styles, QList<int>{kExchangeStyle});
+        QCOMPARE(messages_.styles, QList<int>{toInt(kExchangeStyle)});
         QCOMPARE(form.cover, cover);
         QCOMPARE(form.designLife, designLife);
         if (back) {

@@ -82,9 +82,9 @@ class ModalScript : public QObject {
 // Message boxes recorded instead of shown: "caption|text", and their styles.
 class RecordingMessages : public MessageService {
   public:
-    void showMessage(std::string_view text, std::string_view caption, int style) override {
+    void showMessage(std::string_view text, std::string_view caption, MessageStyle style) override {
         log << qs(caption) + QLatin1Char('|') + qs(text);
-        styles << style;
+        styles << toInt(style);
     }
     void clear() {
         log.clear();

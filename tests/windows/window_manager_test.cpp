@@ -52,7 +52,7 @@ void xdotool(const QStringList& arguments) {
 
 class SilentMessages : public MessageService {
   public:
-    void showMessage(std::string_view, std::string_view, int) override {}
+    void showMessage(std::string_view, std::string_view, MessageStyle) override {}
 };
 
 } // namespace
