@@ -2,6 +2,7 @@
 #include "app/about_dlg.h"
 
 #include "app/app_icons.h"
+#include "app/version.h"
 #include "ui/dialog_units.h"
 #include "ui/form_font.h"
 
@@ -25,7 +26,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     icon_->setAccessibleName(QStringLiteral("Vorla"));
     icon_->setGeometry(du.x(11), du.y(10), 32, 32); // the 32-pixel application icon
 
-    version_ = new QLabel(QStringLiteral("Vorla Version 1.0"), this);
+    version_ = new QLabel(QStringLiteral("Vorla Version ") + shortVersionText(), this);
     const QRect textRect = du.rect(40, 17, 85, 8);
     version_->setGeometry(textRect.x(), icon_->geometry().center().y() - textRect.height() / 2,
                           std::max(textRect.width(), version_->sizeHint().width()),

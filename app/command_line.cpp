@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "app/evaluate_command.h"
+#include "app/version.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -45,7 +46,8 @@ ShellCommand parseCommandLine(const QStringList& arguments, const QString& worki
     }
     if (parser.isSet(version)) {
         command.kind = ShellCommand::ShowVersion;
-        command.message = QStringLiteral("Vorla Version 1.0 (1.0.0.3)\n");
+        command.message =
+            QStringLiteral("Vorla Version %1 (%2)\n").arg(shortVersionText(), versionText());
         return command;
     }
     const QDir base(workingDirectory);

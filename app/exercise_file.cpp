@@ -5,6 +5,7 @@
 #include "app/exercise_file.h"
 
 #include "app/file_errors.h"
+#include "app/version.h"
 #include "sequencing/number_text.h"
 #include "ui/qt_text.h"
 
@@ -318,7 +319,7 @@ QByteArray exerciseText(const VerificationRecord& record, const QDateTime& writt
     QByteArray out = "{\n";
     out += "  \"format\": \"" + QByteArray(kExerciseFormat) + "\",\n";
     out += "  \"version\": " + QByteArray::number(kExerciseVersion) + ",\n";
-    out += "  \"program\": " + str(QStringLiteral("Vorla " VORLA_VERSION_TEXT)) + ",\n";
+    out += "  \"program\": " + str(QStringLiteral("Vorla ") + versionText()) + ",\n";
     out += "  \"written\": " + str(written.toUTC().toString(Qt::ISODate)) + ",\n";
     out += "  \"inputs\": {" + section(RecordFieldRole::Input) + ",\n";
     out += "  \"results\": {" + section(RecordFieldRole::Result) + "\n";

@@ -7,6 +7,7 @@
 #include "app/app_icons.h"
 #include "app/main_frame.h"
 #include "app/single_instance.h"
+#include "app/version.h"
 #include "ui/accessibility.h"
 #include "ui/form_font.h"
 #include "ui/vorla_style.h"
@@ -61,7 +62,7 @@ void writeOut(FILE* stream, const QString& text) {
 void setUpApplication(QApplication& app) {
     QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
     QApplication::setApplicationName(QStringLiteral("Vorla"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0.3"));
+    QApplication::setApplicationVersion(versionText());
     QGuiApplication::setDesktopFileName(QStringLiteral("vorla"));
     // The one application style, set before any widget asks for a style.
     static const bool styled = (QApplication::setStyle(new ui::VorlaStyle), true);
