@@ -469,8 +469,8 @@ class MainFrameTest : public QObject {
             return a ? a->text(QAccessible::Name) : QString();
         };
         for (const BoxRow& b : kResultBoxes) {
-            const QString expected = qs(kResultPanels[b.panel].title) +
-                                     QStringLiteral(" ") + qs(b.label);
+            const QString expected =
+                qs(kResultPanels[b.panel].title) + QStringLiteral(" ") + qs(b.label);
             QCOMPARE(nameOf(shell.frame.view()->box(b.id)), expected);
         }
         QCOMPARE(nameOf(shell.frame.view()->box(1001)),
