@@ -5,14 +5,31 @@
 #include "structure/freeze_thaw_step.h"
 #include "ui/step_dialog.h"
 
+#include <memory>
+
+class QAbstractButton;
+
 namespace vorla::ui {
 
 class CFreezeThawDlg : public StepDialogOf<FreezeThawForm> {
   public:
     CFreezeThawDlg(QWidget* owner, MessageService& messages);
 
+    ~CFreezeThawDlg() override;
+
+    // The cell of the chosen Emin in pixels, empty when none is chosen.
+    QRect chosenCell() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
-    void addCell(const DlgRect& rect, const QString& text);
+    // The table's lines and the chosen cell, painted under the cells.
+    class Grid;
+
+    void addCell(const DlgRect& rect, const QString& text, QAbstractButton* value = nullptr);
+
+    std::unique_ptr<Grid> grid_;
 };
 
 } // namespace vorla::ui

@@ -5,6 +5,7 @@
 #include "ui/accessibility.h"
 #include "ui/form_font.h"
 #include "ui/formula_figure.h"
+#include "ui/phrase_wrap.h"
 #include "ui/qt_text.h"
 
 #include <QButtonGroup>
@@ -86,15 +87,17 @@ template <class Button> class WrappingButton : public Button {
         p.drawPrimitive(kRadio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox,
                         indicator);
         const QRect textRect = this->textRect();
-        style->drawItemText(&p, textRect, kTextFlags, opt.palette, this->isEnabled(), this->text(),
-                            QPalette::WindowText);
+        // Broken at phrase boundaries, never inside a word.
+        drawWrapped(p, *style, textRect, Qt::AlignLeft | Qt::AlignVCenter, opt.palette,
+                    this->isEnabled(), this->text(), true, this->fontMetrics());
         if (this->hasFocus()) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
-            focus.rect = this->fontMetrics()
-                             .boundingRect(textRect, kTextFlags, this->text())
-                             .adjusted(-1, -1, 1, 1)
-                             .intersected(this->rect());
+            const int height = wrappedHeight(this->text(), this->fontMetrics(), textRect.width(),
+                                             textRect.height(), true);
+            QRect text(textRect.left(), textRect.top() + (textRect.height() - height) / 2,
+                       textRect.width(), height);
+            focus.rect = text.adjusted(-1, -1, 1, 1).intersected(this->rect());
             p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
         }
     }
@@ -111,9 +114,7 @@ template <class Button> class WrappingButton : public Button {
     int neededHeight() const {
         const QRect r = textRect();
         const int textHeight =
-            this->fontMetrics()
-                .boundingRect(QRect(0, 0, r.width(), 10000), kTextFlags, this->text())
-                .height();
+            wrappedHeight(this->text(), this->fontMetrics(), r.width(), r.height(), true);
         return std::max(textHeight + (this->height() - r.height()), this->height());
     }
 };
@@ -203,7 +204,8 @@ QGroupBox* StepDialog::addGroupBox(const DlgRect& rect, const QString& title, un
 }
 
 QLabel* StepDialog::addStatic(const DlgRect& rect, const QString& text, unsigned flags, int id) {
-    auto* label = new QLabel(text, this);
+    // A wrapped text breaks at phrase boundaries, never inside a word.
+    auto* label = (flags & kMultiLine) ? new PhraseLabel(text, this) : new QLabel(text, this);
     registerControl(id, label, rect, flags);
     Qt::Alignment align = Qt::AlignTop;
     align |= (flags & kRightAligned) ? Qt::AlignRight

@@ -1,7 +1,20 @@
-// The look of the forms that the program's style gives them: the step tree's lines without
-// expand buttons, and the read-only look of a step form's read-only entry.
+// The look of the forms: the step tree's lines without expand buttons, the read-only look of
+// a step form's read-only entry, the Emin table's single lines and chosen cell, and Japanese
+// lines broken at phrase boundaries.
+#include "ui/carb_rate_dlg.h"
+#include "ui/carbonation_dlg.h"
+#include "ui/dyn_modulus_dlg.h"
+#include "ui/freeze_thaw_dlg.h"
+#include "ui/phrase_wrap.h"
+#include "ui/select_method_dlg.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_style.h"
+#include "widget_test_support.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 
 #include <QImage>
 #include <QPainter>
@@ -78,6 +91,181 @@ class LookTest : public QObject {
                  down);
         QCOMPARE(inked(image, image.width() - 2, cy) || inked(image, image.width() - 1, cy), right);
         QCOMPARE(strayPixels(image), 0); // never an expand button
+    }
+
+    // The ck entry of the carbonation form is read-only: it is drawn on the window's grey,
+    // its text in the full text colour; an editable entry keeps the white of an entry.
+    void readOnlyEntryLooksReadOnly() {
+        ui::VorlaStyle style;
+        testing::RecordingMessages messages;
+        ui::CCarbonationDlg form(nullptr, messages);
+        form.finishTemplate();
+        QLineEdit* ck = nullptr;
+        QLineEdit* editable = nullptr;
+        for (QLineEdit* e : form.findChildren<QLineEdit*>()) {
+            (e->isReadOnly() ? ck : editable) = e;
+        }
+        QVERIFY(ck && editable);
+        QVERIFY(ui::VorlaStyle::hasReadOnlyLook(ck));
+        QVERIFY(!ui::VorlaStyle::hasReadOnlyLook(editable));
+        const auto background = [&](QLineEdit* e) {
+            e->setStyle(&style);
+            e->setText(QString());
+            e->resize(60, 20);
+            QImage image(e->size(), QImage::Format_RGB32);
+            image.fill(Qt::red);
+            e->render(&image);
+            e->setStyle(nullptr);
+            return image.pixelColor(e->width() / 2, e->height() / 2);
+        };
+        QCOMPARE(background(ck), ck->palette().color(QPalette::Window));
+        QCOMPARE(background(editable), editable->palette().color(QPalette::Base));
+        QCOMPARE(ck->palette().color(QPalette::Active, QPalette::Text),
+                 editable->palette().color(QPalette::Active, QPalette::Text));
+        QVERIFY(ck->isEnabled()); // readable, selectable, not greyed out as disabled
+    }
+
+    // Each line of the table is one pixel wide, and the chosen Emin's cell stands out.
+    void eminTable() {
+        testing::RecordingMessages messages;
+        ui::CFreezeThawDlg form(nullptr, messages);
+        form.finishTemplate();
+        form.resize(form.units().size(300, 190));
+        QAbstractButton* chosen = form.button(1018);
+        QVERIFY(chosen);
+        chosen->setChecked(true);
+        const QRect cell = form.chosenCell();
+        QVERIFY(cell.contains(chosen->geometry()));
+        const QImage image = form.grab().toImage();
+        const QColor window = form.palette().color(QPalette::Window);
+        // Inside the chosen cell beside its button: the selection colour, not the window's.
+        const QPoint inside(cell.left() + 5, cell.center().y());
+        QVERIFY(image.pixelColor(inside) != window);
+        QAbstractButton* other = form.button(1013);
+        const QPoint elsewhere(other->geometry().left() - 5, other->geometry().center().y());
+        QCOMPARE(image.pixelColor(elsewhere), window);
+        // Along a row through the value cells above their buttons, every line is a single
+        // dark pixel.
+        const int y = cell.top() + 3;
+        int run = 0;
+        int lines = 0;
+        for (int x = form.units().x(60); x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 80) {
+                ++run;
+            } else {
+                QVERIFY2(
+                    run <= 1,
+                    qPrintable(
+                        QStringLiteral("a line %1 pixels wide at x %2").arg(run).arg(x - run)));
+                lines += run > 0;
+                run = 0;
+            }
+        }
+        QCOMPARE(lines, 5); // the row headings' edge, three lines between values, the right edge
+    }
+
+    // The phrases a reader keeps together are never split over two lines, at any width.
+    void phraseBreaks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("whole");
+        QTest::newRow("W/C in brackets")
+            << QStringLiteral("構造物の照査によって得られる特性値（設計値）と、配合（W/C)を入力"
+                              "して得られる予測値とを比較･照査する")
+            << QStringList{"（W/C)を", "特性値", "予測値", "照査する"};
+        QTest::newRow("moderate-heat cement")
+            << QStringLiteral("初期値は普通ポルトランドセメント　あるいは中庸熱ポルトランドセメン"
+                              "トを用いた回帰式")
+            << QStringList{"中庸熱ポルトランドセメントを", "回帰式"};
+        QTest::newRow("when it is known")
+            << QStringLiteral("コンクリートの凍結融解試験QENT-G501を行い、相対動弾性係数の予測値が"
+                              "分かっている場合")
+            << QStringList{"分かっている場合", "QENT-G501を", "予測値が"};
+    }
+
+    void phraseBreaks() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, whole);
+        const QFontMetrics metrics(QApplication::font());
+        for (int width = 8 * metrics.averageCharWidth(); width < 60 * metrics.averageCharWidth();
+             width += 7) {
+            const QStringList lines = ui::wrapPhrases(text, metrics, width);
+            QCOMPARE(lines.join(QString()).remove(QChar(0x3000)),
+                     QString(text).remove(QChar(0x3000)));
+            for (const QString& line : lines) {
+                QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line));
+            }
+            for (const QString& phrase : whole) {
+                if (metrics.horizontalAdvance(phrase) > width) {
+                    continue; // wider than a line: it has to break somewhere
+                }
+                const bool kept = std::any_of(lines.begin(), lines.end(),
+                                              [&](const QString& l) { return l.contains(phrase); });
+                QVERIFY2(kept, qPrintable(phrase + QStringLiteral(" split in: ") +
+                                          lines.join(QStringLiteral(" | "))));
+            }
+        }
+    }
+
+    // The three forms whose texts broke inside words: as laid out and drawn, no phrase is split
+    // and no text is clipped.
+    void formsBreakAtPhrases_data() {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("selection") << 0 << QStringLiteral("（W/C)を");
+        QTest::newRow("carbonation rate") << 1 << QStringLiteral("中庸熱ポルトランドセメントを");
+        QTest::newRow("relative dynamic modulus") << 2 << QStringLiteral("分かっている場合");
+    }
+
+    void formsBreakAtPhrases() {
+        QFETCH(int, form);
+        QFETCH(QString, phrase);
+        testing::RecordingMessages messages;
+        std::unique_ptr<QDialog> dialog;
+        switch (form) {
+        case 0:
+            dialog = std::make_unique<ui::CSelectMethodDlg>(nullptr, messages);
+            break;
+        case 1:
+            dialog = std::make_unique<ui::CCarbRateDlg>(nullptr, messages);
+            break;
+        default:
+            dialog = std::make_unique<ui::CDynModulusDlg>(nullptr, messages);
+            break;
+        }
+        bool found = false;
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (!label->text().contains(phrase)) {
+                continue;
+            }
+            found = true;
+            QVERIFY(label->wordWrap());
+            const QRect inner = label->contentsRect();
+            const QStringList lines =
+                ui::wrapLines(label->text(), label->fontMetrics(), inner.width(), inner.height());
+            QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                                 [&](const QString& l) { return l.contains(phrase); }),
+                     qPrintable(lines.join(QStringLiteral(" | "))));
+            QVERIFY(label->heightForWidth(label->width()) <= label->height());
+        }
+        for (QRadioButton* radio : dialog->findChildren<QRadioButton*>()) {
+            if (!radio->text().contains(phrase)) {
+                continue;
+            }
+            found = true;
+            QStyleOptionButton option;
+            option.initFrom(radio);
+            option.text = radio->text();
+            const QRect contents =
+                radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+            const QStringList lines = ui::wrapLines(radio->text(), radio->fontMetrics(),
+                                                    contents.width(), contents.height(), true);
+            QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                                 [&](const QString& l) { return l.contains(phrase); }),
+                     qPrintable(lines.join(QStringLiteral(" | "))));
+            QVERIFY(ui::wrappedHeight(radio->text(), radio->fontMetrics(), contents.width(),
+                                      contents.height(), true) <= contents.height());
+        }
+        QVERIFY(found);
     }
 
     void stepTreeHasNoLinesAtTheRoot() {
