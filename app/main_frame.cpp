@@ -67,9 +67,28 @@ QString plainText(const QString& item) {
     return text;
 }
 
+// The text as HTML with each formula in it ("αd = yd / (√t · γcb)": a symbol, " = ", and what
+// follows up to the next Japanese character, with its unit and full stop) on a line of its
+// own that never wraps: the popup is then as wide as the longest formula.
+QString withUnbrokenFormulas(const QString& text) {
+    static const QRegularExpression formula(QStringLiteral(
+        "[^\\s　、。（）]+ = [^\\p{Han}\\p{Hiragana}\\p{Katakana}、。（）]*[^\\s\\p{Han}"
+        "\\p{Hiragana}\\p{Katakana}、。（）](?:（[^）]*）)?。?"));
+    QString html;
+    qsizetype last = 0;
+    for (QRegularExpressionMatchIterator it = formula.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        html += text.mid(last, m.capturedStart() - last).trimmed().toHtmlEscaped();
+        html += QStringLiteral("<div style=\"white-space:nowrap\">") +
+                m.captured().toHtmlEscaped() + QStringLiteral("</div>");
+        last = m.capturedEnd();
+    }
+    return html + text.mid(last).trimmed().toHtmlEscaped();
+}
+
 QString whatsThisText(const QString& title, const QString& body, const QString& page) {
     return QStringLiteral("<b>%1</b><br>%2<br><a href=\"%3\">詳しい説明</a>")
-        .arg(title.toHtmlEscaped(), body.toHtmlEscaped(), page);
+        .arg(title.toHtmlEscaped(), withUnbrokenFormulas(body), page);
 }
 
 QList<QUrl> localFiles(const QMimeData* mime) {

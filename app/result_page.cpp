@@ -9,6 +9,7 @@
 
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
@@ -80,7 +81,74 @@ void drawCell(QPainter& painter, const QRectF& cell, const QString& text, const 
     painter.drawText(inner, static_cast<int>(align | Qt::AlignVCenter), text);
 }
 
+// Two lines of digits stand close: a line step of this many times the text size.
+constexpr double kLineStep = 0.95;
+
+double advanceAt(QFont font, double size, const QString& text) {
+    font.setPixelSize(std::max(1, static_cast<int>(size)));
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+// The largest whole pixel size up to `size` at which every line fits `width`: the estimate from
+// the labels' size, then checked, since hinted faces do not scale exactly.
+double checkedSize(const QFont& font, double size, const QStringList& lines, double width) {
+    int pixels = std::max(1, static_cast<int>(size));
+    while (pixels > 1 && std::any_of(lines.begin(), lines.end(), [&](const QString& l) {
+               return advanceAt(font, pixels, l) > width;
+           })) {
+        --pixels;
+    }
+    return pixels;
+}
+
 } // namespace
+
+PrintedBoxText printedBoxText(const QString& text, const QRectF& cell, const QRectF& widest,
+                              const QFont& font, double labelSize, double minSize, double pad) {
+    const auto oneLine = [&](const QRectF& r) {
+        const double width = r.width() - 2 * pad;
+        const double advance = advanceAt(font, labelSize, text);
+        const double size =
+            advance <= width || advance <= 0 ? labelSize : labelSize * width / advance;
+        return checkedSize(font, size, {text}, width);
+    };
+    const double single = oneLine(cell);
+    if (single >= minSize || text.size() < 2) {
+        return {cell, single, {text}};
+    }
+    // Two lines split where the longer of them is shortest, as large as their width and the
+    // cell allow.
+    QStringList halves;
+    double longest = 0;
+    for (qsizetype k = 1; k < text.size(); ++k) {
+        const double w = std::max(advanceAt(font, labelSize, text.left(k)),
+                                  advanceAt(font, labelSize, text.mid(k)));
+        if (halves.isEmpty() || w < longest) {
+            halves = {text.left(k), text.mid(k)};
+            longest = w;
+        }
+    }
+    const auto twoLines = [&](const QRectF& r) {
+        const double width = r.width() - 2 * pad;
+        const double advance =
+            std::max(advanceAt(font, labelSize, halves[0]), advanceAt(font, labelSize, halves[1]));
+        const double byWidth = advance > 0 ? labelSize * width / advance : labelSize;
+        return checkedSize(font, std::min({labelSize, byWidth, r.height() / (2 * kLineStep)}),
+                           halves, width);
+    };
+    const double wrapped = twoLines(cell);
+    if (wrapped >= minSize) {
+        return {cell, wrapped, halves};
+    }
+    const QRectF wide(cell.topLeft(),
+                      QPointF(std::max(cell.right(), widest.right()), cell.bottom()));
+    const double wideSingle = oneLine(wide);
+    const double wideWrapped = twoLines(wide);
+    if (wideSingle >= wideWrapped) {
+        return {wide, wideSingle, {text}};
+    }
+    return {wide, wideWrapped, halves};
+}
 
 QString resultPageHeading(const QString& documentTitle) {
     return QStringLiteral("Vorla - ") + documentTitle;
@@ -111,6 +179,8 @@ void paintResultPage(QPainter& painter, const QRectF& page, const ResultPageCont
     // The label font: one size for every label and panel title, the largest at which the widest
     // label fits its cell.
     const double cellHeight = map.units(12);
+    const QPaintDevice* device = painter.device();
+    const double minSize = kMinPrintedPoints * (device ? device->logicalDpiY() : 96) / 72.0;
     double textSize = cellHeight * 0.62;
     for (const BoxRow& b : kResultBoxes) {
         const QFont f = fitted(base, textSize, qs(b.label), map.units(b.labelRect.width) - 2 * pad);
@@ -164,7 +234,28 @@ void paintResultPage(QPainter& painter, const QRectF& page, const ResultPageCont
         drawCell(painter, map.rect(b.labelRect), qs(b.label), base, textSize, pad,
                  Qt::AlignHCenter);
         const QString text = content.boxText ? content.boxText(b.id) : QString();
-        drawCell(painter, map.rect(b.boxRect), text, base, textSize, pad, Qt::AlignRight);
+        // A long value (15 significant digits after New or Open) keeps a readable size: it
+        // wraps, or its cell widens to the panel's edge.
+        const QRectF panel = map.rect(kResultPanels[b.panel].rect);
+        const QRectF widest(panel.left(), panel.top(), panel.width() - map.units(0.5),
+                            panel.height());
+        const PrintedBoxText printed =
+            printedBoxText(text, map.rect(b.boxRect), widest, base, textSize, minSize, pad);
+        painter.drawRect(printed.cell);
+        QFont valueFont = base;
+        valueFont.setPixelSize(std::max(1, static_cast<int>(printed.pixelSize)));
+        painter.setFont(valueFont);
+        const QRectF inner = printed.cell.adjusted(pad, 0, -pad, 0);
+        if (printed.lines.size() == 1) {
+            painter.drawText(inner, Qt::AlignRight | Qt::AlignVCenter, printed.lines[0]);
+        } else {
+            const double step = printed.pixelSize * kLineStep;
+            const QPointF mid = inner.center();
+            painter.drawText(QRectF(inner.left(), mid.y() - step, inner.width(), step),
+                             Qt::AlignRight | Qt::AlignBottom | Qt::TextDontClip, printed.lines[0]);
+            painter.drawText(QRectF(inner.left(), mid.y(), inner.width(), step),
+                             Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip, printed.lines[1]);
+        }
     }
     painter.restore();
 }

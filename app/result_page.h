@@ -6,8 +6,10 @@
 #include "sequencing/result_boxes.h"
 
 #include <QDate>
+#include <QFont>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -32,6 +34,18 @@ ResultPageContent resultPageContent(const ui::CVorlaView& view, const QString& d
 // Draws the page into `page` (painter coordinates) with pens and fonts scaled to the
 // painter's device resolution.
 void paintResultPage(QPainter& painter, const QRectF& page, const ResultPageContent& content);
+
+// How the text of one box is printed: in its cell at the labels' size where it fits; else
+// smaller, but not below kMinPrintedPoints; else on two lines at a size they allow; and if
+// even that is below the minimum, in the cell widened to `widest` (the panel's edge).
+inline constexpr double kMinPrintedPoints = 5.5;
+struct PrintedBoxText {
+    QRectF cell;       // the frame drawn
+    double pixelSize;  // of the text
+    QStringList lines; // one or two
+};
+PrintedBoxText printedBoxText(const QString& text, const QRectF& cell, const QRectF& widest,
+                              const QFont& font, double labelSize, double minSize, double pad);
 
 // The title line: "Vorla - " and the document name, and the date as yyyy/MM/dd.
 QString resultPageHeading(const QString& documentTitle);

@@ -19,7 +19,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeWidget>
 #include <QWhatsThis>
 #include <QWhatsThisClickedEvent>
@@ -256,6 +259,37 @@ class HelpTest : public QObject {
         again.frame.helpIndex();
         QCOMPARE(again.frame.helpWindow()->geometry(), moved);
         again.frame.close();
+    }
+
+    // The context help of a box is as wide as its formula: the formula is never wrapped.
+    void contextHelpKeepsFormulasOnOneLine_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("formula");
+        QTest::newRow("αd") << toInt(Box::AlphaD) << QStringLiteral("αd = yd / (√t · γcb)");
+        QTest::newRow("Kd") << toInt(Box::PermD)
+                            << QStringLiteral("Kd = Qmax · L / (γi · h · γpn · A)");
+        QTest::newRow("Dp") << toInt(Box::DiffP)
+                            << QStringLiteral("Dp = 3.15 × 10^(a x² + b x + c + 7)");
+    }
+
+    void contextHelpKeepsFormulasOnOneLine() {
+        QFETCH(int, box);
+        QFETCH(QString, formula);
+        Shell shell;
+        // Laid out as the popup lays out its text: the application font, a "reasonable" size.
+        QTextDocument doc;
+        doc.setDefaultFont(QApplication::font());
+        doc.setHtml(shell.frame.view()->box(box)->whatsThis());
+        doc.adjustSize();
+        const QString plain = doc.toPlainText();
+        const int start = static_cast<int>(plain.indexOf(formula));
+        QVERIFY2(start >= 0, qPrintable(plain));
+        const QTextBlock block = doc.findBlock(start);
+        const QTextLayout* layout = block.layout();
+        const int first = layout->lineForTextPosition(start - block.position()).lineNumber();
+        const int last =
+            layout->lineForTextPosition(start + formula.size() - 1 - block.position()).lineNumber();
+        QVERIFY2(first == last, qPrintable(shell.frame.view()->box(box)->whatsThis()));
     }
 
     void topicsOpenTheContents() {

@@ -5,8 +5,10 @@
 #include "app/result_page.h"
 #include "sequencing/result_boxes.h"
 #include "shell_test_support.h"
+#include "ui/form_font.h"
 #include "widget_test_support.h"
 
+#include <QFontMetricsF>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -149,6 +151,47 @@ class PrintingTest : public QObject {
     }
 
     // The preview shows the one page in place of the form until it is closed.
+    // A value of 15 significant digits (the record's full values, shown after New or Open) is
+    // printed no smaller than the readable minimum: it wraps, or its cell widens.
+    void longValuesKeepAReadableSize_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("widened");
+        QTest::newRow("short") << "1.15" << 1 << false;
+        QTest::newRow("8 digits") << "0.03316667" << 2 << false;
+        QTest::newRow("15 digits") << "0.0331666666666667" << 2 << true;
+        QTest::newRow("15 digits with exponent") << "-1.23456789012345e-10" << 2 << true;
+        QTest::newRow("verdict") << "OK" << 1 << false;
+    }
+
+    void longValuesKeepAReadableSize() {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        QFETCH(bool, widened);
+        // A box and its panel as on an A4 page at 600 dpi: 9 pixels a dialog unit.
+        const double unit = 9.0;
+        const QRectF cell(65 * unit, 235 * unit, 29 * unit, 12 * unit);
+        const QRectF panel(7 * unit, 219 * unit, 95.5 * unit, 309 * unit);
+        const double labelSize = 12 * unit * 0.62;
+        const double minSize = app::kMinPrintedPoints * 600 / 72.0;
+        const double pad = 1.5 * unit;
+        const QFont font = ui::formFont();
+        const app::PrintedBoxText printed =
+            app::printedBoxText(text, cell, panel, font, labelSize, minSize, pad);
+        QCOMPARE(printed.lines.size(), lines);
+        QCOMPARE(printed.lines.join(QString()), text);
+        QCOMPARE(printed.cell.width() > cell.width(), widened);
+        QVERIFY(printed.cell.right() <= panel.right());
+        QVERIFY(printed.pixelSize >= minSize);
+        QVERIFY(printed.pixelSize <= labelSize);
+        QFont used = font;
+        used.setPixelSize(static_cast<int>(printed.pixelSize));
+        for (const QString& line : printed.lines) {
+            QVERIFY(QFontMetricsF(used).horizontalAdvance(line) <= printed.cell.width() - 2 * pad);
+        }
+        QVERIFY(lines * printed.pixelSize * 0.95 <= printed.cell.height());
+    }
+
     void previewInPlaceOfTheForm() {
         Shell shell;
         shell.frame.show();
