@@ -148,7 +148,12 @@ void CHelpWindow::place(const QWidget* beside, const QWidget* centreOn) {
     }
     QScreen* screen = anchor->screen();
     const QRect room = screen ? screen->availableGeometry() : anchor->frameGeometry();
-    const QSize frame = frameGeometry().size() - size(); // known once shown before
+    // The window manager's frame: known once the window was shown; before, that of the window
+    // it opens from is the best guess.
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isNull()) {
+        frame = anchor->frameGeometry().size() - anchor->size();
+    }
     const QSize outer = size() + frame;
     const QRect placed = beside ? helpRectBeside(anchor->frameGeometry(), outer, room)
                                 : helpRectCentred(anchor->frameGeometry(), outer, room);

@@ -30,8 +30,8 @@ constexpr int kLeft = 7;
 constexpr int kHeadingWidth = 58;
 constexpr int kColumnWidth = 52;
 constexpr int kTop = 27;
-constexpr int kWeatherHeight = 24; // three lines: the weather texts break only between phrases
-constexpr int kSectionHeight = 16;
+constexpr int kWeatherHeight = 26; // three lines: the weather texts break only between phrases
+constexpr int kSectionHeight = 17;
 constexpr int kRowHeight = 22;
 
 constexpr int columnX(int column) {
@@ -160,7 +160,7 @@ CFreezeThawDlg::CFreezeThawDlg(QWidget* owner, MessageService& messages)
         }
     }
 
-    addFigure(151, 110, 115);
+    addFigure(151, 110, 118); // below the table, which is as tall as its three-line headings
 
     addButtonRow(161);
 }
