@@ -34,9 +34,6 @@ QIcon applicationIcon() {
     static const QIcon icon = iconAt(QStringLiteral("vorla"), {16, 32, 48});
     return icon;
 }
-QIcon documentIcon() {
-    return iconAt(QStringLiteral("vorla-document"), {16, 32, 48});
-}
 QIcon commandIcon(const QString& name) {
     return iconAt(name, {16, 32});
 }

@@ -11,7 +11,6 @@ namespace vorla::app {
 void registerResources();
 
 QIcon applicationIcon();
-QIcon documentIcon();
 // A tool bar icon by name, e.g. "file-new".
 QIcon commandIcon(const QString& name);
 

@@ -17,10 +17,8 @@ enum CommandId : int {
     kFileSaveAs = 57604,
     kFilePrintSetup = 57606,
     kFilePrint = 57607,
-    kFilePrintDirect = 57608,
     kFilePrintPreview = 57609,
     kFileMruFirst = 57616, // 57616 to 57631: the recent files
-    kFileMruLast = 57631,
     kEditCopy = 57634,
     kEditCut = 57635,
     kEditPaste = 57637,
@@ -36,7 +34,6 @@ enum CommandId : int {
     kViewToolBar = 59392,
     kViewStatusBar = 59393,
     kViewCharts = 32800, // the chart panel's own toggle
-    kPreviewClose = 61445,
     kFileOpenExercise = 33101, // exercise files (*.vorla.json)
     kFileSaveExercise = 33102,
     // The calculation sheet of the last run and its exports.
@@ -45,7 +42,7 @@ enum CommandId : int {
     kFileExportCsv = 32803,
 };
 
-struct CommandSpec {
+struct CommandRow {
     int id;
     std::string_view item;   // menu item text; empty for a command reached only by keys or buttons
     std::string_view prompt; // shown in the status bar while the item or button is highlighted
@@ -55,7 +52,7 @@ struct CommandSpec {
     bool enabled;            // Undo, Cut, Copy, Paste and the pane keys have no handler
 };
 
-inline constexpr std::array<CommandSpec, 26> kCommands{{
+inline constexpr std::array<CommandRow, 26> kCommands{{
     {kFileNew, "新規作成(&N)", "新規にﾌｧｲﾙを作成", "新規ﾌｧｲﾙ", "Ctrl+N", "file-new", true},
     {kFileOpen, "開く(&O)...", "既存のﾌｧｲﾙを開く", "開く", "Ctrl+O", "file-open", true},
     {kFileSave, "上書き保存(&S)", "作業中のﾌｧｲﾙを上書きして保存", "保存", "Ctrl+S", "file-save",
@@ -111,12 +108,12 @@ inline constexpr int kViewMenuItems[] = {kViewToolBar, kViewStatusBar, kSeparato
                                          kViewCharts};
 inline constexpr int kHelpMenuItems[] = {kHelpIndex, kSeparator, kAppAbout};
 
-struct MenuSpec {
+struct MenuRow {
     std::string_view title;
     std::span<const int> items; // command numbers, kSeparator between groups
 };
 
-inline constexpr std::array<MenuSpec, 4> kMenus{{
+inline constexpr std::array<MenuRow, 4> kMenus{{
     {"ﾌｧｲﾙ(&F)", kFileMenuItems},
     {"編集(&E)", kEditMenuItems},
     {"表示(&V)", kViewMenuItems},
@@ -147,8 +144,8 @@ inline constexpr std::string_view kFileFilter = "Vorla ﾌｧｲﾙ (*.vrl)";
 inline constexpr std::string_view kDefaultSuffix = "vrl";
 inline constexpr std::string_view kUntitled = "無題";
 
-constexpr const CommandSpec* findCommand(int id) {
-    for (const CommandSpec& c : kCommands) {
+constexpr const CommandRow* findCommand(int id) {
+    for (const CommandRow& c : kCommands) {
         if (c.id == id) {
             return &c;
         }

@@ -51,7 +51,7 @@ namespace vorla::app {
 
 namespace {
 
-QList<QKeySequence> keysOf(const CommandSpec& spec) {
+QList<QKeySequence> keysOf(const CommandRow& spec) {
     QList<QKeySequence> keys;
     for (const QString& k : qs(spec.keys).split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
         keys << QKeySequence::fromString(k, QKeySequence::PortableText);
@@ -161,7 +161,7 @@ void CMainFrame::setDocumentTitle(const QString& title) {
 // Actions, menus, tool bar, status bar
 
 void CMainFrame::createActions() {
-    for (const CommandSpec& spec : kCommands) {
+    for (const CommandRow& spec : kCommands) {
         QAction* action = nullptr;
         if (spec.id == kViewToolBar || spec.id == kViewCharts) {
             continue; // the bar's and the panel's own toggles, made with them
@@ -246,7 +246,7 @@ void CMainFrame::createChartDock() {
     });
 
     // The View item and the tool bar button are the panel's own toggle.
-    const CommandSpec* spec = findCommand(kViewCharts);
+    const CommandRow* spec = findCommand(kViewCharts);
     QAction* toggle = chartDock_->toggleViewAction();
     toggle->setText(qs(spec->item));
     toggle->setStatusTip(qs(spec->prompt));
@@ -274,7 +274,7 @@ void CMainFrame::createToolBar() {
     ui::nameToolBarParts(toolBar_);
 
     // The View item is the tool bar's own toggle, so it follows the bar however it is hidden.
-    const CommandSpec* spec = findCommand(kViewToolBar);
+    const CommandRow* spec = findCommand(kViewToolBar);
     QAction* toggle = toolBar_->toggleViewAction();
     toggle->setText(qs(spec->item));
     toggle->setStatusTip(qs(spec->prompt));
@@ -283,7 +283,7 @@ void CMainFrame::createToolBar() {
 }
 
 void CMainFrame::createMenus() {
-    for (const MenuSpec& spec : kMenus) {
+    for (const MenuRow& spec : kMenus) {
         QMenu* menu = menuBar()->addMenu(qs(spec.title));
         for (int id : spec.items) {
             if (id == kSeparator) {
@@ -313,7 +313,7 @@ void CMainFrame::createStatusBar() {
 }
 
 void CMainFrame::installContextHelp() {
-    for (const CommandSpec& spec : kCommands) {
+    for (const CommandRow& spec : kCommands) {
         if (QAction* a = action(spec.id)) {
             const QString title = spec.item.empty() ? qs(spec.tip) : plainText(qs(spec.item));
             a->setWhatsThis(whatsThisText(title, qs(spec.prompt), helpPageOfCommand(spec.id)));

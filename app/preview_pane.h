@@ -23,7 +23,6 @@ class CPreviewPane : public QWidget {
 
     QPrintPreviewWidget* previewWidget() const { return preview_; }
     QAction* closeAction() const { return close_; }
-    QAction* printAction() const { return print_; }
 
   Q_SIGNALS:
     void paintRequested(QPrinter* printer);

@@ -18,7 +18,6 @@ class CVorlaDoc : public QObject {
     QString pathName() const { return pathName_; }
     // The file name, or "無題" for an untitled document.
     QString title() const;
-    bool isModified() const { return false; }
 
     // A new, untitled document.
     void onNewDocument();

@@ -31,7 +31,6 @@ class DialogUnits {
     QSize size(int width, int height) const { return {x(width), y(height)}; }
 
     int baseX() const { return baseX_ / kFine; }
-    int baseY() const { return baseY_ / kFine; }
     double exactBaseX() const { return double(baseX_) / kFine; }
     double exactBaseY() const { return double(baseY_) / kFine; }
 

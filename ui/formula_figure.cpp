@@ -404,14 +404,14 @@ class Parser {
 
 namespace {
 
-struct FigureSpec {
+struct FigureRow {
     int resource;
     const char* text;   // the formula as plain text
     const char* markup; // how it is set
 };
 
 // clang-format off
-const FigureSpec kFigures[] = {
+const FigureRow kFigures[] = {
     {130, "yd = γcb · αd · √t", "y_{d} = γ_{cb} · α_{d} · \\sqrt{t}"},
     {145, "γi · yd / ylim ≤ 1.0", "\\frac{γ_{i} · y_{d}}{y_{lim}} ≤ 1.0"},
     {146, "ylim = c − ck", "y_{lim} = c − c_{k}"},
@@ -436,8 +436,8 @@ const FigureSpec kFigures[] = {
 };
 // clang-format on
 
-const FigureSpec* specOf(int resource) {
-    for (const FigureSpec& spec : kFigures) {
+const FigureRow* specOf(int resource) {
+    for (const FigureRow& spec : kFigures) {
         if (spec.resource == resource) {
             return &spec;
         }
@@ -452,7 +452,7 @@ constexpr double kPadding = 1.0; // pixels around the formula, so antialiased ed
 const std::vector<int>& formulaResources() {
     static const std::vector<int> resources = [] {
         std::vector<int> r;
-        for (const FigureSpec& spec : kFigures) {
+        for (const FigureRow& spec : kFigures) {
             r.push_back(spec.resource);
         }
         return r;
@@ -461,7 +461,7 @@ const std::vector<int>& formulaResources() {
 }
 
 QString formulaText(int resource) {
-    const FigureSpec* spec = specOf(resource);
+    const FigureRow* spec = specOf(resource);
     return spec ? QString::fromUtf8(spec->text) : QString();
 }
 
@@ -486,7 +486,7 @@ void FormulaFigure::setFormulaPixelSize(double pixels) {
 
 const formula::Box& FormulaFigure::layout() const {
     if (!box_) {
-        const FigureSpec* spec = specOf(resource_);
+        const FigureRow* spec = specOf(resource_);
         const QString markup = spec ? QString::fromUtf8(spec->markup) : QString();
         box_ = formula::Parser(markup).parse();
         box_->layout(formula::kReference);

@@ -308,9 +308,7 @@ class StepDialogTest : public QObject {
         StepForms forms = factory.createForms();
         for (StepForm* f : formsOf(forms)) {
             auto* dialog = dynamic_cast<ui::StepDialog*>(f);
-            if (!dialog) {
-                continue;
-            }
+            QVERIFY(dialog);
             dialog->finishTemplate();
             for (QWidget* w : dialog->findChildren<QWidget*>()) {
                 if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
