@@ -31,7 +31,8 @@ class StrengthForm : public StepFormOf<StrengthForm, StepIndex::Strength, 136> {
     double coefAStrength = -14.6;
     double coefBStrength = 24.5;
     double variationV = 0.0;
-    int method = -1; // from the record before every show; sets the heading and the water entry
+    int method =
+        kNoMethod; // from the record before every show; sets the heading and the water entry
 
     void onShow(FormControls& controls) override;
 

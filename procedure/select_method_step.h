@@ -20,7 +20,7 @@ class SelectMethodForm : public StepFormOf<SelectMethodForm, StepIndex::SelectMe
     };
     static constexpr int kMethodButtons[] = {kVerifyValues, kOptimalWc};
 
-    int method = -1;
+    int method = kNoMethod;
     int selCarbonation = 0;
     int selChloride = 0;
     int selFreezeThaw = 0;

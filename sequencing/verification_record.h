@@ -15,9 +15,16 @@ inline constexpr TreeItemId kNoTreeItem = 0;
 
 inline constexpr int kTreeItemCount = 14;
 
+// The verification method, as the selection form's group stores it.
+enum Method : int {
+    kNoMethod = -1,
+    kVerifyEnteredValues = 0, // "入力値に基づく照査"
+    kOptimalWc = 1,           // "最適なW/Cの計算"
+};
+
 struct VerificationRecord {
     // Selection (SelectMethod)
-    int method = -1; // -1 none, 0 verification of the entered values, 1 optimal W/C
+    int method = kNoMethod; // a Method: the index of the pressed button of its group
     int selCarbonation = 1;
     int selChloride = 0;
     int selFreezeThaw = 0;
