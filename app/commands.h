@@ -33,7 +33,7 @@ enum CommandId : int {
     kPrevPane = 57681,
     kViewToolBar = 59392,
     kViewStatusBar = 59393,
-    kViewCharts = 32800, // the chart panel's own toggle
+    kViewCharts = 32800,       // the chart panel's own toggle
     kFileOpenExercise = 33101, // exercise files (*.vorla.json)
     kFileSaveExercise = 33102,
     // The calculation sheet of the last run and its exports.
