@@ -292,7 +292,10 @@ TEST_P(ChlorideLife, SolvesTheVerdictForT) {
     EXPECT_EQ(chlorideVerdictAt(GetParam(), before + 1), "NG") << "life " << life;
 }
 
-INSTANTIATE_TEST_SUITE_P(WaterBinderRatios, ChlorideLife, ::testing::Values(0.30, 0.40, 0.45));
+INSTANTIATE_TEST_SUITE_P(WaterBinderRatios, ChlorideLife, ::testing::Values(0.30, 0.40, 0.45),
+                         [](const auto& info) {
+                             return "WB" + std::to_string(static_cast<int>(info.param * 100 + 0.5));
+                         });
 
 // --- Bars and the whole runs -------------------------------------------------------------------
 
@@ -373,7 +376,9 @@ TEST_P(WholeRun, MarksTheGoverningWc) {
     EXPECT_NE(c.notes.front().find(smallest->label), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothMethods, WholeRun, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(BothMethods, WholeRun, ::testing::Values(0, 1), [](const auto& info) {
+    return std::string(info.param == 0 ? "VerifyEnteredValues" : "OptimalWc");
+});
 
 // --- Items without results, and bad values -----------------------------------------------------
 

@@ -1,5 +1,5 @@
-// Running one section-6.4 step of a bench from its own tree item, and comparing what it left in
-// the boxes and the record.
+// Running one step of a bench from its own tree item, and comparing what it left in the boxes
+// and the record; the box checks are shared by the tests of every step.
 #pragma once
 
 #include "fakes.h"
@@ -10,12 +10,36 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace vorla::testing {
 
 using BoxTexts = std::map<int, std::string>;
+
+// Readable names of the tests over the form buttons ("Next", "Back").
+inline const char* buttonName(Button b) {
+    switch (b) {
+    case Button::Next:
+        return "Next";
+    case Button::Back:
+        return "Back";
+    case Button::Abort:
+        return "Abort";
+    case Button::CloseBox:
+        return "CloseBox";
+    case Button::CannotShow:
+        return "CannotShow";
+    }
+    return "?";
+}
+inline void PrintTo(Button b, std::ostream* os) {
+    *os << buttonName(b);
+}
+inline std::string buttonTestName(const ::testing::TestParamInfo<Button>& info) {
+    return buttonName(info.param);
+}
 
 inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 inline constexpr double kInf = std::numeric_limits<double>::infinity();

@@ -128,7 +128,19 @@ TEST_P(SkipChain, ShowsExactlyTheSelectedItemsInStepOrder) {
     EXPECT_EQ(b.selected(), wt ? StepIndex::Permeability : StepIndex::Root);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSixteenSelections, SkipChain, ::testing::Range(0, 16));
+// Named by the selected items: "None", "Carbonation_Chloride", ...
+std::string selectionName(const ::testing::TestParamInfo<int>& info) {
+    const char* const items[] = {"Carbonation", "Chloride", "FreezeThaw", "Watertight"};
+    std::string name;
+    for (int i = 0; i < 4; ++i) {
+        if (info.param & (1 << i)) {
+            name += (name.empty() ? "" : "_") + std::string(items[i]);
+        }
+    }
+    return name.empty() ? std::string("None") : name;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSixteenSelections, SkipChain, ::testing::Range(0, 16), selectionName);
 
 // The Back targets as the procedure states them: the first candidate whose selection holds.
 struct Candidate {

@@ -1,6 +1,7 @@
 // The four steps of the structure's durability verification through scripted forms: the box
 // texts of their computations, their check exits, what the record keeps, and the one text of
 // results that are not finite numbers.
+#include "concrete_step_run.h"
 #include "fakes.h"
 
 #include "sequencing/number_text.h"
@@ -13,7 +14,7 @@
 namespace vorla::testing {
 namespace {
 
-using Boxes = std::map<int, std::string>;
+using Boxes = BoxTexts;
 
 // What the common items step leaves behind for the steps of the structure.
 struct Common {
@@ -52,12 +53,6 @@ void runStep(Bench& b, StepIndex step, Answer a) {
     b.run();
     ASSERT_FALSE(b.script.shown.empty());
     EXPECT_TRUE(b.script.unexpected.empty());
-}
-
-void expectBoxes(const Bench& b, const Boxes& expected) {
-    for (const auto& [id, text] : expected) {
-        EXPECT_EQ(b.boxes.text(id), text) << "box " << id;
-    }
 }
 
 // --- Carbonation --------------------------------------------------------------------------
@@ -154,7 +149,7 @@ TEST_P(CarbonationWithoutDryingCondition, ShowsTheMessageAndTheFormAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NextAndBack, CarbonationWithoutDryingCondition,
-                         ::testing::Values(Button::Next, Button::Back));
+                         ::testing::Values(Button::Next, Button::Back), buttonTestName);
 
 // --- Chloride ingress ---------------------------------------------------------------------
 
@@ -308,7 +303,7 @@ TEST_P(ChlorideWithoutZone, StoresTheSixValuesComputesNothingAndShowsTheFormAgai
 }
 
 INSTANTIATE_TEST_SUITE_P(NextAndBack, ChlorideWithoutZone,
-                         ::testing::Values(Button::Next, Button::Back));
+                         ::testing::Values(Button::Next, Button::Back), buttonTestName);
 
 TEST(ChlorideForm, ADistanceOutsideZeroToThreeKeepsTheFormOpenOnNext) {
     Bench b;
@@ -396,7 +391,7 @@ TEST_P(FreezeThawWithoutCell, KeepsTheEarlierResultsAndShowsTheFormAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NextAndBack, FreezeThawWithoutCell,
-                         ::testing::Values(Button::Next, Button::Back));
+                         ::testing::Values(Button::Next, Button::Back), buttonTestName);
 
 // --- Watertightness -----------------------------------------------------------------------
 

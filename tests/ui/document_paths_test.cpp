@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 using namespace vorla;
+using testing::chooseFile;
 using testing::ModalScript;
 using testing::Shell;
 
@@ -35,18 +36,6 @@ qint64 bytesRead() {
         }
     }
     return -1;
-}
-
-ModalScript::Handler chooseFile(const QString& path) {
-    return [path](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        if (!dialog) {
-            qobject_cast<QDialog*>(w)->reject();
-            return;
-        }
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
-    };
 }
 
 void createEmpty(const QString& path) {

@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 using namespace vorla;
+using testing::chooseFile;
 using testing::ModalScript;
 using testing::Shell;
 
@@ -36,19 +37,6 @@ void writeFile(const QString& path, const QByteArray& content) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(content);
-}
-
-// Answers a file dialog with a name typed into it.
-ModalScript::Handler chooseFile(const QString& path) {
-    return [path](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        if (!dialog) {
-            qobject_cast<QDialog*>(w)->reject();
-            return;
-        }
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept(); // QFileDialog's own accept, as its button does
-    };
 }
 
 QString titleFor(const QString& name) {

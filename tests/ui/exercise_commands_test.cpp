@@ -25,22 +25,11 @@
 #include <map>
 
 using namespace vorla;
+using testing::chooseFile;
 using testing::ModalScript;
 using testing::Shell;
 
 namespace {
-
-ModalScript::Handler chooseFile(const QString& path) {
-    return [path](QWidget* w) {
-        auto* dialog = qobject_cast<QFileDialog*>(w);
-        if (!dialog) {
-            qobject_cast<QDialog*>(w)->reject();
-            return;
-        }
-        dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();
-    };
-}
 
 // Answers the change question with the button of the text.
 ModalScript::Handler answer(const QString& text) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -138,6 +139,19 @@ inline int visibleTopLevels() {
         }
     }
     return n;
+}
+
+// Answers a file dialog with a name typed into it; any other modal window is rejected.
+inline ModalScript::Handler chooseFile(const QString& path) {
+    return [path](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) {
+            qobject_cast<QDialog*>(w)->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog's own accept, as its button does
+    };
 }
 
 } // namespace vorla::testing
