@@ -170,7 +170,7 @@ TEST(SheetIntermediate, TheLowWcWarningOfTheSlagPresetIsARemark) {
     s.b.record.method = 0;
     s.b.record.selChloride = 1;
     s.b.select(StepIndex::Diffusion);
-    s.b.answer(answerOf("Diffusion", {{1002, "19.5"}, {1003, "-13.8"}, {1004, "-5.74"}}));
+    s.b.answer(showingOf("Diffusion", {{1002, "19.5"}, {1003, "-13.8"}, {1004, "-5.74"}}));
     s.run(); // the vertex 0.3538 lies above W/B: the regression cannot predict, then Abort
     const SheetSection* section = sectionOf(s.sheet(), StepIndex::Diffusion);
     ASSERT_NE(section, nullptr);
@@ -194,26 +194,26 @@ const MarkCase kMarks[] = {
     {"FailedCheck",
      [](Bench& b) {
          b.answer(selectionOf(0, true, false, false, false));
-         b.answer(answerOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
-         b.answer(answerOf("Carbonation", {{1001, "1.15"}}, {{1017, -1}})); // no βe: then Abort
+         b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
+         b.answer(showingOf("Carbonation", {{1001, "1.15"}}, {{1017, -1}})); // no βe: then Abort
      },
      StepIndex::Carbonation, SectionState::CheckFailed, "環境作用の程度を入力してください"},
     {"AfterTheAbortNotReached",
      [](Bench& b) {
          b.answer(selectionOf(0, true, false, false, false));
-         b.answer(answerOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
+         b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
      },
      StepIndex::Strength, SectionState::NotReached, "未照査（この項目に達する前に中断されました）"},
     {"Aborted",
      [](Bench& b) {
          b.answer(selectionOf(0, true, false, false, false));
-         b.answer(answerOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
+         b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
      },
      StepIndex::Carbonation, SectionState::Aborted, "未照査（入力画面で中断されました）"},
     {"CoverTooSmall",
      [](Bench& b) {
          b.answer(selectionOf(0, true, false, false, false));
-         b.answer(answerOf("CommonItems", {{1008, "100"}, {1011, "10"}}, {{1009, 0}, {1014, 2}}));
+         b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, "10"}}, {{1009, 0}, {1014, 2}}));
      },
      StepIndex::CommonItems, SectionState::CheckFailed, "設計かぶりが不足しています"},
 };
@@ -251,10 +251,10 @@ TEST(SheetRuns, ARunFromTheMiddleKeepsTheEarlierSectionsMarkedWithTheirRun) {
     s.run();
     s.b.select(StepIndex::Strength);
     s.b.answer(strengthOf("27")); // f'ck · γp = 32.32 > 29.95: NG
-    s.b.answer(answerOf("CarbRate", {}));
-    s.b.answer(answerOf("Diffusion", {}));
-    s.b.answer(answerOf("DynModulus", {}));
-    s.b.answer(answerOf("Permeability", {}));
+    s.b.answer(showingOf("CarbRate", {}));
+    s.b.answer(showingOf("Diffusion", {}));
+    s.b.answer(showingOf("DynModulus", {}));
+    s.b.answer(showingOf("Permeability", {}));
     s.run();
 
     const CalcSheet sheet = s.sheet();

@@ -3,6 +3,7 @@
 // verdicts' inequalities for t, the bars show what the boxes show, and bad values give a chart
 // that says why it is not drawn instead of a broken axis.
 #include "charts/verification_charts.h"
+#include "concrete_step_run.h"
 #include "fakes.h"
 #include "sequencing/number_text.h"
 #include "whole_runs.h"
@@ -16,40 +17,12 @@
 namespace vorla::testing {
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-Answer showing(std::string form, std::map<int, std::string> texts, std::map<int, int> groups = {}) {
-    Answer a;
-    a.form = std::move(form);
-    a.texts = std::move(texts);
-    a.groups = std::move(groups);
-    return a;
-}
-
 // One showing of the step's form, then the run ends at the next form.
 void runStep(Bench& b, StepIndex step, Answer a) {
     b.select(step);
     b.answer(std::move(a));
     b.run();
     ASSERT_TRUE(b.script.unexpected.empty());
-}
-
-struct Common {
-    int t = 100;
-    int c = 30;
-    double gammaI = 1.0;
-    double gammaC = 1.0;
-    int selChloride = 0;
-};
-
-void applyCommon(VerificationRecord& r, const Common& common) {
-    r.designLife = common.t;
-    r.cover = common.c;
-    r.gammaI = common.gammaI;
-    r.gammaC = common.gammaC;
-    r.selChloride = common.selChloride;
-    r.carbRemain = common.selChloride != 0 ? 25 : 10;
 }
 
 // The whole run with all four items from the root.
@@ -123,7 +96,7 @@ TEST_P(CarbonationCurve, ReachesYdAtTheDesignLife) {
     Bench b;
     applyCommon(b.record, k.common);
     runStep(b, StepIndex::Carbonation,
-            showing("Carbonation", {{1001, k.gammaCb}}, {{1017, k.betaEChoice}}));
+            showingOf("Carbonation", {{1001, k.gammaCb}}, {{1017, k.betaEChoice}}));
     const VerificationRecord& r = b.record;
     EXPECT_LE(relative(designCarbonationDepth(r, r.designLife), r.yD), 1e-12);
 
@@ -167,8 +140,8 @@ void runChloride(Bench& b, const ChlorideCase& k, int crack = 0) {
     applyCommon(b.record, k.common);
     b.record.selChloride = 1;
     Answer a =
-        showing("Chloride", {{1001, k.height}, {1002, k.distance}, {1003, "1.2"}, {1004, "1.3"}},
-                {{1013, k.zone}});
+        showingOf("Chloride", {{1001, k.height}, {1002, k.distance}, {1003, "1.2"}, {1004, "1.3"}},
+                  {{1013, k.zone}});
     a.edit = [crack](StepForm& f) { static_cast<ChlorideForm&>(f).crackWithinLimit = crack; };
     runStep(b, StepIndex::Chloride, a);
 }
@@ -230,13 +203,13 @@ class CarbonationLife : public ::testing::TestWithParam<LifeCase> {};
 std::string carbonationVerdictAt(const LifeCase& k, int years, double* life = nullptr) {
     Bench b;
     applyCommon(b.record, {years, 40, 1.1, 1.0});
-    runStep(b, StepIndex::Carbonation, showing("Carbonation", {{1001, "1.15"}}, {{1017, 1}}));
+    runStep(b, StepIndex::Carbonation, showingOf("Carbonation", {{1001, "1.15"}}, {{1017, 1}}));
     VerificationRecord& r = b.record;
     r.method = 0;
     r.massWater = k.water;
     r.massOpc = k.opc;
     r.massSlag = k.slag;
-    runStep(b, StepIndex::CarbRate, showing("CarbRate", {{1001, k.gammaP}}));
+    runStep(b, StepIndex::CarbRate, showingOf("CarbRate", {{1001, k.gammaP}}));
     if (life) {
         *life = predictedCarbonationLife(r);
     }
@@ -271,11 +244,11 @@ std::string chlorideVerdictAt(double wb, int years, double* life = nullptr) {
     Bench b;
     applyCommon(b.record, {years, 70, 1.0, 1.0, 1});
     runStep(b, StepIndex::Chloride,
-            showing("Chloride", {{1002, "0.5"}, {1003, "1.2"}, {1004, "1.3"}}, {{1013, 2}}));
+            showingOf("Chloride", {{1002, "0.5"}, {1003, "1.2"}, {1004, "1.3"}}, {{1013, 2}}));
     VerificationRecord& r = b.record;
     r.method = 0;
     r.wbRatio = wb;
-    runStep(b, StepIndex::Diffusion, showing("Diffusion", {{1001, "1.2"}}));
+    runStep(b, StepIndex::Diffusion, showingOf("Diffusion", {{1001, "1.2"}}));
     if (life) {
         *life = predictedChlorideLife(r);
     }
@@ -466,7 +439,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BadValues, FromTheForms) {
     Bench b;
     applyCommon(b.record, {});
-    runStep(b, StepIndex::Carbonation, showing("Carbonation", {{1001, "0"}}, {{1017, 0}}));
+    runStep(b, StepIndex::Carbonation, showingOf("Carbonation", {{1001, "0"}}, {{1017, 0}}));
     EXPECT_EQ(verificationChart(b.record, ChartId::CarbonationDepth).state,
               ChartState::NotDrawable);
 

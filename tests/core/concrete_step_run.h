@@ -85,6 +85,24 @@ inline std::vector<std::string> captionsOf(const FakeMessages& messages) {
     return captions;
 }
 
+// What the common items step leaves behind for the steps of the structure.
+struct Common {
+    int t = 100;
+    int c = 30;
+    double gammaI = 1.0;
+    double gammaC = 1.0;
+    int selChloride = 0;
+};
+
+inline void applyCommon(VerificationRecord& r, const Common& common) {
+    r.designLife = common.t;
+    r.cover = common.c;
+    r.gammaI = common.gammaI;
+    r.gammaC = common.gammaC;
+    r.selChloride = common.selChloride;
+    r.carbRemain = common.selChloride != 0 ? 25 : 10;
+}
+
 // Shows the step of `item` once, answered with the typed texts, pressed groups and button;
 // `look` sees the form as it was filled. The form shown after it (if any) has no answer and
 // aborts the run.

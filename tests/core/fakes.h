@@ -71,6 +71,18 @@ struct Answer {
     Button button = Button::Next;
 };
 
+// One showing of the named form: texts typed over what it was filled with, groups pressed,
+// then the button.
+inline Answer showingOf(std::string form, std::map<int, std::string> texts,
+                        std::map<int, int> groups = {}, Button button = Button::Next) {
+    Answer a;
+    a.form = std::move(form);
+    a.texts = std::move(texts);
+    a.groups = std::move(groups);
+    a.button = button;
+    return a;
+}
+
 struct Script {
     std::deque<Answer> answers;
     std::vector<std::string> shown;      // every show, by form name

@@ -17,18 +17,9 @@ struct SheetBench {
     CalcSheet sheet() const { return recorder.sheet(); }
 };
 
-inline Answer answerOf(std::string form, std::map<int, std::string> texts,
-                       std::map<int, int> groups = {}) {
-    Answer a;
-    a.form = std::move(form);
-    a.texts = std::move(texts);
-    a.groups = std::move(groups);
-    return a;
-}
-
 inline Answer selectionOf(int method, bool carbonation, bool chloride, bool freezeThaw,
                           bool watertight) {
-    Answer a = answerOf("SelectMethod", {}, {{1013, method}});
+    Answer a = showingOf("SelectMethod", {}, {{1013, method}});
     a.edit = [=](StepForm& f) {
         auto& s = static_cast<SelectMethodForm&>(f);
         s.selCarbonation = carbonation;
@@ -40,14 +31,14 @@ inline Answer selectionOf(int method, bool carbonation, bool chloride, bool free
 }
 
 inline Answer strengthOf(const char* fck = "24") {
-    return answerOf("Strength", {{1001, "165"},
-                                 {1002, "300"},
-                                 {1003, "0"},
-                                 {1004, "0"},
-                                 {1005, fck},
-                                 {1006, "-14.6"},
-                                 {1007, "24.5"},
-                                 {1008, "10"}});
+    return showingOf("Strength", {{1001, "165"},
+                                  {1002, "300"},
+                                  {1003, "0"},
+                                  {1004, "0"},
+                                  {1005, fck},
+                                  {1006, "-14.6"},
+                                  {1007, "24.5"},
+                                  {1008, "10"}});
 }
 
 // The typical run of the procedure, from the root: carbonation only, verification method;
@@ -55,10 +46,10 @@ inline Answer strengthOf(const char* fck = "24") {
 // water and 300 kg of cement.
 inline void scriptTypicalRun(Bench& b, const char* gammaCb = "1.15") {
     b.answer(selectionOf(0, true, false, false, false));
-    b.answer(answerOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
-    b.answer(answerOf("Carbonation", {{1001, gammaCb}}, {{1017, 0}}));
+    b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
+    b.answer(showingOf("Carbonation", {{1001, gammaCb}}, {{1017, 0}}));
     b.answer(strengthOf());
-    b.answer(answerOf("CarbRate", {{1001, "1.1"}, {1002, "-3.57"}, {1003, "9.0"}}));
+    b.answer(showingOf("CarbRate", {{1001, "1.1"}, {1002, "-3.57"}, {1003, "9.0"}}));
 }
 
 // All four items in the given method: an important structure (γi = 1.1), t = 50, c = 50,
@@ -67,19 +58,19 @@ inline void scriptTypicalRun(Bench& b, const char* gammaCb = "1.15") {
 // conditions (case 1); Kp = 2.0.
 inline void scriptAllItems(Bench& b, int method) {
     b.answer(selectionOf(method, true, true, true, true));
-    b.answer(answerOf("CommonItems", {{1008, "50"}, {1011, "50"}}, {{1009, 1}, {1014, 1}}));
-    b.answer(answerOf("Carbonation", {{1001, "1.15"}}, {{1017, 1}}));
-    b.answer(answerOf("Chloride", {{1001, "10"}, {1003, "1.2"}, {1002, "0"}, {1004, "1.3"}},
-                      {{1013, 0}}));
-    b.answer(answerOf("FreezeThaw", {}, {{1013, 0}}));
-    b.answer(answerOf(
+    b.answer(showingOf("CommonItems", {{1008, "50"}, {1011, "50"}}, {{1009, 1}, {1014, 1}}));
+    b.answer(showingOf("Carbonation", {{1001, "1.15"}}, {{1017, 1}}));
+    b.answer(showingOf("Chloride", {{1001, "10"}, {1003, "1.2"}, {1002, "0"}, {1004, "1.3"}},
+                       {{1013, 0}}));
+    b.answer(showingOf("FreezeThaw", {}, {{1013, 0}}));
+    b.answer(showingOf(
         "Watertight",
         {{1001, "23"}, {1002, "10"}, {1003, "500"}, {1004, "100"}, {1005, "1.15"}, {1006, "1.0"}}));
     b.answer(strengthOf());
-    b.answer(answerOf("CarbRate", {{1001, "1.1"}, {1002, "-3.57"}, {1003, "9.0"}}));
-    b.answer(answerOf("Diffusion", {{1001, "1.2"}}));
-    b.answer(answerOf("DynModulus", {{1002, "1.0"}}, {{1013, 1}}));
-    b.answer(answerOf("Permeability", {{1001, "2.0"}, {1002, "1.0"}}));
+    b.answer(showingOf("CarbRate", {{1001, "1.1"}, {1002, "-3.57"}, {1003, "9.0"}}));
+    b.answer(showingOf("Diffusion", {{1001, "1.2"}}));
+    b.answer(showingOf("DynModulus", {{1002, "1.0"}}, {{1013, 1}}));
+    b.answer(showingOf("Permeability", {{1001, "2.0"}, {1002, "1.0"}}));
 }
 
 } // namespace vorla::testing

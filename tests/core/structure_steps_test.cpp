@@ -16,36 +16,6 @@ namespace {
 
 using Boxes = BoxTexts;
 
-// What the common items step leaves behind for the steps of the structure.
-struct Common {
-    int t = 100;
-    int c = 30;
-    double gammaI = 1.0;
-    double gammaC = 1.0;
-    int selChloride = 0;
-};
-
-void applyCommon(VerificationRecord& r, const Common& common) {
-    r.designLife = common.t;
-    r.cover = common.c;
-    r.gammaI = common.gammaI;
-    r.gammaC = common.gammaC;
-    r.selChloride = common.selChloride;
-    r.carbRemain = common.selChloride != 0 ? 25 : 10;
-}
-
-// One showing of the named form: texts typed over what it was filled with, groups pressed,
-// then the button.
-Answer showing(std::string form, std::map<int, std::string> texts, std::map<int, int> groups = {},
-               Button button = Button::Next) {
-    Answer a;
-    a.form = std::move(form);
-    a.texts = std::move(texts);
-    a.groups = std::move(groups);
-    a.button = button;
-    return a;
-}
-
 // Runs one showing of the step's form answered with a and ends the run at the next form.
 void runStep(Bench& b, StepIndex step, Answer a) {
     b.select(step);
@@ -72,7 +42,7 @@ TEST_P(Carbonation, WritesYlimYdAlphaDAndAlphaK) {
     Bench b;
     applyCommon(b.record, k.common);
     int shownCk = -1;
-    Answer a = showing("Carbonation", {{1001, k.gammaCb}}, {{1017, k.betaEChoice}});
+    Answer a = showingOf("Carbonation", {{1001, k.gammaCb}}, {{1017, k.betaEChoice}});
     a.edit = [&](StepForm& f) { shownCk = static_cast<CarbonationForm&>(f).carbRemain; };
     runStep(b, StepIndex::Carbonation, a);
 
@@ -103,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Carbonation, ::testing::Values(
 TEST(CarbonationRecord, KeepsFullValuesAndTheInfinityOfAZeroGammaCb) {
     Bench b;
     applyCommon(b.record, {.gammaI = 1.1});
-    runStep(b, StepIndex::Carbonation, showing("Carbonation", {{1001, "1.15"}}, {{1017, 0}}));
+    runStep(b, StepIndex::Carbonation, showingOf("Carbonation", {{1001, "1.15"}}, {{1017, 0}}));
     EXPECT_EQ(b.record.yLim, 20.0);
     EXPECT_DOUBLE_EQ(b.record.yD, 20.0 / 1.1);
     EXPECT_DOUBLE_EQ(b.record.alphaD, 20.0 / 1.1 / (10.0 * 1.15));
@@ -112,7 +82,7 @@ TEST(CarbonationRecord, KeepsFullValuesAndTheInfinityOfAZeroGammaCb) {
 
     Bench zero;
     applyCommon(zero.record, {});
-    runStep(zero, StepIndex::Carbonation, showing("Carbonation", {{1001, "0"}}, {{1017, 1}}));
+    runStep(zero, StepIndex::Carbonation, showingOf("Carbonation", {{1001, "0"}}, {{1017, 1}}));
     EXPECT_TRUE(std::isinf(zero.record.alphaD));
     EXPECT_EQ(zero.record.betaE, 1.6);
     // The refresh of the bound boxes shows the same text as the step.
@@ -126,7 +96,7 @@ TEST(CarbonationRecord, TakesYlimOfExtremeCoversWithoutOverflow) {
     Bench b;
     applyCommon(b.record, {});
     b.record.cover = std::numeric_limits<int>::min();
-    runStep(b, StepIndex::Carbonation, showing("Carbonation", {{1001, "1.15"}}, {{1017, 0}}));
+    runStep(b, StepIndex::Carbonation, showingOf("Carbonation", {{1001, "1.15"}}, {{1017, 0}}));
     EXPECT_EQ(b.record.yLim, -2147483658.0);
 }
 
@@ -135,7 +105,7 @@ class CarbonationWithoutDryingCondition : public ::testing::TestWithParam<Button
 TEST_P(CarbonationWithoutDryingCondition, ShowsTheMessageAndTheFormAgain) {
     Bench b;
     applyCommon(b.record, {});
-    runStep(b, StepIndex::Carbonation, showing("Carbonation", {{1001, "1.15"}}, {}, GetParam()));
+    runStep(b, StepIndex::Carbonation, showingOf("Carbonation", {{1001, "1.15"}}, {}, GetParam()));
 
     EXPECT_EQ(b.script.shown, (std::vector<std::string>{"Carbonation", "Carbonation"}));
     ASSERT_EQ(b.messages.log.size(), 1u);
@@ -179,8 +149,8 @@ TEST_P(Chloride, WritesCoCdDdAndDk) {
     const ChlorideCase& k = GetParam();
     Bench b;
     applyCommon(b.record, k.common);
-    Answer a = showing("Chloride", {{1001, k.h}, {1002, k.d}, {1003, k.cLim}, {1004, k.gammaCl}},
-                       {{1013, k.zone}});
+    Answer a = showingOf("Chloride", {{1001, k.h}, {1002, k.d}, {1003, k.cLim}, {1004, k.gammaCl}},
+                         {{1013, k.zone}});
     a.edit = [&](StepForm& f) { static_cast<ChlorideForm&>(f).crackWithinLimit = k.crack; };
     runStep(b, StepIndex::Chloride, a);
 
@@ -232,8 +202,8 @@ TEST(ChlorideRecord, KeepsTheFullDdAndTheMirrorOfYAboveOne) {
     Bench b;
     applyCommon(b.record, kChlorideCommon);
     runStep(b, StepIndex::Chloride,
-            showing("Chloride", {{1001, "0"}, {1002, "2.0"}, {1003, "1.2"}, {1004, "1.3"}},
-                    {{1013, 2}}));
+            showingOf("Chloride", {{1001, "0"}, {1002, "2.0"}, {1003, "1.2"}, {1004, "1.3"}},
+                      {{1013, 2}}));
     const double above = b.record.diffD;
 
     // The same Cd against a Co for which y is 2 - y of the case above.
@@ -242,8 +212,8 @@ TEST(ChlorideRecord, KeepsTheFullDdAndTheMirrorOfYAboveOne) {
     applyCommon(mirror.record, kChlorideCommon);
     const std::string cLim = formatGeneral((2.0 - y) * 1.3 * 0.75);
     runStep(mirror, StepIndex::Chloride,
-            showing("Chloride", {{1001, "0"}, {1002, "2.0"}, {1003, cLim}, {1004, "1.3"}},
-                    {{1013, 2}}));
+            showingOf("Chloride", {{1001, "0"}, {1002, "2.0"}, {1003, cLim}, {1004, "1.3"}},
+                      {{1013, 2}}));
     EXPECT_NEAR(mirror.record.diffD, above, 1e-12);
     EXPECT_EQ(b.record.diffK, b.record.diffD);
     EXPECT_EQ(b.record.c0, 0.75);
@@ -253,9 +223,9 @@ TEST(ChlorideRecord, KeepsTheFullDdAndTheMirrorOfYAboveOne) {
 TEST(ChlorideRecord, AtYOneDdIsHugeButFinite) {
     Bench b;
     applyCommon(b.record, kChlorideCommon);
-    runStep(
-        b, StepIndex::Chloride,
-        showing("Chloride", {{1001, "40"}, {1002, "0"}, {1003, "1.5"}, {1004, "1"}}, {{1013, 0}}));
+    runStep(b, StepIndex::Chloride,
+            showingOf("Chloride", {{1001, "40"}, {1002, "0"}, {1003, "1.5"}, {1004, "1"}},
+                      {{1013, 0}}));
     EXPECT_EQ(b.record.c0, 1.5);
     EXPECT_TRUE(std::isfinite(b.record.diffD));
     EXPECT_GT(b.record.diffD, 1e30);
@@ -265,9 +235,9 @@ TEST(ChlorideRecord, AtYOneDdIsHugeButFinite) {
 TEST(ChlorideRecord, YAboveTwoStoresNoNumber) {
     Bench b;
     applyCommon(b.record, kChlorideCommon);
-    runStep(
-        b, StepIndex::Chloride,
-        showing("Chloride", {{1001, "0"}, {1002, "3"}, {1003, "1.2"}, {1004, "1.3"}}, {{1013, 2}}));
+    runStep(b, StepIndex::Chloride,
+            showingOf("Chloride", {{1001, "0"}, {1002, "3"}, {1003, "1.2"}, {1004, "1.3"}},
+                      {{1013, 2}}));
     EXPECT_EQ(b.record.c0, 0.0);
     EXPECT_FALSE(std::isfinite(b.record.diffD));
     EXPECT_FALSE(std::isfinite(b.record.diffK));
@@ -279,8 +249,8 @@ TEST_P(ChlorideWithoutZone, StoresTheSixValuesComputesNothingAndShowsTheFormAgai
     Bench b;
     applyCommon(b.record, kChlorideCommon);
     b.record.selCarbonation = 1;
-    Answer a = showing("Chloride", {{1001, "3"}, {1002, "1.5"}, {1003, "2.5"}, {1004, "1.4"}}, {},
-                       GetParam());
+    Answer a = showingOf("Chloride", {{1001, "3"}, {1002, "1.5"}, {1003, "2.5"}, {1004, "1.4"}}, {},
+                         GetParam());
     a.edit = [](StepForm& f) { static_cast<ChlorideForm&>(f).crackWithinLimit = 1; };
     runStep(b, StepIndex::Chloride, a);
 
@@ -309,8 +279,8 @@ TEST(ChlorideForm, ADistanceOutsideZeroToThreeKeepsTheFormOpenOnNext) {
     Bench b;
     applyCommon(b.record, kChlorideCommon);
     b.select(StepIndex::Chloride);
-    b.answer(showing("Chloride", {{1002, "3.5"}}, {{1013, 2}}));
-    b.answer(showing("Chloride", {{1002, "3"}}));
+    b.answer(showingOf("Chloride", {{1002, "3.5"}}, {{1013, 2}}));
+    b.answer(showingOf("Chloride", {{1002, "3"}}));
     b.run();
     EXPECT_EQ(b.script.focus, (std::vector<int>{1002}));
     EXPECT_EQ(b.record.coastDistance, 3.0);
@@ -333,7 +303,7 @@ TEST_P(FreezeThaw, WritesEminEdAndEk) {
     Bench b;
     applyCommon(b.record, k.common);
     b.record.selFreezeThaw = 1;
-    runStep(b, StepIndex::FreezeThaw, showing("FreezeThaw", {}, {{1013, k.cell}}));
+    runStep(b, StepIndex::FreezeThaw, showingOf("FreezeThaw", {}, {{1013, k.cell}}));
     expectBoxes(b, k.boxes);
     EXPECT_TRUE(b.messages.log.empty());
 }
@@ -359,7 +329,7 @@ TEST(FreezeThawRecord, EkAboveOneHundredIsStoredAsOneHundred) {
     Bench b;
     applyCommon(b.record, {.gammaI = 1.1, .gammaC = 1.3});
     b.record.selFreezeThaw = 1;
-    runStep(b, StepIndex::FreezeThaw, showing("FreezeThaw", {}, {{1013, 0}}));
+    runStep(b, StepIndex::FreezeThaw, showingOf("FreezeThaw", {}, {{1013, 0}}));
     EXPECT_EQ(b.record.eMin, 85.0);
     EXPECT_EQ(b.record.modD, 1.1 * 85.0);
     EXPECT_EQ(b.record.modK, 100.0);
@@ -372,12 +342,12 @@ TEST_P(FreezeThawWithoutCell, KeepsTheEarlierResultsAndShowsTheFormAgain) {
     applyCommon(b.record, {});
     b.record.selFreezeThaw = 1;
     b.select(StepIndex::FreezeThaw);
-    b.answer(showing("FreezeThaw", {}, {{1013, 3}})); // an earlier visit
+    b.answer(showingOf("FreezeThaw", {}, {{1013, 3}})); // an earlier visit
     b.run();
     b.script.shown.clear();
 
     b.select(StepIndex::FreezeThaw);
-    b.answer(showing("FreezeThaw", {}, {{1013, -1}}, GetParam()));
+    b.answer(showingOf("FreezeThaw", {}, {{1013, -1}}, GetParam()));
     b.run();
     EXPECT_EQ(b.script.shown, (std::vector<std::string>{"FreezeThaw", "FreezeThaw"}));
     ASSERT_EQ(b.messages.log.size(), 1u);
@@ -415,7 +385,7 @@ TEST_P(Watertight, WritesTheInputsKdAndKk) {
     Bench b;
     applyCommon(b.record, k.common);
     b.record.selWatertight = 1;
-    runStep(b, StepIndex::Watertight, showing("Watertight", k.typed));
+    runStep(b, StepIndex::Watertight, showingOf("Watertight", k.typed));
     expectBoxes(b, k.boxes);
     // γpn, γc and Qd reach their boxes only through a refresh.
     expectBoxes(b, {{1054, "1.15"}, {1063, "1"}, {1049, "0"}});
@@ -456,7 +426,7 @@ TEST(WatertightRecord, KeepsTheFullCoefficientAndLeavesTheCommonGammaCAlone) {
     applyCommon(b.record, {.gammaC = 1.0});
     b.record.selWatertight = 1;
     runStep(b, StepIndex::Watertight,
-            showing("Watertight", permeation("1e-6", "100", "500", "10000", "1.15", "1.3")));
+            showingOf("Watertight", permeation("1e-6", "100", "500", "10000", "1.15", "1.3")));
     EXPECT_DOUBLE_EQ(b.record.permD, 1e-6 * 500 / (10000 * 1.15 * 100));
     EXPECT_NEAR(b.record.permD, 4.3e-10, 0.05e-10);
     EXPECT_DOUBLE_EQ(b.record.permK, b.record.permD / 1.3);

@@ -9,15 +9,6 @@
 
 namespace vorla::testing {
 
-inline Answer showingOf(std::string form, std::map<int, std::string> texts,
-                        std::map<int, int> groups = {}) {
-    Answer a;
-    a.form = std::move(form);
-    a.texts = std::move(texts);
-    a.groups = std::move(groups);
-    return a;
-}
-
 // items: bit 0 carbonation, 1 chloride, 2 freeze-thaw, 3 watertightness.
 inline Answer selectionOf(int method, int items) {
     Answer a = showingOf("SelectMethod", {}, {{1013, method}});
