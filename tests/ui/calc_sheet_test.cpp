@@ -6,6 +6,7 @@
 #include "app/main_frame.h"
 #include "app/sheet_pages.h"
 #include "core/sheet_runs.h"
+#include "pdf_text.h"
 #include "shell_test_support.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
@@ -22,24 +23,10 @@
 #include <QtTest>
 
 using namespace vorla;
+using testing::runTool;
+using testing::squeezed;
 
 namespace {
-
-QString runTool(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        return QString();
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The text without blanks, so that the layout of the extraction does not matter.
-QString squeezed(QString text) {
-    text.remove(QRegularExpression(QStringLiteral("[\\s\\x{3000}]")));
-    return text;
-}
 
 // The text of one column of the sections' tables on every page: A4 at 72 dpi, 15 mm margins,
 // the columns' parts of the 180 mm of text as the pages lay them out.

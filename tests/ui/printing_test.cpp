@@ -3,6 +3,7 @@
 // any picture; the print preview in place of the form; direct printing to a missing printer.
 #include "app/preview_pane.h"
 #include "app/result_page.h"
+#include "pdf_text.h"
 #include "sequencing/result_boxes.h"
 #include "shell_test_support.h"
 #include "ui/form_font.h"
@@ -16,28 +17,9 @@
 #include <QtTest>
 
 using namespace vorla;
+using testing::runTool;
 using testing::Shell;
-
-namespace {
-
-// Output of a poppler tool, or a null string when it cannot run.
-QString runTool(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        return QString();
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The text without any blank, so that the layout of the extraction does not matter.
-QString squeezed(QString text) {
-    text.remove(QRegularExpression(QStringLiteral("[\\s\\x{3000}]")));
-    return text;
-}
-
-} // namespace
+using testing::squeezed;
 
 class PrintingTest : public QObject {
     Q_OBJECT
