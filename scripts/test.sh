@@ -13,12 +13,14 @@ export QT_QPA_PLATFORM=offscreen
 # Each pass sets VORLA_TESTS itself, so that a cache left by another command never turns the
 # tests off, and ctest fails a pass that finds no test (--no-tests=error).
 echo "== build and test"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLA_TESTS=ON
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLA_TESTS=ON \
+  -DVORLA_WERROR="${VORLA_WERROR:-OFF}"
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure --no-tests=error -j "$jobs"
 
 echo "== build and test with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer"
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORLA_SANITIZE=ON -DVORLA_TESTS=ON
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORLA_SANITIZE=ON -DVORLA_TESTS=ON \
+  -DVORLA_WERROR="${VORLA_WERROR:-OFF}"
 cmake --build build/sanitize -j "$jobs"
 # LeakSanitizer is on: a leak of the program's own objects fails the pass; the memory that
 # fontconfig, the platform plugins and Qt's global statics keep is named in lsan.supp.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace vorla {
@@ -29,6 +30,10 @@ struct ZoneClick {
     int zeroedEntry;
     double seaHeight, coastDistance; // the members afterwards
 };
+
+void PrintTo(const ZoneClick& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ChlorideZoneClick : public ::testing::TestWithParam<ZoneClick> {};
 
@@ -134,6 +139,10 @@ struct CloseCase {
     int backRequested;
     int cover_; // the member afterwards
 };
+
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CloseRule : public ::testing::TestWithParam<CloseCase> {};
 
