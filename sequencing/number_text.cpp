@@ -15,13 +15,13 @@ namespace {
 // environment at start-up ("1,75" under a German one, a text no entry reads). Every text is
 // written with the point of the C locale instead, on this thread only, for this one call.
 class PointDecimals {
-public:
+  public:
     PointDecimals() : previous_(uselocale(cLocale())) {}
     ~PointDecimals() { uselocale(previous_); }
     PointDecimals(const PointDecimals&) = delete;
     PointDecimals& operator=(const PointDecimals&) = delete;
 
-private:
+  private:
     static locale_t cLocale() {
         static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
         return c; // (locale_t)0 if that failed: uselocale then changes nothing
@@ -60,7 +60,9 @@ std::string formatGeneral(double value) {
     return formatFixed("%.15g", value);
 }
 
-std::string formatInt(int value) { return std::to_string(value); }
+std::string formatInt(int value) {
+    return std::to_string(value);
+}
 
 namespace {
 
@@ -83,7 +85,9 @@ std::string_view dropPlus(std::string_view text) {
     return text;
 }
 
-bool isDecimalStart(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; }
+bool isDecimalStart(char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == '-';
+}
 
 } // namespace
 
@@ -93,7 +97,8 @@ std::optional<double> readNumber(std::string_view text) {
     if (text.empty() || !isDecimalStart(text.front())) {
         return std::nullopt;
     }
-    if (text.front() == '-' && (text.size() < 2 || !(text[1] == '.' || (text[1] >= '0' && text[1] <= '9')))) {
+    if (text.front() == '-' &&
+        (text.size() < 2 || !(text[1] == '.' || (text[1] >= '0' && text[1] <= '9')))) {
         return std::nullopt;
     }
     double value = 0.0;

@@ -17,7 +17,9 @@ inline constexpr std::string_view kNotFiniteText = "---";
 std::string formatFixed(const char* format, double value);
 
 // Shorthand for the format most steps use.
-inline std::string format32(double value) { return formatFixed("%3.2f", value); }
+inline std::string format32(double value) {
+    return formatFixed("%3.2f", value);
+}
 
 // General notation with at most 15 significant digits ("%.15g"): 1.15, 10, 1e-10.
 std::string formatGeneral(double value);

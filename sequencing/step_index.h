@@ -22,6 +22,8 @@ enum class StepIndex : int {
     Finish = 14,
 };
 
-constexpr int toInt(StepIndex i) { return static_cast<int>(i); }
+constexpr int toInt(StepIndex i) {
+    return static_cast<int>(i);
+}
 
 } // namespace vorla

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Sets the process locale to one whose decimal mark is a comma: an installed one, else one
 // built with localedef into a temporary folder.
 class CommaLocale : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
             if (std::setlocale(LC_ALL, name)) {

@@ -1,6 +1,7 @@
 // The five forms of the performance verification as a person sees them: exact texts and
 // figures, nothing clipped or overlapping, the strength form's heading and water entry by the
 // method, the diffusion form clearing its back flag, and use with the keyboard alone.
+#include "form_checks.h"
 #include "ui/carb_rate_dlg.h"
 #include "ui/diffusion_dlg.h"
 #include "ui/dyn_modulus_dlg.h"
@@ -8,7 +9,6 @@
 #include "ui/message_service.h"
 #include "ui/permeability_dlg.h"
 #include "ui/strength_dlg.h"
-#include "form_checks.h"
 #include "widget_test_support.h"
 
 #include <QGroupBox>

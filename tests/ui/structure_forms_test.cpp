@@ -2,6 +2,7 @@
 // texts and figures with nothing clipped or covered, the read-only ck, the chloride form's
 // zone buttons and crack box, the freeze-thaw table, the keyboard alone, and the carbonation
 // part of a typical run on the result form.
+#include "form_checks.h"
 #include "ui/carbonation_dlg.h"
 #include "ui/chloride_dlg.h"
 #include "ui/formula_figure.h"
@@ -9,7 +10,6 @@
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
 #include "ui/watertight_dlg.h"
-#include "form_checks.h"
 #include "widget_test_support.h"
 
 #include <QGroupBox>
@@ -28,10 +28,10 @@ using namespace vorla::ui;
 using vorla::testing::clipped;
 using vorla::testing::coreForm;
 using vorla::testing::figuresOf;
-using vorla::testing::overlapping;
-using vorla::testing::visibleTexts;
 using vorla::testing::ModalScript;
+using vorla::testing::overlapping;
 using vorla::testing::RecordingMessages;
+using vorla::testing::visibleTexts;
 
 namespace {
 
