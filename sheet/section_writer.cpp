@@ -35,16 +35,10 @@ std::string SectionWriter::shown(Box boxId, double value) const {
     return fixed2(value);
 }
 
+// An entered value is a result row without a formula.
 void SectionWriter::input(std::string symbol, std::string meaning, Box boxId, double value,
                           std::string unit) {
-    SheetRow row;
-    row.symbol = std::move(symbol);
-    row.meaning = std::move(meaning);
-    row.result = shown(boxId, value);
-    row.unit = std::move(unit);
-    row.boxId = trace_.boxText(boxId) ? static_cast<int>(boxId) : 0;
-    row.value = value;
-    section_.rows.push_back(std::move(row));
+    result(std::move(symbol), std::move(meaning), {}, {}, boxId, value, std::move(unit));
 }
 
 void SectionWriter::result(std::string symbol, std::string meaning, std::string formula,
