@@ -4,6 +4,7 @@
 #include "sheet/section_builder.h"
 
 #include <array>
+#include <string_view>
 
 namespace vorla {
 
@@ -41,34 +42,20 @@ constexpr std::array<CoRowText, 11> kCoRows{{
 }};
 // clang-format on
 
-// The Co formula with h or d substituted.
-std::string coSubstituted(int row, const std::string& h, const std::string& d) {
-    switch (row) {
-    case 0:
-        return "13.0 − 2.125 × " + h;
-    case 1:
-        return "9.0 − 1.125 × " + h;
-    case 2:
-        return "4.5 − 0.25 × (" + h + " − 4.0)";
-    case 3:
-        return "3.0 − 0.1 × (" + h + " − 10.0)";
-    case 4:
-        return "2.0 − 0.025 × (" + h + " − 20.0)";
-    case 5:
-        return "1.5";
-    case 6:
-        return "9.0 − 45.0 × " + d;
-    case 7:
-        return "4.5 − 10.0 × (" + d + " − 0.1)";
-    case 8:
-        return "3.0 − 4.0 × (" + d + " − 0.25)";
-    case 9:
-        return "2.0 − (" + d + " − 0.5)";
-    case 10:
-        return "1.5 − 0.75 × (" + d + " − 1.0)";
-    default:
-        return {};
+// The Co formula of the row with the value of its variable (h or d) substituted and × for ·.
+std::string coSubstituted(const CoRowText& co, char variable, const std::string& value) {
+    constexpr std::string_view kDot = "·";
+    std::string out;
+    for (std::string_view rest = co.formula; !rest.empty();) {
+        if (rest.starts_with(kDot)) {
+            out += " × ";
+            rest.remove_prefix(kDot.size());
+        } else {
+            out += rest.front() == variable ? value : std::string(1, rest.front());
+            rest.remove_prefix(1);
+        }
     }
+    return out;
 }
 
 // The Emin table of the freeze–thaw form: its cells are numbered down each column.
@@ -159,7 +146,7 @@ void writeChloride(SectionWriter& w) {
                byHeight ? h : d, kNoBox, byHeight ? "m" : "km",
                byHeight ? r.seaHeight : r.coastDistance);
         w.remark(std::string("C_{o} の表: ") + co.where + "、" + co.condition + " の行を適用");
-        std::string substituted = coSubstituted(row, h, d);
+        std::string substituted = coSubstituted(co, byHeight ? 'h' : 'd', byHeight ? h : d);
         if (t.note(Note::CoClamped) == 1.0) {
             w.remark("式の値が負のため C_{o} = 0");
             substituted += " < 0 → 0";
