@@ -8,23 +8,19 @@ for tool in Xvfb openbox xdotool xprop; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
+. "$(dirname "$0")/../xvfb.sh"
+
 scratch=$(mktemp -d)
+xvfb_pid=
 pids=()
 cleanup() {
+  [ -z "$xvfb_pid" ] || pids=("$xvfb_pid" "${pids[@]}")
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$scratch"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1200); do
-  [ -s "$scratch/display" ] && break
-  kill -0 "${pids[0]}" 2>/dev/null || { cat "$scratch/xvfb.log" >&2; exit 1; }
-  sleep 0.1
-done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$scratch/display")"
+start_xvfb "$scratch"
 
 openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
 pids+=($!)
