@@ -71,6 +71,18 @@ struct Answer {
     Button button = Button::Next;
 };
 
+// The edit of the select-method form that ticks the items of the bits: 0 carbonation,
+// 1 chloride, 2 freeze-thaw, 3 watertightness.
+inline std::function<void(StepForm&)> tickingItems(int items) {
+    return [items](StepForm& f) {
+        auto& s = static_cast<SelectMethodForm&>(f);
+        s.selCarbonation = items & 1;
+        s.selChloride = (items >> 1) & 1;
+        s.selFreezeThaw = (items >> 2) & 1;
+        s.selWatertight = (items >> 3) & 1;
+    };
+}
+
 // One showing of the named form: texts typed over what it was filled with, groups pressed,
 // then the button.
 inline Answer showingOf(std::string form, std::map<int, std::string> texts,

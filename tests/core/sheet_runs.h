@@ -20,13 +20,7 @@ struct SheetBench {
 inline Answer selectionOf(int method, bool carbonation, bool chloride, bool freezeThaw,
                           bool watertight) {
     Answer a = showingOf("SelectMethod", {}, {{1013, method}});
-    a.edit = [=](StepForm& f) {
-        auto& s = static_cast<SelectMethodForm&>(f);
-        s.selCarbonation = carbonation;
-        s.selChloride = chloride;
-        s.selFreezeThaw = freezeThaw;
-        s.selWatertight = watertight;
-    };
+    a.edit = tickingItems(carbonation | chloride << 1 | freezeThaw << 2 | watertight << 3);
     return a;
 }
 

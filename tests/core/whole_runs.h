@@ -12,13 +12,7 @@ namespace vorla::testing {
 // items: bit 0 carbonation, 1 chloride, 2 freeze-thaw, 3 watertightness.
 inline Answer selectionOf(int method, int items) {
     Answer a = showingOf("SelectMethod", {}, {{1013, method}});
-    a.edit = [items](StepForm& f) {
-        auto& s = static_cast<SelectMethodForm&>(f);
-        s.selCarbonation = items & 1;
-        s.selChloride = (items >> 1) & 1;
-        s.selFreezeThaw = (items >> 2) & 1;
-        s.selWatertight = (items >> 3) & 1;
-    };
+    a.edit = tickingItems(items);
     return a;
 }
 

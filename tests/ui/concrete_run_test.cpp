@@ -151,14 +151,7 @@ void runThroughTheCore(testing::Bench& b, const Run& run) {
         a.texts = in.texts;
         a.groups = in.groups;
         if (in.items >= 0) {
-            const int items = in.items;
-            a.edit = [items](StepForm& f) {
-                auto& s = static_cast<SelectMethodForm&>(f);
-                s.selCarbonation = items & 1;
-                s.selChloride = (items >> 1) & 1;
-                s.selFreezeThaw = (items >> 2) & 1;
-                s.selWatertight = (items >> 3) & 1;
-            };
+            a.edit = testing::tickingItems(in.items);
         }
         b.answer(a);
     }
