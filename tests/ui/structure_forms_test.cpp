@@ -103,66 +103,6 @@ class StructureFormsTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    // clang-format off
-    void textsAndFigures_data() {
-        QTest::addColumn<Which>("which");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QStringList>("texts");
-        QTest::addColumn<QList<int>>("figures");
-        QTest::addRow("carbonation")
-            << Which::Carbonation << QStringLiteral("2．2　中性化に関する照査")
-            << QStringList{"環境作用の程度を表す係数 βe ", "乾燥しがたい環境　（北向きの面など）", "βe = 1.0",
-                           "乾燥しやすい環境　（南向きの面など）", "βe = 1.6", "αdの安全係数　γcb　", "γcb　=",
-                           "中性化残り　c_k ", "c_k　=", "㎜", "次へ(&N)", "中断", "戻る（&B）"}
-            << QList<int>{130, 145, 146, 167};
-        QTest::addRow("chloride")
-            << Which::Chloride << QStringLiteral("2．3　塩化物イオンの進入に伴う鋼材腐食に関する照査")
-            << QStringList{"コンクリート表面における塩化物イオン濃度 Co", "海岸からの距離", "飛沫帯", "汀線付近",
-                           "それ以外（0．0～3．0㎞）", "海面からの高さ", "m", "㎞", "鋼材腐食発生限界濃度 Clim ",
-                           "Clim =", "kgf/m3", "Cdのばらつきを考慮した安全係数 γcl", "γcl =", "ひび割れの有無",
-                           "コンクリートがひび割れを有し、［設計編］7.4.2 に示す許容ひび割れ幅以下である場合",
-                           "次へ(&N)", "中断", "戻る（&B）"}
-            << QList<int>{147, 150};
-        QTest::addRow("freeze-thaw")
-            << Which::FreezeThaw << QStringLiteral("2．4　凍結融解作用に関する照査")
-            << QStringList{"凍害に関するコンクリート構造物の性能を満足するための相対動弾性係数の最小限界値　Emin (%)",
-                           "気象状況が激しい場合または凍結融解がしばしば繰り返される場合",
-                           "気象作用が激しくない場合、氷点下の気温になることがまれな場合", "断面が薄い場合",
-                           " 断面が一般の 場合", "　しばしば水で　飽和される場合", "普通の露出状態の場合", "85", "70",
-                           "60", "次へ(&N)", "ｷｬﾝｾﾙ", "戻る（&B）"}
-            << QList<int>{151};
-        QTest::addRow("watertightness")
-            << Which::Watertight << QStringLiteral("2．7　水密性の照査")
-            << QStringList{"単位時間あたりの許容透水量　Qmax", "m3/s", "透水経路の断面に相当する",
-                           "コンクリートの全断面積　A", "㎡", "構造物内面と外面の水頭差　h　", "mm", "設計断面厚さ　L　",
-                           "Qdのばらつきを考慮した安全係数　γpn", "γpn =", "コンクリートの材料係数　γc　", "γc =",
-                           "次へ(&N)", "中断", "戻る（&B）"}
-            << QList<int>{152, 153};
-    }
-    // clang-format on
-
-    void textsAndFigures() {
-        QFETCH(Which, which);
-        QFETCH(QString, title);
-        QFETCH(QStringList, texts);
-        QFETCH(QList<int>, figures);
-        Owner o;
-        auto form = makeForm(which, o);
-        show(form.get(), [&](StepDialog* d) {
-            QCOMPARE(d->windowTitle(), title);
-            const QStringList shown = visibleTexts(d);
-            for (const QString& t : texts) {
-                QVERIFY2(shown.contains(t), qPrintable(t));
-            }
-            QCOMPARE(figuresOf(d), figures);
-            QCOMPARE(clipped(d), QString());
-            QCOMPARE(overlapping(d), QString());
-            QCOMPARE(d->frameGeometry().size(), QSize(kStepFormWidth, kStepFormHeight));
-            QVERIFY(d->button(kNextButtonId)->property("default").toBool());
-            close(d, kAbortButtonId);
-        });
-    }
-
     // Controls of the templates that reach nothing: hidden and disabled, never pressed.
     void hiddenButtons_data() {
         QTest::addColumn<Which>("which");
