@@ -36,6 +36,18 @@ void nextStep(vorla::VerificationRecord& r, int i) {
     r.wbRatio += (i % 2) ? 1e-4 : -1e-4;
 }
 
+// Shows the panel at 640 × 900 and builds its charts; false, with the benchmark skipped,
+// when the chart plugin is not there.
+bool shownAndBuilt(vorla::ui::ChartPanel& panel, benchmark::State& state) {
+    panel.resize(640, 900);
+    panel.show();
+    if (!panel.ensureBuilt()) {
+        state.SkipWithError("the chart plugin is not there");
+        return false;
+    }
+    return true;
+}
+
 void BM_CoreCharts(benchmark::State& state) {
     vorla::VerificationRecord r = allFourRecord(static_cast<int>(state.range(0)));
     int i = 0;
@@ -48,10 +60,7 @@ void BM_CoreCharts(benchmark::State& state) {
 void BM_RefreshAllCharts(benchmark::State& state) {
     vorla::VerificationRecord r = allFourRecord(static_cast<int>(state.range(0)));
     vorla::ui::ChartPanel panel(r);
-    panel.resize(640, 900);
-    panel.show();
-    if (!panel.ensureBuilt()) {
-        state.SkipWithError("the chart plugin is not there");
+    if (!shownAndBuilt(panel, state)) {
         return;
     }
     QImage frame(panel.size(), QImage::Format_ARGB32_Premultiplied);
@@ -73,10 +82,7 @@ void BM_SeriesComeAndGo(benchmark::State& state) {
     const vorla::VerificationRecord runs[2] = {allFourRecord(0), allFourRecord(1)};
     vorla::VerificationRecord r = runs[0];
     vorla::ui::ChartPanel panel(r);
-    panel.resize(640, 900);
-    panel.show();
-    if (!panel.ensureBuilt()) {
-        state.SkipWithError("the chart plugin is not there");
+    if (!shownAndBuilt(panel, state)) {
         return;
     }
     int i = 0;
