@@ -31,6 +31,17 @@ bool predicted(const VerificationRecord& r, double value) {
     return r.method == kVerifyEnteredValues && value != 0.0;
 }
 
+// The predicted life as a line on the time axis that ends at 1.5t, or a note where it lies
+// beyond.
+void markPredictedLife(Chart& c, double life, double end) {
+    if (life <= end) {
+        c.lines.push_back({"予測寿命=" + text32(life) + "年", LineRole::PredictedLife, true, life});
+    } else {
+        c.notes.push_back("予測寿命 " + text32(life) + " 年は軸の外（1.5t = " + text32(end) +
+                          " 年より後）です。");
+    }
+}
+
 Chart carbonationChart(const VerificationRecord& r) {
     Chart c = startChart(ChartId::CarbonationDepth, ChartKind::Curves, "中性化深さの経時変化");
     c.xAxis.title = "経過年数 τ（年）";
@@ -97,13 +108,7 @@ Chart carbonationChart(const VerificationRecord& r) {
             c.keyPoints.push_back({"予測曲線の y(t)", text32(atT) + " mm"});
             const double life = predictedCarbonationLife(r);
             c.keyPoints.push_back({"予測寿命（y が yd に達する年）", text32(life) + " 年"});
-            if (life <= end) {
-                c.lines.push_back(
-                    {"予測寿命=" + text32(life) + "年", LineRole::PredictedLife, true, life});
-            } else {
-                c.notes.push_back("予測寿命 " + text32(life) +
-                                  " 年は軸の外（1.5t = " + text32(end) + " 年より後）です。");
-            }
+            markPredictedLife(c, life, end);
         }
         c.notes.push_back(verdictNote("γp · αp", r.gammaPCarb * r.alphaP, "αk", r.alphaK));
     } else if (r.method == kOptimalWc) {
@@ -245,13 +250,7 @@ Chart chlorideAtSteelChart(const VerificationRecord& r) {
             c.keyPoints.push_back(
                 {"予測曲線の C(c, t)", text32(chlorideConcentration(r, dp, r.cover, t))});
             c.keyPoints.push_back({"予測寿命", text32(life) + " 年"});
-            if (life <= end) {
-                c.lines.push_back(
-                    {"予測寿命=" + text32(life) + "年", LineRole::PredictedLife, true, life});
-            } else {
-                c.notes.push_back("予測寿命 " + text32(life) +
-                                  " 年は軸の外（1.5t = " + text32(end) + " 年より後）です。");
-            }
+            markPredictedLife(c, life, end);
         }
     }
     c.yAxis.max = chlorideTop(c, r);
