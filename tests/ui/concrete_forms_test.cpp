@@ -32,7 +32,8 @@ using vorla::testing::visibleTexts;
 
 namespace {
 
-enum class Which { Strength, CarbRate, Diffusion, DynModulus, Permeability };
+// The forms under test, by their step.
+using Which = StepIndex;
 
 // The main window that owns the forms, shown as in a run.
 struct Forms {
@@ -45,19 +46,7 @@ struct Forms {
 };
 
 std::unique_ptr<StepDialog> makeForm(Which which, Forms& f) {
-    switch (which) {
-    case Which::Strength:
-        return std::make_unique<CStrengthDlg>(&f.owner, f.messages);
-    case Which::CarbRate:
-        return std::make_unique<CCarbRateDlg>(&f.owner, f.messages);
-    case Which::Diffusion:
-        return std::make_unique<CDiffusionDlg>(&f.owner, f.messages);
-    case Which::DynModulus:
-        return std::make_unique<CDynModulusDlg>(&f.owner, f.messages);
-    case Which::Permeability:
-        return std::make_unique<CPermeabilityDlg>(&f.owner, f.messages);
-    }
-    return nullptr;
+    return testing::makeStepDialog(which, &f.owner, f.messages);
 }
 
 // Shows the form modally, runs look on it while it is up, and closes it with the button.

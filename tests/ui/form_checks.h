@@ -2,9 +2,11 @@
 // that needs more room than its control gives it, and controls that cover each other.
 #pragma once
 
+#include "procedure/step_forms.h"
 #include "sequencing/step_form.h"
 #include "ui/formula_figure.h"
 #include "ui/step_dialog.h"
+#include "ui/step_form_factory.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -17,8 +19,26 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
+#include <tuple>
 
 namespace vorla::testing {
+
+// The Qt form of a step as the program's factory makes it; the other forms are dropped.
+inline std::unique_ptr<ui::StepDialog> makeStepDialog(StepIndex step, QWidget* owner,
+                                                      MessageService& messages) {
+    ui::QtStepFormFactory factory(owner, messages);
+    StepForms forms = factory.createForms();
+    std::unique_ptr<ui::StepDialog> dialog;
+    std::apply(
+        [&](auto&... form) {
+            ((form->step() == step ? dialog.reset(dynamic_cast<ui::StepDialog*>(form.release()))
+                                   : void()),
+             ...);
+        },
+        forms);
+    return dialog;
+}
 
 // The core form a step dialog is.
 inline StepForm& coreForm(ui::StepDialog* dialog) {

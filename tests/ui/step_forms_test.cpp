@@ -156,14 +156,8 @@ class StepFormsTest : public QObject {
         QtMessageService messages{&owner};
         owner.resize(900, 700);
         owner.show();
-        QtStepFormFactory factory(&owner, messages);
-        StepForms forms = factory.createForms();
-        StepDialog* dialog = nullptr;
-        for (StepForm* f : formList(forms)) {
-            if (f->step() == step) {
-                dialog = dynamic_cast<StepDialog*>(f);
-            }
-        }
+        const std::unique_ptr<StepDialog> form = testing::makeStepDialog(step, &owner, messages);
+        StepDialog* dialog = form.get();
         QVERIFY(dialog);
         testing::ModalScript script;
         script.then([&](QWidget* w) {

@@ -35,7 +35,8 @@ using vorla::testing::visibleTexts;
 
 namespace {
 
-enum class Which { Carbonation, Chloride, FreezeThaw, Watertight };
+// The forms under test, by their step.
+using Which = StepIndex;
 
 struct Owner {
     QMainWindow window;
@@ -47,17 +48,7 @@ struct Owner {
 };
 
 std::unique_ptr<StepDialog> makeForm(Which which, Owner& o) {
-    switch (which) {
-    case Which::Carbonation:
-        return std::make_unique<CCarbonationDlg>(&o.window, o.messages);
-    case Which::Chloride:
-        return std::make_unique<CChlorideDlg>(&o.window, o.messages);
-    case Which::FreezeThaw:
-        return std::make_unique<CFreezeThawDlg>(&o.window, o.messages);
-    case Which::Watertight:
-        return std::make_unique<CWatertightDlg>(&o.window, o.messages);
-    }
-    return nullptr;
+    return testing::makeStepDialog(which, &o.window, o.messages);
 }
 
 // Shows the form modally and runs act on it while it is up; act closes it, and a failed check
