@@ -440,7 +440,7 @@ class Player {
                 std::fprintf(stderr, "    message %s: %s\n", m.caption.c_str(), m.text.c_str());
             }
             if (m.style != kStyleStop && m.style != kStyleExclamation) {
-                broken("message style " + std::to_string(m.style));
+                broken("message style " + std::to_string(toInt(m.style)));
             }
             if (m.text.empty() || m.caption.empty()) {
                 broken("a message without text or caption");
