@@ -362,13 +362,7 @@ class Player {
         if (dynamic_cast<SelectMethodForm*>(&shown)) {
             const int b = in_.byte();
             if (b & 0x10) {
-                return [b](StepForm& f) {
-                    auto& s = static_cast<SelectMethodForm&>(f);
-                    s.selCarbonation = b & 1;
-                    s.selChloride = (b >> 1) & 1;
-                    s.selFreezeThaw = (b >> 2) & 1;
-                    s.selWatertight = (b >> 3) & 1;
-                };
+                return tickingItems(b);
             }
         } else if (dynamic_cast<ChlorideForm*>(&shown)) {
             const int b = in_.byte();
