@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vorla {
@@ -48,10 +49,7 @@ struct FieldBinding {
         return b;
     }
     static FieldBinding numberEntry(int id, double& member, double lo, double hi) {
-        FieldBinding b = numberEntry(id, member);
-        b.min = lo;
-        b.max = hi;
-        return b;
+        return ranged(numberEntry(id, member), lo, hi);
     }
     static FieldBinding integerEntry(int id, int& member) {
         FieldBinding b;
@@ -61,26 +59,21 @@ struct FieldBinding {
         return b;
     }
     static FieldBinding integerEntry(int id, int& member, int lo, int hi) {
-        FieldBinding b = integerEntry(id, member);
-        b.min = lo;
-        b.max = hi;
-        return b;
+        return ranged(integerEntry(id, member), lo, hi);
     }
     // An entry of a record field: the range checked is the one of the field's row.
     static FieldBinding numberEntry(int id, double& member, const RecordField& row) {
         FieldBinding b = numberEntry(id, member);
-        if (row.bounded()) {
-            b.min = row.min;
-            b.max = row.max;
-        }
-        return b;
+        return row.bounded() ? ranged(std::move(b), row.min, row.max) : b;
     }
     static FieldBinding integerEntry(int id, int& member, const RecordField& row) {
         FieldBinding b = integerEntry(id, member);
-        if (row.bounded()) {
-            b.min = row.min;
-            b.max = row.max;
-        }
+        return row.bounded() ? ranged(std::move(b), row.min, row.max) : b;
+    }
+    // The binding with the range its entry is checked against.
+    static FieldBinding ranged(FieldBinding b, double lo, double hi) {
+        b.min = lo;
+        b.max = hi;
         return b;
     }
     static FieldBinding checkBox(int id, int& member) {
