@@ -50,22 +50,6 @@ constexpr int kMaxSelectsPerShow = 64;
 // VORLA_FUZZ_TRACE=1 prints every answer, message and run, to see what an input plays.
 const bool kTrace = std::getenv("VORLA_FUZZ_TRACE") != nullptr;
 
-const char* buttonName(Button b) {
-    switch (b) {
-    case Button::Next:
-        return "Next";
-    case Button::Back:
-        return "Back";
-    case Button::Abort:
-        return "Abort";
-    case Button::CloseBox:
-        return "close box";
-    case Button::CannotShow:
-        return "cannot show";
-    }
-    return "?";
-}
-
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "step machine: %s\n", what.c_str());
     std::abort();

@@ -18,22 +18,6 @@ namespace vorla::testing {
 
 using BoxTexts = std::map<int, std::string>;
 
-// Readable names of the tests over the form buttons ("Next", "Back").
-inline const char* buttonName(Button b) {
-    switch (b) {
-    case Button::Next:
-        return "Next";
-    case Button::Back:
-        return "Back";
-    case Button::Abort:
-        return "Abort";
-    case Button::CloseBox:
-        return "CloseBox";
-    case Button::CannotShow:
-        return "CannotShow";
-    }
-    return "?";
-}
 inline void PrintTo(Button b, std::ostream* os) {
     *os << buttonName(b);
 }

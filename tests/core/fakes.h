@@ -61,6 +61,23 @@ class FakeMessages : public MessageService {
 
 enum class Button { Next, Back, Abort, CloseBox, CannotShow };
 
+// The button's name, for test names and the fuzzer's trace ("Next", "CloseBox").
+inline const char* buttonName(Button b) {
+    switch (b) {
+    case Button::Next:
+        return "Next";
+    case Button::Back:
+        return "Back";
+    case Button::Abort:
+        return "Abort";
+    case Button::CloseBox:
+        return "CloseBox";
+    case Button::CannotShow:
+        return "CannotShow";
+    }
+    return "?";
+}
+
 // One answer of a scripted form. Texts and group choices are typed over what the form was
 // filled with; edit changes members directly (check boxes the form keeps itself).
 struct Answer {
