@@ -1,5 +1,6 @@
-// Checks for step forms: the core form a dialog is, the figures and texts it shows, a text
-// that needs more room than its control gives it, and controls that cover each other.
+// Checks for step forms: the core form a dialog is, showing it and acting on it while it is
+// up, the figures and texts it shows, a text that needs more room than its control gives it,
+// and controls that cover each other.
 #pragma once
 
 #include "procedure/step_forms.h"
@@ -7,6 +8,7 @@
 #include "ui/formula_figure.h"
 #include "ui/step_dialog.h"
 #include "ui/step_form_factory.h"
+#include "widget_test_support.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -19,6 +21,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <tuple>
 
@@ -43,6 +46,45 @@ inline std::unique_ptr<ui::StepDialog> makeStepDialog(StepIndex step, QWidget* o
 // The core form a step dialog is.
 inline StepForm& coreForm(ui::StepDialog* dialog) {
     return *dynamic_cast<StepForm*>(dialog);
+}
+
+// The shown window that owns the forms under test, and their message boxes, recorded.
+struct FormOwner {
+    QWidget window;
+    RecordingMessages messages;
+    FormOwner() {
+        window.setWindowTitle(QStringLiteral("owner"));
+        window.resize(900, 700);
+        window.move(100, 60);
+        window.show();
+    }
+    std::unique_ptr<ui::StepDialog> makeForm(StepIndex step) {
+        return makeStepDialog(step, &window, messages);
+    }
+};
+
+// The name of a step's form in the step registry ("Carbonation"), for the rows of a table.
+inline const char* formName(StepIndex step) {
+    return stepRow(step)->name.data();
+}
+
+// Shows the form modally and runs act on it while it is up; act closes it, and a form that
+// act left open (a failed check returns early) is closed with Abort.
+inline int showForm(ui::StepDialog* dialog, const std::function<void(ui::StepDialog*)>& act) {
+    ModalScript script;
+    script.then([&](QWidget* w) {
+        auto* d = static_cast<ui::StepDialog*>(w);
+        act(d);
+        if (d->isVisible()) {
+            d->reject();
+        }
+    });
+    return coreForm(dialog).showModal();
+}
+
+// Sets the text of the form's entry with the control ID, as if typed.
+inline void typeInto(ui::StepDialog* d, int id, const QString& text) {
+    typeInto(d, QStringLiteral("id%1").arg(id), text);
 }
 
 // The resource numbers of the formula figures on a form, in ascending order.

@@ -1,20 +1,16 @@
-// The step forms as a person uses them: Next and Back with entries that cannot be read,
-// Escape and the close box on every form, the placement beside the main window, the keyboard
-// alone, the selection form's check boxes, the manual γc entry, and whole runs through the
-// selection and common items forms on the result form.
-#include "form_checks.h"
-#include "procedure/step_registry.h"
+// The selection and common items forms as a person uses them: Next and Back with entries that
+// cannot be read, the keyboard alone, the selection form's check boxes, the manual γc entry,
+// whole runs through them on the result form (the cover cases, the errors and Back, the
+// carbonation part of the typical run), and the formula figures of every form.
 #include "ui/common_items_dlg.h"
 #include "ui/formula_figure.h"
 #include "ui/select_method_dlg.h"
 #include "ui/step_dialog.h"
-#include "ui/step_form_factory.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
 #include "widget_test_support.h"
 
 #include <QAbstractButton>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QtTest>
@@ -55,16 +51,6 @@ void type(QWidget* form, int id, const QString& text) {
 void activate(QWidget* w) {
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-}
-
-// The eleven forms of a run, in the step order.
-std::array<StepForm*, 11> formsOf(StepForms& f) {
-    return formList(f);
-}
-
-// The forms' names, in the step order.
-const char* formName(int position) {
-    return kStepOrder[static_cast<std::size_t>(position)].name.data();
 }
 
 // The main window with the result form, as after start-up.
@@ -220,111 +206,6 @@ class StepDialogTest : public QObject {
         QCOMPARE(r.gammaC, back ? 1.3 : 1.0);
         QCOMPARE(main.box(1022), back ? QStringLiteral("30") : coverBox);
         QCOMPARE(main.box(1028), back ? QStringLiteral("1.30") : gammaCBox);
-    }
-
-    // Escape and the close box give Abort on every form of a run, whatever its cancel button
-    // says, and read nothing.
-    void escapeAndCloseBoxAbort_data() {
-        QTest::addColumn<int>("form");
-        QTest::addColumn<bool>("closeBox");
-        for (int i = 0; i < 11; ++i) {
-            QTest::addRow("%s escape", formName(i)) << i << false;
-            QTest::addRow("%s close box", formName(i)) << i << true;
-        }
-    }
-    void escapeAndCloseBoxAbort() {
-        QFETCH(int, form);
-        QFETCH(bool, closeBox);
-        ui::QtStepFormFactory factory(owner_, messages_);
-        StepForms forms = factory.createForms();
-        StepForm* f = formsOf(forms)[form];
-        f->backRequested = 0;
-        ModalScript script;
-        script.then(guarded([&](QWidget* w) {
-            if (closeBox) {
-                w->close();
-            } else {
-                QWidget* target = w->focusWidget() ? w->focusWidget() : w;
-                QTest::keyClick(target, Qt::Key_Escape);
-            }
-        }));
-        QCOMPARE(f->showModal(), kDialogCancelled);
-        QCOMPARE(f->backRequested, 0);
-        QVERIFY(script.done());
-        QVERIFY(messages_.log.isEmpty());
-    }
-
-    // Every form of the factory that is built on the base opens at the owner's outer top-left +
-    // (200, 78), at least 500 x 300 pixels and with all of its content inside and no text
-    // clipped; the two forms of this step fit that size exactly.
-    void placement_data() {
-        QTest::addColumn<int>("form");
-        for (int i = 0; i < 11; ++i) {
-            QTest::addRow("%s", formName(i)) << i;
-        }
-    }
-    void placement() {
-        QFETCH(int, form);
-        ui::QtStepFormFactory factory(owner_, messages_);
-        StepForms forms = factory.createForms();
-        StepForm* f = formsOf(forms)[form];
-        QVERIFY(dynamic_cast<ui::StepDialog*>(f));
-        ModalScript script;
-        const auto check = [&](QWidget* w) {
-            QCOMPARE(w->frameGeometry().topLeft(),
-                     owner_->frameGeometry().topLeft() + QPoint(200, 78));
-            const QSize outer = w->frameGeometry().size();
-            QVERIFY2(outer.width() >= 500 && outer.height() >= 300,
-                     qPrintable(QStringLiteral("%1 x %2").arg(outer.width()).arg(outer.height())));
-            if (form <= 1) {
-                QCOMPARE(outer, QSize(500, 300));
-            }
-            for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (!child->isHidden()) {
-                    QVERIFY2(w->rect().contains(child->geometry()),
-                             qPrintable(child->objectName()));
-                }
-            }
-            const QString clipped = testing::clipped(w);
-            QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
-            QCOMPARE(w->minimumSize(), w->maximumSize()); // no sizing
-            QVERIFY(!(w->windowFlags() &
-                      (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-            QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
-            static_cast<QDialog*>(w)->reject();
-        };
-        script.then(check);
-        f->showModal();
-        owner_->move(260, 140); // the form follows the owner on its next show
-        script.then(check);
-        f->showModal();
-        QVERIFY(script.done());
-    }
-
-    // Every entry, button and frame of the forms built on the base has a name for a screen
-    // reader.
-    void accessibleNames() {
-        ui::QtStepFormFactory factory(owner_, messages_);
-        StepForms forms = factory.createForms();
-        for (StepForm* f : formsOf(forms)) {
-            auto* dialog = dynamic_cast<ui::StepDialog*>(f);
-            QVERIFY(dialog);
-            dialog->finishTemplate();
-            for (QWidget* w : dialog->findChildren<QWidget*>()) {
-                if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
-                    qobject_cast<QGroupBox*>(w) || dynamic_cast<ui::FormulaFigure*>(w)) {
-                    QVERIFY2(
-                        !w->accessibleName().trimmed().isEmpty(),
-                        qPrintable(dialog->windowTitle() + QLatin1Char(' ') + w->objectName()));
-                }
-            }
-        }
-        ui::CCommonItemsDlg common(owner_, messages_);
-        QCOMPARE(common.entry(1008)->accessibleName(),
-                 QStringLiteral("構造物の設計耐用年数 t ｔ ="));
-        QCOMPARE(common.entry(1016)->accessibleName(),
-                 QStringLiteral("コンクリートの材料係数 γc γc ="));
-        QCOMPARE(common.button(ui::kBackButtonId)->accessibleName(), QStringLiteral("戻る（B）"));
     }
 
     // The manual γc entry: enabled on show exactly with "手動入力", and by the buttons of the
@@ -571,6 +452,49 @@ class StepDialogTest : public QObject {
         QCOMPARE(main.box(1021), QStringLiteral("100"));
         QCOMPARE(main.box(1026), QStringLiteral("1.0"));
         QCOMPARE(main.box(1028), QStringLiteral("1.00"));
+    }
+
+    // The carbonation part of the typical run: the selection, the common items (t = 100,
+    // c = 30, general structure, γc = 1.0) and the carbonation form (hard to dry, γcb as
+    // filled) give ylim 20.00, yd 20.00, αd 1.74 and αk 1.74 on the result form.
+    void typicalRunOnTheResultForm() {
+        MainWindow main;
+        ModalScript script;
+        script.then(guarded([&](QWidget* w) {
+            click(w, 1013);                          // verification of the entered values
+            QVERIFY(buttonOf(w, 1057)->isChecked()); // carbonation, as selected at start-up
+            click(w, ui::kNextButtonId);
+        }));
+        script.then(guarded([&](QWidget* w) {
+            type(w, 1008, QStringLiteral("100"));
+            type(w, 1011, QStringLiteral("30"));
+            click(w, 1009); // general structure, γi = 1.0
+            click(w, 1018); // not the upper face, γc = 1.0
+            click(w, ui::kNextButtonId);
+        }));
+        script.then(guarded([&](QWidget* w) {
+            QCOMPARE(w->windowTitle(), QStringLiteral("2．2　中性化に関する照査"));
+            QCOMPARE(entryOf(w, 1001)->text(), QStringLiteral("1.15"));
+            QCOMPARE(entryOf(w, 1002)->text(), QStringLiteral("10"));
+            QVERIFY(!buttonOf(w, 1017)->isChecked());
+            click(w, 1017);
+            click(w, ui::kNextButtonId);
+        }));
+        script.then(guarded([&](QWidget* w) {
+            QCOMPARE(w->windowTitle(), QStringLiteral("6．4．2　強度の照査"));
+            click(w, ui::kAbortButtonId);
+        }));
+        main.view->onStart();
+
+        QVERIFY(script.done());
+        QCOMPARE(script.unanswered, 0);
+        const std::pair<int, const char*> boxes[] = {{1024, "20.00"}, {1025, "20.00"},
+                                                     {1029, "1.0"},   {1027, "1.15"},
+                                                     {1001, "1.74"},  {1002, "1.74"}};
+        for (const auto& [id, text] : boxes) {
+            QCOMPARE(main.box(id), QString::fromUtf8(text));
+        }
+        QCOMPARE(main.record().betaEChoice, 0);
     }
 
     // The common items form's errors in a run: the range of t, the missing structure and
