@@ -43,138 +43,67 @@ TEST_P(DynModulusStep, ShowsTheTexts) {
     EXPECT_EQ(r.modPredictionCase, c.predictionCase);
 }
 
+// Case 0: the typed Ep against the demand, at the W/B of the typical mix; the W/C is never
+// written.
+DynModulusCase known(const char* name, int method, double ek, const char* ep, const char* gammaP,
+                     BoxTexts boxes, std::vector<std::string> captions = {}) {
+    return {name, method, kTestKnown,       ek,     0.55,
+            ep,   gammaP, std::move(boxes), {1015}, std::move(captions)};
+}
+
+// Case 1 verified: Ep from the table at the W/B; the typed Ep is ignored.
+DynModulusCase standard(const char* name, double ek, double wb, BoxTexts boxes) {
+    return {name, 0, kStandard, ek, wb, "12", "1", std::move(boxes), {1015}, {}};
+}
+
 DynModulusCase predicted(const char* name, double wb, const char* ep) {
-    return {name, 0, kStandard, 50.0, wb, "12", "1", {{1009, ep}, {1019, "OK"}}, {1015}, {}};
+    return standard(name, 50.0, wb, {{1009, ep}, {1019, "OK"}});
+}
+
+// Case 1 solved: the W/C at which the table reaches the demand; no verdict.
+DynModulusCase solved(const char* name, int method, double ek, const char* gammaP, BoxTexts boxes) {
+    return {name, method, kStandard, ek, 0.9, "12", gammaP, std::move(boxes), {1019}, {}};
 }
 
 DynModulusCase demanded(const char* name, double ek, const char* gammaP, const char* ep,
                         const char* wc) {
-    return {name, 1, kStandard, ek, 0.9, "12", gammaP, {{1009, ep}, {1015, wc}}, {1019}, {}};
+    return solved(name, 1, ek, gammaP, {{1009, ep}, {1015, wc}});
+}
+
+// No prediction: neither a verdict nor a W/C can be given, and Ep is not written.
+DynModulusCase unpredicted(const char* name, int method, int predictionCase, const char* gammaP,
+                           BoxTexts boxes) {
+    return {name, method, predictionCase, 85, 0.55, "85", gammaP, std::move(boxes), {1009}, {}};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     TestKnown, DynModulusStep,
-    ::testing::Values(DynModulusCase{"EqualPasses",
-                                     0,
-                                     kTestKnown,
-                                     85,
-                                     0.55,
-                                     "85",
-                                     "1",
-                                     {{1047, "1.00"}, {1009, "85.00"}, {1019, "OK"}},
-                                     {1015},
-                                     {}},
-                      DynModulusCase{"BelowFails",
-                                     0,
-                                     kTestKnown,
-                                     85,
-                                     0.55,
-                                     "84.9",
-                                     "1",
-                                     {{1009, "84.90"}, {1019, "NG"}},
-                                     {1015},
-                                     {}},
-                      DynModulusCase{"SafetyFactorScalesTheDemand",
-                                     0,
-                                     kTestKnown,
-                                     80,
-                                     0.55,
-                                     "85",
-                                     "1.1",
-                                     {{1047, "1.10"}, {1019, "NG"}},
-                                     {1015},
-                                     {}},
-                      DynModulusCase{"OptimalWcMethodNotesAndStillVerifies",
-                                     1,
-                                     kTestKnown,
-                                     85,
-                                     0.55,
-                                     "85",
-                                     "1",
-                                     {{1009, "85.00"}, {1019, "OK"}},
-                                     {1015},
-                                     {kNoteCaption}},
-                      DynModulusCase{"NoMethodChosenVerifiesWithoutNote",
-                                     -1,
-                                     kTestKnown,
-                                     85,
-                                     0.55,
-                                     "85",
-                                     "1",
-                                     {{1019, "OK"}},
-                                     {1015},
-                                     {}},
-                      DynModulusCase{"ZeroEpNeedsNoGuard",
-                                     0,
-                                     kTestKnown,
-                                     0,
-                                     0.55,
-                                     "0",
-                                     "1",
-                                     {{1009, "0.00"}, {1019, "OK"}},
-                                     {1015},
-                                     {}},
-                      DynModulusCase{"CharacteristicValueNotANumber",
-                                     0,
-                                     kTestKnown,
-                                     kNaN,
-                                     0.55,
-                                     "85",
-                                     "1",
-                                     {{1009, "85.00"}, {1019, "cannot"}},
-                                     {1015},
-                                     {}}),
+    ::testing::Values(
+        known("EqualPasses", 0, 85, "85", "1", {{1047, "1.00"}, {1009, "85.00"}, {1019, "OK"}}),
+        known("BelowFails", 0, 85, "84.9", "1", {{1009, "84.90"}, {1019, "NG"}}),
+        known("SafetyFactorScalesTheDemand", 0, 80, "85", "1.1", {{1047, "1.10"}, {1019, "NG"}}),
+        known("OptimalWcMethodNotesAndStillVerifies", 1, 85, "85", "1",
+              {{1009, "85.00"}, {1019, "OK"}}, {kNoteCaption}),
+        known("NoMethodChosenVerifiesWithoutNote", -1, 85, "85", "1", {{1019, "OK"}}),
+        known("ZeroEpNeedsNoGuard", 0, 0, "0", "1", {{1009, "0.00"}, {1019, "OK"}}),
+        known("CharacteristicValueNotANumber", 0, kNaN, "85", "1",
+              {{1009, "85.00"}, {1019, "cannot"}})),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every piece of the table and its ends; the typed Ep is ignored.
 INSTANTIATE_TEST_SUITE_P(
     StandardVerified, DynModulusStep,
-    ::testing::Values(predicted("Above70", 0.75, "50.00"), predicted("At70", 0.70, "50.00"),
-                      predicted("Between65And70", 0.68, "54.00"), predicted("At65", 0.65, "60.00"),
-                      predicted("Between60And65", 0.62, "66.00"), predicted("At60", 0.60, "70.00"),
-                      predicted("Between55And60", 0.57, "79.00"), predicted("At55", 0.55, "85.00"),
-                      predicted("Between50And55", 0.53, "91.00"), predicted("At50", 0.50, "100.00"),
-                      predicted("Below50", 0.40, "100.00"),
-                      DynModulusCase{"DemandAbovePredictionFails",
-                                     0,
-                                     kStandard,
-                                     70,
-                                     0.62,
-                                     "12",
-                                     "1",
-                                     {{1009, "66.00"}, {1019, "NG"}},
-                                     {1015},
-                                     {}},
-                      DynModulusCase{"DemandEqualToPredictionPasses",
-                                     0,
-                                     kStandard,
-                                     70,
-                                     0.60,
-                                     "12",
-                                     "1",
-                                     {{1009, "70.00"}, {1019, "OK"}},
-                                     {1015},
-                                     {}},
-                      DynModulusCase{"WbNotANumberGivesNoVerdict",
-                                     0,
-                                     kStandard,
-                                     70,
-                                     kNaN,
-                                     "12",
-                                     "1",
-                                     {{1009, "---"}, {1019, "cannot"}},
-                                     {1015},
-                                     {}},
-                      DynModulusCase{"InfiniteWbPredictsTheLowest",
-                                     0,
-                                     kStandard,
-                                     50,
-                                     kInf,
-                                     "12",
-                                     "1",
-                                     {{1009, "50.00"}, {1019, "OK"}},
-                                     {1015},
-                                     {}}),
+    ::testing::Values(
+        predicted("Above70", 0.75, "50.00"), predicted("At70", 0.70, "50.00"),
+        predicted("Between65And70", 0.68, "54.00"), predicted("At65", 0.65, "60.00"),
+        predicted("Between60And65", 0.62, "66.00"), predicted("At60", 0.60, "70.00"),
+        predicted("Between55And60", 0.57, "79.00"), predicted("At55", 0.55, "85.00"),
+        predicted("Between50And55", 0.53, "91.00"), predicted("At50", 0.50, "100.00"),
+        predicted("Below50", 0.40, "100.00"),
+        standard("DemandAbovePredictionFails", 70, 0.62, {{1009, "66.00"}, {1019, "NG"}}),
+        standard("DemandEqualToPredictionPasses", 70, 0.60, {{1009, "70.00"}, {1019, "OK"}}),
+        standard("WbNotANumberGivesNoVerdict", 70, kNaN, {{1009, "---"}, {1019, "cannot"}}),
+        standard("InfiniteWbPredictsTheLowest", 50, kInf, {{1009, "50.00"}, {1019, "OK"}})),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The inverse table at every piece and its ends, W/C as a ratio.
@@ -189,52 +118,18 @@ INSTANTIATE_TEST_SUITE_P(
         // Exactly 100 takes the formula: the largest W/C at which Ep reaches 100.
         demanded("Ep100", 100, "1", "100.00", "0.50"),
         demanded("Ep110", 100, "1.1", "110.00", "0.47"),
-        DynModulusCase{"NoMethodChosenSolves",
-                       -1,
-                       kStandard,
-                       85,
-                       0.9,
-                       "12",
-                       "1",
-                       {{1009, "85.00"}, {1015, "0.55"}},
-                       {1019},
-                       {}},
+        solved("NoMethodChosenSolves", -1, 85, "1", {{1009, "85.00"}, {1015, "0.55"}}),
         demanded("EkNotANumber", kNaN, "1", "---", "---"),
         demanded("EkInfinite", kInf, "1", "---", "---")),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     NoPrediction, DynModulusStep,
-    ::testing::Values(DynModulusCase{"OtherCaseVerified",
-                                     0,
-                                     kOther,
-                                     85,
-                                     0.55,
-                                     "85",
-                                     "1.2",
-                                     {{1047, "1.20"}, {1019, "cannot"}, {1015, "cannot"}},
-                                     {1009},
-                                     {}},
-                      DynModulusCase{"OtherCaseSolved",
-                                     1,
-                                     kOther,
-                                     85,
-                                     0.55,
-                                     "85",
-                                     "1",
-                                     {{1019, "cannot"}, {1015, "cannot"}},
-                                     {1009},
-                                     {}},
-                      DynModulusCase{"NoCaseChosen",
-                                     0,
-                                     kNoCase,
-                                     85,
-                                     0.55,
-                                     "85",
-                                     "1",
-                                     {{1019, "cannot"}, {1015, "cannot"}},
-                                     {1009},
-                                     {}}),
+    ::testing::Values(
+        unpredicted("OtherCaseVerified", 0, kOther, "1.2",
+                    {{1047, "1.20"}, {1019, "cannot"}, {1015, "cannot"}}),
+        unpredicted("OtherCaseSolved", 1, kOther, "1", {{1019, "cannot"}, {1015, "cannot"}}),
+        unpredicted("NoCaseChosen", 0, kNoCase, "1", {{1019, "cannot"}, {1015, "cannot"}})),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct StoredCase {

@@ -62,10 +62,6 @@ const char* formName(int position) {
     return kStepOrder[static_cast<std::size_t>(position)].name.data();
 }
 
-std::array<StepForm*, 11> formsOf(StepForms& f) {
-    return formList(f);
-}
-
 // Entries that the form shows disabled until a button is pressed: the button a person presses
 // to type there. (The strength form's water entry is enabled by the verification method.)
 struct EnablingButton {
@@ -115,6 +111,15 @@ double validValue(const FieldBinding& b, bool typed) {
         return typed ? 40 : 20;
     }
     return typed ? 7.25 : 2.5;
+}
+
+// Every entry of the form holds its previous valid value.
+void presetEntries(const std::vector<FieldBinding>& fields) {
+    for (const FieldBinding& b : fields) {
+        if (isEntry(b)) {
+            setMember(b, validValue(b, false));
+        }
+    }
 }
 
 QString numberText(double v) {
@@ -308,8 +313,8 @@ class BadEntryTest : public QObject {
     // Rows: form, entry and class of the text, over the entries a person types into or, with
     // `readOnly`, over those that only show a value of the run; `perRow` adds one row.
     template <class PerRow> void addEntryRows(const PerRow& perRow, bool readOnly = false) {
-        const std::array<StepForm*, 11> forms = formsOf(forms_);
-        for (int f = 0; f < 11; ++f) {
+        const auto forms = formList(forms_);
+        for (int f = 0; f < kStepCount; ++f) {
             auto* dialog = dynamic_cast<ui::StepDialog*>(forms[f]);
             QVERIFY2(dialog, formName(f));
             for (const FieldBinding& b : forms[f]->bindings()) {
@@ -396,12 +401,11 @@ class BadEntryTest : public QObject {
         QFETCH(int, reading);
         QFETCH(double, value);
         QFETCH(bool, back);
-        StepForm* f = formsOf(forms_)[form];
+        StepForm* f = formList(forms_)[form];
         const std::vector<FieldBinding> fields = f->bindings();
+        presetEntries(fields);
         for (const FieldBinding& b : fields) {
-            if (isEntry(b)) {
-                setMember(b, validValue(b, false));
-            } else {
+            if (!isEntry(b)) {
                 *b.integer = 0;
             }
         }
@@ -498,13 +502,9 @@ class BadEntryTest : public QObject {
         QFETCH(int, form);
         QFETCH(int, entry);
         QFETCH(QString, typed);
-        StepForm* f = formsOf(forms_)[form];
+        StepForm* f = formList(forms_)[form];
         const std::vector<FieldBinding> fields = f->bindings();
-        for (const FieldBinding& b : fields) {
-            if (isEntry(b)) {
-                setMember(b, validValue(b, false));
-            }
-        }
+        presetEntries(fields);
         const FieldBinding* shown = nullptr;
         for (const FieldBinding& b : fields) {
             if (b.controlId == entry && isEntry(b)) {
@@ -563,7 +563,7 @@ class BadEntryTest : public QObject {
         QFETCH(QString, typed);
         QFETCH(int, method);
         resetTo(method);
-        const QString title = dynamic_cast<QWidget*>(formsOf(forms_)[form])->windowTitle();
+        const QString title = dynamic_cast<QWidget*>(formList(forms_)[form])->windowTitle();
         bool typedIn = false;
         QStringList noNumbers; // every text that showed "inf" or "nan"
         int shows = 0;

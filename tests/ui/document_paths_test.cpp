@@ -48,20 +48,14 @@ void createEmpty(const QString& path) {
 class DocumentPathsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::SettingsSandbox> settings_;
-    std::unique_ptr<QTemporaryDir> dir_;
+    testing::TestFiles files_;
 
-    QString path(const QString& name) const { return dir_->filePath(name); }
+    QString path(const QString& name) const { return files_.path(name); }
 
   private Q_SLOTS:
-    void initTestCase() { settings_ = std::make_unique<testing::SettingsSandbox>(); }
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        settings_->clear();
-    }
+    void init() { QVERIFY(files_.renew()); }
     void cleanup() {
-        dir_.reset();
+        files_.release();
         QCOMPARE(testing::visibleTopLevels(), 0);
     }
 
@@ -149,7 +143,7 @@ class DocumentPathsTest : public QObject {
                 way.endsWith(QLatin1String("--"))
                     ? QStringList{QStringLiteral("vorla"), QStringLiteral("--"), name}
                     : QStringList{QStringLiteral("vorla"), QStringLiteral("./") + name};
-            const app::ShellCommand command = app::parseCommandLine(arguments, dir_->path());
+            const app::ShellCommand command = app::parseCommandLine(arguments, files_.folder());
             QCOMPARE(command.kind, app::ShellCommand::FileOpen);
             QCOMPARE(command.files, QStringList{file});
             done = app::processShellCommand(shell.frame, command);
@@ -216,7 +210,7 @@ class DocumentPathsTest : public QObject {
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
         program.setProcessEnvironment(env);
-        program.setWorkingDirectory(dir_->path());
+        program.setWorkingDirectory(files_.folder());
         program.start(QStringLiteral(VORLA_EXECUTABLE), arguments);
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);

@@ -108,20 +108,14 @@ void openToOthers(const QString& dir) {
 class DocumentTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::SettingsSandbox> settings_;
-    std::unique_ptr<QTemporaryDir> dir_;
+    testing::TestFiles files_;
 
-    QString path(const QString& name) const { return dir_->filePath(name); }
+    QString path(const QString& name) const { return files_.path(name); }
 
   private Q_SLOTS:
-    void initTestCase() { settings_ = std::make_unique<testing::SettingsSandbox>(); }
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        settings_->clear();
-    }
+    void init() { QVERIFY(files_.renew()); }
     void cleanup() {
-        dir_.reset();
+        files_.release();
         QCOMPARE(testing::visibleTopLevels(), 0);
     }
 
@@ -269,7 +263,7 @@ class DocumentTest : public QObject {
         testing::leaveARun(*shell.frame.view());
         const QStringList record = testing::recordTexts(shell.frame.view()->record());
         const QStringList boxes = testing::boxTexts(*shell.frame.view());
-        openToOthers(dir_->path());
+        openToOthers(files_.folder());
 
         QString target = path(QStringLiteral("target.vrl"));
         QLocalServer socket;
@@ -291,7 +285,7 @@ class DocumentTest : public QObject {
         } else if (kind == QLatin1String("not UTF-8")) {
             // The name as the file dialog would list it: a Latin-1 é decodes to U+FFFD, which
             // names no file.
-            const QByteArray raw = QFile::encodeName(dir_->path()) + "/caf\xe9.vrl";
+            const QByteArray raw = QFile::encodeName(files_.folder()) + "/caf\xe9.vrl";
             const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
             QVERIFY(fd >= 0);
             ::close(fd);
@@ -359,7 +353,7 @@ class DocumentTest : public QObject {
         writeFile(previous, {});
         QVERIFY(shell.frame.openDocumentFile(previous));
         testing::leaveARun(*shell.frame.view());
-        openToOthers(dir_->path());
+        openToOthers(files_.folder());
 
         std::optional<SmallFileSystem> fs;
         const auto mountSmall = [&fs](const char* options, unsigned long flags) {
@@ -572,7 +566,7 @@ class DocumentTest : public QObject {
             }
             shell.frame.writeSettings();
         }
-        QVERIFY(QFileInfo::exists(settings_->file()));
+        QVERIFY(QFileInfo::exists(files_.settings().file()));
         Shell next;
         next.frame.readSettings();
         QCOMPARE(next.frame.recentFiles(), files);
@@ -628,13 +622,13 @@ class DocumentTest : public QObject {
         QFETCH(QStringList, recent);
         QFETCH(int, previewPages);
         if (content == "folder") {
-            QVERIFY(QDir().mkpath(settings_->file()));
+            QVERIFY(QDir().mkpath(files_.settings().file()));
         } else {
-            settings_->write(content == "unreadable"
-                                 ? QByteArrayLiteral("[Settings]\nPreviewPages=2\n")
-                                 : content);
+            files_.settings().write(content == "unreadable"
+                                        ? QByteArrayLiteral("[Settings]\nPreviewPages=2\n")
+                                        : content);
             if (content == "unreadable") {
-                QVERIFY(QFile::setPermissions(settings_->file(), QFileDevice::WriteOwner));
+                QVERIFY(QFile::setPermissions(files_.settings().file(), QFileDevice::WriteOwner));
             }
         }
         Shell shell;
@@ -642,8 +636,8 @@ class DocumentTest : public QObject {
             // Root could read the file whatever its permissions: read it as an ordinary user,
             // who is let into the test's settings folder for that.
             for (const QString& dir :
-                 {QFileInfo(settings_->file()).absolutePath(),
-                  QFileInfo(QFileInfo(settings_->file()).absolutePath()).absolutePath()}) {
+                 {QFileInfo(files_.settings().file()).absolutePath(),
+                  QFileInfo(QFileInfo(files_.settings().file()).absolutePath()).absolutePath()}) {
                 QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                QFileDevice::ExeOwner | QFileDevice::ExeOther);
             }
@@ -657,9 +651,9 @@ class DocumentTest : public QObject {
         QVERIFY(shell.frame.action(57616)->isVisible() == !recent.isEmpty());
         shell.frame.writeSettings(); // writing back over a damaged file is no crash either
         if (content == "folder") {
-            QVERIFY(QDir(settings_->file()).removeRecursively());
+            QVERIFY(QDir(files_.settings().file()).removeRecursively());
         } else {
-            QFile::setPermissions(settings_->file(),
+            QFile::setPermissions(files_.settings().file(),
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
     }

@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include <unistd.h>
 
 namespace vorla::testing {
@@ -43,6 +45,26 @@ class SettingsSandbox {
 
   private:
     QTemporaryDir dir_;
+};
+
+// The program's settings in a sandbox for the whole test program, and a folder of each test's
+// own for its files: renew() before a test clears the settings and makes a new folder,
+// release() after it removes the folder.
+class TestFiles {
+  public:
+    bool renew() {
+        settings_.clear();
+        dir_ = std::make_unique<QTemporaryDir>();
+        return dir_->isValid();
+    }
+    void release() { dir_.reset(); }
+    QString folder() const { return dir_->path(); }
+    QString path(const QString& name) const { return dir_->filePath(name); }
+    const SettingsSandbox& settings() const { return settings_; }
+
+  private:
+    SettingsSandbox settings_;
+    std::unique_ptr<QTemporaryDir> dir_;
 };
 
 // A main window as after start-up, with its message boxes recorded.
