@@ -23,7 +23,7 @@ std::vector<ChartId> chartsAfter(StepIndex step, const VerificationRecord& r) {
     case StepIndex::Watertight:
         return {ChartId::Watertightness};
     case StepIndex::Strength:
-        if (r.method == kOptimalWc) {
+        if (r.method == Method::OptimalWc) {
             return {ChartId::Strength, ChartId::RequiredWc};
         }
         return {ChartId::Strength};

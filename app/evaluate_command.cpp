@@ -260,11 +260,7 @@ int runEvaluation(const QStringList& arguments, FILE* out, FILE* err) {
     for (size_t row = 0; row < kRecordFields.size(); ++row) {
         const RecordField& f = kRecordFields[row];
         if (f.role == RecordFieldRole::Input) {
-            if (f.kind == RecordFieldKind::Double) {
-                base.*f.number = reading.data->record.*f.number;
-            } else {
-                base.*f.integer = reading.data->record.*f.integer;
-            }
+            setValue(f, base, valueOf(f, reading.data->record));
         }
     }
     for (const QString& setting : parser.values(setOption())) {

@@ -72,12 +72,7 @@ void evaluateGrid(const VerificationRecord& base, GivenFields given,
                 values[static_cast<size_t>(rest % static_cast<long long>(values.size()))];
             rest /= static_cast<long long>(values.size());
             point.values[k] = v;
-            const RecordField& f = *sweeps[k].field;
-            if (f.kind == RecordFieldKind::Double) {
-                record.*f.number = v;
-            } else {
-                record.*f.integer = static_cast<int>(v);
-            }
+            setValue(*sweeps[k].field, record, v);
         }
         point.run = runHeadless(record, given);
         sink(static_cast<const EvaluatedPoint&>(point));

@@ -284,11 +284,7 @@ std::optional<QString> setFieldValue(const RecordField& field, double value,
         }
         return rangeText(field);
     }
-    if (field.kind == RecordFieldKind::Double) {
-        record.*field.number = value;
-    } else {
-        record.*field.integer = static_cast<int>(value);
-    }
+    setValue(field, record, value);
     return std::nullopt;
 }
 
@@ -311,7 +307,7 @@ QByteArray exerciseText(const VerificationRecord& record, const QDateTime& writt
                 const double v = record.*f.number;
                 out += std::isfinite(v) ? exactNumberText(v) : QByteArray("null");
             } else {
-                out += QByteArray::number(record.*f.integer);
+                out += QByteArray::number(f.wholeIn(record));
             }
         }
         return out + "\n  }";

@@ -25,11 +25,7 @@ vorla::VerificationRecord recordOf(const Inputs& inputs, vorla::GivenFields& giv
             std::fprintf(stderr, "no field %.*s\n", static_cast<int>(name.size()), name.data());
             std::abort();
         }
-        if (f->kind == vorla::RecordFieldKind::Double) {
-            r.*f->number = value;
-        } else {
-            r.*f->integer = static_cast<int>(value);
-        }
+        vorla::setValue(*f, r, value);
         given.set(static_cast<size_t>(f - vorla::kRecordFields.data()));
     }
     return r;

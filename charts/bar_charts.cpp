@@ -64,7 +64,7 @@ Chart freezeThawChart(const VerificationRecord& r) {
     const int predictionCase = r.modPredictionCase;
     if (predictionCase == 0 || predictionCase == 1) {
         addBar(c, "Ep（予測値）", r.modP, BarRole::Predicted);
-        if (predictionCase == 0 || r.method == kVerifyEnteredValues) {
+        if (predictionCase == 0 || r.method == Method::VerifyEnteredValues) {
             c.notes.push_back(verdictNote("γp · Ek", r.gammaPFreeze * r.modK, "Ep", r.modP));
         }
     } else if (predictionCase == 2) {
@@ -108,7 +108,7 @@ Chart strengthChart(const VerificationRecord& r) {
     addBar(c, "f'ck（設計基準強度）", r.fck, BarRole::Limit);
     addBar(c, "γp · f'ck（要求値）", r.gammaPStrength * r.fck, BarRole::Demanded);
     addBar(c, "f'cp（予測値）", r.fcp, BarRole::Predicted);
-    if (r.method == kVerifyEnteredValues) {
+    if (r.method == Method::VerifyEnteredValues) {
         c.notes.push_back(verdictNote("γp · f'ck", r.fck * r.gammaPStrength, "f'cp", r.fcp));
     } else {
         c.notes.push_back("最適なW/Cの計算：W/B = " + text32(r.wbRatio) +
@@ -121,7 +121,7 @@ Chart strengthChart(const VerificationRecord& r) {
 Chart requiredWcChart(const VerificationRecord& r) {
     Chart c = startChart(ChartId::RequiredWc, ChartKind::Bars, "各項目が必要とする W/C");
     c.yAxis.title = "水セメント比 W/C";
-    if (r.method != kOptimalWc) {
+    if (r.method != Method::OptimalWc) {
         return notVerified(c, "必要なW/C は「最適なW/Cの計算」で求められます。");
     }
     struct Demand {

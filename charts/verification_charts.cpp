@@ -28,7 +28,7 @@ bool chlorideHasResults(const VerificationRecord& r) {
 // The predicted coefficient enters the curves only where the step predicted it from the mix:
 // in the optimal W/C method it is the largest admissible value, the design curve itself.
 bool predicted(const VerificationRecord& r, double value) {
-    return r.method == kVerifyEnteredValues && value != 0.0;
+    return r.method == Method::VerifyEnteredValues && value != 0.0;
 }
 
 // The predicted life as a line on the time axis that ends at 1.5t, or a note where it lies
@@ -111,7 +111,7 @@ Chart carbonationChart(const VerificationRecord& r) {
             markPredictedLife(c, life, end);
         }
         c.notes.push_back(verdictNote("γp · αp", r.gammaPCarb * r.alphaP, "αk", r.alphaK));
-    } else if (r.method == kOptimalWc) {
+    } else if (r.method == Method::OptimalWc) {
         c.notes.push_back("最適なW/Cの計算では αp = αk / γp で、予測曲線は設計曲線と一致します。");
     }
     c.yAxis.max = axisTop(top);
@@ -204,7 +204,7 @@ Chart chlorideProfileChart(const VerificationRecord& r) {
                 {"予測曲線の C(c)", text32(chlorideConcentration(r, dp, r.cover, t))});
         }
         c.notes.push_back(verdictNote("γp · Dp", r.gammaPCl * r.diffP, "Dk", r.diffK));
-    } else if (r.method == kOptimalWc) {
+    } else if (r.method == Method::OptimalWc) {
         c.notes.push_back("最適なW/Cの計算では Dp = Dk / γp で、予測曲線は設計曲線と一致します。");
     }
     c.yAxis.max = chlorideTop(c, r);

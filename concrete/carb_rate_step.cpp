@@ -26,7 +26,7 @@ class CarbRateStep final : public FormStep<CarbRateForm> {
         // a and b reach their boxes by the next refresh only.
         showBox(ctx.boxes, Box::GammaPCarb, gammaP);
 
-        if (r.method == kVerifyEnteredValues) {
+        if (r.method == Method::VerifyEnteredValues) {
             // αp = a + b · W/B, where the binder for carbonation is C + 0.7 S: the slag counts
             // with 0.7 of its amount, the fly ash not at all.
             const double carbBinder = slag * 0.7 + opc;

@@ -48,7 +48,7 @@ class DiffusionStep final : public FormStep<DiffusionForm> {
         showBox(ctx.boxes, Box::CoefACl, r.coefACl);
         showBox(ctx.boxes, Box::CoefBCl, r.coefBCl);
         showBox(ctx.boxes, Box::CoefCCl, r.coefCCl);
-        if (r.method == kVerifyEnteredValues) {
+        if (r.method == Method::VerifyEnteredValues) {
             return verify(ctx);
         }
         solveWc(ctx);
@@ -68,7 +68,7 @@ class DiffusionStep final : public FormStep<DiffusionForm> {
             ctx.note(Note::DiffusionPreset, 0);
             return kPortlandCement;
         }
-        if (r.method == kVerifyEnteredValues && r.wbRatio < kSlagLowestWb) {
+        if (r.method == Method::VerifyEnteredValues && r.wbRatio < kSlagLowestWb) {
             ctx.note(Note::DiffusionPreset, 3);
             ctx.messages.showMessage("W/Cが低いので、示方書に記載されている係数は使えません",
                                      "警告：塩化物イオン拡大係数の回帰式", kStyleExclamation);

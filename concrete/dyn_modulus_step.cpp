@@ -65,7 +65,7 @@ class DynModulusStep final : public FormStep<DynModulusForm> {
         showBox(ctx.boxes, Box::GammaPFreeze, r.gammaPFreeze);
         switch (r.modPredictionCase) {
         case kTestKnown:
-            if (r.method == kOptimalWc) {
+            if (r.method == Method::OptimalWc) {
                 ctx.messages.showMessage("凍結融解作用に関して最適なW/Cを計算することはできません",
                                          "注意：相対動弾性係数の照査", kStyleExclamation);
             }
@@ -74,7 +74,7 @@ class DynModulusStep final : public FormStep<DynModulusForm> {
             showVerdict(ctx);
             break;
         case kStandardConditions:
-            if (r.method == kVerifyEnteredValues) {
+            if (r.method == Method::VerifyEnteredValues) {
                 // The typed Ep is ignored: Ep follows from the W/B in percent.
                 const double w = 100.0 * r.wbRatio;
                 ctx.note(Note::WPercent, w);

@@ -25,7 +25,7 @@ class StrengthStep final : public FormStep<StrengthForm> {
         r.gammaPStrength = 1.0 / (1.0 - r.variationV * 0.01645);
         showBox(ctx.boxes, Box::GammaPStrength, r.gammaPStrength);
 
-        if (r.method == kVerifyEnteredValues) {
+        if (r.method == Method::VerifyEnteredValues) {
             // W/B of the entered mix; the binder sum is formed fly ash, slag, OPC.
             const double binder = r.massFlyAsh + r.massSlag + r.massOpc;
             ctx.note(Note::Binder, binder);
@@ -66,7 +66,7 @@ class StrengthStep final : public FormStep<StrengthForm> {
 void StrengthForm::onShow(FormControls& controls) {
     // The mix is masses per unit volume when the entered values are verified; for the
     // optimal W/C only the make-up of the binder counts, and the water takes no part.
-    const bool verify = method == kVerifyEnteredValues;
+    const bool verify = method == Method::VerifyEnteredValues;
     controls.setText(kMixHeading, verify ? "単位体積あたりの質量" : "結合材の構成比率（合計１）");
     controls.enable(kWaterEntry, verify);
 }

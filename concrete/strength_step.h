@@ -31,8 +31,8 @@ class StrengthForm : public StepFormOf<StrengthForm, StepIndex::Strength, 136> {
     double coefAStrength = -14.6;
     double coefBStrength = 24.5;
     double variationV = 0.0;
-    int method =
-        kNoMethod; // from the record before every show; sets the heading and the water entry
+    // From the record before every show; sets the heading and the water entry.
+    Method method = Method::None;
 
     void onShow(FormControls& controls) override;
 

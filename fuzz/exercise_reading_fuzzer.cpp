@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const double v = valueOf(f, reading.data->record);
         const bool accepted = f.kind == RecordFieldKind::Choice
-                                  ? f.acceptsChoice(reading.data->record.*f.integer)
+                                  ? f.acceptsChoice(f.wholeIn(reading.data->record))
                                   : f.accepts(v);
         if (!accepted && v != valueOf(f, initial)) {
             fail("an input the forms would not accept");

@@ -167,8 +167,7 @@ class CheckedBoxes : public FakeBoxes {
 
 // A choice field of the record and the size of its button group in the form.
 struct ChoiceField {
-    int VerificationRecord::*field;
-    const char* name;
+    const RecordField& field;
     int buttons;
 };
 
@@ -184,18 +183,16 @@ int groupSize(StepForm& form, int firstButton) {
 std::vector<ChoiceField> choiceFields() {
     Script script;
     StepForms f = ScriptedFactory(script).createForms();
-    using R = VerificationRecord;
     return {
-        {&R::method, "method", groupSize(*std::get<std::unique_ptr<SelectMethodForm>>(f), 1013)},
-        {&R::gammaCChoice, "gammaCChoice",
+        {recordField("method"), groupSize(*std::get<std::unique_ptr<SelectMethodForm>>(f), 1013)},
+        {recordField("gammaCChoice"),
          groupSize(*std::get<std::unique_ptr<CommonItemsForm>>(f), 1014)},
-        {&R::betaEChoice, "betaEChoice",
+        {recordField("betaEChoice"),
          groupSize(*std::get<std::unique_ptr<CarbonationForm>>(f), 1017)},
-        {&R::coastZoneChoice, "coastZoneChoice",
+        {recordField("coastZoneChoice"),
          groupSize(*std::get<std::unique_ptr<ChlorideForm>>(f), 1013)},
-        {&R::eMinChoice, "eMinChoice",
-         groupSize(*std::get<std::unique_ptr<FreezeThawForm>>(f), 1013)},
-        {&R::modPredictionCase, "modPredictionCase",
+        {recordField("eMinChoice"), groupSize(*std::get<std::unique_ptr<FreezeThawForm>>(f), 1013)},
+        {recordField("modPredictionCase"),
          groupSize(*std::get<std::unique_ptr<DynModulusForm>>(f), 1013)},
     };
 }
@@ -380,8 +377,9 @@ class Player {
     // The record's invariants, and what the steps said since the last check.
     void check() {
         const VerificationRecord& r = record_;
-        if (r.method < -1 || r.method > 1) {
-            broken("method " + std::to_string(r.method));
+        if (r.method != Method::None && r.method != Method::VerifyEnteredValues &&
+            r.method != Method::OptimalWc) {
+            broken("method " + std::to_string(static_cast<int>(r.method)));
         }
         for (auto [field, name] :
              {std::pair{&VerificationRecord::selCarbonation, "selCarbonation"},
@@ -393,8 +391,9 @@ class Player {
             }
         }
         for (const ChoiceField& c : kChoices) {
-            if (r.*c.field < -1 || r.*c.field >= c.buttons) {
-                broken(std::string(c.name) + " " + std::to_string(r.*c.field));
+            const int pressed = c.field.wholeIn(r);
+            if (pressed < -1 || pressed >= c.buttons) {
+                broken(std::string(c.field.name) + " " + std::to_string(pressed));
             }
         }
         if (r.carbRemain != 0 && r.carbRemain != 10 && r.carbRemain != 25) {

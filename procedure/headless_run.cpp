@@ -85,7 +85,7 @@ struct Entries final : FieldSink, FieldSource {
     }
     // A check box shows and keeps its member.
     void tick(const FieldBinding&, bool) override {}
-    bool isTicked(const FieldBinding& box) const override { return *box.integer != 0; }
+    bool isTicked(const FieldBinding& box) const override { return box.integer.get() != 0; }
 };
 
 template <class Form> class HeadlessForm final : public Form {
@@ -133,7 +133,7 @@ template <class Form> class HeadlessForm final : public Form {
             if (f.kind == FieldKind::Number) {
                 this->*f.number = state_.typed.*(f.record->number);
             } else {
-                this->*f.integer = state_.typed.*(f.record->integer);
+                f.wholeIn(*this).set(f.record->wholeIn(state_.typed));
             }
         }
     }

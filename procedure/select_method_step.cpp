@@ -12,7 +12,7 @@ class SelectMethodStep final : public FormStep<SelectMethodForm> {
 
     std::optional<StepIndex> compute(StepContext& ctx) override {
         const VerificationRecord& r = ctx.record;
-        if (r.method == kOptimalWc && r.selWatertight == 1) {
+        if (r.method == Method::OptimalWc && r.selWatertight == 1) {
             ctx.messages.showMessage("透水性に関して最適なW/Cを計算することはできません",
                                      "注意：透水性に関する照査", kStyleExclamation);
             return StepIndex::CommonItems;

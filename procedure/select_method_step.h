@@ -20,7 +20,7 @@ class SelectMethodForm : public StepFormOf<SelectMethodForm, StepIndex::SelectMe
     };
     static constexpr int kMethodButtons[] = {kVerifyValues, kOptimalWc};
 
-    int method = kNoMethod;
+    Method method = Method::None;
     int selCarbonation = 0;
     int selChloride = 0;
     int selFreezeThaw = 0;
@@ -31,7 +31,7 @@ class SelectMethodForm : public StepFormOf<SelectMethodForm, StepIndex::SelectMe
 
 // The exchange table, in exchange order.
 inline constexpr FormField<SelectMethodForm> kSelectMethodFormFields[] = {
-    groupField(SelectMethodForm::kMethodButtons, &SelectMethodForm::method, recordField("method")),
+    groupField<&SelectMethodForm::method>(SelectMethodForm::kMethodButtons, recordField("method")),
     checkBoxField(SelectMethodForm::kCarbonationBox, &SelectMethodForm::selCarbonation,
                   recordField("selCarbonation")),
     checkBoxField(SelectMethodForm::kChlorideBox, &SelectMethodForm::selChloride,

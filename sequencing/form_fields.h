@@ -22,12 +22,21 @@ template <class Form> struct FormField {
     int controlId = 0;                   // the entry or check box; the first button of a group
     std::span<const int> buttons{};      // ButtonGroup: the buttons in template order
     double Form::*number = nullptr;      // Number
-    int Form::*integer = nullptr;        // Integer, ButtonGroup, CheckBox
+    int Form::*integer = nullptr;        // Integer, ButtonGroup, CheckBox over an int member
     const RecordField* record = nullptr; // its range, and the field it is copied with
     Copy copy = Copy::Both;
     // Set with record. The tables' checks test this rather than record against null: GCC does
     // not fold a null test of a global's address at compile time under the null sanitizers.
     bool hasRecord = false;
+    EnumMember<Form> enumeration{}; // ButtonGroup over an enumeration member
+
+    // The whole-number member in a form: an int member or an enumeration one.
+    WholeRef wholeIn(Form& form) const {
+        return integer ? WholeRef(form.*integer) : enumeration.ref(form);
+    }
+    constexpr int wholeOf(const Form& form) const {
+        return integer ? form.*integer : enumeration.read(form);
+    }
 
     constexpr bool copiesToForm() const {
         return record && (copy == Copy::Both || copy == Copy::ToForm);
@@ -69,6 +78,14 @@ template <class Form>
 constexpr FormField<Form> groupField(std::span<const int> buttons, int Form::*member) {
     return {FieldKind::ButtonGroup, buttons.front(), buttons, nullptr, member, nullptr, Copy::None};
 }
+// A group whose pressed button the form keeps as an enumeration of the same numbers.
+template <auto Member>
+constexpr FormField<OwnerOf<Member>> groupField(std::span<const int> buttons,
+                                                const RecordField& record) {
+    FormField<OwnerOf<Member>> f = groupField<OwnerOf<Member>>(buttons, nullptr, record);
+    f.enumeration = enumMember<Member>();
+    return f;
+}
 template <class Form>
 constexpr FormField<Form> checkBoxField(int id, int Form::*member, const RecordField& record) {
     return {FieldKind::CheckBox, id, {}, nullptr, member, &record, Copy::Both, true};
@@ -80,7 +97,9 @@ constexpr FormField<Form> checkBoxField(int id, int Form::*member, const RecordF
 template <class Form> constexpr bool wellFormed(std::span<const FormField<Form>> fields) {
     for (const FormField<Form>& f : fields) {
         const bool numberMember = f.kind == FieldKind::Number;
-        if (numberMember ? (f.number == nullptr) : (f.integer == nullptr)) {
+        if (numberMember
+                ? (f.number == nullptr)
+                : (f.integer == nullptr && !(f.kind == FieldKind::ButtonGroup && f.enumeration))) {
             return false;
         }
         if (!f.hasRecord) {
@@ -129,7 +148,7 @@ std::vector<FieldBinding> bindingsOf(std::span<const FormField<Form>> fields, Fo
             break;
         case FieldKind::ButtonGroup:
             out.push_back(FieldBinding::buttonGroup(
-                std::vector<int>(f.buttons.begin(), f.buttons.end()), form.*f.integer));
+                std::vector<int>(f.buttons.begin(), f.buttons.end()), f.wholeIn(form)));
             break;
         case FieldKind::CheckBox:
             out.push_back(FieldBinding::checkBox(f.controlId, form.*f.integer));
@@ -149,7 +168,7 @@ void copyToForm(std::span<const FormField<Form>> fields, const VerificationRecor
         if (f.kind == FieldKind::Number) {
             form.*f.number = r.*(f.record->number);
         } else {
-            form.*f.integer = r.*(f.record->integer);
+            f.wholeIn(form).set(f.record->wholeIn(r));
         }
     }
 }
@@ -165,7 +184,7 @@ void copyToRecord(std::span<const FormField<Form>> fields, const Form& form,
         if (f.kind == FieldKind::Number) {
             r.*(f.record->number) = form.*f.number;
         } else {
-            r.*(f.record->integer) = form.*f.integer;
+            f.record->setWhole(r, f.wholeOf(form));
         }
     }
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "sequencing/verification_record.h"
+#include "sequencing/whole_member.h"
 
 #include <array>
 #include <limits>
@@ -39,11 +40,24 @@ struct RecordField {
     RecordFieldKind kind = RecordFieldKind::Double;
     RecordFieldRole role = RecordFieldRole::Input;
     double VerificationRecord::*number = nullptr; // Double
-    int VerificationRecord::*integer = nullptr;   // Int, Choice
+    int VerificationRecord::*integer = nullptr;   // Int, Choice over an int member
     double min = kAnyDoubleMin;                   // Double, Int: smallest accepted value
     double max = kAnyDoubleMax;                   // Double, Int: largest accepted value
     int choiceCount = 0;                          // Choice: buttons in the group
     std::span<const double> onlyValues{};         // Double: when not empty, the only values
+    EnumMember<VerificationRecord> enumeration{}; // Choice over an enumeration member
+
+    // The value of an Int or Choice field as its number, and the field set to a number.
+    constexpr int wholeIn(const VerificationRecord& r) const {
+        return integer ? r.*integer : enumeration.read(r);
+    }
+    void setWhole(VerificationRecord& r, int value) const {
+        if (integer) {
+            r.*integer = value;
+        } else {
+            enumeration.ref(r).set(value);
+        }
+    }
 
     // True when the forms check a range narrower than "any finite double" or "any int".
     constexpr bool bounded() const {
@@ -75,17 +89,23 @@ using K = RecordFieldKind;
 
 constexpr RecordField number(std::string_view name, double R::*m, double lo = kAnyDoubleMin,
                              double hi = kAnyDoubleMax) {
-    return {name, K::Double, RecordFieldRole::Input, m, nullptr, lo, hi, 0, {}};
+    return {name, K::Double, RecordFieldRole::Input, m, nullptr, lo, hi, 0, {}, {}};
 }
 constexpr RecordField whole(std::string_view name, int R::*m, double lo = kAnyIntMin,
                             double hi = kAnyIntMax) {
-    return {name, K::Int, RecordFieldRole::Input, nullptr, m, lo, hi, 0, {}};
+    return {name, K::Int, RecordFieldRole::Input, nullptr, m, lo, hi, 0, {}, {}};
 }
 constexpr RecordField flag(std::string_view name, int R::*m) {
     return whole(name, m, 0, 1);
 }
 constexpr RecordField choice(std::string_view name, int R::*m, int count) {
-    return {name, K::Choice, RecordFieldRole::Input, nullptr, m, -1, count - 1.0, count, {}};
+    return {name, K::Choice, RecordFieldRole::Input, nullptr, m, -1, count - 1.0, count, {}, {}};
+}
+// A group whose pressed button the record keeps as an enumeration of the same numbers.
+template <auto Member> constexpr RecordField choice(std::string_view name, int count) {
+    RecordField f = choice(name, nullptr, count);
+    f.enumeration = enumMember<Member>();
+    return f;
 }
 constexpr RecordField result(std::string_view name, double R::*m) {
     RecordField f = number(name, m);
@@ -106,7 +126,7 @@ inline constexpr auto kRecordFields = [] {
     using namespace record_fields_detail;
     std::array fields{
         // Selection
-        choice("method", &R::method, 2),
+        choice<&R::method>("method", 2),
         flag("selCarbonation", &R::selCarbonation),
         flag("selChloride", &R::selChloride),
         flag("selFreezeThaw", &R::selFreezeThaw),
@@ -115,8 +135,16 @@ inline constexpr auto kRecordFields = [] {
         whole("designLife", &R::designLife, 1, 100),
         whole("cover", &R::cover),
         result("carbRemain", &R::carbRemain),
-        RecordField{"gammaI", K::Double, RecordFieldRole::Input, &R::gammaI, nullptr, 0.0, 1.1, 0,
-                    kGammaIValues},
+        RecordField{"gammaI",
+                    K::Double,
+                    RecordFieldRole::Input,
+                    &R::gammaI,
+                    nullptr,
+                    0.0,
+                    1.1,
+                    0,
+                    kGammaIValues,
+                    {}},
         number("gammaC", &R::gammaC, 1.0, 1.3),
         choice("gammaCChoice", &R::gammaCChoice, 4),
         // Carbonation
@@ -217,7 +245,17 @@ consteval const RecordField& recordField(std::string_view name) {
 
 // A field's value as a double (ints and choices converted exactly).
 constexpr double valueOf(const RecordField& f, const VerificationRecord& r) {
-    return f.kind == RecordFieldKind::Double ? r.*f.number : static_cast<double>(r.*f.integer);
+    return f.kind == RecordFieldKind::Double ? r.*f.number : static_cast<double>(f.wholeIn(r));
+}
+
+// The field set to a value: a double as it is, an Int or Choice field to the whole number
+// (the callers have checked that it is one).
+inline void setValue(const RecordField& f, VerificationRecord& r, double value) {
+    if (f.kind == RecordFieldKind::Double) {
+        r.*f.number = value;
+    } else {
+        f.setWhole(r, static_cast<int>(value));
+    }
 }
 
 } // namespace vorla

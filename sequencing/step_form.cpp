@@ -29,7 +29,7 @@ std::string entryTextOf(const FieldBinding& field) {
     case FieldKind::Number:
         return formatGeneral(*field.number);
     case FieldKind::Integer:
-        return formatInt(*field.integer);
+        return formatInt(field.integer.get());
     case FieldKind::ButtonGroup:
     case FieldKind::CheckBox:
         break;
@@ -40,9 +40,9 @@ std::string entryTextOf(const FieldBinding& field) {
 void fillFields(const std::vector<FieldBinding>& fields, FieldSink& sink) {
     for (const FieldBinding& field : fields) {
         if (field.kind == FieldKind::ButtonGroup) {
-            sink.pressButton(field, *field.integer);
+            sink.pressButton(field, field.integer.get());
         } else if (field.kind == FieldKind::CheckBox) {
-            sink.tick(field, *field.integer != 0);
+            sink.tick(field, field.integer.get() != 0);
         } else {
             sink.setEntryText(field.controlId, entryTextOf(field));
         }
@@ -56,11 +56,11 @@ std::optional<ExchangeFailure> readFields(const std::vector<FieldBinding>& field
         case FieldKind::ButtonGroup: {
             const int index = source.pressedButton(field);
             const int count = static_cast<int>(field.buttonIds.size());
-            *field.integer = (index >= 0 && index < count) ? index : -1;
+            field.integer.set((index >= 0 && index < count) ? index : -1);
             break;
         }
         case FieldKind::CheckBox:
-            *field.integer = source.isTicked(field) ? 1 : 0;
+            field.integer.set(source.isTicked(field) ? 1 : 0);
             break;
         case FieldKind::Number: {
             const std::optional<double> value = readNumber(source.entryText(field.controlId));
@@ -78,7 +78,7 @@ std::optional<ExchangeFailure> readFields(const std::vector<FieldBinding>& field
             if (!value) {
                 return ExchangeFailure{field.controlId, "整数を入力してください。"};
             }
-            *field.integer = *value;
+            field.integer.set(*value);
             if (outOfRange(field, *value)) {
                 return ExchangeFailure{field.controlId, rangeMessage(field)};
             }

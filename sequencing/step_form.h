@@ -7,6 +7,7 @@
 #include "sequencing/record_fields.h"
 #include "sequencing/screen.h"
 #include "sequencing/step_index.h"
+#include "sequencing/whole_member.h"
 
 #include <optional>
 #include <string>
@@ -37,7 +38,7 @@ struct FieldBinding {
     int controlId = 0; // the entry, or the first button of a group
     FieldKind kind = FieldKind::Number;
     double* number = nullptr;       // Number
-    int* integer = nullptr;         // Integer, ButtonGroup (index of the pressed button, -1 none),
+    WholeRef integer;               // Integer, ButtonGroup (index of the pressed button, -1 none),
                                     // CheckBox (1 ticked, 0 not)
     std::vector<int> buttonIds;     // ButtonGroup: the buttons in template order
     std::optional<double> min, max; // range checked right after reading
@@ -55,7 +56,7 @@ struct FieldBinding {
         FieldBinding b;
         b.controlId = id;
         b.kind = FieldKind::Integer;
-        b.integer = &member;
+        b.integer = WholeRef(member);
         return b;
     }
     static FieldBinding integerEntry(int id, int& member, int lo, int hi) {
@@ -80,14 +81,15 @@ struct FieldBinding {
         FieldBinding b;
         b.controlId = id;
         b.kind = FieldKind::CheckBox;
-        b.integer = &member;
+        b.integer = WholeRef(member);
         return b;
     }
-    static FieldBinding buttonGroup(std::vector<int> ids, int& member) {
+    // The member is the index of the pressed button: an int, or an enumeration of the indices.
+    static FieldBinding buttonGroup(std::vector<int> ids, WholeRef member) {
         FieldBinding b;
         b.controlId = ids.empty() ? 0 : ids.front();
         b.kind = FieldKind::ButtonGroup;
-        b.integer = &member;
+        b.integer = member;
         b.buttonIds = std::move(ids);
         return b;
     }

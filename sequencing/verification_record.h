@@ -15,16 +15,17 @@ inline constexpr TreeItemId kNoTreeItem = 0;
 
 inline constexpr int kTreeItemCount = 14;
 
-// The verification method, as the selection form's group stores it.
-enum Method : int {
-    kNoMethod = -1,
-    kVerifyEnteredValues = 0, // "入力値に基づく照査"
-    kOptimalWc = 1,           // "最適なW/Cの計算"
+// The verification method. Its values are the index of the pressed button of the selection
+// form's group (-1 for none), the number the exercise files and the evaluator hold.
+enum class Method : int {
+    None = -1,
+    VerifyEnteredValues = 0, // "入力値に基づく照査"
+    OptimalWc = 1,           // "最適なW/Cの計算"
 };
 
 struct VerificationRecord {
     // Selection (SelectMethod)
-    int method = kNoMethod; // a Method: the index of the pressed button of its group
+    Method method = Method::None;
     int selCarbonation = 1;
     int selChloride = 0;
     int selFreezeThaw = 0;

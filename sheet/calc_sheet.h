@@ -58,7 +58,7 @@ struct SheetSection {
     std::string title; // the tree item: "<2．2>中性化速度"
     SectionState state = SectionState::NeverRun;
     int run = 0;                      // the run that made it; 0 for none
-    int method = kNoMethod;           // the method it was computed in
+    Method method = Method::None;     // the method it was computed in
     std::string reason;               // why it is not verified (未照査), from the message
     std::vector<std::string> remarks; // warnings and notices of the step, the Co row's reason
     std::vector<SheetRow> rows;
@@ -75,7 +75,7 @@ struct SummaryRow {
 
 struct CalcSheet {
     int run = 0; // number of the last run since start-up; 0: no run has been made yet
-    int method = kNoMethod;
+    Method method = Method::None;
     std::string methodText; // "入力値に基づく照査", "最適なW/Cの計算", "未選択"
     std::string selectedItems; // "中性化、塩化物イオン" or "なし"
     std::vector<std::shared_ptr<const SheetSection>> sections; // in the step order

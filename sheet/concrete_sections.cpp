@@ -13,7 +13,7 @@ constexpr const char* kDiffUnit = "cm²/年";
 constexpr const char* kMassUnit = "kg/m³";
 
 bool verifies(const VerificationRecord& r) {
-    return r.method == kVerifyEnteredValues;
+    return r.method == Method::VerifyEnteredValues;
 }
 
 // The pieces of the Ep table over w (method 0) and of its inverse over Ep (method 1), as the

@@ -35,7 +35,8 @@ std::string_view treeText(StepIndex step) {
     return {};
 }
 
-std::shared_ptr<SheetSection> newSection(StepIndex step, SectionState state, int run, int method) {
+std::shared_ptr<SheetSection> newSection(StepIndex step, SectionState state, int run,
+                                         Method method) {
     auto section = std::make_shared<SheetSection>();
     section->step = step;
     section->title = std::string(treeText(step));
@@ -45,15 +46,16 @@ std::shared_ptr<SheetSection> newSection(StepIndex step, SectionState state, int
     return section;
 }
 
-std::string methodText(int method) {
+std::string methodText(Method method) {
     switch (method) {
-    case 0:
+    case Method::VerifyEnteredValues:
         return "入力値に基づく照査";
-    case 1:
+    case Method::OptimalWc:
         return "最適なW/Cの計算";
-    default:
-        return "未選択";
+    case Method::None:
+        break;
     }
+    return "未選択";
 }
 
 constexpr std::array<const char*, 4> kItemNames{"中性化", "塩化物イオン", "凍結融解", "水密性"};
@@ -62,8 +64,8 @@ constexpr std::array<const char*, 4> kItemNames{"中性化", "塩化物イオン
 
 SheetRecorder::SheetRecorder() {
     for (int i = 0; i < kStepCount; ++i) {
-        sections_[static_cast<std::size_t>(i)] =
-            newSection(kStepOrder[static_cast<std::size_t>(i)].item, SectionState::NeverRun, 0, -1);
+        sections_[static_cast<std::size_t>(i)] = newSection(
+            kStepOrder[static_cast<std::size_t>(i)].item, SectionState::NeverRun, 0, Method::None);
     }
     notes_.fill(kNoNote);
 }
@@ -213,8 +215,9 @@ CalcSheet SheetRecorder::sheet() const {
     }
 
     // Without a chosen method the concrete steps solve for the W/C, as in method 1.
-    s.summaryTitle =
-        method_ != 0 ? "必要なW/Cのまとめ" : "照査結果のまとめ（照査比 = 左辺 ÷ 右辺）";
+    s.summaryTitle = method_ != Method::VerifyEnteredValues
+                         ? "必要なW/Cのまとめ"
+                         : "照査結果のまとめ（照査比 = 左辺 ÷ 右辺）";
     bool governing = false;
     double smallest = std::numeric_limits<double>::infinity();
     std::size_t governingIndex = 0;

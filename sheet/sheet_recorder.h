@@ -45,7 +45,7 @@ class SheetRecorder final : public RunLog {
     void setSection(int position, std::shared_ptr<SheetSection> section);
 
     int run_ = 0;
-    int method_ = kNoMethod;
+    Method method_ = Method::None;
     std::array<int, 4> selections_{};
     std::array<std::shared_ptr<const SheetSection>, 11> sections_;
     std::array<bool, 11> touched_{};

@@ -121,7 +121,7 @@ class Presser : public QObject {
 };
 
 void prepare(VerificationRecord& r) {
-    r.method = 0;
+    r.method = Method::VerifyEnteredValues;
     r.selCarbonation = r.selChloride = r.selFreezeThaw = r.selWatertight = 1;
     r.designLife = 100;
     r.cover = 70;

@@ -167,7 +167,7 @@ TEST(SheetIntermediate, TheLowWcWarningOfTheSlagPresetIsARemark) {
     SheetBench s;
     s.b.record.massSlag = 150; // slag binder; the W/B left by the strength step is below 0.354
     s.b.record.wbRatio = 0.35;
-    s.b.record.method = 0;
+    s.b.record.method = Method::VerifyEnteredValues;
     s.b.record.selChloride = 1;
     s.b.select(StepIndex::Diffusion);
     s.b.answer(showingOf("Diffusion", {{1002, "19.5"}, {1003, "-13.8"}, {1004, "-5.74"}}));

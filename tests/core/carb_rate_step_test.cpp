@@ -27,7 +27,7 @@ TEST_P(CarbRateStep, ShowsTheTexts) {
     const CarbRateCase& c = GetParam();
     Bench b;
     VerificationRecord& r = b.record;
-    r.method = c.method;
+    r.method = Method{c.method};
     r.massWater = c.mix.water;
     r.massOpc = c.mix.opc;
     r.massFlyAsh = c.mix.flyAsh;
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CarbRateStep, StoresThePredictionAndTheRequiredWc) {
     Bench b;
-    b.record.method = 1;
+    b.record.method = Method::OptimalWc;
     b.record.massOpc = 1.0;
     b.record.alphaK = 1.6;
     runStepOnce(b, StepIndex::CarbRate, "CarbRate", {{1001, "1.1"}});

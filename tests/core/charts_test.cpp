@@ -205,7 +205,7 @@ std::string carbonationVerdictAt(const LifeCase& k, int years, double* life = nu
     applyCommon(b.record, {years, 40, 1.1, 1.0});
     runStep(b, StepIndex::Carbonation, showingOf("Carbonation", {{1001, "1.15"}}, {{1017, 1}}));
     VerificationRecord& r = b.record;
-    r.method = 0;
+    r.method = Method::VerifyEnteredValues;
     r.massWater = k.water;
     r.massOpc = k.opc;
     r.massSlag = k.slag;
@@ -246,7 +246,7 @@ std::string chlorideVerdictAt(double wb, int years, double* life = nullptr) {
     runStep(b, StepIndex::Chloride,
             showingOf("Chloride", {{1002, "0.5"}, {1003, "1.2"}, {1004, "1.3"}}, {{1013, 2}}));
     VerificationRecord& r = b.record;
-    r.method = 0;
+    r.method = Method::VerifyEnteredValues;
     r.wbRatio = wb;
     runStep(b, StepIndex::Diffusion, showingOf("Diffusion", {{1001, "1.2"}}));
     if (life) {

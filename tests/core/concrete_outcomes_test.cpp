@@ -40,7 +40,7 @@ class ConcreteOutcome : public ::testing::TestWithParam<OutcomeCase> {
         if (c.selection) {
             r.*c.selection = 1;
         }
-        r.method = 0;
+        r.method = Method::VerifyEnteredValues;
         r.massWater = 165.0;
         r.massOpc = 300.0;
         r.wbRatio = 0.55;

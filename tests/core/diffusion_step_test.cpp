@@ -38,7 +38,7 @@ void setBinder(VerificationRecord& r, int method, double wb, double flyAsh, doub
                double diffK) {
     r.selCarbonation = 0;
     r.selChloride = 1;
-    r.method = method;
+    r.method = Method{method};
     r.wbRatio = wb;
     r.massOpc = 300.0;
     r.massFlyAsh = flyAsh;

@@ -31,7 +31,7 @@ TEST_P(DynModulusStep, ShowsTheTexts) {
     VerificationRecord& r = b.record;
     r.selCarbonation = 0;
     r.selFreezeThaw = 1;
-    r.method = c.method;
+    r.method = Method{c.method};
     r.modK = c.modK;
     r.wbRatio = c.wbRatio;
     markBoxes(b, c.untouched);
@@ -148,7 +148,7 @@ TEST_P(DynModulusStored, KeepsOrReplacesEpAndTheWc) {
     Bench b;
     VerificationRecord& r = b.record;
     r.selFreezeThaw = 1;
-    r.method = c.method;
+    r.method = Method{c.method};
     r.modK = 85.0;
     r.wbRatio = 0.55;
     r.modP = 42.0;

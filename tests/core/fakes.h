@@ -140,7 +140,7 @@ struct ScriptedScreen : FieldSource, FieldSink, FormControls {
         auto it = pressed.find(group.controlId);
         return it == pressed.end() ? -1 : it->second;
     }
-    bool isTicked(const FieldBinding& box) const override { return *box.integer != 0; }
+    bool isTicked(const FieldBinding& box) const override { return box.integer.get() != 0; }
     void setEntryText(int id, std::string_view text) override { entries[id] = std::string(text); }
     void pressButton(const FieldBinding& group, int index) override {
         const int count = static_cast<int>(group.buttonIds.size());

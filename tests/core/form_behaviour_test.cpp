@@ -113,7 +113,7 @@ TEST(StrengthMethod, TheWaterEntryAndTheHeadingFollowTheMethod) {
     Bare<StrengthForm> form;
     for (int method : {0, 1}) {
         ScriptedScreen screen;
-        form.method = method;
+        form.method = Method{method};
         form.onShow(screen);
         EXPECT_EQ(screen.enabled.at(StrengthForm::kWaterEntry), method == 0);
         EXPECT_EQ(screen.entries.at(StrengthForm::kMixHeading),

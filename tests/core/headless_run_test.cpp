@@ -26,11 +26,7 @@ VerificationRecord typicalRun(GivenFields& given) {
     auto set = [&](std::string_view name, double value) {
         const RecordField* f = findRecordField(name);
         ASSERT_NE(f, nullptr) << name;
-        if (f->kind == RecordFieldKind::Double) {
-            r.*f->number = value;
-        } else {
-            r.*f->integer = static_cast<int>(value);
-        }
+        setValue(*f, r, value);
         given.set(static_cast<size_t>(f - kRecordFields.data()));
     };
     set("method", 0);

@@ -22,7 +22,7 @@ TEST_P(PermeabilityStep, ShowsTheTextsAndNeverTheRequiredWc) {
     const PermeabilityCase& c = GetParam();
     Bench b;
     b.record.selWatertight = 1;
-    b.record.method = c.method;
+    b.record.method = Method{c.method};
     b.record.permK = c.permK;
     markBoxes(b, {1016});
     runStepOnce(b, StepIndex::Permeability, "Permeability", {{1001, c.kp}, {1002, c.gammaP}});

@@ -20,13 +20,13 @@ TEST(RecordFields, NamesAreUniqueAndEachRowReachesItsOwnMember) {
         EXPECT_TRUE(names.insert(f.name).second) << f.name;
         const bool isDouble = f.kind == RecordFieldKind::Double;
         EXPECT_EQ(isDouble, f.number != nullptr) << f.name;
-        EXPECT_EQ(!isDouble, f.integer != nullptr) << f.name;
+        EXPECT_EQ(!isDouble, f.integer != nullptr || static_cast<bool>(f.enumeration)) << f.name;
         // A marker written through the row must show in that field and in no other row.
         VerificationRecord marked;
         if (isDouble) {
             marked.*f.number = 12345.5;
         } else {
-            marked.*f.integer = 12345;
+            f.setWhole(marked, 12345);
         }
         for (const RecordField& g : kRecordFields) {
             const bool same = &g == &f;
@@ -41,7 +41,7 @@ TEST(RecordFields, InitialValuesOfTheInputsAreAcceptedByTheirOwnRows) {
     const VerificationRecord initial;
     for (const RecordField& f : kRecordFields) {
         if (f.kind == RecordFieldKind::Choice) {
-            EXPECT_TRUE(f.acceptsChoice(initial.*f.integer)) << f.name;
+            EXPECT_TRUE(f.acceptsChoice(f.wholeIn(initial))) << f.name;
         } else if (f.name != "designLife") { // 0 until the common items form is first left
             EXPECT_TRUE(f.accepts(valueOf(f, initial))) << f.name;
         }

@@ -54,7 +54,7 @@ TEST_P(SelectionNotice, OnlyTheOptimalWcWithWatertightnessIsNoticedAndTheRunGoes
     b.answer(abortIn("CommonItems"));
     b.run();
 
-    EXPECT_EQ(b.record.method, c.method);
+    EXPECT_EQ(b.record.method, Method{c.method});
     EXPECT_EQ(b.record.selWatertight, c.watertight);
     EXPECT_EQ(b.script.shown, (Forms{"SelectMethod", "CommonItems"}));
     if (c.notice) {
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(MethodAndWatertightness, SelectionNotice,
 
 TEST(Selection, CopiesTheFiveFieldsInAndBack) {
     Bench b;
-    b.record.method = 1;
+    b.record.method = Method::OptimalWc;
     b.record.selCarbonation = 0;
     b.record.selChloride = 1;
     Answer select;
@@ -86,7 +86,7 @@ TEST(Selection, CopiesTheFiveFieldsInAndBack) {
     select.edit = [](StepForm& f) {
         auto& form = static_cast<SelectMethodForm&>(f);
         // Filled from the record before the show.
-        EXPECT_EQ(form.method, 1);
+        EXPECT_EQ(form.method, Method::OptimalWc);
         EXPECT_EQ(form.selCarbonation, 0);
         EXPECT_EQ(form.selChloride, 1);
         form.selCarbonation = 1;
@@ -97,7 +97,7 @@ TEST(Selection, CopiesTheFiveFieldsInAndBack) {
     b.answer(select);
     b.answer(abortIn("CommonItems"));
     b.run();
-    EXPECT_EQ(b.record.method, -1);
+    EXPECT_EQ(b.record.method, Method::None);
     EXPECT_EQ(b.record.selCarbonation, 1);
     EXPECT_EQ(b.record.selChloride, 0);
     EXPECT_EQ(b.record.selFreezeThaw, 1);

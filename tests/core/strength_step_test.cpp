@@ -31,7 +31,7 @@ TEST_P(StrengthStep, ShowsTheTextsAndStoresTheWaterBinderRatio) {
     const StrengthCase& c = GetParam();
     Bench b;
     b.record.selCarbonation = 0;
-    b.record.method = c.method;
+    b.record.method = Method{c.method};
     markBoxes(b, c.untouched);
     runStepOnce(b, StepIndex::Strength, "Strength", c.typed);
     expectBoxes(b, c.boxes);
@@ -109,10 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StrengthForm, IsLoadedWithTheRecordAndTheMethodAtEveryShow) {
     Bench b;
     b.record.selCarbonation = 0;
-    b.record.method = 1;
+    b.record.method = Method::OptimalWc;
     b.record.fck = 30.0;
     b.record.massWater = 170.0;
-    int shownMethod = -2;
+    Method shownMethod = Method::None;
     double shownFck = 0.0, shownWater = 0.0;
     b.select(StepIndex::Section64); // runs the strength step, whose own item it selects
     Answer a;
@@ -125,7 +125,7 @@ TEST(StrengthForm, IsLoadedWithTheRecordAndTheMethodAtEveryShow) {
     };
     b.answer(a);
     b.run();
-    EXPECT_EQ(shownMethod, 1);
+    EXPECT_EQ(shownMethod, Method::OptimalWc);
     EXPECT_EQ(shownFck, 30.0);
     EXPECT_EQ(shownWater, 170.0); // disabled in this method, still shown and stored unchanged
     EXPECT_EQ(b.record.massWater, 170.0);

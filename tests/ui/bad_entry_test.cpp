@@ -89,14 +89,14 @@ bool isEntry(const FieldBinding& b) {
 }
 
 double memberValue(const FieldBinding& b) {
-    return b.kind == FieldKind::Number ? *b.number : *b.integer;
+    return b.kind == FieldKind::Number ? *b.number : b.integer.get();
 }
 
 void setMember(const FieldBinding& b, double v) {
     if (b.kind == FieldKind::Number) {
         *b.number = v;
     } else {
-        *b.integer = static_cast<int>(std::lround(v));
+        b.integer.set(static_cast<int>(std::lround(v)));
     }
 }
 
@@ -227,7 +227,7 @@ void enableEntry(ui::StepDialog* dialog, int form, int entry) {
 
 // The inputs of a run with all four items that passes every check.
 void presetRecord(VerificationRecord& r, int method) {
-    r.method = method;
+    r.method = Method{method};
     r.selCarbonation = r.selChloride = r.selFreezeThaw = r.selWatertight = 1;
     r.designLife = 100;
     r.cover = 50;
@@ -406,11 +406,12 @@ class BadEntryTest : public QObject {
         presetEntries(fields);
         for (const FieldBinding& b : fields) {
             if (!isEntry(b)) {
-                *b.integer = 0;
+                b.integer.set(0);
             }
         }
         if (auto* strength = dynamic_cast<StrengthForm*>(f)) {
-            strength->method = 0; // the water entry takes input in the verification method
+            // The water entry takes input in the verification method.
+            strength->method = Method::VerifyEnteredValues;
         }
         f->backRequested = 0;
 
@@ -428,7 +429,7 @@ class BadEntryTest : public QObject {
             for (std::size_t i = 0; i < fields.size(); ++i) {
                 const FieldBinding& b = fields[i];
                 if (!isEntry(b)) {
-                    beforePress[i] = *b.integer;
+                    beforePress[i] = b.integer.get();
                     typedOver[i] = b.kind == FieldKind::CheckBox ? (dialog->isTicked(b) ? 1 : 0)
                                                                  : dialog->pressedButton(b);
                     continue;
@@ -476,7 +477,7 @@ class BadEntryTest : public QObject {
             } else if (i > target && reading != Read) {
                 expected = beforePress[i]; // not read
             }
-            const double actual = isEntry(b) ? memberValue(b) : *b.integer;
+            const double actual = isEntry(b) ? memberValue(b) : b.integer.get();
             QVERIFY2(sameDouble(actual, expected),
                      qPrintable(QStringLiteral("field %1: %2, expected %3")
                                     .arg(b.controlId)

@@ -26,9 +26,9 @@ class CollectedBoxes : public ResultBoxes {
 inline QStringList recordTexts(const VerificationRecord& r) {
     CollectedBoxes boxes;
     refreshBoxes(r, boxes);
-    for (int choice : {r.method, r.selCarbonation, r.selChloride, r.selFreezeThaw, r.selWatertight,
-                       r.gammaCChoice, r.betaEChoice, r.coastZoneChoice, r.crackWithinLimit,
-                       r.eMinChoice, r.modPredictionCase}) {
+    for (int choice : {static_cast<int>(r.method), r.selCarbonation, r.selChloride, r.selFreezeThaw,
+                       r.selWatertight, r.gammaCChoice, r.betaEChoice, r.coastZoneChoice,
+                       r.crackWithinLimit, r.eMinChoice, r.modPredictionCase}) {
         boxes.texts << QString::number(choice);
     }
     boxes.texts << QString::number(r.seaHeight, 'g', 17)
@@ -48,7 +48,7 @@ inline QStringList boxTexts(const ui::CVorlaView& view) {
 // box written by steps.
 inline void leaveARun(ui::CVorlaView& view) {
     VerificationRecord& r = view.record();
-    r.method = 1;
+    r.method = Method::OptimalWc;
     r.selChloride = 1;
     r.cover = 30;
     r.alphaD = 1.7391;

@@ -131,9 +131,9 @@ void changeEveryInput(VerificationRecord& r) {
             continue;
         }
         if (f.kind == RecordFieldKind::Choice) {
-            r.*f.integer = f.choiceCount - 1;
+            f.setWhole(r, f.choiceCount - 1);
         } else if (f.kind == RecordFieldKind::Int) {
-            r.*f.integer = f.bounded() ? static_cast<int>(f.max) : 40 + k;
+            f.setWhole(r, f.bounded() ? static_cast<int>(f.max) : 40 + k);
         } else if (!f.onlyValues.empty()) {
             r.*f.number = 1.1;
         } else {

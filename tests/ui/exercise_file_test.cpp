@@ -27,9 +27,9 @@ VerificationRecord awkwardRecord() {
     for (const RecordField& f : kRecordFields) {
         ++k;
         if (f.kind == RecordFieldKind::Choice) {
-            r.*f.integer = f.choiceCount - 1;
+            f.setWhole(r, f.choiceCount - 1);
         } else if (f.kind == RecordFieldKind::Int) {
-            r.*f.integer = static_cast<int>(f.max == kAnyIntMax ? 1000 + k : f.max);
+            f.setWhole(r, static_cast<int>(f.max == kAnyIntMax ? 1000 + k : f.max));
         } else if (!f.onlyValues.empty()) {
             r.*f.number = f.onlyValues.back();
         } else if (f.bounded()) {
@@ -70,7 +70,7 @@ class ExerciseFileTest : public QObject {
             if (f.kind == RecordFieldKind::Double && !std::isnan(r.*f.number)) {
                 QVERIFY2(sameBits(read.data->record.*f.number, r.*f.number), f.name.data());
             } else if (f.kind != RecordFieldKind::Double) {
-                QCOMPARE(read.data->record.*f.integer, r.*f.integer);
+                QCOMPARE(f.wholeIn(read.data->record), f.wholeIn(r));
             }
         }
         QVERIFY(std::isnan(read.data->record.alphaP));

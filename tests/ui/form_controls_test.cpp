@@ -203,7 +203,7 @@ class FormControlsTest : public QObject {
                      {0, u"単位体積あたりの質量", true},
                      {-1, u"結合材の構成比率（合計１）", false}};
         for (const auto& s : shows) {
-            form.method = s.method;
+            form.method = Method{s.method};
             form.massWater = 165.0;
             showForm(&form, [&](StepDialog* d) {
                 QCOMPARE(qobject_cast<QLabel*>(d->control(1009))->text(),

@@ -263,7 +263,7 @@ class StepDialogTest : public QObject {
     // created, and reads them on OK; the method group reads -1 with no button pressed.
     void selectionCheckBoxes() {
         ui::CSelectMethodDlg form(owner_, messages_);
-        form.method = -1;
+        form.method = Method::None;
         form.selCarbonation = 1;
         form.selChloride = 1;
         form.selFreezeThaw = 0;
@@ -284,13 +284,13 @@ class StepDialogTest : public QObject {
             click(w, ui::kNextButtonId);
         }));
         QCOMPARE(form.showModal(), kDialogAccepted);
-        QCOMPARE(form.method, -1);
+        QCOMPARE(form.method, Method::None);
         QCOMPARE(form.selCarbonation, 1);
         QCOMPARE(form.selChloride, 0);
         QCOMPARE(form.selFreezeThaw, 0);
         QCOMPARE(form.selWatertight, 1);
 
-        form.method = 1;
+        form.method = Method::OptimalWc;
         form.selWatertight = 0; // a 0 leaves its box as created, unticked
         script.then(guarded([&](QWidget* w) {
             QVERIFY(buttonOf(w, 1014)->isChecked());
@@ -382,7 +382,7 @@ class StepDialogTest : public QObject {
         }));
         QCOMPARE(form.showModal(), kDialogAccepted);
         QVERIFY(script.done());
-        QCOMPARE(form.method, 1);
+        QCOMPARE(form.method, Method::OptimalWc);
         QCOMPARE(form.selWatertight, 1);
     }
 

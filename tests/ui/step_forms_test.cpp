@@ -253,7 +253,8 @@ class StepFormsTest : public QObject {
         FormOwner o;
         auto form = o.makeForm(step);
         if (auto* strength = dynamic_cast<StrengthForm*>(form.get())) {
-            strength->method = 0; // the water entry is enabled in method 0 only
+            // The water entry is enabled in the verification method only.
+            strength->method = Method::VerifyEnteredValues;
         }
         int second = 0; // the group's second button, which the Down arrow presses
         for (const FieldBinding& b : coreForm(form.get()).bindings()) {
@@ -305,7 +306,7 @@ class StepFormsTest : public QObject {
                 const bool typed = entries.contains(b.controlId);
                 QCOMPARE(*b.number == b.controlId - 1000, typed);
             } else if (b.kind == FieldKind::ButtonGroup) {
-                QCOMPARE(*b.integer, 1); // the second button of the group
+                QCOMPARE(b.integer.get(), 1); // the second button of the group
             }
         }
         QVERIFY(o.messages.log.isEmpty());
