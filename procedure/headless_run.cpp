@@ -105,19 +105,21 @@ template <class Form> class HeadlessForm final : public Form {
             return kDialogCancelled;
         }
         applyTypedOverPresets();
-        // Shown as the entries would show the members, then read back as Next reads them.
+        // Shown as the entries would show the members, then left with Next by the rule of
+        // every form, which reads them back and shows the message of a field it cannot read.
         Entries entries;
-        const std::vector<FieldBinding> fields = this->bindings();
-        fillFields(fields, entries);
-        if (const std::optional<ExchangeFailure> failure = readFields(fields, entries)) {
-            state_.messages.showMessage(failure->message, kExchangeCaption, kExchangeStyle);
+        fillFields(this->bindings(), entries);
+        const FormClose close = pressFormButton(*this, FormButton::Next, entries, state_.messages);
+        if (!close.closes) {
+            // A form would stay open for the user to correct the entry; nobody types here, so
+            // the run ends on that message as its failure.
             if (!state_.run.failure) {
                 state_.run.failure = state_.run.messages.back();
             }
             return kDialogCancelled;
         }
         passed_ = true;
-        return kDialogAccepted;
+        return close.dialogResult;
     }
 
   private:
