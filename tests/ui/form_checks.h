@@ -79,7 +79,11 @@ inline int showForm(ui::StepDialog* dialog, const std::function<void(ui::StepDia
             d->reject();
         }
     });
-    return coreForm(dialog).showModal();
+    const int result = coreForm(dialog).showModal();
+    if (!script.done()) {
+        QTest::qFail("the form was not shown", __FILE__, __LINE__);
+    }
+    return result;
 }
 
 // Sets the text of the form's entry with the control ID, as if typed.
