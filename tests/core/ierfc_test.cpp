@@ -9,6 +9,8 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace vorla {
@@ -23,6 +25,15 @@ struct ExactCase {
 
 class IerfcValue : public ::testing::TestWithParam<ExactCase> {};
 
+// The name of a case by its y, as a test name may spell it: 0.5 is "y0p5", 1e-10 "y1em10".
+std::string exactCaseName(double y) {
+    std::string name = "y" + (std::ostringstream() << y).str();
+    for (char& ch : name) {
+        ch = ch == '.' ? 'p' : ch == '-' ? 'm' : ch;
+    }
+    return name;
+}
+
 // The coefficients and the order of the operations fix every bit of the result.
 TEST_P(IerfcValue, IsTheDoubleOfTheStatedSteps) {
     EXPECT_EQ(ierfc(GetParam().y), GetParam().x);
@@ -33,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ExactCase{0.5, 0.47693627620446993}, ExactCase{0.1, 1.163087153676674},
                       ExactCase{0.01, 1.8213863677184496}, ExactCase{1e-10, 4.572824967389486},
                       ExactCase{1.5, -0.47693627620446993}, ExactCase{1.9, -1.1630871536766738},
-                      ExactCase{1e-300, 26.209469960516124}));
+                      ExactCase{1e-300, 26.209469960516124}),
+    [](const auto& info) { return exactCaseName(info.param.y); });
 
 TEST(Ierfc, GivesBackItsArgumentThroughErfc) {
     EXPECT_NEAR(std::erfc(ierfc(0.5)), 0.5, 4 * DBL_EPSILON * 0.5);
