@@ -13,13 +13,11 @@ CCarbonationDlg::CCarbonationDlg(QWidget* owner, MessageService& messages)
     addStatic({143, 39, 32, 8}, QStringLiteral("βe = 1.6"));
 
     addGroupBox({7, 62, 172, 30}, QStringLiteral("αdの安全係数　γcb　"));
-    addStatic({14, 76, 26, 8}, QStringLiteral("γcb　="));
-    addEntry(kGammaCbEntry, {42, 74, 40, 12}, kRightAligned);
+    addLabelledEntry(kGammaCbEntry, 14, 74, QStringLiteral("γcb　="), 26, 40);
 
     // ck follows the chloride selection of the run: shown, never edited.
     addGroupBox({7, 97, 172, 30}, QStringLiteral("中性化残り　c_k "));
-    addStatic({14, 111, 26, 8}, QStringLiteral("c_k　="));
-    addEntry(kCkEntry, {42, 109, 40, 12}, kRightAligned);
+    addLabelledEntry(kCkEntry, 14, 109, QStringLiteral("c_k　="), 26, 40);
     addStatic({85, 111, 10, 8}, QStringLiteral("㎜"));
 
     // The salt environment reaches the step only through the chloride selection: this group

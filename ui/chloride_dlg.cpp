@@ -23,13 +23,11 @@ CChlorideDlg::CChlorideDlg(QWidget* owner, MessageService& messages)
     addRadio(kZone1km, {124, 69, 18, 10}, QStringLiteral("1km"), kHidden);
 
     addGroupBox({7, 92, 139, 28}, QStringLiteral("鋼材腐食発生限界濃度 Clim "));
-    addStatic({14, 105, 22, 8}, QStringLiteral("Clim ="));
-    addEntry(kClimEntry, {38, 103, 40, 12}, kRightAligned);
+    addLabelledEntry(kClimEntry, 14, 103, QStringLiteral("Clim ="), 22, 40);
     addStatic({81, 105, 26, 8}, QStringLiteral("kgf/m3"));
 
     addGroupBox({7, 125, 139, 28}, QStringLiteral("Cdのばらつきを考慮した安全係数 γcl"));
-    addStatic({14, 138, 22, 8}, QStringLiteral("γcl ="));
-    addEntry(kGammaClEntry, {38, 136, 40, 12}, kRightAligned);
+    addLabelledEntry(kGammaClEntry, 14, 136, QStringLiteral("γcl ="), 22, 40);
 
     // Right column: the rules the step solves for Dd, and the crack condition.
     addFigure(147, 154, 8);

@@ -1,5 +1,6 @@
 // What the five forms of the performance verification share over the step-form base: the
-// label of a symbol with its subscript and "=", as in "γ", "p", "=" before an entry.
+// label of a symbol with its subscript and "=", as in "γ", "p", "=" before an entry, that label
+// with its entry, the frame of γp and the coefficients of a regression.
 #pragma once
 
 #include "ui/step_dialog.h"
@@ -27,6 +28,28 @@ template <class Form> class ConcreteStepDlg : public StepDialogOf<Form> {
         const int equalsWidth = widthOf(QStringLiteral("="), this->font());
         this->addStatic({equalsX, y, equalsWidth, 8}, QStringLiteral("="));
         return equalsX + equalsWidth + 2;
+    }
+    // A subscripted symbol and the right-aligned entry after its "=", the entry's top two
+    // units above the symbol's. Returns the entry's x.
+    int addSubscriptedEntry(int id, int x, int y, const QString& symbol, const QString& subscript,
+                            int entryWidth, const QString& accessibleName) {
+        const int entryX = addSubscripted(x, y, symbol, subscript);
+        this->addEntry(id, {entryX, y - 2, entryWidth, 12}, kRightAligned, accessibleName);
+        return entryX;
+    }
+    // The frame of the safety factor γp at the top left, as wide as given: the γp entry and
+    // below it the values to choose from.
+    void addGammaPFrame(int id, int width, const QString& title, const QString& hint) {
+        this->addGroupBox({7, 7, width, 46}, title);
+        addSubscriptedEntry(id, 14, 22, QStringLiteral("γ"), QStringLiteral("p"), 40,
+                            title.trimmed());
+        this->addStatic({14, 37, width - 14, 8}, hint);
+    }
+    // A coefficient of a regression, "a=" and its entry, named by its frame and its letter.
+    void addCoefficientEntry(int id, int x, int y, const QString& letter, int entryWidth,
+                             const QString& frame) {
+        this->addLabelledEntry(id, x, y, letter + QLatin1Char('='), 10, entryWidth,
+                               frame + QLatin1Char(' ') + letter);
     }
 
   private:

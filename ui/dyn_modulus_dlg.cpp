@@ -25,8 +25,8 @@ CDynModulusDlg::CDynModulusDlg(QWidget* owner, MessageService& messages)
             "コンクリートの凍結融解試験QENT-G501を行い、相対動弾性係数の予測値が分かっている場合"),
         kMultiLine);
     // clang-format on
-    const int entryX = addSubscripted(30, 45, QStringLiteral("予測値　E"), QStringLiteral("p"));
-    addEntry(kEpEntry, {entryX, 43, 40, 12}, kRightAligned, predicted);
+    const int entryX = addSubscriptedEntry(kEpEntry, 30, 45, QStringLiteral("予測値　E"),
+                                           QStringLiteral("p"), 40, predicted);
     addStatic({entryX + 43, 45, 8, 8}, QStringLiteral("%"));
     // clang-format off
     addRadio(
@@ -38,8 +38,8 @@ CDynModulusDlg::CDynModulusDlg(QWidget* owner, MessageService& messages)
 
     const QString safety = QStringLiteral("Epの精度に関する安全係数　γp　（一般に1．0）");
     addGroupBox({7, 130, 180, 30}, safety);
-    const int gammaX = addSubscripted(14, 144, QStringLiteral("γ"), QStringLiteral("p"));
-    addEntry(kGammaPEntry, {gammaX, 142, 40, 12}, kRightAligned, safety);
+    const int gammaX = addSubscriptedEntry(kGammaPEntry, 14, 144, QStringLiteral("γ"),
+                                           QStringLiteral("p"), 40, safety);
     addStatic({gammaX + 44, 144, 40, 8}, QStringLiteral("1．0～1．3"));
 
     addFigure(164, 196, 132);

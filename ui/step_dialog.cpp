@@ -287,6 +287,12 @@ QLineEdit* StepDialog::addEntry(int id, const DlgRect& rect, unsigned flags,
     return edit;
 }
 
+QLineEdit* StepDialog::addLabelledEntry(int id, int x, int y, const QString& label, int labelWidth,
+                                        int entryWidth, const QString& accessibleName) {
+    addStatic({x, y + 2, labelWidth, 8}, label);
+    return addEntry(id, {x + labelWidth + 2, y, entryWidth, 12}, kRightAligned, accessibleName);
+}
+
 QAbstractButton* StepDialog::addRadio(int id, const DlgRect& rect, const QString& text,
                                       unsigned flags) {
     QAbstractButton* radio = nullptr;

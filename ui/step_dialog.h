@@ -155,6 +155,10 @@ class StepDialog : public QDialog, public FieldSource, public FieldSink, public 
     // static just before it, unless one is given.
     QLineEdit* addEntry(int id, const DlgRect& rect, unsigned flags = 0,
                         const QString& accessibleName = {});
+    // A label and the right-aligned entry after it on its line, as "γcb　=" and its entry: the
+    // label at x, two units lower than the entry's top y; the entry two units right of it.
+    QLineEdit* addLabelledEntry(int id, int x, int y, const QString& label, int labelWidth,
+                                int entryWidth, const QString& accessibleName = {});
     QAbstractButton* addRadio(int id, const DlgRect& rect, const QString& text, unsigned flags = 0);
     QAbstractButton* addCheckBox(int id, const DlgRect& rect, const QString& text,
                                  unsigned flags = 0);

@@ -30,16 +30,13 @@ CStrengthDlg::CStrengthDlg(QWidget* owner, MessageService& messages)
 
     const QString coefficients = QStringLiteral("強度計算の係数");
     addGroupBox({7, 141, 140, 30}, coefficients);
-    addStatic({14, 155, 10, 8}, QStringLiteral("a="));
-    addEntry(kCoefAEntry, {26, 153, 40, 12}, kRightAligned, coefficients + QStringLiteral(" a"));
-    addStatic({76, 155, 10, 8}, QStringLiteral("b="));
-    addEntry(kCoefBEntry, {88, 153, 40, 12}, kRightAligned, coefficients + QStringLiteral(" b"));
+    addCoefficientEntry(kCoefAEntry, 14, 153, QStringLiteral("a"), 40, coefficients);
+    addCoefficientEntry(kCoefBEntry, 76, 153, QStringLiteral("b"), 40, coefficients);
 
     addGroupBox({154, 7, 140, 44}, QStringLiteral("コンクリートの圧縮"));
     const QString variation = QStringLiteral("強度の変動係数　V(%)");
     addStatic({161, 19, 126, 8}, variation);
-    addStatic({161, 33, 16, 8}, QStringLiteral("V ="));
-    addEntry(kVariationEntry, {179, 31, 40, 12}, kRightAligned, variation);
+    addLabelledEntry(kVariationEntry, 161, 31, QStringLiteral("V ="), 16, 40, variation);
     addStatic({222, 33, 10, 8}, QStringLiteral("%"));
 
     addFigure(159, 158, 58);

@@ -28,12 +28,10 @@ CWatertightDlg::CWatertightDlg(QWidget* owner, MessageService& messages)
 
     // Right column: γpn, γc, and the rules the step solves for Kd.
     addGroupBox({144, 7, 130, 30}, QStringLiteral("Qdのばらつきを考慮した安全係数　γpn"));
-    addStatic({151, 21, 22, 8}, QStringLiteral("γpn ="));
-    addEntry(kGammaPnEntry, {175, 19, 40, 12}, kRightAligned);
+    addLabelledEntry(kGammaPnEntry, 151, 19, QStringLiteral("γpn ="), 22, 40);
 
     addGroupBox({144, 41, 130, 30}, QStringLiteral("コンクリートの材料係数　γc　"));
-    addStatic({151, 55, 22, 8}, QStringLiteral("γc ="));
-    addEntry(kGammaCEntry, {175, 53, 40, 12}, kRightAligned);
+    addLabelledEntry(kGammaCEntry, 151, 53, QStringLiteral("γc ="), 22, 40);
 
     addFigure(152, 150, 78);
     addFigure(153, 150, 110);
