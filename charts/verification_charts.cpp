@@ -31,6 +31,23 @@ bool predicted(const VerificationRecord& r, double value) {
     return r.method == Method::VerifyEnteredValues && value != 0.0;
 }
 
+// The points of a curve over [0, end]: even steps of the abscissa, or even steps in its square
+// root (the design carbonation depth is a straight line in √τ).
+enum class Steps { Even, EvenInRoot };
+
+template <class Curve> std::vector<ChartPoint> sampleCurve(double end, Steps steps, Curve curve) {
+    std::vector<ChartPoint> points;
+    points.reserve(kCurvePoints);
+    for (int i = 0; i < kCurvePoints; ++i) {
+        const double u = static_cast<double>(i) / (kCurvePoints - 1);
+        const double x = steps == Steps::EvenInRoot
+                             ? end * u * u
+                             : end * static_cast<double>(i) / (kCurvePoints - 1);
+        points.push_back({x, curve(x)});
+    }
+    return points;
+}
+
 // The predicted life as a line on the time axis that ends at 1.5t, or a note where it lies
 // beyond.
 void markPredictedLife(Chart& c, double life, double end) {
@@ -69,17 +86,7 @@ Chart carbonationChart(const VerificationRecord& r) {
 
     const double end = 1.5 * t;
     c.xAxis.max = end;
-    // Even steps in √τ: the design depth is a straight line in them.
-    auto sample = [&](auto depth) {
-        std::vector<ChartPoint> points;
-        points.reserve(kCurvePoints);
-        for (int i = 0; i < kCurvePoints; ++i) {
-            const double u = static_cast<double>(i) / (kCurvePoints - 1);
-            const double tau = end * u * u;
-            points.push_back({tau, depth(tau)});
-        }
-        return points;
-    };
+    auto sample = [&](auto depth) { return sampleCurve(end, Steps::EvenInRoot, depth); };
     c.curves.push_back({"設計 y", CurveRole::Design,
                         sample([&](double tau) { return designCarbonationDepth(r, tau); })});
     c.lines.push_back({"ylim=" + text32(r.yLim), LineRole::Limit, false, r.yLim});
@@ -146,6 +153,19 @@ void chlorideLimits(Chart& c, const VerificationRecord& r) {
     c.lines.push_back({"Cd=" + text32(r.cD), LineRole::DesignLimit, false, r.cD});
 }
 
+// The predicted curve with D = γc · γp · Dp, or the note that it cannot be drawn. True when it
+// is drawn.
+template <class Sample>
+bool addPredictedChlorideCurve(Chart& c, const VerificationRecord& r, Sample sample) {
+    const double dp = predictedDiffusion(r);
+    if (!positiveFinite(dp)) {
+        c.notes.push_back("予測曲線は描けません（γc · γp · Dp = " + text32(dp) + "）。");
+        return false;
+    }
+    c.curves.push_back({"予測 D=γc·γp·Dp", CurveRole::Predicted, sample(dp)});
+    return true;
+}
+
 double chlorideTop(const Chart& c, const VerificationRecord& r) {
     double top = r.gammaCl * r.c0;
     for (const ChartLine& l : c.lines) {
@@ -169,13 +189,8 @@ Chart chlorideProfileChart(const VerificationRecord& r) {
     const double end = 2.0 * r.cover;
     c.xAxis.max = end;
     auto sample = [&](double diffusion) {
-        std::vector<ChartPoint> points;
-        points.reserve(kCurvePoints);
-        for (int i = 0; i < kCurvePoints; ++i) {
-            const double x = end * static_cast<double>(i) / (kCurvePoints - 1);
-            points.push_back({x, chlorideConcentration(r, diffusion, x, t)});
-        }
-        return points;
+        return sampleCurve(end, Steps::Even,
+                           [&](double x) { return chlorideConcentration(r, diffusion, x, t); });
     };
     const double dd = designDiffusion(r);
     const double atCover = chlorideConcentration(r, dd, r.cover, t);
@@ -195,11 +210,8 @@ Chart chlorideProfileChart(const VerificationRecord& r) {
                           "通りません。");
     }
     if (predicted(r, r.diffP)) {
-        const double dp = predictedDiffusion(r);
-        if (!positiveFinite(dp)) {
-            c.notes.push_back("予測曲線は描けません（γc · γp · Dp = " + text32(dp) + "）。");
-        } else {
-            c.curves.push_back({"予測 D=γc·γp·Dp", CurveRole::Predicted, sample(dp)});
+        if (addPredictedChlorideCurve(c, r, sample)) {
+            const double dp = predictedDiffusion(r);
             c.keyPoints.push_back(
                 {"予測曲線の C(c)", text32(chlorideConcentration(r, dp, r.cover, t))});
         }
@@ -224,13 +236,9 @@ Chart chlorideAtSteelChart(const VerificationRecord& r) {
     const double end = 1.5 * t;
     c.xAxis.max = end;
     auto sample = [&](double diffusion) {
-        std::vector<ChartPoint> points;
-        points.reserve(kCurvePoints);
-        for (int i = 0; i < kCurvePoints; ++i) {
-            const double tau = end * static_cast<double>(i) / (kCurvePoints - 1);
-            points.push_back({tau, chlorideConcentration(r, diffusion, r.cover, tau)});
-        }
-        return points;
+        return sampleCurve(end, Steps::Even, [&](double tau) {
+            return chlorideConcentration(r, diffusion, r.cover, tau);
+        });
     };
     const double dd = designDiffusion(r);
     c.curves.push_back({"設計 D=Dd", CurveRole::Design, sample(dd)});
@@ -241,11 +249,8 @@ Chart chlorideAtSteelChart(const VerificationRecord& r) {
     c.keyPoints.push_back(
         {"設計曲線の C(c, 1.5t)", text32(chlorideConcentration(r, dd, r.cover, end))});
     if (predicted(r, r.diffP)) {
-        const double dp = predictedDiffusion(r);
-        if (!positiveFinite(dp)) {
-            c.notes.push_back("予測曲線は描けません（γc · γp · Dp = " + text32(dp) + "）。");
-        } else {
-            c.curves.push_back({"予測 D=γc·γp·Dp", CurveRole::Predicted, sample(dp)});
+        if (addPredictedChlorideCurve(c, r, sample)) {
+            const double dp = predictedDiffusion(r);
             const double life = predictedChlorideLife(r);
             c.keyPoints.push_back(
                 {"予測曲線の C(c, t)", text32(chlorideConcentration(r, dp, r.cover, t))});
