@@ -22,6 +22,30 @@ bool outOfRange(const FieldBinding& field, double value) {
     return (field.min && value < *field.min) || (field.max && value > *field.max);
 }
 
+// Reads a number or whole-number entry into its member; a value out of range is stored all
+// the same, then refused.
+std::optional<ExchangeFailure> readEntry(const FieldBinding& field, const FieldSource& source) {
+    const std::string text = source.entryText(field.controlId);
+    const bool whole = field.kind == FieldKind::Integer;
+    std::optional<double> value;
+    if (whole) {
+        if (const std::optional<int> v = readInteger(text)) {
+            field.integer.set(*v);
+            value = *v;
+        }
+    } else if ((value = readNumber(text))) {
+        *field.number = *value;
+    }
+    if (!value) {
+        return ExchangeFailure{field.controlId,
+                               whole ? "整数を入力してください。" : "数値を入力してください。"};
+    }
+    if (outOfRange(field, *value)) {
+        return ExchangeFailure{field.controlId, rangeMessage(field)};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string entryTextOf(const FieldBinding& field) {
@@ -62,28 +86,12 @@ std::optional<ExchangeFailure> readFields(const std::vector<FieldBinding>& field
         case FieldKind::CheckBox:
             field.integer.set(source.isTicked(field) ? 1 : 0);
             break;
-        case FieldKind::Number: {
-            const std::optional<double> value = readNumber(source.entryText(field.controlId));
-            if (!value) {
-                return ExchangeFailure{field.controlId, "数値を入力してください。"};
-            }
-            *field.number = *value;
-            if (outOfRange(field, *value)) {
-                return ExchangeFailure{field.controlId, rangeMessage(field)};
+        case FieldKind::Number:
+        case FieldKind::Integer:
+            if (std::optional<ExchangeFailure> failure = readEntry(field, source)) {
+                return failure;
             }
             break;
-        }
-        case FieldKind::Integer: {
-            const std::optional<int> value = readInteger(source.entryText(field.controlId));
-            if (!value) {
-                return ExchangeFailure{field.controlId, "整数を入力してください。"};
-            }
-            field.integer.set(*value);
-            if (outOfRange(field, *value)) {
-                return ExchangeFailure{field.controlId, rangeMessage(field)};
-            }
-            break;
-        }
         }
     }
     return std::nullopt;

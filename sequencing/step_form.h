@@ -53,23 +53,17 @@ struct FieldBinding {
         return ranged(numberEntry(id, member), lo, hi);
     }
     static FieldBinding integerEntry(int id, int& member) {
-        FieldBinding b;
-        b.controlId = id;
-        b.kind = FieldKind::Integer;
-        b.integer = WholeRef(member);
-        return b;
+        return whole(id, FieldKind::Integer, member);
     }
     static FieldBinding integerEntry(int id, int& member, int lo, int hi) {
         return ranged(integerEntry(id, member), lo, hi);
     }
     // An entry of a record field: the range checked is the one of the field's row.
     static FieldBinding numberEntry(int id, double& member, const RecordField& row) {
-        FieldBinding b = numberEntry(id, member);
-        return row.bounded() ? ranged(std::move(b), row.min, row.max) : b;
+        return rangedBy(numberEntry(id, member), row);
     }
     static FieldBinding integerEntry(int id, int& member, const RecordField& row) {
-        FieldBinding b = integerEntry(id, member);
-        return row.bounded() ? ranged(std::move(b), row.min, row.max) : b;
+        return rangedBy(integerEntry(id, member), row);
     }
     // The binding with the range its entry is checked against.
     static FieldBinding ranged(FieldBinding b, double lo, double hi) {
@@ -77,20 +71,24 @@ struct FieldBinding {
         b.max = hi;
         return b;
     }
+    static FieldBinding rangedBy(FieldBinding b, const RecordField& row) {
+        return row.bounded() ? ranged(std::move(b), row.min, row.max) : b;
+    }
     static FieldBinding checkBox(int id, int& member) {
-        FieldBinding b;
-        b.controlId = id;
-        b.kind = FieldKind::CheckBox;
-        b.integer = WholeRef(member);
-        return b;
+        return whole(id, FieldKind::CheckBox, member);
     }
     // The member is the index of the pressed button: an int, or an enumeration of the indices.
     static FieldBinding buttonGroup(std::vector<int> ids, WholeRef member) {
-        FieldBinding b;
-        b.controlId = ids.empty() ? 0 : ids.front();
-        b.kind = FieldKind::ButtonGroup;
-        b.integer = member;
+        FieldBinding b = whole(ids.empty() ? 0 : ids.front(), FieldKind::ButtonGroup, member);
         b.buttonIds = std::move(ids);
+        return b;
+    }
+    // A binding of a whole-number member of the kind.
+    static FieldBinding whole(int id, FieldKind kind, WholeRef member) {
+        FieldBinding b;
+        b.controlId = id;
+        b.kind = kind;
+        b.integer = member;
         return b;
     }
 };
