@@ -12,8 +12,7 @@ using namespace vorla::testing;
 
 void BM_SheetOfTheLastRun(benchmark::State& state) {
     SheetBench s;
-    scriptAllItems(s.b, static_cast<int>(state.range(0)));
-    s.run();
+    s.allItemsSheet(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         CalcSheet sheet = s.sheet();
         benchmark::DoNotOptimize(sheet);

@@ -15,6 +15,8 @@ struct SheetBench {
 
     void run() { sequencer.run(); }
     CalcSheet sheet() const { return recorder.sheet(); }
+    // The sheet of a run of all four items in the method (scriptAllItems).
+    CalcSheet allItemsSheet(int method);
 };
 
 inline Answer selectionOf(int method, bool carbonation, bool chloride, bool freezeThaw,
@@ -65,6 +67,12 @@ inline void scriptAllItems(Bench& b, int method) {
     b.answer(showingOf("Diffusion", {{1001, "1.2"}}));
     b.answer(showingOf("DynModulus", {{1002, "1.0"}}, {{1013, 1}}));
     b.answer(showingOf("Permeability", {{1001, "2.0"}, {1002, "1.0"}}));
+}
+
+inline CalcSheet SheetBench::allItemsSheet(int method) {
+    scriptAllItems(b, method);
+    run();
+    return sheet();
 }
 
 } // namespace vorla::testing
