@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMetaType>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -24,6 +25,8 @@
 #include <functional>
 #include <memory>
 #include <tuple>
+
+Q_DECLARE_METATYPE(vorla::StepIndex)
 
 namespace vorla::testing {
 
@@ -66,6 +69,11 @@ struct FormOwner {
 // The name of a step's form in the step registry ("Carbonation"), for the rows of a table.
 inline const char* formName(StepIndex step) {
     return stepRow(step)->name.data();
+}
+
+// A row of a table over the forms, named by its form in the registry, with its step.
+inline QTestData& addStepRow(StepIndex step) {
+    return QTest::newRow(formName(step)) << step;
 }
 
 // Shows the form modally and runs act on it while it is up; act closes it, and a form that

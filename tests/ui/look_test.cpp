@@ -1,12 +1,10 @@
 // The look of the forms: the step tree's lines without expand buttons, the read-only look of
 // a step form's read-only entry, the Emin table's single lines and chosen cell, and Japanese
 // lines broken at phrase boundaries.
-#include "ui/carb_rate_dlg.h"
+#include "form_checks.h"
 #include "ui/carbonation_dlg.h"
-#include "ui/dyn_modulus_dlg.h"
 #include "ui/freeze_thaw_dlg.h"
 #include "ui/phrase_wrap.h"
-#include "ui/select_method_dlg.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_style.h"
 #include "widget_test_support.h"
@@ -209,29 +207,20 @@ class LookTest : public QObject {
     // The three forms whose texts broke inside words: as laid out and drawn, no phrase is split
     // and no text is clipped.
     void formsBreakAtPhrases_data() {
-        QTest::addColumn<int>("form");
+        QTest::addColumn<StepIndex>("step");
         QTest::addColumn<QString>("phrase");
-        QTest::newRow("selection") << 0 << QStringLiteral("（W/C)を");
-        QTest::newRow("carbonation rate") << 1 << QStringLiteral("中庸熱ポルトランドセメントを");
-        QTest::newRow("relative dynamic modulus") << 2 << QStringLiteral("分かっている場合");
+        testing::addStepRow(StepIndex::SelectMethod) << QStringLiteral("（W/C)を");
+        testing::addStepRow(StepIndex::CarbRate) << QStringLiteral("中庸熱ポルトランドセメントを");
+        testing::addStepRow(StepIndex::DynModulus) << QStringLiteral("分かっている場合");
     }
 
     void formsBreakAtPhrases() {
-        QFETCH(int, form);
+        QFETCH(StepIndex, step);
         QFETCH(QString, phrase);
         testing::RecordingMessages messages;
-        std::unique_ptr<QDialog> dialog;
-        switch (form) {
-        case 0:
-            dialog = std::make_unique<ui::CSelectMethodDlg>(nullptr, messages);
-            break;
-        case 1:
-            dialog = std::make_unique<ui::CCarbRateDlg>(nullptr, messages);
-            break;
-        default:
-            dialog = std::make_unique<ui::CDynModulusDlg>(nullptr, messages);
-            break;
-        }
+        const std::unique_ptr<ui::StepDialog> dialog =
+            testing::makeStepDialog(step, nullptr, messages);
+        QVERIFY(dialog);
         bool found = false;
         for (QLabel* label : dialog->findChildren<QLabel*>()) {
             if (!label->text().contains(phrase)) {

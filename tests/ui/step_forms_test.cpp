@@ -24,6 +24,7 @@
 
 using namespace vorla;
 using namespace vorla::ui;
+using vorla::testing::addStepRow;
 using vorla::testing::clipped;
 using vorla::testing::coreForm;
 using vorla::testing::figuresOf;
@@ -35,14 +36,7 @@ using vorla::testing::overlapping;
 using vorla::testing::showForm;
 using vorla::testing::visibleTexts;
 
-Q_DECLARE_METATYPE(vorla::StepIndex)
-
 namespace {
-
-// A row of a table over the forms, named by its form in the registry, with its step.
-QTestData& addStepRow(StepIndex step) {
-    return QTest::newRow(formName(step)) << step;
-}
 
 // The rows of every form of the step order from the position on.
 void addRowsFrom(int position) {
