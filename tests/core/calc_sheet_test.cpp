@@ -180,6 +180,13 @@ TEST(SheetIntermediate, TheLowWcWarningOfTheSlagPresetIsARemark) {
     EXPECT_NE(section->remarks.front().find("W/Cが低いので"), std::string::npos);
 }
 
+// The selection of carbonation alone, then the common items with t = 100, the cover, a general
+// structure and γc 1.0 of the other parts. A form shown after them with no answer left aborts.
+void throughCommonItems(Bench& b, const char* cover) {
+    b.answer(selectionOf(0, true, false, false, false));
+    b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, cover}}, {{1009, 0}, {1014, 2}}));
+}
+
 struct MarkCase {
     const char* name;
     std::function<void(Bench&)> script;
@@ -193,29 +200,16 @@ const MarkCase kMarks[] = {
      SectionState::NotSelected, "未照査（照査項目に選択されていません）"},
     {"FailedCheck",
      [](Bench& b) {
-         b.answer(selectionOf(0, true, false, false, false));
-         b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
+         throughCommonItems(b, "30");
          b.answer(showingOf("Carbonation", {{1001, "1.15"}}, {{1017, -1}})); // no βe: then Abort
      },
      StepIndex::Carbonation, SectionState::CheckFailed, "環境作用の程度を入力してください"},
-    {"AfterTheAbortNotReached",
-     [](Bench& b) {
-         b.answer(selectionOf(0, true, false, false, false));
-         b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
-     },
-     StepIndex::Strength, SectionState::NotReached, "未照査（この項目に達する前に中断されました）"},
-    {"Aborted",
-     [](Bench& b) {
-         b.answer(selectionOf(0, true, false, false, false));
-         b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
-     },
-     StepIndex::Carbonation, SectionState::Aborted, "未照査（入力画面で中断されました）"},
-    {"CoverTooSmall",
-     [](Bench& b) {
-         b.answer(selectionOf(0, true, false, false, false));
-         b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, "10"}}, {{1009, 0}, {1014, 2}}));
-     },
-     StepIndex::CommonItems, SectionState::CheckFailed, "設計かぶりが不足しています"},
+    {"AfterTheAbortNotReached", [](Bench& b) { throughCommonItems(b, "30"); }, StepIndex::Strength,
+     SectionState::NotReached, "未照査（この項目に達する前に中断されました）"},
+    {"Aborted", [](Bench& b) { throughCommonItems(b, "30"); }, StepIndex::Carbonation,
+     SectionState::Aborted, "未照査（入力画面で中断されました）"},
+    {"CoverTooSmall", [](Bench& b) { throughCommonItems(b, "10"); }, StepIndex::CommonItems,
+     SectionState::CheckFailed, "設計かぶりが不足しています"},
 };
 
 class SheetMark : public ::testing::TestWithParam<MarkCase> {};
