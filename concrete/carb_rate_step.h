@@ -20,20 +20,14 @@ class CarbRateForm : public StepFormOf<CarbRateForm, StepIndex::CarbRate, 137> {
     double coefACarb = 0.0;
     double coefBCarb = 0.0;
 
-    static constexpr std::span<const FormField<CarbRateForm>> fields();
+    static const FormField<CarbRateForm> kFields[]; // the exchange table, in exchange order
 };
 
-// The exchange table, in exchange order.
-inline constexpr FormField<CarbRateForm> kCarbRateFormFields[] = {
+inline constexpr FormField<CarbRateForm> CarbRateForm::kFields[] = {
     numberField(CarbRateForm::kGammaPEntry, &CarbRateForm::gammaPCarb, recordField("gammaPCarb")),
     numberField(CarbRateForm::kCoefAEntry, &CarbRateForm::coefACarb, recordField("coefACarb")),
     numberField(CarbRateForm::kCoefBEntry, &CarbRateForm::coefBCarb, recordField("coefBCarb")),
 };
-
-constexpr std::span<const FormField<CarbRateForm>> CarbRateForm::fields() {
-    return kCarbRateFormFields;
-}
-static_assert(wellFormed(CarbRateForm::fields()));
 
 std::unique_ptr<Step> makeStep(CarbRateForm& form);
 

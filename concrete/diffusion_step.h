@@ -24,11 +24,10 @@ class DiffusionForm : public StepFormOf<DiffusionForm, StepIndex::Diffusion, 138
 
     void onShow(FormControls& controls) override;
 
-    static constexpr std::span<const FormField<DiffusionForm>> fields();
+    static const FormField<DiffusionForm> kFields[]; // the exchange table, in exchange order
 };
 
-// The exchange table, in exchange order.
-inline constexpr FormField<DiffusionForm> kDiffusionFormFields[] = {
+inline constexpr FormField<DiffusionForm> DiffusionForm::kFields[] = {
     numberField(DiffusionForm::kGammaPEntry, &DiffusionForm::gammaPCl, recordField("gammaPCl")),
     // a, b and c are preset by the step's rule before every show and taken back after.
     numberField(DiffusionForm::kCoefAEntry, &DiffusionForm::coefACl, recordField("coefACl"),
@@ -38,11 +37,6 @@ inline constexpr FormField<DiffusionForm> kDiffusionFormFields[] = {
     numberField(DiffusionForm::kCoefCEntry, &DiffusionForm::coefCCl, recordField("coefCCl"),
                 Copy::ToRecord),
 };
-
-constexpr std::span<const FormField<DiffusionForm>> DiffusionForm::fields() {
-    return kDiffusionFormFields;
-}
-static_assert(wellFormed(DiffusionForm::fields()));
 
 std::unique_ptr<Step> makeStep(DiffusionForm& form);
 

@@ -23,11 +23,10 @@ class DynModulusForm : public StepFormOf<DynModulusForm, StepIndex::DynModulus, 
     double modP = 0.0;
     double gammaPFreeze = 0.0;
 
-    static constexpr std::span<const FormField<DynModulusForm>> fields();
+    static const FormField<DynModulusForm> kFields[]; // the exchange table, in exchange order
 };
 
-// The exchange table, in exchange order.
-inline constexpr FormField<DynModulusForm> kDynModulusFormFields[] = {
+inline constexpr FormField<DynModulusForm> DynModulusForm::kFields[] = {
     groupField(DynModulusForm::kCaseButtons, &DynModulusForm::modPredictionCase,
                recordField("modPredictionCase")),
     // Ep is taken back by the computation, in the first case only.
@@ -35,11 +34,6 @@ inline constexpr FormField<DynModulusForm> kDynModulusFormFields[] = {
     numberField(DynModulusForm::kGammaPEntry, &DynModulusForm::gammaPFreeze,
                 recordField("gammaPFreeze")),
 };
-
-constexpr std::span<const FormField<DynModulusForm>> DynModulusForm::fields() {
-    return kDynModulusFormFields;
-}
-static_assert(wellFormed(DynModulusForm::fields()));
 
 std::unique_ptr<Step> makeStep(DynModulusForm& form);
 

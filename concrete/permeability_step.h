@@ -18,20 +18,14 @@ class PermeabilityForm : public StepFormOf<PermeabilityForm, StepIndex::Permeabi
     double permP = 0.0;
     double gammaPPerm = 0.0;
 
-    static constexpr std::span<const FormField<PermeabilityForm>> fields();
+    static const FormField<PermeabilityForm> kFields[]; // the exchange table, in exchange order
 };
 
-// The exchange table, in exchange order.
-inline constexpr FormField<PermeabilityForm> kPermeabilityFormFields[] = {
+inline constexpr FormField<PermeabilityForm> PermeabilityForm::kFields[] = {
     numberField(PermeabilityForm::kKpEntry, &PermeabilityForm::permP, recordField("permP")),
     numberField(PermeabilityForm::kGammaPEntry, &PermeabilityForm::gammaPPerm,
                 recordField("gammaPPerm")),
 };
-
-constexpr std::span<const FormField<PermeabilityForm>> PermeabilityForm::fields() {
-    return kPermeabilityFormFields;
-}
-static_assert(wellFormed(PermeabilityForm::fields()));
 
 std::unique_ptr<Step> makeStep(PermeabilityForm& form);
 

@@ -36,11 +36,10 @@ class StrengthForm : public StepFormOf<StrengthForm, StepIndex::Strength, 136> {
 
     void onShow(FormControls& controls) override;
 
-    static constexpr std::span<const FormField<StrengthForm>> fields();
+    static const FormField<StrengthForm> kFields[]; // the exchange table, in exchange order
 };
 
-// The exchange table, in exchange order.
-inline constexpr FormField<StrengthForm> kStrengthFormFields[] = {
+inline constexpr FormField<StrengthForm> StrengthForm::kFields[] = {
     numberField(StrengthForm::kWaterEntry, &StrengthForm::massWater, recordField("massWater")),
     numberField(StrengthForm::kOpcEntry, &StrengthForm::massOpc, recordField("massOpc")),
     numberField(StrengthForm::kFlyAshEntry, &StrengthForm::massFlyAsh, recordField("massFlyAsh")),
@@ -53,11 +52,6 @@ inline constexpr FormField<StrengthForm> kStrengthFormFields[] = {
     numberField(StrengthForm::kVariationEntry, &StrengthForm::variationV,
                 recordField("variationV")),
 };
-
-constexpr std::span<const FormField<StrengthForm>> StrengthForm::fields() {
-    return kStrengthFormFields;
-}
-static_assert(wellFormed(StrengthForm::fields()));
 
 std::unique_ptr<Step> makeStep(StrengthForm& form);
 

@@ -36,11 +36,10 @@ class CommonItemsForm : public StepFormOf<CommonItemsForm, StepIndex::CommonItem
     void onShow(FormControls& controls) override;
     void onClicked(int controlId, FormControls& controls) override;
 
-    static constexpr std::span<const FormField<CommonItemsForm>> fields();
+    static const FormField<CommonItemsForm> kFields[]; // the exchange table, in exchange order
 };
 
-// The exchange table, in exchange order.
-inline constexpr FormField<CommonItemsForm> kCommonItemsFormFields[] = {
+inline constexpr FormField<CommonItemsForm> CommonItemsForm::kFields[] = {
     groupField(CommonItemsForm::kGammaCButtons, &CommonItemsForm::gammaCChoice,
                recordField("gammaCChoice")),
     // γc takes the manual value by the step's rule; the entry checks γc's range.
@@ -52,11 +51,6 @@ inline constexpr FormField<CommonItemsForm> kCommonItemsFormFields[] = {
     integerField(CommonItemsForm::kDesignLifeEntry, &CommonItemsForm::designLife,
                  recordField("designLife")),
 };
-
-constexpr std::span<const FormField<CommonItemsForm>> CommonItemsForm::fields() {
-    return kCommonItemsFormFields;
-}
-static_assert(wellFormed(CommonItemsForm::fields()));
 
 std::unique_ptr<Step> makeStep(CommonItemsForm& form);
 

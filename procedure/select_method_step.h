@@ -26,11 +26,10 @@ class SelectMethodForm : public StepFormOf<SelectMethodForm, StepIndex::SelectMe
     int selFreezeThaw = 0;
     int selWatertight = 0;
 
-    static constexpr std::span<const FormField<SelectMethodForm>> fields();
+    static const FormField<SelectMethodForm> kFields[]; // the exchange table, in exchange order
 };
 
-// The exchange table, in exchange order.
-inline constexpr FormField<SelectMethodForm> kSelectMethodFormFields[] = {
+inline constexpr FormField<SelectMethodForm> SelectMethodForm::kFields[] = {
     groupField<&SelectMethodForm::method>(SelectMethodForm::kMethodButtons, recordField("method")),
     checkBoxField(SelectMethodForm::kCarbonationBox, &SelectMethodForm::selCarbonation,
                   recordField("selCarbonation")),
@@ -41,11 +40,6 @@ inline constexpr FormField<SelectMethodForm> kSelectMethodFormFields[] = {
     checkBoxField(SelectMethodForm::kWatertightBox, &SelectMethodForm::selWatertight,
                   recordField("selWatertight")),
 };
-
-constexpr std::span<const FormField<SelectMethodForm>> SelectMethodForm::fields() {
-    return kSelectMethodFormFields;
-}
-static_assert(wellFormed(SelectMethodForm::fields()));
 
 std::unique_ptr<Step> makeStep(SelectMethodForm& form);
 

@@ -190,15 +190,22 @@ void copyToRecord(std::span<const FormField<Form>> fields, const Form& form,
 }
 
 // The base of every step's core form: its step, its template number, and its bindings from
-// its exchange table (Derived::fields()).
+// its exchange table. Each form declares the table as its member kFields and defines it after
+// the form, where the members it names are complete:
+//     static const FormField<XForm> kFields[];
+//     inline constexpr FormField<XForm> XForm::kFields[] = {...};
 template <class Derived, StepIndex Step, int Template> class StepFormOf : public StepForm {
   public:
     static constexpr StepIndex kStep = Step;
     static constexpr int kTemplate = Template;
     StepIndex step() const override { return Step; }
     int templateNumber() const override { return Template; }
+
+    static constexpr std::span<const FormField<Derived>> fields() { return Derived::kFields; }
     std::vector<FieldBinding> bindings() override {
-        return bindingsOf<Derived>(Derived::fields(), static_cast<Derived&>(*this));
+        // Every form is made and bound, so every table is checked here once.
+        static_assert(wellFormed(fields()));
+        return bindingsOf<Derived>(fields(), static_cast<Derived&>(*this));
     }
 };
 

@@ -27,22 +27,16 @@ class CarbonationForm : public StepFormOf<CarbonationForm, StepIndex::Carbonatio
 
     void setUpControls(FormControls& controls) override;
 
-    static constexpr std::span<const FormField<CarbonationForm>> fields();
+    static const FormField<CarbonationForm> kFields[]; // the exchange table, in exchange order
 };
 
-// The exchange table, in exchange order.
-inline constexpr FormField<CarbonationForm> kCarbonationFormFields[] = {
+inline constexpr FormField<CarbonationForm> CarbonationForm::kFields[] = {
     groupField(CarbonationForm::kBetaEButtons, &CarbonationForm::betaEChoice,
                recordField("betaEChoice")),
     numberField(CarbonationForm::kGammaCbEntry, &CarbonationForm::gammaCb, recordField("gammaCb")),
     // Filled by the step's rule, never taken back.
     integerField(CarbonationForm::kCkEntry, &CarbonationForm::carbRemain),
 };
-
-constexpr std::span<const FormField<CarbonationForm>> CarbonationForm::fields() {
-    return kCarbonationFormFields;
-}
-static_assert(wellFormed(CarbonationForm::fields()));
 
 std::unique_ptr<Step> makeStep(CarbonationForm& form);
 

@@ -39,11 +39,10 @@ class ChlorideForm : public StepFormOf<ChlorideForm, StepIndex::Chloride, 133> {
     void setUpControls(FormControls& controls) override;
     void onClicked(int controlId, FormControls& controls) override;
 
-    static constexpr std::span<const FormField<ChlorideForm>> fields();
+    static const FormField<ChlorideForm> kFields[]; // the exchange table, in exchange order
 };
 
-// The exchange table, in exchange order.
-inline constexpr FormField<ChlorideForm> kChlorideFormFields[] = {
+inline constexpr FormField<ChlorideForm> ChlorideForm::kFields[] = {
     // The check box first: it never fails to read, so Back after a failed entry keeps it too.
     checkBoxField(ChlorideForm::kCrackBox, &ChlorideForm::crackWithinLimit,
                   recordField("crackWithinLimit")),
@@ -55,11 +54,6 @@ inline constexpr FormField<ChlorideForm> kChlorideFormFields[] = {
                 recordField("coastDistance")),
     numberField(ChlorideForm::kGammaClEntry, &ChlorideForm::gammaCl, recordField("gammaCl")),
 };
-
-constexpr std::span<const FormField<ChlorideForm>> ChlorideForm::fields() {
-    return kChlorideFormFields;
-}
-static_assert(wellFormed(ChlorideForm::fields()));
 
 std::unique_ptr<Step> makeStep(ChlorideForm& form);
 

@@ -20,7 +20,7 @@ class FreezeThawForm : public StepFormOf<FreezeThawForm, StepIndex::FreezeThaw, 
 
     int eMinChoice = -1;
 
-    static constexpr std::span<const FormField<FreezeThawForm>> fields();
+    static const FormField<FreezeThawForm> kFields[]; // the exchange table, in exchange order
 };
 
 // The headings of the Emin table: two weather columns, each split into a thin and an
@@ -44,16 +44,10 @@ constexpr int eMinCellIndex(int column, int row) {
     return column * 2 + row;
 }
 
-// The exchange table, in exchange order.
-inline constexpr FormField<FreezeThawForm> kFreezeThawFormFields[] = {
+inline constexpr FormField<FreezeThawForm> FreezeThawForm::kFields[] = {
     groupField(FreezeThawForm::kCellButtons, &FreezeThawForm::eMinChoice,
                recordField("eMinChoice")),
 };
-
-constexpr std::span<const FormField<FreezeThawForm>> FreezeThawForm::fields() {
-    return kFreezeThawFormFields;
-}
-static_assert(wellFormed(FreezeThawForm::fields()));
 
 std::unique_ptr<Step> makeStep(FreezeThawForm& form);
 

@@ -26,11 +26,10 @@ class WatertightForm : public StepFormOf<WatertightForm, StepIndex::Watertight, 
     double gammaPn = 0.0;
     double gammaCPerm = 0.0;
 
-    static constexpr std::span<const FormField<WatertightForm>> fields();
+    static const FormField<WatertightForm> kFields[]; // the exchange table, in exchange order
 };
 
-// The exchange table, in exchange order.
-inline constexpr FormField<WatertightForm> kWatertightFormFields[] = {
+inline constexpr FormField<WatertightForm> WatertightForm::kFields[] = {
     numberField(WatertightForm::kQMaxEntry, &WatertightForm::qMax, recordField("qMax")),
     numberField(WatertightForm::kAreaEntry, &WatertightForm::areaA, recordField("areaA")),
     numberField(WatertightForm::kThicknessEntry, &WatertightForm::thicknessL,
@@ -40,11 +39,6 @@ inline constexpr FormField<WatertightForm> kWatertightFormFields[] = {
     numberField(WatertightForm::kGammaCEntry, &WatertightForm::gammaCPerm,
                 recordField("gammaCPerm")),
 };
-
-constexpr std::span<const FormField<WatertightForm>> WatertightForm::fields() {
-    return kWatertightFormFields;
-}
-static_assert(wellFormed(WatertightForm::fields()));
 
 std::unique_ptr<Step> makeStep(WatertightForm& form);
 
