@@ -124,20 +124,28 @@ void ChlorideForm::setUpControls(FormControls& controls) {
     controls.enable(kDistanceEntry, false);
 }
 
+namespace {
+
+// A zone button: the zones at the sea are located by the height, the other zone by the
+// distance; the entry not used is disabled and zeroed.
+void locateZone(FormControls& controls, bool byHeight, double& unusedValue) {
+    controls.enable(ChlorideForm::kHeightEntry, byHeight);
+    controls.enable(ChlorideForm::kDistanceEntry, !byHeight);
+    unusedValue = 0.0;
+    controls.setText(byHeight ? ChlorideForm::kDistanceEntry : ChlorideForm::kHeightEntry,
+                     formatGeneral(unusedValue));
+}
+
+} // namespace
+
 void ChlorideForm::onClicked(int controlId, FormControls& controls) {
     switch (controlId) {
     case kSplashZone:
     case kShoreline:
-        controls.enable(kHeightEntry, true);
-        controls.enable(kDistanceEntry, false);
-        coastDistance = 0.0;
-        controls.setText(kDistanceEntry, formatGeneral(coastDistance));
+        locateZone(controls, true, coastDistance);
         break;
     case kOtherZone:
-        controls.enable(kHeightEntry, false);
-        controls.enable(kDistanceEntry, true);
-        seaHeight = 0.0;
-        controls.setText(kHeightEntry, formatGeneral(seaHeight));
+        locateZone(controls, false, seaHeight);
         break;
     case kCrackBox: // the crack value follows every click, whichever button closes the form
         crackWithinLimit = controls.isChecked(kCrackBox) ? 1 : 0;

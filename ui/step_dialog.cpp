@@ -295,46 +295,44 @@ QLineEdit* StepDialog::addLabelledEntry(int id, int x, int y, const QString& lab
 
 QAbstractButton* StepDialog::addRadio(int id, const DlgRect& rect, const QString& text,
                                       unsigned flags) {
-    QAbstractButton* radio = nullptr;
     if (flags & kPushLike) {
         auto* push = new QPushButton(text, this);
         push->setCheckable(true);
         push->setAutoDefault(false);
-        radio = push;
-        registerControl(id, radio, rect, flags);
-    } else if (flags & kMultiLine) {
-        auto* wrapping = new WrappingButton<QRadioButton>(text, this);
-        radio = wrapping;
-        registerControl(id, radio, rect, flags);
-        wrapping->resize(wrapping->width(), wrapping->neededHeight());
-    } else {
-        radio = new QRadioButton(text, this);
-        registerControl(id, radio, rect, flags);
-        radio->setGeometry(widenedTo(radio->geometry(), radio->sizeHint().width(), 0));
+        registerControl(id, push, rect, flags);
+        return inputNamedByText(push, rect, text);
     }
-    radio->setAccessibleName(withoutMnemonic(text).trimmed());
-    lastInput_ = radio;
-    lastInputRect_ = rect;
-    return radio;
+    return addTextButton<QRadioButton>(id, rect, text, flags);
 }
 
 QAbstractButton* StepDialog::addCheckBox(int id, const DlgRect& rect, const QString& text,
                                          unsigned flags) {
-    QAbstractButton* box = nullptr;
+    return addTextButton<QCheckBox>(id, rect, text, flags);
+}
+
+template <class Button>
+QAbstractButton* StepDialog::addTextButton(int id, const DlgRect& rect, const QString& text,
+                                           unsigned flags) {
+    QAbstractButton* button = nullptr;
     if (flags & kMultiLine) {
-        auto* wrapping = new WrappingButton<QCheckBox>(text, this);
-        box = wrapping;
-        registerControl(id, box, rect, flags);
+        auto* wrapping = new WrappingButton<Button>(text, this);
+        button = wrapping;
+        registerControl(id, button, rect, flags);
         wrapping->resize(wrapping->width(), wrapping->neededHeight());
     } else {
-        box = new QCheckBox(text, this);
-        registerControl(id, box, rect, flags);
-        box->setGeometry(widenedTo(box->geometry(), box->sizeHint().width(), 0));
+        button = new Button(text, this);
+        registerControl(id, button, rect, flags);
+        button->setGeometry(widenedTo(button->geometry(), button->sizeHint().width(), 0));
     }
-    box->setAccessibleName(withoutMnemonic(text).trimmed());
-    lastInput_ = box;
+    return inputNamedByText(button, rect, text);
+}
+
+QAbstractButton* StepDialog::inputNamedByText(QAbstractButton* button, const DlgRect& rect,
+                                              const QString& text) {
+    button->setAccessibleName(withoutMnemonic(text).trimmed());
+    lastInput_ = button;
     lastInputRect_ = rect;
-    return box;
+    return button;
 }
 
 QPushButton* StepDialog::addPushButton(int id, const DlgRect& rect, const QString& text,

@@ -196,6 +196,14 @@ class StepDialog : public QDialog, public FieldSource, public FieldSink, public 
     };
 
     void registerControl(int id, QWidget* widget, const DlgRect& rect, unsigned flags);
+    // A radio button or check box with its text: wrapped over its rect's lines (kMultiLine)
+    // or on one line widened to its text.
+    template <class Button>
+    QAbstractButton* addTextButton(int id, const DlgRect& rect, const QString& text,
+                                   unsigned flags);
+    // Names an input by its text and makes it the last one laid out.
+    QAbstractButton* inputNamedByText(QAbstractButton* button, const DlgRect& rect,
+                                      const QString& text);
     QButtonGroup* makeGroup(const std::vector<int>& ids);
     void updateTabStops(QButtonGroup* group);
     void restoreTemplateState();
