@@ -65,19 +65,19 @@ const char* formName(int position) {
 // Entries that the form shows disabled until a button is pressed: the button a person presses
 // to type there. (The strength form's water entry is enabled by the verification method.)
 struct EnablingButton {
-    int form;
+    StepIndex step;
     int entry;
     int button;
 };
 const EnablingButton kEnablingButtons[] = {
-    {1, 1016, 1014}, // γc: "手動入力"
-    {3, 1001, 1013}, // height above the sea: splash zone
-    {3, 1002, 1017}, // distance from the coast: the other locations
+    {StepIndex::CommonItems, 1016, 1014}, // γc: "手動入力"
+    {StepIndex::Chloride, 1001, 1013},    // height above the sea: splash zone
+    {StepIndex::Chloride, 1002, 1017},    // distance from the coast: the other locations
 };
 
 int enablingButton(int form, int entry) {
     for (const EnablingButton& e : kEnablingButtons) {
-        if (e.form == form && e.entry == entry) {
+        if (stepPosition(e.step) == form && e.entry == entry) {
             return e.button;
         }
     }
@@ -540,21 +540,21 @@ class BadEntryTest : public QObject {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("method");
         for (int method = 0; method < 2; ++method) {
-            addEntryRows(
-                [method](int f, const FieldBinding& b, const QString& name, const Case& c) {
-                    if (f == 6 && b.controlId == 1001 && method == 1) {
-                        return; // the water takes no part in the optimal W/C: disabled
-                    }
-                    // A text the entry cannot read puts nothing into the record, whatever it
-                    // is: the letters stand for all of them here (their messages are checked
-                    // above).
-                    if (c.reading == Unreadable && name != QLatin1String("letters")) {
-                        return;
-                    }
-                    QTest::addRow("%s %d %s method %d", formName(f), b.controlId, qPrintable(name),
-                                  method)
-                        << f << b.controlId << c.typed << method;
-                });
+            addEntryRows([method](int f, const FieldBinding& b, const QString& name,
+                                  const Case& c) {
+                if (f == stepPosition(StepIndex::Strength) && b.controlId == 1001 && method == 1) {
+                    return; // the water takes no part in the optimal W/C: disabled
+                }
+                // A text the entry cannot read puts nothing into the record, whatever it
+                // is: the letters stand for all of them here (their messages are checked
+                // above).
+                if (c.reading == Unreadable && name != QLatin1String("letters")) {
+                    return;
+                }
+                QTest::addRow("%s %d %s method %d", formName(f), b.controlId, qPrintable(name),
+                              method)
+                    << f << b.controlId << c.typed << method;
+            });
         }
     }
 
