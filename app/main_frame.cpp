@@ -134,7 +134,6 @@ CMainFrame::CMainFrame(QWidget* parent)
     createToolBar();
     createMenus();
     createStatusBar();
-    installContextHelp();
     updateRecentFileActions();
 
     setAcceptDrops(true);
@@ -313,6 +312,10 @@ void CMainFrame::createStatusBar() {
 }
 
 void CMainFrame::installContextHelp() {
+    if (contextHelpInstalled_) {
+        return;
+    }
+    contextHelpInstalled_ = true;
     for (const CommandRow& spec : kCommands) {
         if (QAction* a = action(spec.id)) {
             const QString title = spec.item.empty() ? qs(spec.tip) : plainText(qs(spec.item));
@@ -691,6 +694,7 @@ void CMainFrame::contextHelp() {
 bool CMainFrame::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::EnterWhatsThisMode:
+        installContextHelp();
         statusBar()->showMessage(qs(kContextHelpPrompt));
         break;
     case QEvent::LeaveWhatsThisMode:
@@ -779,6 +783,13 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
                 openDroppedFiles(files);
                 return true;
             }
+        }
+        break;
+    case QEvent::WhatsThis:
+    case QEvent::QueryWhatsThis:
+        // Shift+F1 on a control asks it for its text without the mode.
+        if (isOwnWidget(watched)) {
+            installContextHelp();
         }
         break;
     case QEvent::WhatsThisClicked:

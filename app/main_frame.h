@@ -93,6 +93,10 @@ class CMainFrame : public QMainWindow {
     // A file handed over by a second start: opened now, or after the run of the step forms.
     void openHandedOver(const QString& path);
 
+    // The What's This texts of the commands, the form and the bars. Start-up leaves them until
+    // the window has been painted; context help, asked for before that, installs them at once.
+    void installContextHelp();
+
   protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -106,7 +110,6 @@ class CMainFrame : public QMainWindow {
     void createMenus();
     void createToolBar();
     void createStatusBar();
-    void installContextHelp();
     void updateRecentFileActions();
     void addRecentFile(const QString& path);
     void documentChanged();
@@ -128,6 +131,7 @@ class CMainFrame : public QMainWindow {
     QStackedWidget* central_ = nullptr;
     CPreviewPane* preview_ = nullptr;
     QPointer<CHelpWindow> help_;
+    bool contextHelpInstalled_ = false;
     CCalcSheetWindow* sheet_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QDockWidget* chartDock_ = nullptr;

@@ -1,7 +1,7 @@
 // Start-up of the program, in the order: settings names, the recent-file list and print
 // preview setting, the document with its main window and view, the command line, the main
-// window maximized and accepting dropped files. What can wait (the hand-over socket) is done
-// once the window is up.
+// window maximized and accepting dropped files. What can wait (the context help texts, the
+// hand-over socket) is done once the window is up.
 #include "app/vorla_app.h"
 
 #include "app/app_icons.h"
@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 
@@ -166,6 +167,7 @@ bool CVorlaApp::initInstance() {
     // the main window has been painted.
     const bool quitAfterPaint = qEnvironmentVariableIntValue("VORLA_QUIT_AFTER_FIRST_PAINT") == 1;
     new AfterFirstPaint(frame_.get(), [this, quitAfterPaint] {
+        frame_->installContextHelp();
         if (quitAfterPaint) {
             quit();
             return;
@@ -175,6 +177,10 @@ bool CVorlaApp::initInstance() {
                 &CMainFrame::openHandedOver);
         instance_->listen();
     });
+    // Laid out once, at the size it is shown with: else the window would be laid out at its
+    // default size first, the form scaled down to that and back up when the maximised size
+    // arrives from the window system.
+    frame_->resize(frame_->screen()->availableGeometry().size());
     frame_->showMaximized();
     return true;
 }
