@@ -370,6 +370,31 @@ class HelpTest : public QObject {
         QCOMPARE(shownPage(shell.frame), QStringLiteral("result_form.html#panel1"));
         shell.frame.close();
     }
+
+    // Start-up installs the texts only once the window has been painted; context help asked
+    // for before that (the mode, or Shift+F1 on a control) has them at once.
+    void contextHelpBeforeTheFirstPaint_data() {
+        QTest::addColumn<bool>("mode");
+        QTest::newRow("What's This mode") << true;
+        QTest::newRow("Shift+F1 on a box") << false;
+    }
+
+    void contextHelpBeforeTheFirstPaint() {
+        QFETCH(bool, mode);
+        app::CMainFrame frame;
+        QLineEdit* box = frame.view()->box(1001);
+        QVERIFY(box->whatsThis().isEmpty());
+        if (mode) {
+            QWhatsThis::enterWhatsThisMode();
+            QWhatsThis::leaveWhatsThisMode();
+        } else {
+            QHelpEvent ask(QEvent::WhatsThis, QPoint(1, 1), box->mapToGlobal(QPoint(1, 1)));
+            QApplication::sendEvent(box, &ask);
+            QWhatsThis::hideText();
+        }
+        QVERIFY(box->whatsThis().contains(qs(kResultBoxes[0].label).toHtmlEscaped()));
+        QVERIFY(!frame.action(57600)->whatsThis().isEmpty());
+    }
 };
 
 QTEST_MAIN(HelpTest)
