@@ -1,11 +1,13 @@
 // Phrase boundaries from the character classes of Japanese text, then a greedy fill of lines.
 #include "ui/phrase_wrap.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 
 #include <array>
+#include <deque>
 #include <vector>
 
 namespace vorla::ui {
@@ -211,8 +213,50 @@ QStringList wrapPhrases(const QString& text, const QFontMetrics& metrics, int wi
     return wrapAt(text, phraseBreaks(text), metrics, width, mnemonic);
 }
 
+namespace {
+
+// The lines of the texts wrapped last: a form's labels and buttons are wrapped again for every
+// size hint, height and paint with the same text, font and room, and each wrapping measures
+// its lines phrase by phrase.
+struct Wrapped {
+    QString text;
+    QFontMetrics metrics;
+    int width;
+    int room;
+    bool mnemonic;
+    QStringList lines;
+};
+
+// Emptied when the application object goes, while fonts can still be released.
+std::deque<Wrapped>& recentlyWrappedTexts() {
+    static std::deque<Wrapped> recent;
+    static const bool emptiedAtExit =
+        (qAddPostRoutine([] { recentlyWrappedTexts().clear(); }), true);
+    (void)emptiedAtExit;
+    return recent;
+}
+
+const QStringList* recentlyWrapped(const std::deque<Wrapped>& recent, const QString& text,
+                                   const QFontMetrics& metrics, int width, int room,
+                                   bool mnemonic) {
+    for (const Wrapped& w : recent) {
+        if (w.width == width && w.room == room && w.mnemonic == mnemonic && w.text == text &&
+            w.metrics == metrics) {
+            return &w.lines;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QStringList wrapLines(const QString& text, const QFontMetrics& metrics, int width, int room,
                       bool mnemonic) {
+    std::deque<Wrapped>& recent = recentlyWrappedTexts();
+    constexpr std::size_t kRecent = 128; // more than the texts of the largest form
+    if (const QStringList* lines = recentlyWrapped(recent, text, metrics, width, room, mnemonic)) {
+        return *lines;
+    }
     QStringList lines = wrapPhrases(text, metrics, width, mnemonic);
     if (room > 0 && heightOf(lines.size(), metrics) > room) {
         const QStringList tight = wrapAt(text, tightBreaks(text), metrics, width, mnemonic);
@@ -220,6 +264,10 @@ QStringList wrapLines(const QString& text, const QFontMetrics& metrics, int widt
             lines = tight;
         }
     }
+    if (recent.size() == kRecent) {
+        recent.pop_back();
+    }
+    recent.push_front({text, metrics, width, room, mnemonic, lines});
     return lines;
 }
 

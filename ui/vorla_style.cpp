@@ -239,22 +239,16 @@ QRect VorlaStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
     if (control != CC_GroupBox || !box) {
         return QProxyStyle::subControlRect(control, option, part, widget);
     }
-    // Everything the rects depend on: the part, the box's size and options, title and font.
-    const QFontMetrics& metrics = box->fontMetrics;
-    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12")
-                            .arg(part)
-                            .arg(box->rect.x())
-                            .arg(box->rect.y())
-                            .arg(box->rect.width())
-                            .arg(box->rect.height())
-                            .arg(int(box->textAlignment))
-                            .arg(int(box->features))
-                            .arg(int(box->subControls))
-                            .arg(box->lineWidth)
-                            .arg(int(box->direction))
-                            .arg(metrics.height())
-                            .arg(widget ? widget->font().key() : QString()) +
-                        QLatin1Char('|') + box->text;
+    const GroupBoxKey key{int(part),
+                          box->rect,
+                          int(box->textAlignment),
+                          int(box->features),
+                          int(box->subControls),
+                          box->lineWidth,
+                          int(box->direction),
+                          box->fontMetrics.height(),
+                          widget ? widget->font() : QFont(),
+                          box->text};
     auto it = groupBoxRects_.constFind(key);
     if (it != groupBoxRects_.constEnd()) {
         return *it;

@@ -11,6 +11,7 @@
 //   for its background, its text still in the full text colour.
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QProxyStyle>
 #include <QRect>
@@ -49,8 +50,26 @@ class VorlaStyle : public QProxyStyle {
     // Whether the entry takes the read-only look: read-only and in a step form.
     static bool hasReadOnlyLook(const QWidget* widget);
 
+    // Everything a group box's rects depend on: the part, the box's rect and options, its
+    // title and font. Compared field by field: building a text key cost more than Fusion's
+    // own measuring saved.
+    struct GroupBoxKey {
+        int part = 0;
+        QRect rect;
+        int alignment = 0, features = 0, subControls = 0, lineWidth = 0, direction = 0;
+        int fontHeight = 0;
+        QFont font;
+        QString title;
+        bool operator==(const GroupBoxKey&) const = default;
+    };
+    friend size_t qHash(const GroupBoxKey& key, size_t seed) noexcept {
+        return qHashMulti(seed, key.part, key.rect.x(), key.rect.y(), key.rect.width(),
+                          key.rect.height(), key.alignment, key.features, key.subControls,
+                          key.lineWidth, key.direction, key.fontHeight, key.font, key.title);
+    }
+
   private:
-    mutable QHash<QString, QRect> groupBoxRects_;
+    mutable QHash<GroupBoxKey, QRect> groupBoxRects_;
 
     void drawBranchLines(const QStyleOption* option, QPainter* painter) const;
     void drawFlatToolBar(const QStyleOptionToolBar* option, QPainter* painter) const;
