@@ -88,7 +88,8 @@ std::pair<DialogUnits, QFont> CVorlaView::unitsForHeight(int available) {
     return {DialogUnits(baseX, baseY), font};
 }
 
-CVorlaView::CVorlaView(QWidget* parent) : QScrollArea(parent), units_(fittedUnits(formFont())) {
+CVorlaView::CVorlaView(QWidget* parent)
+    : QScrollArea(parent), units_(fittedUnits(formFont())), naturalUnits_(units_) {
     installAccessibility();
     setWidgetResizable(false);
     setFrameShape(QFrame::NoFrame);
@@ -175,6 +176,14 @@ void CVorlaView::fitToHeight() {
         return;
     }
     fittedHeight_ = available;
+    // Where the form fits at its own size and already has it, nothing needs measuring again
+    // (the window manager's maximised size comes after the first layout).
+    const bool natural = units_.exactBaseX() == naturalUnits_.exactBaseX() &&
+                         units_.exactBaseY() == naturalUnits_.exactBaseY() &&
+                         form_->font() == formFont();
+    if (natural && available > 0 && naturalUnits_.y(contentHeightUnits()) <= available) {
+        return;
+    }
 
     auto [units, font] = unitsForHeight(available);
     if (units.exactBaseX() == units_.exactBaseX() && units.exactBaseY() == units_.exactBaseY() &&

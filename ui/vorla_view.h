@@ -92,7 +92,8 @@ class CVorlaView : public QScrollArea, public ResultBoxes {
     VerificationRecord record_;
     SheetRecorder sheet_;
     DialogUnits units_;
-    int fittedHeight_ = -1; // the view height the layout was made for
+    const DialogUnits naturalUnits_; // at the form font's own size
+    int fittedHeight_ = -1;          // the view height the layout was made for
     ResultFormWidget* form_ = nullptr;
     StepTreeWidget* tree_ = nullptr;
     QPushButton* start_ = nullptr;
