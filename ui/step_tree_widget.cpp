@@ -2,11 +2,68 @@
 #include "ui/step_tree_widget.h"
 #include "ui/qt_text.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 namespace vorla::ui {
+
+namespace {
+
+// An item as the style draws it (its panel, its focus frame), its one line of text drawn at
+// once: the style lays every item's text out twice, with elision, on each paint, and the tree
+// is painted again at every step of a run.
+class StepItemDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget* widget = opt.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect lineRect = textRect.adjusted(margin, 0, -margin, 0);
+        if (!opt.icon.isNull() ||
+            opt.features.testAnyFlags(QStyleOptionViewItem::HasCheckIndicator |
+                                      QStyleOptionViewItem::WrapText) ||
+            opt.fontMetrics.horizontalAdvance(opt.text) > lineRect.width()) {
+            QStyledItemDelegate::paint(painter, option, index); // the style's own way
+            return;
+        }
+        painter->save();
+        painter->setClipRect(opt.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+        QPalette::ColorGroup group =
+            opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active)) {
+            group = QPalette::Inactive;
+        }
+        painter->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected
+                                                     ? QPalette::HighlightedText
+                                                     : QPalette::Text));
+        painter->setFont(opt.font);
+        painter->drawText(lineRect, int(opt.displayAlignment) | Qt::TextSingleLine, opt.text);
+        if (opt.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(opt);
+            focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &opt, widget);
+            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            focus.backgroundColor = opt.palette.color(
+                group == QPalette::Disabled ? QPalette::Disabled : QPalette::Normal,
+                opt.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        }
+        painter->restore();
+    }
+};
+
+} // namespace
 
 StepTreeWidget::StepTreeWidget(QWidget* parent) : QTreeWidget(parent) {
     setHeaderHidden(true);
@@ -27,6 +84,7 @@ StepTreeWidget::StepTreeWidget(QWidget* parent) : QTreeWidget(parent) {
     // One line of the form font per item: the view measures one row, not every item on each
     // layout (the run moves the selection at every step).
     setUniformRowHeights(true);
+    setItemDelegate(new StepItemDelegate(this));
     setAccessibleName(QStringLiteral("照査の手順"));
     // The hidden header's one section is still a child for assistive technology: named after
     // the tree, not "1".
