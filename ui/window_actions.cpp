@@ -130,7 +130,13 @@ void restrictWindowActions(QWidget* window) {
     if (!c) {
         return;
     }
-    const std::uint32_t hintsAtom = atom(c, "_MOTIF_WM_HINTS");
+    // Interned once per connection: asking the X server waits for its answer at every form.
+    static XcbConnection* internedOn = nullptr;
+    static std::uint32_t hintsAtom = 0;
+    if (internedOn != c) {
+        hintsAtom = atom(c, "_MOTIF_WM_HINTS");
+        internedOn = hintsAtom != 0 ? c : nullptr;
+    }
     if (hintsAtom == 0) {
         return;
     }
