@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLA_TESTS=OFF
+cmake -S . -B build/run -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORLA_TESTS=OFF
 cmake --build build/run --target vorla
 
 # The program is a desktop application: without a display Qt would abort. Say so in one line,
