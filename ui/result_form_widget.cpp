@@ -314,8 +314,35 @@ void ResultFormWidget::paintLabel(QPainter& painter, const PaintedItem& label) c
     painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), frame);
     painter.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), frame);
     painter.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), frame);
-    style()->drawItemText(&painter, label.contentsRect(), static_cast<int>(label.alignment()),
-                          palette(), isEnabled(), label.text(), QPalette::WindowText);
+    if (labelFont_ != font()) {
+        labelTexts_.clear();
+        labelFont_ = font();
+    }
+    auto text = labelTexts_.find(&label);
+    if (text == labelTexts_.end()) {
+        QStaticText laidOut(label.text());
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), font());
+        text = labelTexts_.insert(&label, laidOut);
+    }
+    // Centred in the label as the style centres an item's text; one line, never wrapped.
+    const QRect inner = label.contentsRect();
+    const QSizeF size = text->size();
+    const Qt::Alignment align = label.alignment();
+    qreal x = inner.x();
+    if (align & Qt::AlignHCenter) {
+        x += (inner.width() - size.width()) / 2;
+    } else if (align & Qt::AlignRight) {
+        x += inner.width() - size.width();
+    }
+    qreal y = inner.y();
+    if (align & Qt::AlignVCenter) {
+        y += (inner.height() - size.height()) / 2;
+    } else if (align & Qt::AlignBottom) {
+        y += inner.height() - size.height();
+    }
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawStaticText(QPointF(x, y), *text);
 }
 
 } // namespace vorla::ui

@@ -6,8 +6,11 @@
 // panel.
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QObject>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -77,6 +80,10 @@ class ResultFormWidget : public QWidget {
     void paintLabel(QPainter& painter, const PaintedItem& label) const;
 
     std::vector<PaintedItem*> items_;
+    // Each label's text laid out once for the form's font: the form is painted again whenever
+    // a box changes, and the labels never do.
+    mutable QHash<const PaintedItem*, QStaticText> labelTexts_;
+    mutable QFont labelFont_;
 };
 
 } // namespace vorla::ui
