@@ -3,9 +3,11 @@
 #include "ui/qt_text.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -13,12 +15,27 @@ namespace vorla::ui {
 
 namespace {
 
-// An item as the style draws it (its panel, its focus frame), its one line of text drawn at
+// An item as the style draws it (its panel, its focus frame), its one line of text laid out
 // once: the style lays every item's text out twice, with elision, on each paint, and the tree
 // is painted again at every step of a run.
 class StepItemDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    const QStaticText& laidOut(const QString& text, const QFont& font) const {
+        if (font != font_) {
+            texts_.clear();
+            font_ = font;
+        }
+        auto it = texts_.find(text);
+        if (it == texts_.end()) {
+            QStaticText laid(text);
+            laid.setTextFormat(Qt::PlainText);
+            laid.prepare(QTransform(), font);
+            it = texts_.insert(text, laid);
+        }
+        return *it;
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -32,7 +49,7 @@ class StepItemDelegate : public QStyledItemDelegate {
         if (!opt.icon.isNull() ||
             opt.features.testAnyFlags(QStyleOptionViewItem::HasCheckIndicator |
                                       QStyleOptionViewItem::WrapText) ||
-            opt.fontMetrics.horizontalAdvance(opt.text) > lineRect.width()) {
+            laidOut(opt.text, opt.font).size().width() > lineRect.width()) {
             QStyledItemDelegate::paint(painter, option, index); // the style's own way
             return;
         }
@@ -47,8 +64,12 @@ class StepItemDelegate : public QStyledItemDelegate {
         painter->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected
                                                      ? QPalette::HighlightedText
                                                      : QPalette::Text));
+        const QStaticText& text = laidOut(opt.text, opt.font);
+        const QRect at = QStyle::alignedRect(opt.direction, opt.displayAlignment,
+                                             text.size().toSize(), lineRect);
         painter->setFont(opt.font);
-        painter->drawText(lineRect, int(opt.displayAlignment) | Qt::TextSingleLine, opt.text);
+        painter->drawStaticText(
+            QPointF(at.x(), lineRect.y() + (lineRect.height() - text.size().height()) / 2), text);
         if (opt.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
             focus.QStyleOption::operator=(opt);
@@ -61,6 +82,10 @@ class StepItemDelegate : public QStyledItemDelegate {
         }
         painter->restore();
     }
+
+  private:
+    mutable QHash<QString, QStaticText> texts_;
+    mutable QFont font_;
 };
 
 } // namespace
