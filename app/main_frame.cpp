@@ -282,8 +282,21 @@ void CMainFrame::createToolBar() {
 }
 
 void CMainFrame::createMenus() {
-    for (const MenuRow& spec : kMenus) {
-        QMenu* menu = menuBar()->addMenu(qs(spec.title));
+    // The bar's titles now; the menus under them once the window is up (fillMenus).
+    for (std::size_t i = 0; i < kMenus.size(); ++i) {
+        menuTitles_[i] = menuBar()->addAction(qs(kMenus[i].title));
+    }
+}
+
+void CMainFrame::fillMenus() {
+    if (menusFilled_) {
+        return;
+    }
+    menusFilled_ = true;
+    for (std::size_t i = 0; i < kMenus.size(); ++i) {
+        const MenuRow& spec = kMenus[i];
+        auto* menu = new QMenu(qs(spec.title), menuBar());
+        menuTitles_[i]->setMenu(menu);
         for (int id : spec.items) {
             if (id == kSeparator) {
                 menu->addSeparator();

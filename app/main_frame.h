@@ -3,6 +3,7 @@
 // the help. Titled with the program title, " - " and the document title.
 #pragma once
 
+#include "app/commands.h"
 #include "app/profile_settings.h"
 #include "app/result_printer.h"
 
@@ -96,6 +97,9 @@ class CMainFrame : public QMainWindow {
     // The What's This texts of the commands, the form and the bars. Start-up leaves them until
     // the window has been painted; context help, asked for before that, installs them at once.
     void installContextHelp();
+    // The menus under the menu bar's titles, also left until the window has been painted (the
+    // commands' keys work before: the actions belong to the window).
+    void fillMenus();
 
   protected:
     bool event(QEvent* event) override;
@@ -132,6 +136,8 @@ class CMainFrame : public QMainWindow {
     CPreviewPane* preview_ = nullptr;
     QPointer<CHelpWindow> help_;
     bool contextHelpInstalled_ = false;
+    std::array<QAction*, kMenus.size()> menuTitles_{};
+    bool menusFilled_ = false;
     CCalcSheetWindow* sheet_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QDockWidget* chartDock_ = nullptr;

@@ -74,6 +74,7 @@ struct Shell {
     Shell() {
         frame.view()->setMessageService(&messages);
         frame.view()->onInitialUpdate();
+        frame.fillMenus();
         frame.installContextHelp();
     }
 };
