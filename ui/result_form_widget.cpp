@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QHash>
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -314,20 +316,10 @@ void ResultFormWidget::paintLabel(QPainter& painter, const PaintedItem& label) c
     painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), frame);
     painter.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), frame);
     painter.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), frame);
-    if (labelFont_ != font()) {
-        labelTexts_.clear();
-        labelFont_ = font();
-    }
-    auto text = labelTexts_.find(&label);
-    if (text == labelTexts_.end()) {
-        QStaticText laidOut(label.text());
-        laidOut.setTextFormat(Qt::PlainText);
-        laidOut.prepare(QTransform(), font());
-        text = labelTexts_.insert(&label, laidOut);
-    }
+    const QStaticText& text = labelText(label.text(), font());
     // Centred in the label as the style centres an item's text; one line, never wrapped.
     const QRect inner = label.contentsRect();
-    const QSizeF size = text->size();
+    const QSizeF size = text.size();
     const Qt::Alignment align = label.alignment();
     qreal x = inner.x();
     if (align & Qt::AlignHCenter) {
@@ -342,7 +334,29 @@ void ResultFormWidget::paintLabel(QPainter& painter, const PaintedItem& label) c
         y += inner.height() - size.height();
     }
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawStaticText(QPointF(x, y), *text);
+    painter.drawStaticText(QPointF(x, y), text);
+}
+
+const QStaticText& ResultFormWidget::labelText(const QString& text, const QFont& font) {
+    // The texts of the font last asked for: the form has one font at a time.
+    struct Laid {
+        QFont font;
+        QHash<QString, QStaticText> texts;
+    };
+    static Laid laid;
+    static const bool emptiedAtExit = (qAddPostRoutine([] { laid = Laid{}; }), true);
+    (void)emptiedAtExit;
+    if (laid.font != font) {
+        laid = Laid{font, {}};
+    }
+    auto it = laid.texts.find(text);
+    if (it == laid.texts.end()) {
+        QStaticText layout(text);
+        layout.setTextFormat(Qt::PlainText);
+        layout.prepare(QTransform(), font);
+        it = laid.texts.insert(text, layout);
+    }
+    return *it;
 }
 
 } // namespace vorla::ui

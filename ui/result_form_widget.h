@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QFont>
-#include <QHash>
 #include <QObject>
 #include <QRect>
 #include <QStaticText>
@@ -71,6 +70,11 @@ class ResultFormWidget : public QWidget {
     // The panel that holds a label or a box as a member; nullptr for none.
     PaintedItem* panelOf(const QObject* member) const;
 
+    // A label's text laid out for a font, once: the form's units are measured from the same
+    // layout that its paints draw (the form is painted again whenever a box changes, and the
+    // labels never do).
+    static const QStaticText& labelText(const QString& text, const QFont& font);
+
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -80,10 +84,6 @@ class ResultFormWidget : public QWidget {
     void paintLabel(QPainter& painter, const PaintedItem& label) const;
 
     std::vector<PaintedItem*> items_;
-    // Each label's text laid out once for the form's font: the form is painted again whenever
-    // a box changes, and the labels never do.
-    mutable QHash<const PaintedItem*, QStaticText> labelTexts_;
-    mutable QFont labelFont_;
 };
 
 } // namespace vorla::ui

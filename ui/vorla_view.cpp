@@ -31,9 +31,10 @@ DialogUnits fittedUnits(const QFont& font) {
     const int padding = 6; // label border and a little air on each side
     int baseX = 0;
     for (const BoxRow& box : kResultBoxes) {
-        baseX = std::max(baseX,
-                         DialogUnits::baseXToFit(metrics.horizontalAdvance(qs(box.label)) + padding,
-                                                 box.labelRect.width));
+        // The label's layout is the one its paint draws.
+        const qreal text = ResultFormWidget::labelText(qs(box.label), font).size().width();
+        baseX =
+            std::max(baseX, DialogUnits::baseXToFit(qRound(text) + padding, box.labelRect.width));
     }
     for (const PanelRow& panel : kResultPanels) {
         baseX = std::max(
