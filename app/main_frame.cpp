@@ -288,6 +288,11 @@ void CMainFrame::createMenus() {
     }
 }
 
+void CMainFrame::finishStartUp() {
+    fillMenus();
+    installContextHelp();
+}
+
 void CMainFrame::fillMenus() {
     if (menusFilled_) {
         return;

@@ -94,12 +94,13 @@ class CMainFrame : public QMainWindow {
     // A file handed over by a second start: opened now, or after the run of the step forms.
     void openHandedOver(const QString& path);
 
-    // The What's This texts of the commands, the form and the bars. Start-up leaves them until
-    // the window has been painted; context help, asked for before that, installs them at once.
+    // What start-up leaves until the window has been painted: the menus under the menu bar's
+    // titles (the commands' keys work before: the actions belong to the window) and the What's
+    // This texts.
+    void finishStartUp();
+    // The What's This texts of the commands, the form and the bars; context help asked for
+    // before the first paint installs them at once.
     void installContextHelp();
-    // The menus under the menu bar's titles, also left until the window has been painted (the
-    // commands' keys work before: the actions belong to the window).
-    void fillMenus();
 
   protected:
     bool event(QEvent* event) override;
@@ -112,6 +113,7 @@ class CMainFrame : public QMainWindow {
     void createActions();
     void createChartDock();
     void createMenus();
+    void fillMenus();
     void createToolBar();
     void createStatusBar();
     void updateRecentFileActions();

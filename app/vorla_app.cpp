@@ -167,8 +167,7 @@ bool CVorlaApp::initInstance() {
     // the main window has been painted.
     const bool quitAfterPaint = qEnvironmentVariableIntValue("VORLA_QUIT_AFTER_FIRST_PAINT") == 1;
     new AfterFirstPaint(frame_.get(), [this, quitAfterPaint] {
-        frame_->fillMenus();
-        frame_->installContextHelp();
+        frame_->finishStartUp();
         if (quitAfterPaint) {
             quit();
             return;

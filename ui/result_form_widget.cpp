@@ -1,11 +1,10 @@
 // Painting, context help and accessibility of the result form's panels and labels.
 #include "ui/result_form_widget.h"
+#include "ui/laid_out_text.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
-#include <QHash>
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -316,7 +315,7 @@ void ResultFormWidget::paintLabel(QPainter& painter, const PaintedItem& label) c
     painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), frame);
     painter.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), frame);
     painter.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), frame);
-    const QStaticText& text = labelText(label.text(), font());
+    const QStaticText& text = laidOutText(label.text(), font());
     // Centred in the label as the style centres an item's text; one line, never wrapped.
     const QRect inner = label.contentsRect();
     const QSizeF size = text.size();
@@ -335,28 +334,6 @@ void ResultFormWidget::paintLabel(QPainter& painter, const PaintedItem& label) c
     }
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawStaticText(QPointF(x, y), text);
-}
-
-const QStaticText& ResultFormWidget::labelText(const QString& text, const QFont& font) {
-    // The texts of the font last asked for: the form has one font at a time.
-    struct Laid {
-        QFont font;
-        QHash<QString, QStaticText> texts;
-    };
-    static Laid laid;
-    static const bool emptiedAtExit = (qAddPostRoutine([] { laid = Laid{}; }), true);
-    (void)emptiedAtExit;
-    if (laid.font != font) {
-        laid = Laid{font, {}};
-    }
-    auto it = laid.texts.find(text);
-    if (it == laid.texts.end()) {
-        QStaticText layout(text);
-        layout.setTextFormat(Qt::PlainText);
-        layout.prepare(QTransform(), font);
-        it = laid.texts.insert(text, layout);
-    }
-    return *it;
 }
 
 } // namespace vorla::ui

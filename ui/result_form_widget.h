@@ -6,10 +6,8 @@
 // panel.
 #pragma once
 
-#include <QFont>
 #include <QObject>
 #include <QRect>
-#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -69,11 +67,6 @@ class ResultFormWidget : public QWidget {
     PaintedItem* itemAt(const QPoint& pos) const;
     // The panel that holds a label or a box as a member; nullptr for none.
     PaintedItem* panelOf(const QObject* member) const;
-
-    // A label's text laid out for a font, once: the form's units are measured from the same
-    // layout that its paints draw (the form is painted again whenever a box changes, and the
-    // labels never do).
-    static const QStaticText& labelText(const QString& text, const QFont& font);
 
   protected:
     bool event(QEvent* event) override;

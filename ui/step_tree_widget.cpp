@@ -1,13 +1,12 @@
 // Step tree: items carry text only; selecting an item expands its collapsed ancestors.
 #include "ui/step_tree_widget.h"
+#include "ui/laid_out_text.h"
 #include "ui/qt_text.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
-#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -16,26 +15,11 @@ namespace vorla::ui {
 namespace {
 
 // An item as the style draws it (its panel, its focus frame), its one line of text laid out
-// once: the style lays every item's text out twice, with elision, on each paint, and the tree
-// is painted again at every step of a run.
+// once (laidOutText): the style lays every item's text out twice, with elision, on each paint,
+// and the tree is painted again at every step of a run.
 class StepItemDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
-
-    const QStaticText& laidOut(const QString& text, const QFont& font) const {
-        if (font != font_) {
-            texts_.clear();
-            font_ = font;
-        }
-        auto it = texts_.find(text);
-        if (it == texts_.end()) {
-            QStaticText laid(text);
-            laid.setTextFormat(Qt::PlainText);
-            laid.prepare(QTransform(), font);
-            it = texts_.insert(text, laid);
-        }
-        return *it;
-    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -49,7 +33,7 @@ class StepItemDelegate : public QStyledItemDelegate {
         if (!opt.icon.isNull() ||
             opt.features.testAnyFlags(QStyleOptionViewItem::HasCheckIndicator |
                                       QStyleOptionViewItem::WrapText) ||
-            laidOut(opt.text, opt.font).size().width() > lineRect.width()) {
+            laidOutText(opt.text, opt.font).size().width() > lineRect.width()) {
             QStyledItemDelegate::paint(painter, option, index); // the style's own way
             return;
         }
@@ -64,7 +48,7 @@ class StepItemDelegate : public QStyledItemDelegate {
         painter->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected
                                                      ? QPalette::HighlightedText
                                                      : QPalette::Text));
-        const QStaticText& text = laidOut(opt.text, opt.font);
+        const QStaticText& text = laidOutText(opt.text, opt.font);
         const QRect at = QStyle::alignedRect(opt.direction, opt.displayAlignment,
                                              text.size().toSize(), lineRect);
         painter->setFont(opt.font);
@@ -82,10 +66,6 @@ class StepItemDelegate : public QStyledItemDelegate {
         }
         painter->restore();
     }
-
-  private:
-    mutable QHash<QString, QStaticText> texts_;
-    mutable QFont font_;
 };
 
 } // namespace

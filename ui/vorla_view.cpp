@@ -6,6 +6,7 @@
 #include "sequencing/result_boxes.h"
 #include "ui/accessibility.h"
 #include "ui/form_font.h"
+#include "ui/laid_out_text.h"
 #include "ui/message_service.h"
 #include "ui/qt_text.h"
 #include "ui/result_form_widget.h"
@@ -32,7 +33,7 @@ DialogUnits fittedUnits(const QFont& font) {
     int baseX = 0;
     for (const BoxRow& box : kResultBoxes) {
         // The label's layout is the one its paint draws.
-        const qreal text = ResultFormWidget::labelText(qs(box.label), font).size().width();
+        const qreal text = laidOutText(qs(box.label), font).size().width();
         baseX =
             std::max(baseX, DialogUnits::baseXToFit(qRound(text) + padding, box.labelRect.width));
     }

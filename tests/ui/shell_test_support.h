@@ -74,8 +74,7 @@ struct Shell {
     Shell() {
         frame.view()->setMessageService(&messages);
         frame.view()->onInitialUpdate();
-        frame.fillMenus();
-        frame.installContextHelp();
+        frame.finishStartUp();
     }
 };
 
