@@ -21,6 +21,7 @@
 #include "ui/result_form_widget.h"
 #include "ui/step_dialog.h"
 #include "ui/step_tree_widget.h"
+#include "ui/step_window.h"
 #include "ui/vorla_view.h"
 
 #include <QAction>
@@ -767,9 +768,8 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
         // F1 in a step form: that form's help topic, beside the form.
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 && watched->isWidgetType()) {
-            if (auto* form =
-                    qobject_cast<ui::StepDialog*>(static_cast<QWidget*>(watched)->window())) {
-                helpWindowInstance().showTopic(helpPageOfStep(form->stepOfForm()), form);
+            if (ui::StepDialog* form = ui::stepFormOf(static_cast<QWidget*>(watched)->window())) {
+                helpWindowInstance().showTopic(helpPageOfStep(form->stepOfForm()), form->window());
                 return true;
             }
         }

@@ -3,6 +3,7 @@
 
 #include "ui/form_font.h"
 #include "ui/qt_text.h"
+#include "ui/step_window.h"
 
 #include <QMessageBox>
 
@@ -16,6 +17,8 @@ void QtMessageService::showMessage(std::string_view text, std::string_view capti
     box.setFont(formFont());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    // A step window between two forms shows nothing: it goes before the box comes.
+    StepWindow::hideIdleWindows();
     box.exec();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/formula_figure.h"
 #include "ui/phrase_wrap.h"
 #include "ui/qt_text.h"
+#include "ui/step_window.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -141,9 +142,7 @@ QRect widenedTo(QRect r, int width, unsigned flags) {
 
 StepDialog::StepDialog(QWidget* owner, MessageService& messages, const QString& title,
                        StepButtons labels)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner, kStepFormWindowFlags),
       owner_(owner), ownerGiven_(owner != nullptr), messages_(messages), labels_(std::move(labels)),
       units_(formFont()) {
     installAccessibility();
@@ -162,7 +161,15 @@ StepDialog::StepDialog(QWidget* owner, MessageService& messages, const QString& 
     });
 }
 
-StepDialog::~StepDialog() = default;
+StepDialog::~StepDialog() {
+    if (window_) {
+        window_->formDestroyed(*this); // the run has ended
+    }
+}
+
+void StepDialog::showIn(StepWindow* window) {
+    window_ = window;
+}
 
 QLineEdit* StepDialog::entry(int id) const {
     return qobject_cast<QLineEdit*>(control(id));
@@ -592,7 +599,7 @@ void StepDialog::pressButton(const FieldBinding& group, int index) {
 
 void StepDialog::focusFirstControl() {
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (w->window() == this && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
             w->isVisibleTo(this)) {
             w->setFocus(Qt::TabFocusReason);
             if (auto* e = qobject_cast<QLineEdit*>(w)) {
@@ -611,11 +618,17 @@ int StepDialog::runModal() {
     setEnabled(true);
     restoreTemplateState();
     fillFields(form_->bindings(), *this);
+    if (window_) {
+        window_->present(*this);
+    }
     focusFirstControl();
     const int result = exec();
     // A form that is not shown takes no input: assistive technology still sees the hidden
     // windows of a run, and must not press their buttons or fill their entries.
     setEnabled(false);
+    if (window_) {
+        window_->release(*this);
+    }
     return result == QDialog::Accepted ? kDialogAccepted : kDialogCancelled;
 }
 
@@ -634,15 +647,24 @@ QSize StepDialog::contentSize() const {
             bounds.bottom() + 1 + std::max(bounds.top(), 0)};
 }
 
+QSize StepDialog::frameMargins() const {
+    const QWidget* w = window(); // this form, or the step window it is shown in
+    return w->frameGeometry().size() - w->geometry().size();
+}
+
 void StepDialog::place() {
-    const QSize margins = frameGeometry().size() - geometry().size();
+    QWidget* w = window();
+    const QSize margins = frameMargins();
     placedFrameMargins_ = margins;
     const QSize client =
         (QSize(kStepFormWidth, kStepFormHeight) - margins).expandedTo(contentSize());
     setFixedSize(client);
+    if (w != this) {
+        w->setFixedSize(client);
+    }
     if (owner_) {
-        move(owner_->window()->frameGeometry().topLeft() +
-             QPoint(kStepFormOffsetX, kStepFormOffsetY));
+        w->move(owner_->window()->frameGeometry().topLeft() +
+                QPoint(kStepFormOffsetX, kStepFormOffsetY));
     }
     update();
 }
@@ -662,8 +684,7 @@ void StepDialog::showEvent(QShowEvent* event) {
 }
 
 void StepDialog::placeAgainIfFrameChanged() {
-    if (framePending_ && isVisible() &&
-        frameGeometry().size() - geometry().size() != placedFrameMargins_) {
+    if (framePending_ && isVisible() && frameMargins() != placedFrameMargins_) {
         place();
     }
 }

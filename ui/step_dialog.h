@@ -75,6 +75,7 @@ class QPushButton;
 namespace vorla::ui {
 
 class FormulaFigure;
+class StepWindow;
 
 // Control IDs of the button row.
 inline constexpr int kNextButtonId = 1;
@@ -86,6 +87,12 @@ inline constexpr int kStepFormWidth = 500;
 inline constexpr int kStepFormHeight = 300;
 inline constexpr int kStepFormOffsetX = 200;
 inline constexpr int kStepFormOffsetY = 78;
+
+// Window flags of a step form in a window of its own, and of the step window (step_window.h):
+// fixed size, no minimize or maximize box, the close box kept.
+inline constexpr Qt::WindowFlags kStepFormWindowFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 // Labels of the button row. An empty back label: the form has no Back button.
 struct StepButtons {
@@ -119,6 +126,10 @@ class StepDialog : public QDialog, public FieldSource, public FieldSink, public 
     const DialogUnits& units() const { return units_; }
     // The step whose form this is (its help topic, for F1).
     StepIndex stepOfForm() const { return form_ ? form_->step() : StepIndex::SelectMethod; }
+
+    // Shows the form inside the window from now on, instead of in a window of its own (a run's
+    // forms share one window, step_window.h).
+    void showIn(StepWindow* window);
 
     // Builds the exclusive groups and records the state every show starts from. Runs at the
     // first show by itself; tests may call it to look at a form that was never shown.
@@ -188,6 +199,8 @@ class StepDialog : public QDialog, public FieldSource, public FieldSink, public 
     void hideEvent(QHideEvent* event) override;
 
   private:
+    friend class StepWindow;
+
     struct Snapshot {
         QPointer<QWidget> widget;
         bool enabled = true;
@@ -210,12 +223,14 @@ class StepDialog : public QDialog, public FieldSource, public FieldSink, public 
     void nestInFrames();
     void focusFirstControl();
     void place();
+    QSize frameMargins() const;
     void placeAgainIfFrameChanged();
     QSize contentSize() const;
     QString frameTitleAt(const DlgRect& rect) const;
 
     QPointer<QWidget> owner_;
     bool ownerGiven_;
+    QPointer<StepWindow> window_; // the window the form is shown in, when not its own
     MessageService& messages_;
     StepForm* form_ = nullptr;
     StepButtons labels_;

@@ -10,21 +10,41 @@
 #include "ui/freeze_thaw_dlg.h"
 #include "ui/permeability_dlg.h"
 #include "ui/select_method_dlg.h"
+#include "ui/step_window.h"
 #include "ui/strength_dlg.h"
 #include "ui/watertight_dlg.h"
 
+#include <type_traits>
+
 namespace vorla::ui {
 
+QtStepFormFactory::~QtStepFormFactory() {
+    delete window_.data();
+}
+
 StepForms QtStepFormFactory::createForms() {
-    QWidget* o = owner_;
-    MessageService& m = messages_;
+    if (windows_ == FormWindows::OneWindow && !window_) {
+        window_ = new StepWindow(owner_);
+    }
+    const auto make = [this]<class Dlg>(std::type_identity<Dlg>) {
+        auto form = std::make_unique<Dlg>(owner_, messages_);
+        if (window_ && windows_ == FormWindows::OneWindow) {
+            form->showIn(window_);
+        }
+        return form;
+    };
     // The tuple's types check that each dialog stands at its form's place in the step order.
-    return {std::make_unique<CSelectMethodDlg>(o, m), std::make_unique<CCommonItemsDlg>(o, m),
-            std::make_unique<CCarbonationDlg>(o, m),  std::make_unique<CChlorideDlg>(o, m),
-            std::make_unique<CFreezeThawDlg>(o, m),   std::make_unique<CWatertightDlg>(o, m),
-            std::make_unique<CStrengthDlg>(o, m),     std::make_unique<CCarbRateDlg>(o, m),
-            std::make_unique<CDiffusionDlg>(o, m),    std::make_unique<CDynModulusDlg>(o, m),
-            std::make_unique<CPermeabilityDlg>(o, m)};
+    return {make(std::type_identity<CSelectMethodDlg>{}),
+            make(std::type_identity<CCommonItemsDlg>{}),
+            make(std::type_identity<CCarbonationDlg>{}),
+            make(std::type_identity<CChlorideDlg>{}),
+            make(std::type_identity<CFreezeThawDlg>{}),
+            make(std::type_identity<CWatertightDlg>{}),
+            make(std::type_identity<CStrengthDlg>{}),
+            make(std::type_identity<CCarbRateDlg>{}),
+            make(std::type_identity<CDiffusionDlg>{}),
+            make(std::type_identity<CDynModulusDlg>{}),
+            make(std::type_identity<CPermeabilityDlg>{})};
 }
 
 } // namespace vorla::ui

@@ -114,7 +114,11 @@ void VorlaStyle::drawFlatPanel(QPainter* painter, const QRect& rect, const QPale
 
 bool VorlaStyle::hasReadOnlyLook(const QWidget* widget) {
     const auto* edit = qobject_cast<const QLineEdit*>(widget);
-    return edit && edit->isReadOnly() && edit->window()->inherits("vorla::ui::StepDialog");
+    if (!edit || !edit->isReadOnly()) {
+        return false;
+    }
+    const QWidget* window = edit->window(); // a form of its own, or the run's step window
+    return window->inherits("vorla::ui::StepDialog") || window->inherits("vorla::ui::StepWindow");
 }
 
 void VorlaStyle::drawBranchLines(const QStyleOption* option, QPainter* painter) const {

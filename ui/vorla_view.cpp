@@ -243,7 +243,8 @@ MessageService& CVorlaView::messageService() {
 
 StepFormFactory& CVorlaView::stepFormFactory() {
     if (!factory_) {
-        ownFactory_ = std::make_unique<QtStepFormFactory>(window(), messageService());
+        ownFactory_ = std::make_unique<QtStepFormFactory>(window(), messageService(),
+                                                          FormWindows::OneWindow);
         factory_ = ownFactory_.get();
     }
     return *factory_;

@@ -29,39 +29,45 @@ using namespace vorla;
 
 namespace {
 
-// Times the expose of each newly shown step form: it ends with the form painted and flushed.
+// Times each newly shown step form until the repaint that drew it has been flushed to the
+// screen: the expose of a form in a window of its own, or the update of the run's step window
+// in which the next form was painted.
 class TimingApp : public QApplication {
   public:
     using QApplication::QApplication;
     static constexpr const char* kStart = "Start";
 
     bool notify(QObject* receiver, QEvent* event) override {
-        const bool expose = event->type() == QEvent::Expose;
+        const QEvent::Type type = event->type();
+        if (pressed_ && type == QEvent::Paint && receiver != pressedForm_ &&
+            receiver->inherits("vorla::ui::StepDialog")) {
+            paintedTitle_ = static_cast<QWidget*>(receiver)->windowTitle().toStdString();
+            paintedWindow_ = static_cast<QWidget*>(receiver)->window();
+        }
+        // A repaint is flushed at the end of an expose of the window, or of an update request
+        // to the window or to its top-level widget.
+        const bool flush =
+            (receiver->isWindowType() && (type == QEvent::Expose || type == QEvent::UpdateRequest)) ||
+            (receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow() &&
+             type == QEvent::UpdateRequest);
         const bool result = QApplication::notify(receiver, event);
-        if (expose && pressed_ && receiver->isWindowType()) {
-            auto* window = static_cast<QWindow*>(receiver);
-            if (window->isExposed() && window != pressedWindow_ && isStepForm(window)) {
-                samples[pressedTitle_ + " -> " + window->title().toStdString()].push_back(
-                    clock_.nsecsElapsed() / 1e6);
-                pressed_ = false;
-            }
+        // Counted once the window system has also given the window the form's size: a form of
+        // another size than the one before is not all on the screen until then.
+        if (flush && pressed_ && !paintedTitle_.empty() && paintedWindow_ &&
+            paintedWindow_->windowHandle() &&
+            paintedWindow_->windowHandle()->geometry().size() == paintedWindow_->size()) {
+            samples[pressedTitle_ + " -> " + paintedTitle_].push_back(clock_.nsecsElapsed() /
+                                                                      1e6);
+            pressed_ = false;
         }
         return result;
-    }
-
-    static bool isStepForm(QWindow* window) {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->windowHandle() == window) {
-                return qobject_cast<QDialog*>(w) != nullptr;
-            }
-        }
-        return false;
     }
 
     // Start on the main window: the run begins, its first form is timed.
     void start(QWidget* frame) {
         pressedTitle_ = kStart;
-        pressedWindow_ = frame->windowHandle();
+        pressedForm_ = frame;
+        paintedTitle_.clear();
         pressed_ = true;
         clock_.start();
     }
@@ -78,7 +84,8 @@ class TimingApp : public QApplication {
             return;
         }
         pressedTitle_ = form->windowTitle().toStdString();
-        pressedWindow_ = form->windowHandle();
+        pressedForm_ = form;
+        paintedTitle_.clear();
         pressed_ = true;
         clock_.start();
         next->click();
@@ -92,7 +99,9 @@ class TimingApp : public QApplication {
     QElapsedTimer clock_;
     bool pressed_ = false;
     std::string pressedTitle_;
-    QWindow* pressedWindow_ = nullptr;
+    std::string paintedTitle_; // the new form, once it has been painted
+    QPointer<QWidget> paintedWindow_;
+    const QObject* pressedForm_ = nullptr;
 };
 
 // Presses Next on every step form a moment after it has been painted.
@@ -104,7 +113,7 @@ class Presser : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* form = qobject_cast<QDialog*>(watched);
-            if (form && form->isWindow()) {
+            if (form && watched->inherits("vorla::ui::StepDialog")) {
                 QPointer<QDialog> guard(form);
                 QTimer::singleShot(30, this, [this, guard] {
                     if (guard && guard->isVisible()) {

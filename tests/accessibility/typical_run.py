@@ -222,8 +222,12 @@ class Program:
 
 
 def next_form(program, dialog, button="次へ"):
+    """Presses the button; the form has gone when its window is hidden or, as the forms of a
+    run are shown in one window, when the window shows the next form."""
+    title = dialog.name
     press(need(dialog, "push button", contains=button))
-    wait_for(f"{dialog.name!r} to close", lambda: not has_state(dialog, pyatspi.STATE_SHOWING))
+    wait_for(f"{title!r} to close", lambda: not has_state(dialog, pyatspi.STATE_SHOWING)
+             or fresh(dialog).name != title)
 
 
 def select_tree_item(tree, name):

@@ -22,8 +22,8 @@
 
 namespace vorla::testing {
 
-// Each time a dialog or message box is shown, the next handler runs on it once it is up
-// (inside its modal loop). A show without a handler left is recorded and the window closed
+// Each time a dialog, step form or message box is shown, the next handler runs on it once it
+// is up (inside its modal loop). A show without a handler left is recorded and the window closed
 // with reject(), so a test never hangs.
 class ModalScript : public QObject {
   public:
@@ -46,7 +46,12 @@ class ModalScript : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* w = static_cast<QWidget*>(watched);
-            if (w->isWindow() && (qobject_cast<QDialog*>(w) != nullptr)) {
+            // A dialog in a window of its own, or a step form shown in the run's step window
+            // (the window itself is not answered: the form in it is).
+            const bool form = w->inherits("vorla::ui::StepDialog");
+            const bool dialog = w->isWindow() && qobject_cast<QDialog*>(w) != nullptr &&
+                                !w->inherits("vorla::ui::StepWindow");
+            if (form || dialog) {
                 QPointer<QWidget> guard(w);
                 QTimer::singleShot(0, this, [this, guard] {
                     if (guard && guard->isVisible()) {
