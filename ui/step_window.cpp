@@ -23,7 +23,13 @@ StepWindow::StepWindow(QWidget* owner) : QDialog(owner, kStepFormWindowFlags) {
             [this](QWidget*, QWidget* now) { followFocus(now); });
 }
 
-StepWindow::~StepWindow() = default;
+StepWindow::~StepWindow() {
+    // A form still inside (its owner went away during a run) is destroyed with the window's
+    // children, after this window's own members: it must not call back.
+    for (StepDialog* form : findChildren<StepDialog*>(Qt::FindDirectChildrenOnly)) {
+        form->window_ = nullptr;
+    }
+}
 
 void StepWindow::present(StepDialog& form) {
     idle_.stop();

@@ -8,6 +8,7 @@
 #include "ui/formula_figure.h"
 #include "ui/step_dialog.h"
 #include "ui/step_form_factory.h"
+#include "ui/step_window.h"
 #include "widget_test_support.h"
 
 #include <QAbstractButton>
@@ -26,7 +27,16 @@
 #include <memory>
 #include <tuple>
 
+namespace vorla::testing {
+
+// Where the forms under test are shown: each in a window of its own, or in one step window,
+// as the program shows the forms of a run.
+enum class Shown { OwnWindow, StepWindow };
+
+} // namespace vorla::testing
+
 Q_DECLARE_METATYPE(vorla::StepIndex)
+Q_DECLARE_METATYPE(vorla::testing::Shown)
 
 namespace vorla::testing {
 
@@ -51,18 +61,27 @@ inline StepForm& coreForm(ui::StepDialog* dialog) {
     return *dynamic_cast<StepForm*>(dialog);
 }
 
-// The shown window that owns the forms under test, and their message boxes, recorded.
+// The shown window that owns the forms under test, and their message boxes, recorded; with
+// Shown::StepWindow the forms are shown in its step window.
 struct FormOwner {
     QWidget window;
     RecordingMessages messages;
-    FormOwner() {
+    std::unique_ptr<ui::StepWindow> stepWindow;
+    explicit FormOwner(Shown shown = Shown::OwnWindow) {
         window.setWindowTitle(QStringLiteral("owner"));
         window.resize(900, 700);
         window.move(100, 60);
         window.show();
+        if (shown == Shown::StepWindow) {
+            stepWindow = std::make_unique<ui::StepWindow>(&window);
+        }
     }
     std::unique_ptr<ui::StepDialog> makeForm(StepIndex step) {
-        return makeStepDialog(step, &window, messages);
+        auto form = makeStepDialog(step, &window, messages);
+        if (form && stepWindow) {
+            form->showIn(stepWindow.get());
+        }
+        return form;
     }
 };
 
@@ -74,6 +93,16 @@ inline const char* formName(StepIndex step) {
 // A row of a table over the forms, named by its form in the registry, with its step.
 inline QTestData& addStepRow(StepIndex step) {
     return QTest::newRow(formName(step)) << step;
+}
+
+// A row for the form shown in a window of its own, and one for it shown in the step window
+// ("Carbonation", "Carbonation in the step window"): the step, then the columns that fill
+// adds, then where it is shown (the last column, "shown").
+template <class Fill> void addRowsShownBothWays(StepIndex step, const char* detail, Fill fill) {
+    for (const Shown shown : {Shown::OwnWindow, Shown::StepWindow}) {
+        const char* where = shown == Shown::StepWindow ? " in the step window" : "";
+        fill(QTest::addRow("%s%s%s", formName(step), detail, where) << step) << shown;
+    }
 }
 
 // Shows the form modally and runs act on it while it is up; act closes it, and a form that

@@ -28,6 +28,8 @@
 #include <QWhatsThisClickedEvent>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(vorla::ui::FormWindows)
+
 using namespace vorla;
 using testing::Shell;
 
@@ -158,27 +160,42 @@ class HelpTest : public QObject {
         using Pick = StepForm* (*)(StepForms&);
         QTest::addColumn<Pick>("pick");
         QTest::addColumn<QString>("page");
-        QTest::newRow("selection") << Pick([](StepForms& f) -> StepForm* {
-            return std::get<std::unique_ptr<SelectMethodForm>>(f).get();
-        }) << "select_method.html";
-        QTest::newRow("freeze-thaw") << Pick([](StepForms& f) -> StepForm* {
-            return std::get<std::unique_ptr<FreezeThawForm>>(f).get();
-        }) << "freeze_thaw.html";
-        QTest::newRow("permeability") << Pick([](StepForms& f) -> StepForm* {
-            return std::get<std::unique_ptr<PermeabilityForm>>(f).get();
-        }) << "permeability.html";
+        QTest::addColumn<ui::FormWindows>("windows");
+        const std::pair<Pick, const char*> forms[] = {
+            {[](StepForms& f) -> StepForm* {
+                 return std::get<std::unique_ptr<SelectMethodForm>>(f).get();
+             },
+             "select_method.html"},
+            {[](StepForms& f) -> StepForm* {
+                 return std::get<std::unique_ptr<FreezeThawForm>>(f).get();
+             },
+             "freeze_thaw.html"},
+            {[](StepForms& f) -> StepForm* {
+                 return std::get<std::unique_ptr<PermeabilityForm>>(f).get();
+             },
+             "permeability.html"},
+        };
+        const char* names[] = {"selection", "freeze-thaw", "permeability"};
+        for (std::size_t i = 0; i < std::size(forms); ++i) {
+            QTest::newRow(names[i]) << forms[i].first << QString::fromLatin1(forms[i].second)
+                                    << ui::FormWindows::OwnWindow;
+            QTest::addRow("%s in the step window", names[i])
+                << forms[i].first << QString::fromLatin1(forms[i].second)
+                << ui::FormWindows::OneWindow;
+        }
     }
 
     void f1InAStepFormOpensItsTopicBesideTheForm() {
         using Pick = StepForm* (*)(StepForms&);
         QFETCH(Pick, pick);
         QFETCH(QString, page);
+        QFETCH(ui::FormWindows, windows);
         Shell shell;
         shell.frame.setGeometry(0, 0, 1400, 900);
         shell.frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
         testing::RecordingMessages messages;
-        ui::QtStepFormFactory factory(&shell.frame, messages);
+        ui::QtStepFormFactory factory(&shell.frame, messages, windows);
         StepForms forms = factory.createForms();
         StepForm* form = pick(forms);
         QVERIFY(form);
@@ -193,7 +210,7 @@ class HelpTest : public QObject {
             QVERIFY(help && help->isVisible());
             QCOMPARE(shownPage(shell.frame), page);
             QVERIFY(!help->parentWidget());
-            QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+            QCOMPARE(dialog->window()->windowModality(), Qt::WindowModal);
             QVERIFY(dialog->isVisible()); // F1 leaves the form open
             helped = true;
             dialog->reject();

@@ -24,6 +24,7 @@
 
 using namespace vorla;
 using namespace vorla::ui;
+using vorla::testing::addRowsShownBothWays;
 using vorla::testing::addStepRow;
 using vorla::testing::clipped;
 using vorla::testing::coreForm;
@@ -33,6 +34,7 @@ using vorla::testing::FormOwner;
 using vorla::testing::guarded;
 using vorla::testing::ModalScript;
 using vorla::testing::overlapping;
+using vorla::testing::Shown;
 using vorla::testing::showForm;
 using vorla::testing::visibleTexts;
 
@@ -244,17 +246,29 @@ class StepFormsTest : public QObject {
         QTest::addColumn<int>("group");       // first button of the group chosen by keys; 0: none
         QTest::addColumn<bool>("groupFirst"); // the group is the first Tab stop
         QTest::addColumn<QList<int>>("entries");
-        addStepRow(StepIndex::Carbonation) << 1017 << true << QList<int>{1001};
-        addStepRow(StepIndex::Chloride) << 1013 << true << QList<int>{1001, 1003, 1004};
-        addStepRow(StepIndex::FreezeThaw) << 1013 << true << QList<int>{};
-        addStepRow(StepIndex::Watertight)
-            << 0 << false << QList<int>{1001, 1002, 1004, 1003, 1005, 1006};
-        addStepRow(StepIndex::Strength)
-            << 0 << false << QList<int>{1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008};
-        addStepRow(StepIndex::CarbRate) << 0 << false << QList<int>{1001, 1002, 1003};
-        addStepRow(StepIndex::Diffusion) << 0 << false << QList<int>{1001, 1002, 1003, 1004};
-        addStepRow(StepIndex::DynModulus) << 1013 << false << QList<int>{1001, 1002};
-        addStepRow(StepIndex::Permeability) << 0 << false << QList<int>{1001, 1002};
+        QTest::addColumn<Shown>("shown");
+        struct Row {
+            StepIndex step;
+            int group;
+            bool groupFirst;
+            QList<int> entries;
+        };
+        const Row rows[] = {
+            {StepIndex::Carbonation, 1017, true, {1001}},
+            {StepIndex::Chloride, 1013, true, {1001, 1003, 1004}},
+            {StepIndex::FreezeThaw, 1013, true, {}},
+            {StepIndex::Watertight, 0, false, {1001, 1002, 1004, 1003, 1005, 1006}},
+            {StepIndex::Strength, 0, false, {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008}},
+            {StepIndex::CarbRate, 0, false, {1001, 1002, 1003}},
+            {StepIndex::Diffusion, 0, false, {1001, 1002, 1003, 1004}},
+            {StepIndex::DynModulus, 1013, false, {1001, 1002}},
+            {StepIndex::Permeability, 0, false, {1001, 1002}},
+        };
+        for (const Row& r : rows) {
+            addRowsShownBothWays(r.step, "", [&](QTestData& row) -> QTestData& {
+                return row << r.group << r.groupFirst << r.entries;
+            });
+        }
     }
 
     void usableWithTheKeyboardAlone() {
@@ -262,7 +276,8 @@ class StepFormsTest : public QObject {
         QFETCH(int, group);
         QFETCH(bool, groupFirst);
         QFETCH(QList<int>, entries);
-        FormOwner o;
+        QFETCH(Shown, shown);
+        FormOwner o(shown);
         auto form = o.makeForm(step);
         if (auto* strength = dynamic_cast<StrengthForm*>(form.get())) {
             // The water entry is enabled in the verification method only.
@@ -330,10 +345,15 @@ class StepFormsTest : public QObject {
         QTest::addColumn<StepIndex>("step");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("backRequested");
+        QTest::addColumn<Shown>("shown");
         for (int i = stepPosition(StepIndex::Carbonation); i < kStepCount; ++i) {
             const StepIndex step = kStepOrder[static_cast<std::size_t>(i)].item;
-            QTest::addRow("%s Alt+N", formName(step)) << step << int(Qt::Key_N) << 0;
-            QTest::addRow("%s Alt+B", formName(step)) << step << int(Qt::Key_B) << 1;
+            addRowsShownBothWays(step, " Alt+N", [](QTestData& row) -> QTestData& {
+                return row << int(Qt::Key_N) << 0;
+            });
+            addRowsShownBothWays(step, " Alt+B", [](QTestData& row) -> QTestData& {
+                return row << int(Qt::Key_B) << 1;
+            });
         }
     }
 
@@ -341,7 +361,8 @@ class StepFormsTest : public QObject {
         QFETCH(StepIndex, step);
         QFETCH(int, key);
         QFETCH(int, backRequested);
-        FormOwner o;
+        QFETCH(Shown, shown);
+        FormOwner o(shown);
         auto form = o.makeForm(step);
         ModalScript script;
         script.then([&](QWidget* w) {
@@ -362,27 +383,31 @@ class StepFormsTest : public QObject {
     }
 
     // Escape and the close box give Abort on every form of a run, whatever its cancel button
-    // says, and read nothing.
+    // says, and read nothing; in the step window its close box is the form's.
     void escapeAndCloseBoxAbort_data() {
         QTest::addColumn<StepIndex>("step");
         QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<Shown>("shown");
         for (const StepRow& row : kStepOrder) {
-            QTest::addRow("%s escape", formName(row.item)) << row.item << false;
-            QTest::addRow("%s close box", formName(row.item)) << row.item << true;
+            for (const bool closeBox : {false, true}) {
+                addRowsShownBothWays(row.item, closeBox ? " close box" : " escape",
+                                     [&](QTestData& r) -> QTestData& { return r << closeBox; });
+            }
         }
     }
 
     void escapeAndCloseBoxAbort() {
         QFETCH(StepIndex, step);
         QFETCH(bool, closeBox);
-        FormOwner o;
+        QFETCH(Shown, shown);
+        FormOwner o(shown);
         auto form = o.makeForm(step);
         StepForm& f = coreForm(form.get());
         f.backRequested = 0;
         ModalScript script;
         script.then(guarded([&](QWidget* w) {
             if (closeBox) {
-                w->close();
+                w->window()->close();
             } else {
                 QWidget* target = w->focusWidget() ? w->focusWidget() : w;
                 QTest::keyClick(target, Qt::Key_Escape);
@@ -399,16 +424,23 @@ class StepFormsTest : public QObject {
     // selection and common items forms fit that size exactly.
     void placement_data() {
         QTest::addColumn<StepIndex>("step");
-        addRowsFrom(0);
+        QTest::addColumn<Shown>("shown");
+        for (const StepRow& row : kStepOrder) {
+            addRowsShownBothWays(row.item, "", [](QTestData& r) -> QTestData& { return r; });
+        }
     }
 
     void placement() {
         QFETCH(StepIndex, step);
-        FormOwner o;
+        QFETCH(Shown, shown);
+        FormOwner o(shown);
         auto form = o.makeForm(step);
         QVERIFY(form);
         ModalScript script;
-        const auto check = [&](QWidget* w) {
+        const auto check = [&](QWidget* form) {
+            QWidget* w = form->window(); // the form, or the step window that shows it
+            QCOMPARE(w->windowTitle(), form->windowTitle());
+            QCOMPARE(form->size(), w->size());
             QCOMPARE(w->frameGeometry().topLeft(),
                      o.window.frameGeometry().topLeft() + QPoint(200, 78));
             const QSize outer = w->frameGeometry().size();
@@ -417,19 +449,19 @@ class StepFormsTest : public QObject {
             if (step == StepIndex::SelectMethod || step == StepIndex::CommonItems) {
                 QCOMPARE(outer, QSize(500, 300));
             }
-            for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (!child->isHidden()) {
-                    QVERIFY2(w->rect().contains(child->geometry()),
+                    QVERIFY2(form->rect().contains(child->geometry()),
                              qPrintable(child->objectName()));
                 }
             }
-            const QString clippedText = clipped(w);
+            const QString clippedText = clipped(form);
             QVERIFY2(clippedText.isEmpty(), qPrintable(clippedText));
             QCOMPARE(w->minimumSize(), w->maximumSize()); // no sizing
             QVERIFY(!(w->windowFlags() &
                       (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
             QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
-            static_cast<QDialog*>(w)->reject();
+            static_cast<QDialog*>(form)->reject();
         };
         script.then(check);
         coreForm(form.get()).showModal();

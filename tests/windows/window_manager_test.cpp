@@ -6,6 +6,7 @@
 #include "ui/message_service.h"
 #include "ui/select_method_dlg.h"
 #include "ui/step_dialog.h"
+#include "ui/step_window.h"
 
 #include <QMessageBox>
 #include <QProcess>
@@ -75,6 +76,14 @@ class WindowManagerTest : public QObject {
         static SilentMessages messages;
         QTest::newRow("step form") << std::function<QDialog*(QWidget*)>(
             [](QWidget* owner) { return new ui::CSelectMethodDlg(owner, messages); });
+        QTest::newRow("step window") << std::function<QDialog*(QWidget*)>([](QWidget* owner) {
+            // The window takes the form's size and place; the form goes with the window.
+            auto* window = new ui::StepWindow(owner);
+            auto* form = new ui::CSelectMethodDlg(owner, messages);
+            form->showIn(window);
+            window->present(*form);
+            return window;
+        });
         QTest::newRow("version box") << std::function<QDialog*(QWidget*)>(
             [](QWidget* owner) { return new app::CAboutDlg(owner); });
         QTest::newRow("message box") << std::function<QDialog*(QWidget*)>([](QWidget* owner) {
@@ -106,16 +115,28 @@ class WindowManagerTest : public QObject {
         shell.frame.close();
     }
 
+    void minimisedStepFormComesBackWithTheMainWindow_data() {
+        QTest::addColumn<bool>("inStepWindow");
+        QTest::newRow("own window") << false;
+        QTest::newRow("step window") << true;
+    }
+
     void minimisedStepFormComesBackWithTheMainWindow() {
+        QFETCH(bool, inStepWindow);
         testing::Shell shell;
         shell.frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
         SilentMessages messages;
+        ui::StepWindow stepWindow(&shell.frame);
         ui::CSelectMethodDlg form(&shell.frame, messages);
+        if (inStepWindow) {
+            form.showIn(&stepWindow);
+        }
         bool checked = false;
         ModalScript script;
-        script.then(testing::guarded([&](QWidget* shown) {
-            QCOMPARE(shown, &form);
+        script.then(testing::guarded([&](QWidget* w) {
+            QCOMPARE(w, &form);
+            QWidget* shown = w->window(); // the form's window, or the step window
             QVERIFY(QTest::qWaitForWindowExposed(shown));
             xdotool({QStringLiteral("windowminimize"), QString::number(shown->winId())});
             QTRY_VERIFY_WITH_TIMEOUT(iconic(shown), kWait);
