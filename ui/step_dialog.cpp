@@ -142,9 +142,8 @@ QRect widenedTo(QRect r, int width, unsigned flags) {
 
 StepDialog::StepDialog(QWidget* owner, MessageService& messages, const QString& title,
                        StepButtons labels)
-    : QDialog(owner, kStepFormWindowFlags),
-      owner_(owner), ownerGiven_(owner != nullptr), messages_(messages), labels_(std::move(labels)),
-      units_(formFont()) {
+    : QDialog(owner, kStepFormWindowFlags), owner_(owner), ownerGiven_(owner != nullptr),
+      messages_(messages), labels_(std::move(labels)), units_(formFont()) {
     installAccessibility();
     setWindowTitle(title);
     setFont(formFont());

@@ -34,17 +34,13 @@ StepForms QtStepFormFactory::createForms() {
         return form;
     };
     // The tuple's types check that each dialog stands at its form's place in the step order.
-    return {make(std::type_identity<CSelectMethodDlg>{}),
-            make(std::type_identity<CCommonItemsDlg>{}),
-            make(std::type_identity<CCarbonationDlg>{}),
-            make(std::type_identity<CChlorideDlg>{}),
-            make(std::type_identity<CFreezeThawDlg>{}),
-            make(std::type_identity<CWatertightDlg>{}),
-            make(std::type_identity<CStrengthDlg>{}),
-            make(std::type_identity<CCarbRateDlg>{}),
-            make(std::type_identity<CDiffusionDlg>{}),
-            make(std::type_identity<CDynModulusDlg>{}),
-            make(std::type_identity<CPermeabilityDlg>{})};
+    return {
+        make(std::type_identity<CSelectMethodDlg>{}), make(std::type_identity<CCommonItemsDlg>{}),
+        make(std::type_identity<CCarbonationDlg>{}),  make(std::type_identity<CChlorideDlg>{}),
+        make(std::type_identity<CFreezeThawDlg>{}),   make(std::type_identity<CWatertightDlg>{}),
+        make(std::type_identity<CStrengthDlg>{}),     make(std::type_identity<CCarbRateDlg>{}),
+        make(std::type_identity<CDiffusionDlg>{}),    make(std::type_identity<CDynModulusDlg>{}),
+        make(std::type_identity<CPermeabilityDlg>{})};
 }
 
 } // namespace vorla::ui

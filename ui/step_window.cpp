@@ -40,7 +40,7 @@ void StepWindow::present(StepDialog& form) {
     if (form.parentWidget() != this) {
         form.setParent(this, Qt::Widget);
     }
-    form.hide(); // until the form's own show, not with the window's
+    form.hide();     // until the form's own show, not with the window's
     form.move(0, 0); // also keeps QDialog from centring the form over its parent
     setWindowTitle(form.windowTitle());
     form.place();

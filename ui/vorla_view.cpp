@@ -243,8 +243,8 @@ MessageService& CVorlaView::messageService() {
 
 StepFormFactory& CVorlaView::stepFormFactory() {
     if (!factory_) {
-        ownFactory_ = std::make_unique<QtStepFormFactory>(window(), messageService(),
-                                                          FormWindows::OneWindow);
+        ownFactory_ =
+            std::make_unique<QtStepFormFactory>(window(), messageService(), FormWindows::OneWindow);
         factory_ = ownFactory_.get();
     }
     return *factory_;

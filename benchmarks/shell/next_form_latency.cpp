@@ -47,7 +47,8 @@ class TimingApp : public QApplication {
         // A repaint is flushed at the end of an expose of the window, or of an update request
         // to the window or to its top-level widget.
         const bool flush =
-            (receiver->isWindowType() && (type == QEvent::Expose || type == QEvent::UpdateRequest)) ||
+            (receiver->isWindowType() &&
+             (type == QEvent::Expose || type == QEvent::UpdateRequest)) ||
             (receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow() &&
              type == QEvent::UpdateRequest);
         const bool result = QApplication::notify(receiver, event);
@@ -56,8 +57,7 @@ class TimingApp : public QApplication {
         if (flush && pressed_ && !paintedTitle_.empty() && paintedWindow_ &&
             paintedWindow_->windowHandle() &&
             paintedWindow_->windowHandle()->geometry().size() == paintedWindow_->size()) {
-            samples[pressedTitle_ + " -> " + paintedTitle_].push_back(clock_.nsecsElapsed() /
-                                                                      1e6);
+            samples[pressedTitle_ + " -> " + paintedTitle_].push_back(clock_.nsecsElapsed() / 1e6);
             pressed_ = false;
         }
         return result;

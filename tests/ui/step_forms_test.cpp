@@ -34,8 +34,8 @@ using vorla::testing::FormOwner;
 using vorla::testing::guarded;
 using vorla::testing::ModalScript;
 using vorla::testing::overlapping;
-using vorla::testing::Shown;
 using vorla::testing::showForm;
+using vorla::testing::Shown;
 using vorla::testing::visibleTexts;
 
 namespace {
