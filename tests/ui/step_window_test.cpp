@@ -79,6 +79,8 @@ void look(QWidget* w, SeenWindow& seen) {
     QCOMPARE(forms.size(), 1);
     QCOMPARE(forms.front(), w);
     QCOMPARE(w->geometry(), window->rect());
+    // The keys go to the form shown, not to a control of the form before it.
+    QVERIFY(window->focusWidget() && w->isAncestorOf(window->focusWidget()));
 }
 
 } // namespace
