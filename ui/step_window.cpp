@@ -16,6 +16,8 @@ StepWindow::StepWindow(QWidget* owner) : QDialog(owner, kStepFormWindowFlags) {
     // Modal to the main window only, as each form is.
     setWindowModality(Qt::WindowModal);
     setSizeGripEnabled(false);
+    shelf_.setObjectName(QStringLiteral("stepWindowShelf"));
+    shelf_.setFont(formFont());
     idle_.setSingleShot(true);
     idle_.setInterval(0);
     connect(&idle_, &QTimer::timeout, this, &StepWindow::hideIfIdle);
@@ -24,10 +26,13 @@ StepWindow::StepWindow(QWidget* owner) : QDialog(owner, kStepFormWindowFlags) {
 }
 
 StepWindow::~StepWindow() {
-    // A form still inside (its owner went away during a run) is destroyed with the window's
-    // children, after this window's own members: it must not call back.
-    for (StepDialog* form : findChildren<StepDialog*>(Qt::FindDirectChildrenOnly)) {
+    // The forms belong to their run, not to this window: a form still here (its owner went
+    // away during a run) leaves, and no longer calls back.
+    QList<StepDialog*> forms = findChildren<StepDialog*>(Qt::FindDirectChildrenOnly);
+    forms << shelf_.findChildren<StepDialog*>(Qt::FindDirectChildrenOnly);
+    for (StepDialog* form : forms) {
         form->window_ = nullptr;
+        form->setParent(nullptr);
     }
 }
 
@@ -55,8 +60,7 @@ void StepWindow::release(StepDialog& form) {
         return;
     }
     form_ = nullptr;
-    // Out of the window again, a hidden form of the run as before its show.
-    form.setParent(form.owner_, kStepFormWindowFlags);
+    form.setParent(&shelf_);
     idle_.start();
 }
 

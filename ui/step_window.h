@@ -10,7 +10,9 @@
 // The forms stay what they are: a form's modal loop (StepDialog::runModal) runs the same, its
 // Next, Back, Abort, Escape and close box do the same; the window's close box and Escape
 // abort the form it shows. Only the form being shown is a child of the window, so assistive
-// technology reads the current form alone; a form that is not shown waits hidden, as before.
+// technology reads the current form alone; a form that is not shown waits hidden in a widget
+// that is never shown (and so is no window for assistive technology either). Parking it there
+// costs a fraction of making it a window of its own again.
 // The window hides when the run goes on without a form: before a message box, at the end of
 // the run, and in any case as soon as the event loop runs with no form in it.
 #pragma once
@@ -59,6 +61,7 @@ class StepWindow final : public QDialog {
     void followFocus(QWidget* now);
 
     QPointer<StepDialog> form_;
+    QWidget shelf_; // the run's forms that are not shown: hidden, never a window on the screen
     QTimer idle_;
 };
 
