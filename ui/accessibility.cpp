@@ -318,6 +318,16 @@ class BrowserAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     }
 };
 
+// A step form: a dialog in a window of its own; inside the run's step window, which is the
+// dialog that assistive technology announces with the form's title, an unnamed pane of it.
+class StepFormAccessible : public QAccessibleWidget {
+  public:
+    explicit StepFormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Dialog) {}
+    QAccessible::Role role() const override {
+        return widget()->isWindow() ? QAccessible::Dialog : QAccessible::Pane;
+    }
+};
+
 QAccessibleInterface* programAccessible(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) {
@@ -334,6 +344,9 @@ QAccessibleInterface* programAccessible(const QString& className, QObject* objec
     }
     if (className == QLatin1String("QTextBrowser")) {
         return new BrowserAccessible(static_cast<QTextBrowser*>(widget));
+    }
+    if (className == QLatin1String("vorla::ui::StepDialog")) {
+        return new StepFormAccessible(widget);
     }
     // The tool bar's separators: Qt gives them no role of their own (filler).
     if (className == QLatin1String("QToolBarSeparator")) {

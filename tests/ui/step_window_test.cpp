@@ -9,6 +9,7 @@
 #include "ui/vorla_view.h"
 #include "widget_test_support.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -79,6 +80,14 @@ void look(QWidget* w, SeenWindow& seen) {
     QCOMPARE(forms.size(), 1);
     QCOMPARE(forms.front(), w);
     QCOMPARE(w->geometry(), window->rect());
+    // For a screen reader the window is the dialog with the form's title, the form a pane.
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(window);
+    QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(dialog && pane);
+    QCOMPARE(dialog->role(), QAccessible::Dialog);
+    QCOMPARE(dialog->text(QAccessible::Name), w->windowTitle());
+    QCOMPARE(pane->role(), QAccessible::Pane);
+    QVERIFY(pane->text(QAccessible::Name).isEmpty());
     // The keys go to the form shown, not to a control of the form before it.
     QVERIFY(window->focusWidget() && w->isAncestorOf(window->focusWidget()));
 }
