@@ -291,7 +291,6 @@ void CMainFrame::createMenus() {
 
 void CMainFrame::finishStartUp() {
     fillMenus();
-    installContextHelp();
 }
 
 void CMainFrame::fillMenus() {

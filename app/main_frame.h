@@ -95,11 +95,11 @@ class CMainFrame : public QMainWindow {
     void openHandedOver(const QString& path);
 
     // What start-up leaves until the window has been painted: the menus under the menu bar's
-    // titles (the commands' keys work before: the actions belong to the window) and the What's
-    // This texts.
+    // titles (the commands' keys work before: the actions belong to the window).
     void finishStartUp();
-    // The What's This texts of the commands, the form and the bars; context help asked for
-    // before the first paint installs them at once.
+    // The What's This texts of the commands, the form and the bars. They are made when context
+    // help is first asked for (the mode, or Shift+F1 on a control): start-up does without
+    // them and the regular expressions that lay their formulas out.
     void installContextHelp();
 
   protected:

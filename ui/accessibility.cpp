@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -91,6 +92,9 @@ class LineEditAccessible : public QAccessibleWidget,
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) {
             return shownText();
+        }
+        if (t == QAccessible::Help && edit()->whatsThis().isEmpty()) {
+            askForContextHelp(edit(), edit()->rect().center());
         }
         if (t == QAccessible::Name && edit()->accessibleName().isEmpty()) {
             const QVariant name = edit()->property(kNameProperty);
@@ -363,6 +367,11 @@ void installAccessibility() {
         return true;
     }();
     (void)installed;
+}
+
+void askForContextHelp(QWidget* widget, const QPoint& at) {
+    QHelpEvent query(QEvent::QueryWhatsThis, at, widget->mapToGlobal(at));
+    QCoreApplication::sendEvent(widget, &query);
 }
 
 void nameLineEdit(QLineEdit* edit, const QString& name) {

@@ -7,6 +7,7 @@
 
 class QLineEdit;
 class QObject;
+class QPoint;
 class QToolBar;
 class QWidget;
 
@@ -24,6 +25,11 @@ void installAccessibility();
 // make the edit's accessible object at once: Qt makes it on every name change, with or without
 // assistive technology, which for the result form's 69 boxes is a good part of the start-up.
 void nameLineEdit(QLineEdit* edit, const QString& name);
+
+// Asks the widget for its What's This at the point (a What's This query, as the mode does
+// under the pointer): the program makes its What's This texts when context help is first
+// asked for, and the help text that assistive technology reads is that text.
+void askForContextHelp(QWidget* widget, const QPoint& at);
 
 // A note of the form that explains a control: screen readers read it as the control's
 // description.

@@ -69,6 +69,10 @@ class PaintedItemAccessible : public QAccessibleObject {
         case QAccessible::Name:
             return item()->text();
         case QAccessible::Help:
+            if (auto* form = qobject_cast<QWidget*>(item()->parent());
+                form && item()->whatsThis().isEmpty()) {
+                askForContextHelp(form, item()->geometry().center());
+            }
             return item()->whatsThis();
         default:
             return {};

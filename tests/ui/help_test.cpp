@@ -293,6 +293,7 @@ class HelpTest : public QObject {
         QFETCH(int, box);
         QFETCH(QString, formula);
         Shell shell;
+        shell.frame.installContextHelp(); // as the first context help asked for does
         // Laid out as the popup lays out its text: the application font, a "reasonable" size.
         QTextDocument doc;
         doc.setDefaultFont(QApplication::font());
@@ -335,6 +336,7 @@ class HelpTest : public QObject {
         shell.frame.resize(760, 560);
         shell.frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        shell.frame.installContextHelp(); // as the first context help asked for does
         for (const BoxRow& b : kResultBoxes) {
             const QString text = shell.frame.view()->box(b.id)->whatsThis();
             QVERIFY2(text.contains(qs(b.label).toHtmlEscaped()), qPrintable(text));
@@ -388,17 +390,18 @@ class HelpTest : public QObject {
         shell.frame.close();
     }
 
-    // Start-up installs the texts only once the window has been painted; context help asked
-    // for before that (the mode, or Shift+F1 on a control) has them at once.
-    void contextHelpBeforeTheFirstPaint_data() {
+    // Start-up, the first paint included, leaves the texts out; context help asked for (the
+    // mode, or Shift+F1 on a control) has them at once.
+    void contextHelpWhenFirstAskedFor_data() {
         QTest::addColumn<bool>("mode");
         QTest::newRow("What's This mode") << true;
         QTest::newRow("Shift+F1 on a box") << false;
     }
 
-    void contextHelpBeforeTheFirstPaint() {
+    void contextHelpWhenFirstAskedFor() {
         QFETCH(bool, mode);
-        app::CMainFrame frame;
+        Shell shell; // as after start-up
+        app::CMainFrame& frame = shell.frame;
         QLineEdit* box = frame.view()->box(1001);
         QVERIFY(box->whatsThis().isEmpty());
         if (mode) {
