@@ -622,8 +622,8 @@ int StepDialog::runModal() {
     }
     focusFirstControl();
     const int result = exec();
-    // A form that is not shown takes no input: assistive technology still sees the hidden
-    // windows of a run, and must not press their buttons or fill their entries.
+    // A form that is not shown takes no input: assistive technology may still see a hidden
+    // form of a run, and must not press its buttons or fill its entries.
     setEnabled(false);
     if (window_) {
         window_->release(*this);

@@ -24,6 +24,9 @@
 // What the base gives every form:
 // - Modal, owned by the owner window (the main window), fixed size, no minimize or maximize
 //   box, close box kept, the form font. Escape and the close box give Abort.
+// - Shown in a window of its own, or (showIn) in the step window of its run, which takes the
+//   form's title, size and place while the form is up (step_window.h): the program's factory
+//   shows a run's forms that way, so that Next does not close one window and open another.
 // - The button row Back (1056), Abort (2), Next (1) from left to right; Next is the default
 //   button; the labels come from StepButtons.
 // - Rects in dialog units of the form font. A single-line text wider than its rect widens
