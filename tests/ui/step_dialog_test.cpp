@@ -8,6 +8,7 @@
 #include "ui/step_dialog.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
+#include "view_window.h"
 #include "widget_test_support.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,7 @@ using namespace vorla;
 using vorla::testing::guarded;
 using vorla::testing::ModalScript;
 using vorla::testing::RecordingMessages;
+using vorla::testing::ViewWindow;
 
 namespace {
 
@@ -52,22 +54,6 @@ void activate(QWidget* w) {
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
 }
-
-// The main window with the result form, as after start-up.
-struct MainWindow {
-    QMainWindow window;
-    ui::CVorlaView* view = new ui::CVorlaView;
-    MainWindow() {
-        window.setCentralWidget(view);
-        window.resize(1000, 700);
-        window.move(40, 30);
-        view->onInitialUpdate();
-        window.show();
-    }
-    VerificationRecord& record() { return view->record(); }
-    void select(StepIndex i) { view->tree()->selectItem(record().treeItems[toInt(i)]); }
-    QString box(int id) const { return view->box(id)->text(); }
-};
 
 } // namespace
 
@@ -166,7 +152,7 @@ class StepDialogTest : public QObject {
     }
     void unreadableEntryInARun() {
         QFETCH(bool, back);
-        MainWindow main;
+        ViewWindow main;
         main.view->setMessageService(&messages_);
         VerificationRecord& r = main.record();
         r.designLife = 50;
@@ -405,7 +391,7 @@ class StepDialogTest : public QObject {
         QFETCH(QString, tooSmall);
         QFETCH(QString, enough);
         QFETCH(QString, ck);
-        MainWindow main; // the program's own message boxes
+        ViewWindow main; // the program's own message boxes
         ModalScript script;
         script.then(guarded([&](QWidget* w) {
             QCOMPARE(w->windowTitle(), QStringLiteral("照査方法･照査項目の選択"));
@@ -458,7 +444,7 @@ class StepDialogTest : public QObject {
     // c = 30, general structure, γc = 1.0) and the carbonation form (hard to dry, γcb as
     // filled) give ylim 20.00, yd 20.00, αd 1.74 and αk 1.74 on the result form.
     void typicalRunOnTheResultForm() {
-        MainWindow main;
+        ViewWindow main;
         ModalScript script;
         script.then(guarded([&](QWidget* w) {
             click(w, 1013);                          // verification of the entered values
@@ -501,7 +487,7 @@ class StepDialogTest : public QObject {
     // material factors, Back with a cover that is too small (the form comes back), then Back
     // with valid data (the selection form, with the new values on the result form).
     void runWithTheErrorsAndBack() {
-        MainWindow main;
+        ViewWindow main;
         main.select(StepIndex::CommonItems);
         ModalScript script;
         script.then(guarded([&](QWidget* w) {

@@ -7,6 +7,7 @@
 #include "ui/step_tree_widget.h"
 #include "ui/step_window.h"
 #include "ui/vorla_view.h"
+#include "view_window.h"
 #include "widget_test_support.h"
 
 #include <QAccessible>
@@ -18,22 +19,9 @@
 using namespace vorla;
 using vorla::testing::guarded;
 using vorla::testing::ModalScript;
+using vorla::testing::ViewWindow;
 
 namespace {
-
-// The main window with the result form, as after start-up; its runs show their forms in the
-// program's step window.
-struct MainWindow {
-    QMainWindow window;
-    ui::CVorlaView* view = new ui::CVorlaView;
-    MainWindow() {
-        window.setCentralWidget(view);
-        window.resize(1000, 700);
-        window.move(40, 30);
-        view->onInitialUpdate();
-        window.show();
-    }
-};
 
 void click(QWidget* form, int id) {
     auto* b = form->findChild<QAbstractButton*>(QStringLiteral("id%1").arg(id));
@@ -101,7 +89,7 @@ class StepWindowTest : public QObject {
     // The selection, the common items and the carbonation form in one window that is shown
     // once and hidden once, with each form's title; hidden when the run has ended.
     void aRunShowsItsFormsInOneWindow() {
-        MainWindow main;
+        ViewWindow main;
         SeenWindow seen;
         ShowCounter counter;
         ModalScript script;
@@ -140,7 +128,7 @@ class StepWindowTest : public QObject {
     // A check that fails after Next shows its message with the step window hidden; the form
     // comes back in the window.
     void aMessageBetweenTwoFormsHidesTheWindowFirst() {
-        MainWindow main;
+        ViewWindow main;
         SeenWindow seen;
         ModalScript script;
         script.then(guarded([&](QWidget* w) {
