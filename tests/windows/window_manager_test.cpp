@@ -82,6 +82,9 @@ class WindowManagerTest : public QObject {
             auto* form = new ui::CSelectMethodDlg(owner, messages);
             form->showIn(window);
             window->present(*form);
+            // A form belongs to its run, not to the window (which lets it go when it is
+            // destroyed); here it goes with the window.
+            QObject::connect(window, &QObject::destroyed, owner, [form] { delete form; });
             return window;
         });
         QTest::newRow("version box") << std::function<QDialog*(QWidget*)>(
