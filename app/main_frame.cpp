@@ -767,7 +767,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
         // F1 in a step form: that form's help topic, beside the form.
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 && watched->isWidgetType()) {
-            if (ui::StepDialog* form = ui::stepFormOf(static_cast<QWidget*>(watched)->window())) {
+            if (ui::StepDialog* form = ui::stepFormOf(static_cast<QWidget*>(watched))) {
                 helpWindowInstance().showTopic(helpPageOfStep(form->stepOfForm()), form->window());
                 return true;
             }

@@ -28,7 +28,7 @@ StepForms QtStepFormFactory::createForms() {
     }
     const auto make = [this]<class Dlg>(std::type_identity<Dlg>) {
         auto form = std::make_unique<Dlg>(owner_, messages_);
-        if (window_ && windows_ == FormWindows::OneWindow) {
+        if (window_) { // FormWindows::OneWindow
             form->showIn(window_);
         }
         return form;

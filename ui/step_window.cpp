@@ -117,8 +117,8 @@ void StepWindow::followFocus(QWidget* now) {
     }
 }
 
-StepDialog* stepFormOf(QWidget* widget) {
-    for (QWidget* w = widget; w; w = w->parentWidget()) {
+StepDialog* stepFormOf(const QWidget* widget) {
+    for (QWidget* w = const_cast<QWidget*>(widget); w; w = w->parentWidget()) {
         if (auto* form = qobject_cast<StepDialog*>(w)) {
             return form;
         }

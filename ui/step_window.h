@@ -67,6 +67,6 @@ class StepWindow final : public QDialog {
 
 // The step form that a widget belongs to: its own form, or the form a step window shows;
 // nullptr for any other widget.
-StepDialog* stepFormOf(QWidget* widget);
+StepDialog* stepFormOf(const QWidget* widget);
 
 } // namespace vorla::ui

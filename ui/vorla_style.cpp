@@ -3,6 +3,7 @@
 #include "ui/vorla_style.h"
 
 #include "ui/png_icon.h"
+#include "ui/step_window.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -114,11 +115,7 @@ void VorlaStyle::drawFlatPanel(QPainter* painter, const QRect& rect, const QPale
 
 bool VorlaStyle::hasReadOnlyLook(const QWidget* widget) {
     const auto* edit = qobject_cast<const QLineEdit*>(widget);
-    if (!edit || !edit->isReadOnly()) {
-        return false;
-    }
-    const QWidget* window = edit->window(); // a form of its own, or the run's step window
-    return window->inherits("vorla::ui::StepDialog") || window->inherits("vorla::ui::StepWindow");
+    return edit && edit->isReadOnly() && stepFormOf(edit);
 }
 
 void VorlaStyle::drawBranchLines(const QStyleOption* option, QPainter* painter) const {
