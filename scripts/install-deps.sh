@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libpng-dev qt6-charts-dev qt6-svg-dev
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libpng-dev qt6-charts-dev qt6-svg-dev
   fonts-ipafont-gothic fonts-noto-cjk fonts-dejavu-core fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev
   clang libclang-rt-14-dev
