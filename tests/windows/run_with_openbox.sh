@@ -2,9 +2,9 @@
 # Runs a test program on a virtual X server of its own with the openbox window manager (Xvfb
 # picks a free display itself, so tests beside it and other X servers do not matter).
 # Usage: run_with_openbox.sh TEST_EXECUTABLE [ARGUMENTS...]
-# Exits 77 (skipped) when Xvfb, openbox, xdotool or xprop is missing.
+# Exits 77 (skipped) when Xvfb, openbox, xdotool, xprop or dbus-run-session is missing.
 set -euo pipefail
-for tool in Xvfb openbox xdotool xprop; do
+for tool in Xvfb openbox xdotool xprop dbus-run-session; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
@@ -30,4 +30,6 @@ for _ in $(seq 1200); do
   sleep 0.1
 done
 
-QT_QPA_PLATFORM=xcb "$@"
+# A session bus, as on a desktop: without one Qt D-Bus tries to autolaunch a bus for the
+# display and keeps the half-read reply until the process ends.
+QT_QPA_PLATFORM=xcb dbus-run-session -- "$@"
