@@ -1,10 +1,12 @@
 // The look of the forms: the step tree's lines without expand buttons, the read-only look of
-// a step form's read-only entry, the Emin table's single lines and chosen cell, and Japanese
-// lines broken at phrase boundaries.
+// a step form's read-only entry, the Emin table's single lines and chosen cell, Japanese
+// lines broken at phrase boundaries, and the icons decoded when first drawn.
+#include "app/app_icons.h"
 #include "form_checks.h"
 #include "ui/carbonation_dlg.h"
 #include "ui/freeze_thaw_dlg.h"
 #include "ui/phrase_wrap.h"
+#include "ui/png_icon.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_style.h"
 #include "widget_test_support.h"
@@ -49,6 +51,15 @@ int strayPixels(const QImage& image) {
         }
     }
     return n;
+}
+
+// An icon holding every file decoded at once: what pngIcon() must draw like.
+QIcon decodedIcon(const QStringList& files) {
+    QIcon icon;
+    for (const QString& file : files) {
+        icon.addPixmap(QPixmap::fromImage(ui::decodePngResource(file)));
+    }
+    return icon;
 }
 
 } // namespace
@@ -255,6 +266,64 @@ class LookTest : public QObject {
                                       contents.height(), true) <= contents.height());
         }
         QVERIFY(found);
+    }
+
+    // Whatever size and mode is asked for, the icon that decodes its files when first drawn
+    // picks, scales and greys out the same pixmap as an icon holding all of them.
+    void iconsDrawLikeIconsHoldingEveryFile_data() {
+        QTest::addColumn<QStringList>("files");
+        const auto sizes = [](const QString& pattern, std::initializer_list<int> sizes) {
+            QStringList files;
+            for (int size : sizes) {
+                files << pattern.arg(size);
+            }
+            return files;
+        };
+        app::registerResources();
+        QTest::newRow("program 16 32 48")
+            << sizes(QStringLiteral(":/vorla/icons/vorla-%1.png"), {16, 32, 48});
+        QTest::newRow("command 16 32")
+            << sizes(QStringLiteral(":/vorla/icons/edit-copy-%1.png"), {16, 32});
+        QTest::newRow("larger first")
+            << sizes(QStringLiteral(":/vorla/icons/vorla-%1.png"), {48, 16, 32});
+    }
+    void iconsDrawLikeIconsHoldingEveryFile() {
+        QFETCH(QStringList, files);
+        const QIcon lazy = ui::pngIcon(files);
+        const QIcon decoded = decodedIcon(files);
+        QCOMPARE(lazy.availableSizes(), decoded.availableSizes());
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+            for (int side : {8, 16, 20, 24, 32, 40, 48, 64}) {
+                const QSize size(side, side);
+                QCOMPARE(lazy.actualSize(size, mode), decoded.actualSize(size, mode));
+                const QImage got = lazy.pixmap(size, mode).toImage();
+                const QImage want = decoded.pixmap(size, mode).toImage();
+                QVERIFY2(got == want,
+                         qPrintable(QStringLiteral("mode %1, %2 px").arg(mode).arg(side)));
+            }
+        }
+        QImage painted(24, 24, QImage::Format_ARGB32_Premultiplied);
+        QImage wanted = painted;
+        painted.fill(Qt::transparent);
+        wanted.fill(Qt::transparent);
+        {
+            QPainter p(&painted);
+            lazy.paint(&p, painted.rect(), Qt::AlignCenter, QIcon::Disabled);
+        }
+        {
+            QPainter p(&wanted);
+            decoded.paint(&p, wanted.rect(), Qt::AlignCenter, QIcon::Disabled);
+        }
+        QCOMPARE(painted, wanted);
+    }
+
+    void iconsLeaveOutFilesThatCannotBeRead() {
+        app::registerResources();
+        QVERIFY(ui::pngIcon({QStringLiteral(":/vorla/icons/none-16.png")}).isNull());
+        const QIcon icon = ui::pngIcon({QStringLiteral(":/vorla/icons/none-16.png"),
+                                        QStringLiteral(":/vorla/icons/edit-copy-32.png")});
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+        QCOMPARE(icon.pixmap(16, 16).size(), QSize(16, 16));
     }
 
     void stepTreeHasNoLinesAtTheRoot() {
