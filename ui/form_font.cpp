@@ -23,10 +23,9 @@ QFont formFont() {
     installFormFontSubstitutes();
     // One family, the first face this desktop has: with more than one named, Qt sorts every
     // installed font for fallbacks at once (fontconfig's longest query) instead of only when a
-    // glyph is missing, which none of the forms' texts is.
-    // The faces are real family names, so the database's list is looked up directly:
-    // QFontDatabase::hasFamily() first resolves each name as a fontconfig alias, a match of
-    // its own for every name tried.
+    // glyph is missing, which none of the forms' texts is. The faces are real family names, so
+    // they are looked up in the database's list: QFontDatabase::hasFamily() would first
+    // resolve each as a fontconfig alias, a match of its own.
     static const QString face = [] {
         const QStringList installed = QFontDatabase::families();
         for (const QString& f : formFontFaces()) {

@@ -302,19 +302,14 @@ class LookTest : public QObject {
                          qPrintable(QStringLiteral("mode %1, %2 px").arg(mode).arg(side)));
             }
         }
-        QImage painted(24, 24, QImage::Format_ARGB32_Premultiplied);
-        QImage wanted = painted;
-        painted.fill(Qt::transparent);
-        wanted.fill(Qt::transparent);
-        {
-            QPainter p(&painted);
-            lazy.paint(&p, painted.rect(), Qt::AlignCenter, QIcon::Disabled);
-        }
-        {
-            QPainter p(&wanted);
-            decoded.paint(&p, wanted.rect(), Qt::AlignCenter, QIcon::Disabled);
-        }
-        QCOMPARE(painted, wanted);
+        const auto paintedDisabled = [](const QIcon& icon) {
+            QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            icon.paint(&painter, image.rect(), Qt::AlignCenter, QIcon::Disabled);
+            return image;
+        };
+        QCOMPARE(paintedDisabled(lazy), paintedDisabled(decoded));
     }
 
     void iconsLeaveOutFilesThatCannotBeRead() {
