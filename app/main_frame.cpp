@@ -283,9 +283,10 @@ void CMainFrame::createToolBar() {
 }
 
 void CMainFrame::createMenus() {
-    // The bar's titles now; the menus under them once the window is up (fillMenus).
+    // The bar's menus now, empty; their items once the window is up (fillMenus). Items added
+    // to a menu leave its title in the bar as it is, so the bar is not painted again for them.
     for (std::size_t i = 0; i < kMenus.size(); ++i) {
-        menuTitles_[i] = menuBar()->addAction(qs(kMenus[i].title));
+        menus_[i] = menuBar()->addMenu(qs(kMenus[i].title));
     }
 }
 
@@ -300,8 +301,7 @@ void CMainFrame::fillMenus() {
     menusFilled_ = true;
     for (std::size_t i = 0; i < kMenus.size(); ++i) {
         const MenuRow& spec = kMenus[i];
-        auto* menu = new QMenu(qs(spec.title), menuBar());
-        menuTitles_[i]->setMenu(menu);
+        QMenu* menu = menus_[i];
         for (int id : spec.items) {
             if (id == kSeparator) {
                 menu->addSeparator();

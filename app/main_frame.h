@@ -138,7 +138,7 @@ class CMainFrame : public QMainWindow {
     CPreviewPane* preview_ = nullptr;
     QPointer<CHelpWindow> help_;
     bool contextHelpInstalled_ = false;
-    std::array<QAction*, kMenus.size()> menuTitles_{};
+    std::array<QMenu*, kMenus.size()> menus_{};
     bool menusFilled_ = false;
     CCalcSheetWindow* sheet_ = nullptr;
     QToolBar* toolBar_ = nullptr;
