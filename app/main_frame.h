@@ -94,8 +94,9 @@ class CMainFrame : public QMainWindow {
     // A file handed over by a second start: opened now, or after the run of the step forms.
     void openHandedOver(const QString& path);
 
-    // What start-up leaves until the window has been painted: the menus under the menu bar's
-    // titles (the commands' keys work before: the actions belong to the window).
+    // What start-up leaves until the window has been painted: the items of the menu bar's
+    // menus, which are made empty (the commands' keys work before: the actions belong to the
+    // window).
     void finishStartUp();
     // The What's This texts of the commands, the form and the bars. They are made when context
     // help is first asked for (the mode, or Shift+F1 on a control): start-up does without
