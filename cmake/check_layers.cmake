@@ -16,7 +16,8 @@ function(vorla_check_layer folders forbidden_regex what)
   endforeach()
 endfunction()
 
-vorla_check_layer("sequencing;procedure;structure;concrete;sheet;charts" "ui/|app/|Q[A-Za-z]"
+vorla_check_layer("sequencing;procedure;structure;concrete;sheet;charts;files;reliability"
+                  "ui/|app/|Q[A-Za-z]"
                   "the core includes the screen layer")
 vorla_check_layer("sequencing" "procedure/|structure/|concrete/|sheet/|charts/"
                   "sequencing/ includes a step or the registry")
