@@ -14,8 +14,17 @@ namespace vorla::app {
 
 namespace {
 
+// The question's caption, and the errors' after the program's convention.
 const QString& caption() {
     static const QString c = QStringLiteral("Vorla");
+    return c;
+}
+const QString& saveErrorCaption() {
+    static const QString c = QStringLiteral("エラー：演習データの保存");
+    return c;
+}
+const QString& openErrorCaption() {
+    static const QString c = QStringLiteral("エラー：演習データを開く");
     return c;
 }
 
@@ -91,7 +100,7 @@ bool ExerciseSession::saveTo(const QString& path) {
     const QByteArray text = exerciseText(hooks_.record(), QDateTime::currentDateTimeUtc());
     QString error;
     if (!saveExerciseFile(path, text, &error)) {
-        hooks_.message(error, caption());
+        hooks_.message(error, saveErrorCaption(), kStyleStop);
         return false;
     }
     path_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -103,7 +112,7 @@ bool ExerciseSession::saveTo(const QString& path) {
 bool ExerciseSession::openFrom(const QString& path) {
     const ExerciseReading reading = readExerciseFile(path);
     if (!reading.data) {
-        hooks_.message(reading.error, caption());
+        hooks_.message(reading.error, openErrorCaption(), kStyleStop);
         return false;
     }
     VerificationRecord& record = hooks_.record();
@@ -117,7 +126,7 @@ bool ExerciseSession::openFrom(const QString& path) {
     const QString notice =
         unknownKeysNotice(reading.data->unknownKeys, QDir::toNativeSeparators(path));
     if (!notice.isEmpty()) {
-        hooks_.message(notice, QStringLiteral("注意：演習データ"));
+        hooks_.message(notice, QStringLiteral("注意：演習データ"), kStyleExclamation);
     }
     return true;
 }
@@ -146,7 +155,7 @@ bool ExerciseSession::maySaveChanges() {
 }
 
 bool ExerciseSession::mayClose() {
-    return !isOpen() || maySaveChanges();
+    return maySaveChanges();
 }
 
 } // namespace vorla::app

@@ -3,6 +3,7 @@
 // question before that change is lost.
 #pragma once
 
+#include "sequencing/screen.h"
 #include "sequencing/verification_record.h"
 
 #include <QByteArray>
@@ -18,8 +19,10 @@ class ExerciseSession {
   public:
     struct Hooks {
         std::function<VerificationRecord&()> record;
-        // Shows a message box owned by the main window (the text, an exclamation icon).
-        std::function<void(const QString& text, const QString& caption)> message;
+        // Shows a message box owned by the main window: an error (caption "エラー：…", the
+        // stop icon) or a notice ("注意：…", the exclamation icon).
+        std::function<void(const QString& text, const QString& caption, MessageStyle style)>
+            message;
         // After the record was replaced: refresh every box as after Open.
         std::function<void()> refresh;
         // After the file's name changed: the title and the recent files.
@@ -53,7 +56,8 @@ class ExerciseSession {
 
     // The question before a change is lost: true to go on (saved, or not wanted), false to stay.
     bool maySaveChanges();
-    // When the main window closes: asks only while an exercise file is open and changed.
+    // When the main window closes: the same question, also while no exercise file is open
+    // (Yes then opens the save dialog).
     bool mayClose();
 
   private:

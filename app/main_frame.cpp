@@ -92,6 +92,10 @@ QString whatsThisText(const QString& title, const QString& body, const QString& 
         .arg(title.toHtmlEscaped(), withUnbrokenFormulas(body), page);
 }
 
+constexpr char kOpenErrorCaption[] = "エラー：ファイルを開く";
+constexpr char kSaveErrorCaption[] = "エラー：ファイルの保存";
+constexpr char kPrintErrorCaption[] = "エラー：印刷";
+
 QList<QUrl> localFiles(const QMimeData* mime) {
     QList<QUrl> files;
     if (mime && mime->hasUrls()) {
@@ -118,17 +122,17 @@ CMainFrame::CMainFrame(QWidget* parent)
     central_->addWidget(view_);
     setCentralWidget(central_);
     exercise_ = std::make_unique<ExerciseSession>(
-        this, ExerciseSession::Hooks{[this]() -> VerificationRecord& { return view_->record(); },
-                                     [this](const QString& text, const QString& caption) {
-                                         view_->messageService().showMessage(text.toStdString(),
-                                                                             caption.toStdString(),
-                                                                             kStyleExclamation);
-                                     },
-                                     [this] { documentChanged(); },
-                                     [this](const QString& path) {
-                                         addRecentFile(path);
-                                         setDocumentTitle(doc_->title());
-                                     }});
+        this, ExerciseSession::Hooks{
+                  [this]() -> VerificationRecord& { return view_->record(); },
+                  [this](const QString& text, const QString& caption, MessageStyle style) {
+                      view_->messageService().showMessage(text.toStdString(), caption.toStdString(),
+                                                          style);
+                  },
+                  [this] { documentChanged(); },
+                  [this](const QString& path) {
+                      addRecentFile(path);
+                      setDocumentTitle(doc_->title());
+                  }});
 
     createActions();
     createChartDock();
@@ -425,8 +429,9 @@ void CMainFrame::writeSettings() {
 // ---------------------------------------------------------------------------------------------
 // Documents
 
-void CMainFrame::showShellMessage(const QString& text) {
-    view_->messageService().showMessage(text.toStdString(), kProgramTitle, kStyleExclamation);
+void CMainFrame::showError(const QString& text, const char* caption) {
+    // The program's error convention: a caption "エラー：…" naming what failed, the stop icon.
+    view_->messageService().showMessage(text.toStdString(), caption, kStyleStop);
 }
 
 void CMainFrame::documentChanged() {
@@ -488,7 +493,7 @@ void CMainFrame::fileOpen() {
 bool CMainFrame::openDocumentFile(const QString& path) {
     QString error;
     if (!doc_->onOpenDocument(path, &error)) {
-        showShellMessage(error);
+        showError(error, kOpenErrorCaption);
         return false;
     }
     addRecentFile(doc_->pathName());
@@ -523,7 +528,7 @@ void CMainFrame::openRecentFile(int index) {
 bool CMainFrame::saveTo(const QString& path) {
     QString error;
     if (!doc_->onSaveDocument(path, &error)) {
-        showShellMessage(error);
+        showError(error, kSaveErrorCaption);
         return false;
     }
     addRecentFile(doc_->pathName());
@@ -531,6 +536,11 @@ bool CMainFrame::saveTo(const QString& path) {
 }
 
 bool CMainFrame::fileSave() {
+    // With an exercise file open (its name in the title) Save writes that file: the work is
+    // in the exercise, never in the empty document.
+    if (exercise_->isOpen()) {
+        return exercise_->saveTo(exercise_->path());
+    }
     if (doc_->pathName().isEmpty()) {
         return fileSaveAs();
     }
@@ -587,14 +597,14 @@ void CMainFrame::filePrint() {
     }
     QString error;
     if (!printer_.printWithDialog(this, &error) && !error.isEmpty()) {
-        showShellMessage(error);
+        showError(error, kPrintErrorCaption);
     }
 }
 
 bool CMainFrame::filePrintDirect(const QString& printerName) {
     QString error;
     if (!printer_.printDirect(printerName, &error)) {
-        showShellMessage(error);
+        showError(error, kPrintErrorCaption);
         return false;
     }
     return true;
@@ -837,8 +847,9 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    // The document is never modified: no save question for it. An exercise file that is open
-    // and changed asks first.
+    // The document is never modified: no save question for it. Inputs or results that differ
+    // from the exercise last saved or opened (at start-up: from the record as the program
+    // started) ask first whether to save them as an exercise file.
     if (!exercise_->mayClose()) {
         event->ignore();
         return;
