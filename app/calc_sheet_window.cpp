@@ -36,6 +36,17 @@ void setUpPrinter(QPrinter& printer, const QString& document) {
 
 } // namespace
 
+QString exportBaseName(const QString& documentName) {
+    // "typical-run.vorla.json" gives "typical-run", "a.vrl" gives "a".
+    for (const QLatin1String suffix : {QLatin1String(".vorla.json"), QLatin1String(".vrl")}) {
+        if (documentName.endsWith(suffix, Qt::CaseInsensitive) &&
+            documentName.size() > suffix.size()) {
+            return documentName.chopped(suffix.size());
+        }
+    }
+    return documentName;
+}
+
 CCalcSheetWindow::CCalcSheetWindow(ui::CVorlaView& view, std::function<QString()> documentTitle,
                                    QWidget* parent)
     : QMainWindow(parent, Qt::Window), view_(view), documentTitle_(std::move(documentTitle)) {
@@ -141,7 +152,7 @@ QString CCalcSheetWindow::chooseFile(const QString& title, const QString& filter
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
     dialog.setDirectory(lastDirectory_.isEmpty() ? QDir::homePath() : lastDirectory_);
-    dialog.selectFile(heading().document + QStringLiteral("-計算書.") + suffix);
+    dialog.selectFile(exportBaseName(heading().document) + QStringLiteral("-計算書.") + suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return QString();
     }

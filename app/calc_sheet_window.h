@@ -18,10 +18,14 @@ class CVorlaView;
 
 namespace vorla::app {
 
+// The name the exports are offered under: the document's name without its extension.
+QString exportBaseName(const QString& documentName);
+
 class CCalcSheetWindow : public QMainWindow {
     Q_OBJECT
   public:
-    // `documentTitle` gives the document's name for the page header.
+    // `documentTitle` gives the name for the page header and the default export names: the open
+    // exercise file's or the document's.
     CCalcSheetWindow(ui::CVorlaView& view, std::function<QString()> documentTitle,
                      QWidget* parent = nullptr);
 

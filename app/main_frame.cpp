@@ -112,7 +112,7 @@ QList<QUrl> localFiles(const QMimeData* mime) {
 
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent),
-      printer_([this] { return resultPageContent(*view_, doc_->title(), QDate::currentDate()); }) {
+      printer_([this] { return resultPageContent(*view_, documentName(), QDate::currentDate()); }) {
     setWindowIcon(applicationIcon());
     doc_ = new CVorlaDoc(this);
     connect(doc_, &CVorlaDoc::titleChanged, this, &CMainFrame::setDocumentTitle);
@@ -129,6 +129,7 @@ CMainFrame::CMainFrame(QWidget* parent)
                                                           style);
                   },
                   [this] { documentChanged(); },
+                  [this](const GivenFields& given) { view_->replayRun(given); },
                   [this](const QString& path) {
                       addRecentFile(path);
                       setDocumentTitle(doc_->title());
@@ -159,6 +160,10 @@ void CMainFrame::setDocumentTitle(const QString& title) {
     const bool exercise = exercise_ && exercise_->isOpen();
     setWindowTitle(qs(kProgramTitle) + QStringLiteral(" - ") +
                    (exercise ? exercise_->title() : title));
+}
+
+QString CMainFrame::documentName() const {
+    return exercise_ && exercise_->isOpen() ? exercise_->title() : doc_->title();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -690,7 +695,7 @@ void CMainFrame::helpForContext() {
 CCalcSheetWindow& CMainFrame::calcSheetInstance() {
     if (!sheet_) {
         sheet_ = new CCalcSheetWindow(
-            *view_, [this] { return doc_->title(); }, this);
+            *view_, [this] { return documentName(); }, this);
         sheet_->setFigures(chartSheetFigures(view_->record()));
     }
     return *sheet_;

@@ -2,11 +2,14 @@
 // as the example file and evaluated without a screen to the same box texts, save and open
 // restoring every field, the recent files, the change question on opening and quitting, Save
 // of the open exercise file, and a failed open that leaves the record and every box as they were.
+#include "app/calc_sheet_window.h"
 #include "app/commands.h"
 #include "app/exercise_file.h"
 #include "app/exercise_session.h"
 #include "app/main_frame.h"
+#include "app/sheet_text.h"
 #include "app/vorla_doc.h"
+#include "procedure/headless_run.h"
 #include "sequencing/result_boxes.h"
 #include "shell_test_support.h"
 #include "ui/step_dialog.h"
@@ -238,23 +241,106 @@ class ExerciseCommandsTest : public QObject {
             shell.frame.action(app::kFileOpenExercise)->trigger();
             QVERIFY(script.done());
         }
+        // The file gives every field back; the record is then what the run of those inputs
+        // leaves (a step may set an input from a choice, as γc from its button).
+        const app::ExerciseReading reading = app::readExerciseFile(file);
+        QVERIFY2(reading.data, qPrintable(reading.error));
+        VerificationRecord rerun = reading.data->record;
+        runHeadless(rerun, reading.data->given);
         for (const RecordField& f : kRecordFields) {
             if (f.role == RecordFieldRole::Input) {
-                QVERIFY2(valueOf(f, record) == valueOf(f, before), f.name.data());
+                QVERIFY2(valueOf(f, reading.data->record) == valueOf(f, before), f.name.data());
             }
+            const double a = valueOf(f, record), b = valueOf(f, rerun);
+            QVERIFY2(a == b || (std::isnan(a) && std::isnan(b)), f.name.data());
         }
         QCOMPARE(shell.frame.view()->box(Box::Cover)->text(), QString::number(before.cover));
+        // Saved before any run: no results to compare, nothing to say.
         QVERIFY(shell.messages.log.isEmpty());
         QVERIFY(!shell.frame.exercise().isChanged());
+    }
 
-        // Saved again after the open: the same bytes but for the time written.
-        const QString again = dir.filePath(QStringLiteral("again.vorla.json"));
-        QVERIFY(shell.frame.exercise().saveTo(again));
-        QFile first(file), second(again);
-        QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
-        const QByteArray a = first.readAll(), b = second.readAll();
-        QVERIFY(a.contains("\"written\""));
-        QCOMPARE(withoutStamp(b), withoutStamp(a));
+    // Opening the file of a run shows what the run showed: every box's text, the calculation
+    // sheet of a run with the same rows, the file's name in the sheet's heading and its default
+    // export names. Results in the file that the inputs no longer give are said, and the new
+    // ones are shown.
+    void openingShowsWhatTheSavedRunShowed_data() {
+        QTest::addColumn<QByteArray>("edit");      // a result's line replaced in the file
+        QTest::addColumn<QByteArray>("replacing"); // by this one
+        QTest::newRow("as saved") << QByteArray() << QByteArray();
+        QTest::newRow("a saved result that the inputs do not give")
+            << QByteArray("\"alphaK\": ") << QByteArray("\"alphaK\": 1.5,");
+    }
+
+    void openingShowsWhatTheSavedRunShowed() {
+        QFETCH(QByteArray, edit);
+        QFETCH(QByteArray, replacing);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("run.vorla.json"));
+        QMap<Box, QString> shown;
+        QString sheetText;
+        {
+            Shell shell;
+            typicalRun(shell);
+            shown = boxTexts(shell);
+            QVERIFY(shell.frame.exercise().saveTo(file));
+            app::CCalcSheetWindow* sheet = nullptr;
+            shell.frame.viewCalcSheet();
+            sheet = shell.frame.calcSheetWindow();
+            sheetText = app::calcSheetPlainText(sheet->sheet(), {});
+            sheet->close();
+        }
+        if (!edit.isEmpty()) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QList<QByteArray> lines = f.readAll().split('\n');
+            f.close();
+            for (QByteArray& line : lines) {
+                if (line.trimmed().startsWith(edit)) {
+                    line = "    " + replacing;
+                }
+            }
+            QVERIFY(app::saveExerciseFile(file, lines.join('\n'), nullptr));
+        }
+
+        Shell shell; // a new start: the record, the boxes and the sheet as at start-up
+        QVERIFY(shell.frame.exercise().openFrom(file));
+        QCOMPARE(boxTexts(shell), shown);
+        QVERIFY(shell.frame.view()->box(Box::AlphaK)->text() == QStringLiteral("1.74"));
+        shell.frame.viewCalcSheet();
+        app::CCalcSheetWindow* sheet = shell.frame.calcSheetWindow();
+        QCOMPARE(sheet->heading().document, QStringLiteral("run.vorla.json"));
+        const QString text = app::calcSheetPlainText(sheet->sheet(), {});
+        QVERIFY(!text.contains(qs(kNoRunText)));
+        // The same sheet but for its heading.
+        QCOMPARE(text.section(QLatin1Char('\n'), 2), sheetText.section(QLatin1Char('\n'), 2));
+        for (const char* suffix : {"pdf", "csv"}) {
+            QString offered;
+            ModalScript script;
+            script.then([&offered](QWidget* w) {
+                if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+                    offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+                }
+                qobject_cast<QDialog*>(w)->reject();
+            });
+            QVERIFY(!(QLatin1String(suffix) == QLatin1String("pdf")
+                          ? sheet->exportPdfWithDialog()
+                          : sheet->exportCsvWithDialog()));
+            QCOMPARE(offered, QStringLiteral("run-計算書.") + QLatin1String(suffix));
+        }
+        sheet->close();
+        if (edit.isEmpty()) {
+            QCOMPARE(shell.messages.log, QStringList());
+            QVERIFY(!shell.frame.exercise().isChanged());
+        } else {
+            QCOMPARE(shell.messages.log.size(), 1);
+            QVERIFY2(shell.messages.log[0].startsWith(QStringLiteral("注意：演習データ|")),
+                     qPrintable(shell.messages.log[0]));
+            QVERIFY(shell.messages.log[0].contains(QStringLiteral("results.alphaK")));
+            QVERIFY(!shell.messages.log[0].contains(QStringLiteral("results.alphaD")));
+            QCOMPARE(shell.messages.styles[0], int(kStyleExclamation));
+            QVERIFY(shell.frame.exercise().isChanged()); // the new results are not in the file
+        }
     }
 
     void recentFilesAndTheChangeQuestion() {
