@@ -1,6 +1,7 @@
 // The calculation sheet window and its commands.
 #include "app/calc_sheet_window.h"
 
+#include "app/print_to_file.h"
 #include "app/sheet_export.h"
 #include "sheet/sheet_csv.h"
 #include "ui/form_font.h"
@@ -120,7 +121,20 @@ void CCalcSheetWindow::print() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    paintSheetPages(printer, sheet(), heading(), figures_);
+    if (!printsToFile(printer)) {
+        paintSheetPages(printer, sheet(), heading(), figures_);
+        return;
+    }
+    QString error;
+    const bool printed = printToFile(
+        printer,
+        [this](QPagedPaintDevice& device, int) {
+            return paintSheetPages(device, sheet(), heading(), figures_) > 0;
+        },
+        &error);
+    if (!printed) {
+        showError(error);
+    }
 }
 
 void CCalcSheetWindow::printPreview() {

@@ -9,6 +9,7 @@
 #include "app/commands.h"
 #include "app/exercise_file.h"
 #include "app/exercise_session.h"
+#include "app/file_errors.h"
 #include "app/help_topics.h"
 #include "app/help_window.h"
 #include "app/key_state_panes.h"
@@ -232,6 +233,7 @@ void CMainFrame::createChartDock() {
     chartDock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea |
                                 Qt::BottomDockWidgetArea);
     charts_ = new ui::ChartPanel(view_->record(), chartDock_);
+    charts_->setFileWriter(writeWholeFile);
     chartDock_->setWidget(charts_);
     addDockWidget(Qt::RightDockWidgetArea, chartDock_);
     chartDock_->hide();
