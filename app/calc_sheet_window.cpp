@@ -1,6 +1,7 @@
 // The calculation sheet window and its commands.
 #include "app/calc_sheet_window.h"
 
+#include "app/file_errors.h"
 #include "app/print_to_file.h"
 #include "app/sheet_export.h"
 #include "sheet/sheet_csv.h"
@@ -199,7 +200,7 @@ bool CCalcSheetWindow::exportCsv(const QString& path) {
 }
 
 void CCalcSheetWindow::showError(const QString& text) {
-    view_.messageService().showMessage(text.toStdString(), "エラー：計算書の出力", kStyleStop);
+    showFileError(view_.messageService(), QStringLiteral("計算書の出力"), text);
 }
 
 } // namespace vorla::app

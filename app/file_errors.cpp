@@ -68,6 +68,10 @@ QString fileErrorCaption(const QString& action) {
     return QStringLiteral("エラー：") + action;
 }
 
+void showFileError(MessageService& messages, const QString& action, const QString& text) {
+    messages.showMessage(text.toStdString(), fileErrorCaption(action).toStdString(), kStyleStop);
+}
+
 bool writeWholeFile(const QString& path, QByteArrayView bytes, QString* error) {
     const files::WriteResult result =
         files::writeFile(QFile::encodeName(path).toStdString(),

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "files/file_write.h"
+#include "sequencing/screen.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -24,6 +25,10 @@ QString writeFailureText(const QString& path, const QString& reason);
 
 // The caption of a file error: "エラー：" and what was being done ("演習データの保存").
 QString fileErrorCaption(const QString& action);
+
+// Shows a file error in the program's error convention: a modal box with the stop icon and
+// fileErrorCaption(action).
+void showFileError(MessageService& messages, const QString& action, const QString& text);
 
 // Writes `bytes` as the whole new content of `path` through the file writer; on failure the
 // old file stays as it was and `error` (if given) holds writeFailureText().
