@@ -122,9 +122,13 @@ void CCalcSheetWindow::print() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
+    printOn(printer);
+}
+
+bool CCalcSheetWindow::printOn(QPrinter& printer) {
     if (!printsToFile(printer)) {
         paintSheetPages(printer, sheet(), heading(), figures_);
-        return;
+        return true;
     }
     QString error;
     const bool printed = printToFile(
@@ -136,6 +140,7 @@ void CCalcSheetWindow::print() {
     if (!printed) {
         showError(error);
     }
+    return printed;
 }
 
 void CCalcSheetWindow::printPreview() {
