@@ -87,6 +87,10 @@ WriteResult resolveTarget(const std::string& path, std::string& target, struct s
     }
     if (!S_ISREG(st.st_mode))
         return notRegular(S_ISDIR(st.st_mode) ? EISDIR : 0);
+    // A file the user may not write stays as it is, although the folder would let the rename
+    // replace it.
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return failure(errno);
     old = st;
     exists = true;
     return {};

@@ -44,7 +44,8 @@ class AtomicFile {
 
     // Checks the target and creates the temporary file beside it. `path` is in the file
     // system's encoding. A symbolic link to a regular file is followed: the file it names is
-    // replaced and the link kept.
+    // replaced and the link kept. A file the process may not write is refused (Permission),
+    // as opening it for writing would be.
     WriteResult open(const std::string& path);
     // Writes all of `bytes`, resuming after partial writes and interruptions. After a failure
     // the temporary file is gone and every later call reports the same failure.

@@ -37,6 +37,7 @@ enum class Fault {
     MissingFolder,
     ReadOnlyMount,
     ReadOnlyFolder,
+    ReadOnlyFile,
     FullDisk,
     SizeLimit,
 };
@@ -45,6 +46,7 @@ struct FaultCase {
     const char* name;
     Fault fault;
     files::WriteFault expected;
+    bool asOrdinaryUser = false; // root is not stopped by the missing permission
 };
 
 inline constexpr FaultCase kFaultCases[] = {
@@ -55,7 +57,8 @@ inline constexpr FaultCase kFaultCases[] = {
     {"Folder", Fault::Folder, files::WriteFault::NotRegularFile},
     {"MissingFolder", Fault::MissingFolder, files::WriteFault::FolderMissing},
     {"ReadOnlyMount", Fault::ReadOnlyMount, files::WriteFault::ReadOnlyFileSystem},
-    {"ReadOnlyFolder", Fault::ReadOnlyFolder, files::WriteFault::Permission},
+    {"ReadOnlyFolder", Fault::ReadOnlyFolder, files::WriteFault::Permission, true},
+    {"ReadOnlyFile", Fault::ReadOnlyFile, files::WriteFault::Permission, true},
     {"FullDisk", Fault::FullDisk, files::WriteFault::DiskFull},
     {"SizeLimit", Fault::SizeLimit, files::WriteFault::SizeLimit},
 };
@@ -71,6 +74,29 @@ inline void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// While it lives, file access is checked as the user "nobody" when the test runs as root and
+// `wanted` is set; otherwise it does nothing (an ordinary user is subject to permissions).
+class AsOrdinaryUser {
+  public:
+    explicit AsOrdinaryUser(bool wanted = true) : active_(wanted && geteuid() == 0) {
+        if (active_)
+            active_ = setegid(65534) == 0 && seteuid(65534) == 0;
+    }
+    ~AsOrdinaryUser() {
+        if (active_) {
+            [[maybe_unused]] const int user = seteuid(0);
+            [[maybe_unused]] const int group = setegid(0);
+        }
+    }
+    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+    // Whether permissions now apply: an ordinary user, or root turned into one.
+    static bool permissionsApply() { return geteuid() != 0; }
+
+  private:
+    bool active_;
+};
+
 // One temporary folder with one fault in it. The destructor undoes the mount, the limit and
 // the modes and removes the folder.
 class FaultFolder {
@@ -78,7 +104,8 @@ class FaultFolder {
     FaultFolder() {
         const char* base = std::getenv("TMPDIR");
         std::string pattern = std::string(base && *base ? base : "/tmp") + "/vorla-fault-XXXXXX";
-        if (mkdtemp(pattern.data()) != nullptr)
+        // Open to others, so that a test running as root can write as an ordinary user.
+        if (mkdtemp(pattern.data()) != nullptr && chmod(pattern.c_str(), 0755) == 0)
             root = pattern;
     }
     ~FaultFolder() {
@@ -122,11 +149,14 @@ class FaultFolder {
         case Fault::ReadOnlyMount:
             return readOnlyMount(skip);
         case Fault::ReadOnlyFolder:
-            if (isRoot())
-                return skipWith("root writes into a read-only folder", skip);
             writeBytes(path, kOldBytes);
             readOnly_ = root;
             return check(chmod(root.c_str(), 0555) == 0, path, skip);
+        case Fault::ReadOnlyFile:
+            // In a folder that anyone may write: only the file's own mode stands in the way.
+            writeBytes(path, kOldBytes);
+            return check(chmod(path.c_str(), 0444) == 0 && chmod(root.c_str(), 0777) == 0, path,
+                         skip);
         case Fault::FullDisk:
             return fullDisk(skip);
         case Fault::SizeLimit:

@@ -32,7 +32,13 @@ TEST_P(WriterFault, KeepsTheOldFileLeavesNoTemporaryAndNamesTheCause) {
     const mode_t type = FaultFolder::nodeType(*path);
     const auto before = folder.entries();
 
-    const auto result = writeFile(*path, kNewBytes);
+    files::WriteResult result;
+    {
+        AsOrdinaryUser user(GetParam().asOrdinaryUser);
+        if (GetParam().asOrdinaryUser && !AsOrdinaryUser::permissionsApply())
+            GTEST_SKIP() << "cannot become an ordinary user";
+        result = writeFile(*path, kNewBytes);
+    }
     folder.restoreLimit();
 
     EXPECT_EQ(result.fault, GetParam().expected) << "errno " << result.error;
