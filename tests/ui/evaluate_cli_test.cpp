@@ -17,6 +17,8 @@
 
 #include <bit>
 #include <cstdint>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vorla::app;
 
@@ -214,6 +216,110 @@ class EvaluateCliTest : public QObject {
             QCOMPARE(lines.size(), 2);
             QVERIFY(QString::fromUtf8(lines[1]).endsWith(
                 QStringLiteral("エラー：設計かぶり: 設計かぶりが不足しています")));
+        }
+    }
+
+    // Every fault of the output: the run ends with status 2 and one message naming the
+    // target, the old file keeps its bytes and no temporary file is left. The special files
+    // are made in the test's own folder; a device node and a full tmpfs need root.
+    void outputFaults_data() {
+        QTest::addColumn<QString>("prepare"); // shell commands run in the folder first
+        QTest::addColumn<QString>("run");     // how the program's output is redirected
+        QTest::addColumn<QString>("named");   // in the message
+        QTest::addColumn<bool>("needsRoot");
+        const QString sweep = QStringLiteral("--sweep cover=11:50000:1");
+        QTest::newRow("standard output to a full device") << "mknod full c 1 7"
+                                                          << "\"$V\" $ARGS > full"
+                                                          << "標準出力: ディスク" << true;
+        QTest::newRow("standard output closed") << ""
+                                                << "\"$V\" $ARGS >&-"
+                                                << "標準出力" << false;
+        QTest::newRow("standard output a broken pipe")
+            << ""
+            << "\"$V\" $ARGS " + sweep + " | head -c 10 > /dev/null; exit ${PIPESTATUS[0]}"
+            << "標準出力: 出力を読む側" << false;
+        QTest::newRow("output a FIFO") << "mkfifo out.csv"
+                                       << "\"$V\" $ARGS --output out.csv"
+                                       << "通常のファイルではありません" << false;
+        QTest::newRow("output a link to a FIFO") << "mkfifo pipe && ln -s pipe out.csv"
+                                                 << "\"$V\" $ARGS --output out.csv"
+                                                 << "通常のファイルではありません" << false;
+        QTest::newRow("output a device node") << "mknod out.csv c 1 3"
+                                              << "\"$V\" $ARGS --output out.csv"
+                                              << "通常のファイルではありません" << true;
+        QTest::newRow("output over the size limit")
+            << "printf old > out.csv"
+            << "ulimit -f 1; \"$V\" $ARGS " + sweep + " --output out.csv"
+            << "--output out.csv: ファイルの大きさの上限" << false;
+        QTest::newRow("output on a full disk")
+            << "mkdir disk && mount -t tmpfs -o size=16k tmpfs disk && printf old > disk/out.csv"
+            << "\"$V\" $ARGS " + sweep +
+                   " --output disk/out.csv; s=$?; ls -A disk > disk.ls; "
+                   "cat disk/out.csv > disk.old; umount disk; exit $s"
+            << "ディスクに空きがありません" << true;
+        QTest::newRow("output on a full disk, a few bytes")
+            << "mkdir disk && mount -t tmpfs -o size=16k tmpfs disk && printf old > disk/out.csv "
+               "&& "
+               "(dd if=/dev/zero of=disk/fill bs=1k count=64 2>/dev/null; true)"
+            << "\"$V\" $ARGS --output disk/out.csv; s=$?; ls -A disk > disk.ls; "
+               "cat disk/out.csv > disk.old; umount disk; exit $s"
+            << "ディスクに空きがありません" << true;
+    }
+
+    void outputFaults() {
+        QFETCH(QString, prepare);
+        QFETCH(QString, run);
+        QFETCH(QString, named);
+        QFETCH(bool, needsRoot);
+        if (needsRoot && ::geteuid() != 0) {
+            QSKIP("needs root");
+        }
+        QTemporaryDir dir;
+        QProcess shell;
+        shell.setWorkingDirectory(dir.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("V"), QStringLiteral(VORLA_EXECUTABLE));
+        env.insert(QStringLiteral("ARGS"), QStringLiteral("--evaluate ") + kExample);
+        shell.setProcessEnvironment(env);
+        if (!prepare.isEmpty()) {
+            shell.start(QStringLiteral("bash"), {QStringLiteral("-c"), prepare});
+            QVERIFY(shell.waitForFinished());
+            if (shell.exitCode() != 0) {
+                QSKIP(qPrintable(QStringLiteral("cannot prepare: ") + prepare));
+            }
+        }
+        const QDir folder(dir.path());
+        const QStringList before =
+            folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        shell.start(QStringLiteral("bash"), {QStringLiteral("-c"), run});
+        QVERIFY(shell.waitForFinished(120000));
+        const QString err = QString::fromUtf8(shell.readAllStandardError());
+        QCOMPARE(shell.exitCode(), 2);
+        QVERIFY2(err.contains(named), qPrintable(err));
+        QCOMPARE(err.count(QLatin1Char('\n')), 1);
+        QStringList after =
+            folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        after.removeAll(QStringLiteral("disk.ls"));
+        after.removeAll(QStringLiteral("disk.old"));
+        QCOMPARE(after, before); // no temporary file left
+        const QFileInfo out(folder.filePath(QStringLiteral("out.csv")));
+        if (QTest::currentDataTag() == QLatin1String("output over the size limit")) {
+            QFile old(out.filePath());
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), "old");
+        } else if (QByteArray(QTest::currentDataTag()).startsWith("output on a full disk")) {
+            QFile list(folder.filePath(QStringLiteral("disk.ls")));
+            QFile old(folder.filePath(QStringLiteral("disk.old")));
+            QVERIFY(list.open(QIODevice::ReadOnly) && old.open(QIODevice::ReadOnly));
+            QList<QByteArray> names = list.readAll().split('\n');
+            names.removeAll("");
+            names.removeAll("fill");
+            QCOMPARE(names, QList<QByteArray>{"out.csv"});
+            QCOMPARE(old.readAll(), "old");
+        } else if (out.exists()) { // the special file is still what it was
+            struct stat st {};
+            QCOMPARE(::stat(QFile::encodeName(out.filePath()).constData(), &st), 0);
+            QVERIFY(!S_ISREG(st.st_mode));
         }
     }
 
