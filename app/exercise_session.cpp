@@ -3,6 +3,7 @@
 #include "app/exercise_session.h"
 
 #include "app/exercise_file.h"
+#include "app/file_errors.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -19,14 +20,6 @@ namespace {
 // The question's caption, and the errors' after the program's convention.
 const QString& caption() {
     static const QString c = QStringLiteral("Vorla");
-    return c;
-}
-const QString& saveErrorCaption() {
-    static const QString c = QStringLiteral("エラー：演習データの保存");
-    return c;
-}
-const QString& openErrorCaption() {
-    static const QString c = QStringLiteral("エラー：演習データを開く");
     return c;
 }
 
@@ -63,6 +56,10 @@ QString differingResultsNotice(const QStringList& fields, const QString& fileNam
                "演習データ %1 に保存された結果は、入力値から照査し直した結果と異なります。"
                "照査し直した結果を表示しています。\n異なる項目: %2")
         .arg(fileName, list);
+}
+
+void showNotice(MessageService& messages, const QString& text, const QString& caption) {
+    messages.showMessage(text.toStdString(), caption.toStdString(), kStyleExclamation);
 }
 
 } // namespace
@@ -137,7 +134,7 @@ bool ExerciseSession::saveTo(const QString& path) {
     const QByteArray text = exerciseText(hooks_.record(), QDateTime::currentDateTimeUtc());
     QString error;
     if (!saveExerciseFile(path, text, &error)) {
-        hooks_.message(error, saveErrorCaption(), kStyleStop);
+        showFileError(hooks_.messages(), QStringLiteral("演習データの保存"), error);
         return false;
     }
     path_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -149,7 +146,7 @@ bool ExerciseSession::saveTo(const QString& path) {
 bool ExerciseSession::openFrom(const QString& path) {
     const ExerciseReading reading = readExerciseFile(path);
     if (!reading.data) {
-        hooks_.message(reading.error, openErrorCaption(), kStyleStop);
+        showFileError(hooks_.messages(), QStringLiteral("演習データを開く"), reading.error);
         return false;
     }
     VerificationRecord& record = hooks_.record();
@@ -168,11 +165,11 @@ bool ExerciseSession::openFrom(const QString& path) {
     hooks_.fileChanged(path_);
     const QString caption = QStringLiteral("注意：演習データ");
     if (!differing.isEmpty()) {
-        hooks_.message(differingResultsNotice(differing, fileName), caption, kStyleExclamation);
+        showNotice(hooks_.messages(), differingResultsNotice(differing, fileName), caption);
     }
     const QString notice = unknownKeysNotice(reading.data->unknownKeys, fileName);
     if (!notice.isEmpty()) {
-        hooks_.message(notice, caption, kStyleExclamation);
+        showNotice(hooks_.messages(), notice, caption);
     }
     return true;
 }

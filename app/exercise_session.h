@@ -20,10 +20,8 @@ class ExerciseSession {
   public:
     struct Hooks {
         std::function<VerificationRecord&()> record;
-        // Shows a message box owned by the main window: an error (caption "エラー：…", the
-        // stop icon) or a notice ("注意：…", the exclamation icon).
-        std::function<void(const QString& text, const QString& caption, MessageStyle style)>
-            message;
+        // The message boxes owned by the main window.
+        std::function<MessageService&()> messages;
         // After the record was replaced: refresh every box as after Open.
         std::function<void()> refresh;
         // Then the run of the file's inputs without forms: the boxes as that run writes them,

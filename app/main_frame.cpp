@@ -9,6 +9,7 @@
 #include "app/commands.h"
 #include "app/exercise_file.h"
 #include "app/exercise_session.h"
+#include "app/file_errors.h"
 #include "app/help_topics.h"
 #include "app/help_window.h"
 #include "app/key_state_panes.h"
@@ -92,10 +93,6 @@ QString whatsThisText(const QString& title, const QString& body, const QString& 
         .arg(title.toHtmlEscaped(), withUnbrokenFormulas(body), page);
 }
 
-constexpr char kOpenErrorCaption[] = "エラー：ファイルを開く";
-constexpr char kSaveErrorCaption[] = "エラー：ファイルの保存";
-constexpr char kPrintErrorCaption[] = "エラー：印刷";
-
 QList<QUrl> localFiles(const QMimeData* mime) {
     QList<QUrl> files;
     if (mime && mime->hasUrls()) {
@@ -122,18 +119,15 @@ CMainFrame::CMainFrame(QWidget* parent)
     central_->addWidget(view_);
     setCentralWidget(central_);
     exercise_ = std::make_unique<ExerciseSession>(
-        this, ExerciseSession::Hooks{
-                  [this]() -> VerificationRecord& { return view_->record(); },
-                  [this](const QString& text, const QString& caption, MessageStyle style) {
-                      view_->messageService().showMessage(text.toStdString(), caption.toStdString(),
-                                                          style);
-                  },
-                  [this] { documentChanged(); },
-                  [this](const GivenFields& given) { view_->replayRun(given); },
-                  [this](const QString& path) {
-                      addRecentFile(path);
-                      setDocumentTitle(doc_->title());
-                  }});
+        this,
+        ExerciseSession::Hooks{[this]() -> VerificationRecord& { return view_->record(); },
+                               [this]() -> MessageService& { return view_->messageService(); },
+                               [this] { documentChanged(); },
+                               [this](const GivenFields& given) { view_->replayRun(given); },
+                               [this](const QString& path) {
+                                   addRecentFile(path);
+                                   setDocumentTitle(doc_->title());
+                               }});
 
     createActions();
     createChartDock();
@@ -241,6 +235,7 @@ void CMainFrame::createChartDock() {
     chartDock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea |
                                 Qt::BottomDockWidgetArea);
     charts_ = new ui::ChartPanel(view_->record(), chartDock_);
+    charts_->setFileWriter(writeWholeFile);
     chartDock_->setWidget(charts_);
     addDockWidget(Qt::RightDockWidgetArea, chartDock_);
     chartDock_->hide();
@@ -434,11 +429,6 @@ void CMainFrame::writeSettings() {
 // ---------------------------------------------------------------------------------------------
 // Documents
 
-void CMainFrame::showError(const QString& text, const char* caption) {
-    // The program's error convention: a caption "エラー：…" naming what failed, the stop icon.
-    view_->messageService().showMessage(text.toStdString(), caption, kStyleStop);
-}
-
 void CMainFrame::documentChanged() {
     // A new or opened document: the form is refreshed from the record, which stays as it is.
     view_->onInitialUpdate();
@@ -498,7 +488,7 @@ void CMainFrame::fileOpen() {
 bool CMainFrame::openDocumentFile(const QString& path) {
     QString error;
     if (!doc_->onOpenDocument(path, &error)) {
-        showError(error, kOpenErrorCaption);
+        showFileError(view_->messageService(), QStringLiteral("ファイルを開く"), error);
         return false;
     }
     addRecentFile(doc_->pathName());
@@ -533,7 +523,7 @@ void CMainFrame::openRecentFile(int index) {
 bool CMainFrame::saveTo(const QString& path) {
     QString error;
     if (!doc_->onSaveDocument(path, &error)) {
-        showError(error, kSaveErrorCaption);
+        showFileError(view_->messageService(), QStringLiteral("ファイルの保存"), error);
         return false;
     }
     addRecentFile(doc_->pathName());
@@ -602,14 +592,14 @@ void CMainFrame::filePrint() {
     }
     QString error;
     if (!printer_.printWithDialog(this, &error) && !error.isEmpty()) {
-        showError(error, kPrintErrorCaption);
+        showFileError(view_->messageService(), QStringLiteral("印刷"), error);
     }
 }
 
 bool CMainFrame::filePrintDirect(const QString& printerName) {
     QString error;
     if (!printer_.printDirect(printerName, &error)) {
-        showError(error, kPrintErrorCaption);
+        showFileError(view_->messageService(), QStringLiteral("印刷"), error);
         return false;
     }
     return true;

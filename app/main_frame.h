@@ -124,7 +124,6 @@ class CMainFrame : public QMainWindow {
     void addRecentFile(const QString& path);
     void documentChanged();
     bool saveTo(const QString& path);
-    void showError(const QString& text, const char* caption);
     QString promptFileName(bool save);
     CHelpWindow& helpWindowInstance();
     CCalcSheetWindow& calcSheetInstance();
