@@ -4,6 +4,7 @@
 // and applies nothing unless the whole file is good.
 #pragma once
 
+#include "app/title_block.h"
 #include "sequencing/record_fields.h"
 #include "sequencing/verification_record.h"
 
@@ -31,6 +32,7 @@ struct ExerciseData {
     QStringList unknownKeys;   // ignored keys, as paths ("inputs.foo")
     QString program;           // the program that wrote the file, as written
     QString written;           // the time written, as written
+    TitleBlock titleBlock;     // empty for a file without one
 };
 
 struct ExerciseReading {
@@ -43,9 +45,11 @@ inline bool isExerciseFileName(const QString& path) {
     return path.endsWith(QLatin1String(kExerciseSuffix), Qt::CaseInsensitive);
 }
 
-// The file's text for a record. `written` is given so that the same record at the same time
-// gives the same bytes.
-QByteArray exerciseText(const VerificationRecord& record, const QDateTime& written);
+// The file's text for a record and the sheet's title block (no key for an empty one, so a file
+// without a title block reads as it did). `written` is given so that the same record at the
+// same time gives the same bytes.
+QByteArray exerciseText(const VerificationRecord& record, const QDateTime& written,
+                        const TitleBlock& titleBlock = {});
 
 // Reads a file's text; `fileName` is the name the messages show.
 ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName);

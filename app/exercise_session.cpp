@@ -75,7 +75,7 @@ QString ExerciseSession::title() const {
 
 QByteArray ExerciseSession::currentText() const {
     // The time written is left out by giving every text the same one.
-    return exerciseText(hooks_.record(), QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
+    return exerciseText(hooks_.record(), QDateTime::fromSecsSinceEpoch(0, Qt::UTC), titleBlock_);
 }
 
 bool ExerciseSession::isChanged() const {
@@ -131,7 +131,8 @@ bool ExerciseSession::openCommand() {
 }
 
 bool ExerciseSession::saveTo(const QString& path) {
-    const QByteArray text = exerciseText(hooks_.record(), QDateTime::currentDateTimeUtc());
+    const QByteArray text =
+        exerciseText(hooks_.record(), QDateTime::currentDateTimeUtc(), titleBlock_);
     QString error;
     if (!saveExerciseFile(path, text, &error)) {
         showFileError(hooks_.messages(), QStringLiteral("演習データの保存"), error);
@@ -154,14 +155,16 @@ bool ExerciseSession::openFrom(const QString& path) {
     replaced.treeItems = record.treeItems; // the step tree stays as it was built
     record = replaced;
     path_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    titleBlock_ = reading.data->titleBlock;
     hooks_.refresh();
     hooks_.replay(reading.data->given);
     const QString fileName = QDir::toNativeSeparators(path);
     const QStringList differing = differingResults(replaced, record, reading.data->results);
     // Results shown that are not the file's are a change that quitting asks about.
-    savedText_ = differing.isEmpty()
-                     ? currentText()
-                     : exerciseText(replaced, QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
+    savedText_ =
+        differing.isEmpty()
+            ? currentText()
+            : exerciseText(replaced, QDateTime::fromSecsSinceEpoch(0, Qt::UTC), titleBlock_);
     hooks_.fileChanged(path_);
     const QString caption = QStringLiteral("注意：演習データ");
     if (!differing.isEmpty()) {

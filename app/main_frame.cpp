@@ -14,6 +14,7 @@
 #include "app/help_window.h"
 #include "app/key_state_panes.h"
 #include "app/preview_pane.h"
+#include "app/title_block_dlg.h"
 #include "app/vorla_doc.h"
 #include "sequencing/result_boxes.h"
 #include "ui/accessibility.h"
@@ -201,6 +202,7 @@ void CMainFrame::createActions() {
     connect(action(kViewCalcSheet), &QAction::triggered, this, &CMainFrame::viewCalcSheet);
     connect(action(kFileExportPdf), &QAction::triggered, this, &CMainFrame::fileExportPdf);
     connect(action(kFileExportCsv), &QAction::triggered, this, &CMainFrame::fileExportCsv);
+    connect(action(kFileTitleBlock), &QAction::triggered, this, &CMainFrame::editTitleBlock);
     connect(view_, &ui::CVorlaView::runEnded, this, [this] {
         if (sheet_) {
             sheet_->refresh();
@@ -686,6 +688,7 @@ CCalcSheetWindow& CMainFrame::calcSheetInstance() {
     if (!sheet_) {
         sheet_ = new CCalcSheetWindow(
             *view_, [this] { return documentName(); }, this);
+        sheet_->setTitleBlockSource([this] { return exercise_->titleBlock(); });
         sheet_->setFigures(chartSheetFigures(view_->record()));
     }
     return *sheet_;
@@ -705,6 +708,23 @@ void CMainFrame::fileExportPdf() {
 
 void CMainFrame::fileExportCsv() {
     calcSheetInstance().exportCsvWithDialog();
+}
+
+void CMainFrame::editTitleBlock() {
+    TitleBlock names;
+    names.values[kDesignerField] = profile_.designer;
+    names.values[kCheckerField] = profile_.checker;
+    CTitleBlockDlg dialog(exercise_->titleBlock(), names, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const TitleBlock block = dialog.block();
+    exercise_->setTitleBlock(block);
+    profile_.designer = block.values[kDesignerField];
+    profile_.checker = block.values[kCheckerField];
+    if (sheet_) {
+        sheet_->refresh();
+    }
 }
 
 void CMainFrame::contextHelp() {

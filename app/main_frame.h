@@ -93,6 +93,8 @@ class CMainFrame : public QMainWindow {
     void viewCalcSheet();
     void fileExportPdf();
     void fileExportCsv();
+    // The title block dialog; OK keeps the block with the exercise and the names for the next.
+    void editTitleBlock();
 
     // A file handed over by a second start: opened now, or after the run of the step forms.
     void openHandedOver(const QString& path);

@@ -1,5 +1,6 @@
 // Rich and plain text of the calculation sheet.
 #include "app/sheet_text.h"
+#include "app/title_block.h"
 #include "ui/qt_text.h"
 
 namespace vorla::app {
@@ -145,6 +146,46 @@ QStringList sheetInfoLines(const CalcSheet& sheet) {
     return lines;
 }
 
+QList<QStringList> titleBlockRows(const SheetHeading& heading) {
+    QList<QStringList> rows;
+    if (heading.titleBlock.isEmpty()) {
+        return rows;
+    }
+    const QStringList labels = titleBlockLabels();
+    for (qsizetype i = 0; i < labels.size(); i += 2) {
+        QStringList row{labels[i], heading.titleBlock.value(i)};
+        if (i + 1 < labels.size()) {
+            row << labels[i + 1] << heading.titleBlock.value(i + 1);
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+namespace {
+
+QString titleBlockHtml(const SheetHeading& heading) {
+    const QList<QStringList> rows = titleBlockRows(heading);
+    if (rows.isEmpty()) {
+        return {};
+    }
+    QString html =
+        QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">");
+    for (const QStringList& row : rows) {
+        html += QStringLiteral("<tr>");
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            html += (i % 2 == 0 ? QStringLiteral("<td width=\"14%\"><b>")
+                                : QStringLiteral("<td width=\"36%\">")) +
+                    row[i].toHtmlEscaped() +
+                    (i % 2 == 0 ? QStringLiteral("</b></td>") : QStringLiteral("</td>"));
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+} // namespace
+
 QString sheetProgramTitle() {
     return QStringLiteral("Vorla　") + qs(kSheetTitle);
 }
@@ -156,7 +197,8 @@ QString sheetTimeText(const QDateTime& when) {
 QString calcSheetHtml(const CalcSheet& sheet, const SheetHeading& heading) {
     QString html = QStringLiteral("<html><body><h2>") + qs(kSheetTitle).toHtmlEscaped() +
                    QStringLiteral("</h2><p>") + heading.document.toHtmlEscaped() +
-                   QStringLiteral("　") + sheetTimeText(heading.when) + QStringLiteral("</p>");
+                   QStringLiteral("　") + sheetTimeText(heading.when) + QStringLiteral("</p>") +
+                   titleBlockHtml(heading);
     if (sheet.run == 0) {
         return html + QStringLiteral("<p>") + qs(kNoRunText).toHtmlEscaped() +
                QStringLiteral("</p></body></html>");
@@ -205,6 +247,10 @@ QString calcSheetHtml(const CalcSheet& sheet, const SheetHeading& heading) {
 QString calcSheetPlainText(const CalcSheet& sheet, const SheetHeading& heading) {
     QStringList lines{sheetProgramTitle(),
                       heading.document + QStringLiteral("\t") + sheetTimeText(heading.when)};
+    const QStringList labels = titleBlockLabels();
+    for (qsizetype i = 0; i < heading.titleBlock.size() && i < labels.size(); ++i) {
+        lines << labels[i] + QStringLiteral("\t") + heading.titleBlock[i];
+    }
     if (sheet.run == 0) {
         lines << qs(kNoRunText);
         return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
