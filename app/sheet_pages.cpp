@@ -24,7 +24,7 @@ constexpr double kMmPerInch = 25.4;
 constexpr double kSheetColumns[] = {0.09, 0.20, 0.27, 0.26, 0.09, 0.09};
 constexpr double kSummaryColumns[] = {0.18, 0.56, 0.12, 0.14};
 // The title block: two label-value pairs a row.
-constexpr double kTitleBlockColumns[] = {0.14, 0.36, 0.14, 0.36};
+constexpr double kTitleBlockColumns[] = {0.15, 0.45, 0.12, 0.28};
 
 class Cell {
   public:

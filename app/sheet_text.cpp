@@ -3,6 +3,8 @@
 #include "app/title_block.h"
 #include "ui/qt_text.h"
 
+#include <array>
+
 namespace vorla::app {
 
 namespace {
@@ -151,11 +153,17 @@ QList<QStringList> titleBlockRows(const SheetHeading& heading) {
     if (heading.titleBlock.isEmpty()) {
         return rows;
     }
+    // What the work is on the left, who did it and when on the right.
+    static constexpr std::array kLeft{titleBlockIndex("project"), titleBlockIndex("structure"),
+                                      titleBlockIndex("member"), titleBlockIndex("edition")};
+    static constexpr std::array kRight{kDesignerField, kCheckerField, titleBlockIndex("date")};
     const QStringList labels = titleBlockLabels();
-    for (qsizetype i = 0; i < labels.size(); i += 2) {
-        QStringList row{labels[i], heading.titleBlock.value(i)};
-        if (i + 1 < labels.size()) {
-            row << labels[i + 1] << heading.titleBlock.value(i + 1);
+    for (std::size_t i = 0; i < kLeft.size(); ++i) {
+        const auto left = static_cast<qsizetype>(kLeft[i]);
+        QStringList row{labels[left], heading.titleBlock.value(left)};
+        if (i < kRight.size()) {
+            const auto right = static_cast<qsizetype>(kRight[i]);
+            row << labels[right] << heading.titleBlock.value(right);
         }
         rows << row;
     }
@@ -174,8 +182,10 @@ QString titleBlockHtml(const SheetHeading& heading) {
     for (const QStringList& row : rows) {
         html += QStringLiteral("<tr>");
         for (qsizetype i = 0; i < row.size(); ++i) {
-            html += (i % 2 == 0 ? QStringLiteral("<td width=\"14%\"><b>")
-                                : QStringLiteral("<td width=\"36%\">")) +
+            static constexpr std::array kWidths{15, 45, 12, 28};
+            html += (i % 2 == 0 ? QStringLiteral("<td width=\"%1%\"><b>")
+                                : QStringLiteral("<td width=\"%1%\">"))
+                        .arg(kWidths[static_cast<std::size_t>(i)]) +
                     row[i].toHtmlEscaped() +
                     (i % 2 == 0 ? QStringLiteral("</b></td>") : QStringLiteral("</td>"));
         }

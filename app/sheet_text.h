@@ -22,7 +22,8 @@ struct SheetHeading {
     QStringList titleBlock;
 };
 
-// The title block as rows of two label-value pairs: ("工事名", "…", "構造物", "…").
+// The title block as rows of label-value pairs, the work on the left and who did it and when on
+// the right: ("工事名", "…", "設計者", "…").
 QList<QStringList> titleBlockRows(const SheetHeading& heading);
 
 // "α_{d}" as "α<sub>d</sub>", the rest escaped.

@@ -29,7 +29,7 @@ inline constexpr std::array<TitleBlockField, 7> kTitleBlockFields{{
     {"designer", "設計者", "設計者(&D)", true},
     {"checker", "照査者", "照査者(&C)", true},
     {"date", "日付", "日付(&T)", false},
-    {"edition", "適用した基準の版", "適用した基準の版(&E)", false},
+    {"edition", "適用基準の版", "適用基準の版(&E)", false},
 }};
 
 // The position of a field in kTitleBlockFields.

@@ -610,6 +610,7 @@ class ExerciseCommandsTest : public QObject {
         const std::size_t project = titleBlockIndex("project");
         {
             Shell shell;
+            typicalRun(shell);
             ModalScript script;
             script.then(testing::guarded([project](QWidget* w) {
                 auto* dialog = qobject_cast<app::CTitleBlockDlg*>(w);
@@ -668,6 +669,11 @@ class ExerciseCommandsTest : public QObject {
         const QString pdf = dir.filePath(QStringLiteral("tb.pdf"));
         QVERIFY(sheet->exportPdf(pdf));
         sheet->close();
+        // Screenshots of the pages: VORLA_SHEET_SHOTS names a folder to keep the PDF in.
+        if (const QString shots = qEnvironmentVariable("VORLA_SHEET_SHOTS"); !shots.isEmpty()) {
+            QFile::remove(shots + QStringLiteral("/title-block.pdf"));
+            QFile::copy(pdf, shots + QStringLiteral("/title-block.pdf"));
+        }
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
             QSKIP("poppler-utils (pdftotext) is not installed");
         }
