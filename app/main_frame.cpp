@@ -46,6 +46,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QWhatsThis>
@@ -93,6 +94,9 @@ QString whatsThisText(const QString& title, const QString& body, const QString& 
     return QStringLiteral("<b>%1</b><br>%2<br><a href=\"%3\">詳しい説明</a>")
         .arg(title.toHtmlEscaped(), withUnbrokenFormulas(body), page);
 }
+
+// The chart panel's narrowest first width: a chart and its key stay readable.
+constexpr int kMinChartWidth = 420;
 
 QList<QUrl> localFiles(const QMimeData* mime) {
     QList<QUrl> files;
@@ -242,12 +246,16 @@ void CMainFrame::createChartDock() {
     addDockWidget(Qt::RightDockWidgetArea, chartDock_);
     chartDock_->hide();
     connect(view_, &ui::CVorlaView::boxesWritten, charts_, &ui::ChartPanel::scheduleRefresh);
-    // Shown the first time, the panel takes two fifths of the window, so that its charts can
-    // be read beside the form.
+    // Shown the first time, the panel takes the room the form leaves beside it at the size
+    // that fits the window's height, so that every panel of the form stays in view; at least
+    // kMinChartWidth, for the charts to be read (the form then shrinks to the rest, and scrolls
+    // below its smallest size).
     connect(chartDock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible && !chartDockSized_ && !chartDock_->isFloating()) {
             chartDockSized_ = true;
-            resizeDocks({chartDock_}, {std::max(560, width() * 2 / 5)}, Qt::Horizontal);
+            const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+            const int room = width() - view_->wholeFormWidth() - separator - 2;
+            resizeDocks({chartDock_}, {std::max(kMinChartWidth, room)}, Qt::Horizontal);
         }
     });
 

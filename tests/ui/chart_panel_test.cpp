@@ -11,6 +11,7 @@
 #include "ui/chart_backend.h"
 #include "ui/chart_panel.h"
 #include "ui/chart_plugin_loader.h"
+#include "ui/result_form_widget.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
 
@@ -25,6 +26,7 @@
 #include <QLineSeries>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -149,6 +151,48 @@ class ChartPanelTest : public QObject {
         testing::Shell shell;
         shell.frame.readSettings();
         QVERIFY(shell.frame.chartDock()->isHidden());
+    }
+
+    // Shown beside the form, the panel never covers it: at 1600 x 1000 every panel of the form
+    // is in view; at 1366 x 768, where the form is at its smallest, it scrolls so that every
+    // panel can be reached.
+    void panelLeavesEveryPanelOfTheFormReachable_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("inView");
+        QTest::newRow("1600 x 1000") << QSize(1600, 1000) << true;
+        QTest::newRow("1366 x 768") << QSize(1366, 768) << false;
+    }
+
+    void panelLeavesEveryPanelOfTheFormReachable() {
+        QFETCH(QSize, window);
+        QFETCH(bool, inView);
+        testing::Shell shell;
+        shell.frame.resize(window);
+        shell.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        shell.frame.action(app::kViewCharts)->trigger();
+        QTRY_VERIFY(shell.frame.chartPanel()->built());
+        QCoreApplication::processEvents();
+        ui::CVorlaView* view = shell.frame.view();
+        QDockWidget* dock = shell.frame.chartDock();
+        QVERIFY(dock->width() >= 400);
+        const QRect viewRect(view->mapTo(&shell.frame, QPoint(0, 0)), view->size());
+        const QRect dockRect(dock->mapTo(&shell.frame, QPoint(0, 0)), dock->size());
+        QVERIFY(!viewRect.intersects(dockRect));
+        QWidget* form = view->form();
+        const QSize visible = view->viewport()->size();
+        const QSize reach(visible.width() + view->horizontalScrollBar()->maximum(),
+                          visible.height() + view->verticalScrollBar()->maximum());
+        for (int i = 0; i < 5; ++i) {
+            const QRect panel = view->panel(i)->geometry();
+            QVERIFY(form->rect().contains(panel));
+            QVERIFY2(panel.right() < reach.width() && panel.bottom() < reach.height(),
+                     qPrintable(view->panel(i)->title()));
+            if (inView) {
+                QVERIFY2(QRect(QPoint(0, 0), visible).contains(panel),
+                         qPrintable(view->panel(i)->title()));
+            }
+        }
     }
 
     // The typical run: each curve appears when its step stores its results, and the end shows
