@@ -234,11 +234,12 @@ class ChartPanelTest : public QObject {
         QTableWidget* table = panel->keyPointTable(ChartId::CarbonationDepth);
         QCOMPARE(table->rowCount(), static_cast<int>(c.keyPoints.size()));
         QCOMPARE(table->item(1, 1)->text(), QStringLiteral("20.00 mm"));
-        // Hovering the design curve shows its point in the axes' terms.
+        // Hovering the design curve shows its value at the pointer's τ in the axes' terms, not
+        // the pointer's height above the line.
         auto* view = panel->canvas(ChartId::CarbonationDepth)->findChild<QChartView*>();
         auto* design = qobject_cast<QLineSeries*>(view->chart()->series().first());
         QVERIFY(design);
-        Q_EMIT design->hovered(QPointF(100.0, 20.0), true);
+        Q_EMIT design->hovered(QPointF(100.0, 20.7), true);
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QStringLiteral("設計 y\n経過年数 τ（年） = 100\n"
                                                   "中性化深さ y（mm） = 20"));
