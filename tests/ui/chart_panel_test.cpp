@@ -19,15 +19,20 @@
 #include <QAccessible>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QDockWidget>
 #include <QFile>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -330,11 +335,28 @@ class ChartPanelTest : public QObject {
             QVERIFY(text.count("<polyline") + text.count("<path") > 10);
             QVERIFY(!text.contains("<image"));
             QVERIFY(text.contains(panel->chart(id).title.c_str()));
+            // Each text is one element, which another renderer lays out as one line.
+            const Chart& c = panel->chart(id);
+            for (const std::string& t : {c.title, c.yAxis.title}) {
+                QVERIFY2(text.contains(">" + QByteArray::fromStdString(t) + "</text>"), t.c_str());
+            }
+            if (!QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty()) {
+                const QString rendered = svg + QStringLiteral(".png");
+                QCOMPARE(QProcess::execute(QStringLiteral("rsvg-convert"),
+                                           {QStringLiteral("-o"), rendered, svg}),
+                         0);
+                QVERIFY(!QImage(rendered).isNull());
+            }
+            if (const QString shots = qEnvironmentVariable("VORLA_CHART_SHOTS"); !shots.isEmpty()) {
+                QFile::remove(shots + QStringLiteral("/chart%1.svg").arg(int(id)));
+                QFile::copy(svg, shots + QStringLiteral("/chart%1.svg").arg(int(id)));
+            }
 
             const QString png = dir.filePath(QStringLiteral("chart%1.png").arg(int(id)));
             QVERIFY2(panel->exportPng(id, png, &error), qPrintable(error));
             const QImage image(png);
-            QCOMPARE(image.size(), QSize(960, 600));
+            QCOMPARE(image.size(), QSize(1890, 1181)); // 160 mm x 100 mm at 300 dpi
+            QCOMPARE(image.dotsPerMeterX(), 11811);
             QSet<QRgb> colours;
             for (int y = 0; y < image.height(); y += 7) {
                 for (int x = 0; x < image.width(); x += 7) {
@@ -346,6 +368,34 @@ class ChartPanelTest : public QObject {
         QVERIFY(!panel->exportPng(ChartId::CarbonationDepth,
                                   dir.filePath(QStringLiteral("missing/folder/x.png")), &error));
         QVERIFY(error.contains(QStringLiteral("missing/folder")));
+
+        // Through the button: the file dialog, then the resolution, 300 dpi offered.
+        const QString chosen = dir.filePath(QStringLiteral("chosen.png"));
+        {
+            testing::ModalScript script;
+            script.then(testing::chooseFile(chosen)).then([](QWidget* w) {
+                auto* input = qobject_cast<QInputDialog*>(w);
+                QVERIFY(input);
+                QCOMPARE(input->intValue(), 300);
+                input->setIntValue(96);
+                input->accept();
+            });
+            shell.frame.chartPanel()
+                ->findChild<QWidget*>(QStringLiteral("chartFrame0"))
+                ->findChildren<QPushButton*>()
+                .at(1)
+                ->click();
+            QVERIFY(script.done());
+        }
+        QCOMPARE(QImage(chosen).size(), QSize(605, 378));
+
+        // Copy: a picture for any program, and the SVG for those that take vectors.
+        QVERIFY(panel->copyButton(ChartId::CarbonationDepth)->isEnabled());
+        panel->copyButton(ChartId::CarbonationDepth)->click();
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        QVERIFY(copied && copied->hasImage());
+        QCOMPARE(qvariant_cast<QImage>(copied->imageData()).size(), QSize(1890, 1181));
+        QVERIFY(copied->data(QStringLiteral("image/svg+xml")).startsWith("<?xml"));
     }
 
     // The calculation sheet's PDF carries each item's charts after its section, as vector
