@@ -129,6 +129,21 @@ std::string formatInt(int value) {
     return std::string(buffer, static_cast<std::size_t>(end - buffer));
 }
 
+int significantDigits(double value) {
+    char buffer[64];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    if (ec != std::errc()) {
+        return 17;
+    }
+    // d.ddde±x: the digits before the exponent, without the sign and the point.
+    int digits = 0;
+    for (const char* p = buffer; p != end && *p != 'e'; ++p) {
+        digits += (*p >= '0' && *p <= '9') ? 1 : 0;
+    }
+    return digits;
+}
+
 std::string roundTripText(double value) {
     if (std::isnan(value)) {
         return "nan";
