@@ -80,6 +80,15 @@ std::optional<double> entryReadBack(const FieldBinding& field) {
     if (!std::isfinite(v)) {
         return std::nullopt;
     }
+    // Quickly for most entries: a decimal n / 10^k of at most 15 digits whose nearest double
+    // (the correctly rounded quotient) is v.
+    static constexpr double kPowers[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
+    for (const double power : kPowers) {
+        const double scaled = v * power;
+        if (std::fabs(scaled) < 1e15 && scaled == std::trunc(scaled) && scaled / power == v) {
+            return v;
+        }
+    }
     if (significantDigits(v) <= 15) {
         return v;
     }
