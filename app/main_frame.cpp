@@ -13,6 +13,7 @@
 #include "app/help_window.h"
 #include "app/key_state_panes.h"
 #include "app/preview_pane.h"
+#include "app/reliability_window.h"
 #include "app/vorla_doc.h"
 #include "sequencing/result_boxes.h"
 #include "ui/accessibility.h"
@@ -196,6 +197,7 @@ void CMainFrame::createActions() {
     connect(action(kHelp), &QAction::triggered, this, &CMainFrame::helpForContext);
     connect(action(kContextHelp), &QAction::triggered, this, &CMainFrame::contextHelp);
     connect(action(kViewCalcSheet), &QAction::triggered, this, &CMainFrame::viewCalcSheet);
+    connect(action(kViewReliability), &QAction::triggered, this, &CMainFrame::viewReliability);
     connect(action(kFileExportPdf), &QAction::triggered, this, &CMainFrame::fileExportPdf);
     connect(action(kFileExportCsv), &QAction::triggered, this, &CMainFrame::fileExportCsv);
     connect(view_, &ui::CVorlaView::runEnded, this, [this] {
@@ -682,8 +684,26 @@ CCalcSheetWindow& CMainFrame::calcSheetInstance() {
         sheet_ = new CCalcSheetWindow(
             *view_, [this] { return doc_->title(); }, this);
         sheet_->setFigures(chartSheetFigures(view_->record()));
+        sheet_->setAppendix([this] { return reliabilityAppendix(study_, view_->record()); });
     }
     return *sheet_;
+}
+
+void CMainFrame::viewReliability() {
+    if (!reliability_) {
+        reliability_ = new CReliabilityWindow(view_->record(), study_, this);
+        connect(reliability_, &CReliabilityWindow::analysed, this, [this] {
+            if (sheet_) {
+                sheet_->refresh();
+            }
+        });
+        connect(reliability_, &CReliabilityWindow::helpRequested, this, [this] {
+            helpWindowInstance().showTopic(QStringLiteral("reliability.html"), nullptr, this);
+        });
+    }
+    reliability_->show();
+    reliability_->raise();
+    reliability_->activateWindow();
 }
 
 void CMainFrame::viewCalcSheet() {
