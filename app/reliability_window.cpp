@@ -70,13 +70,21 @@ double recordValue(const VerificationRecord& record, std::string_view field) {
     return f ? valueOf(*f, record) : std::nan("");
 }
 
-// The typical description of a field, for a study that has none of its own yet.
-RandomInput typicalInput(const RandomField& f) {
+// The typical description of a field, for a study that has none of its own yet: only for a
+// field of a selected item whose value can carry it (a CoV or a lognormal needs a mean above
+// 0: the unit amount of an admixture not used stays fixed).
+RandomInput typicalInput(const RandomField& f, const VerificationRecord& record) {
     RandomInput in;
     in.field = std::string(f.name);
-    in.distribution = f.typicalSpread > 0.0 ? f.typicalDistribution : Distribution::Fixed;
     in.spreadKind = f.typicalSpreadKind;
-    in.spread = f.typicalSpread;
+    const bool selected =
+        (f.carbonation && record.selCarbonation != 0) || (f.chloride && record.selChloride != 0);
+    const bool relative =
+        f.typicalSpreadKind == Spread::Cov || f.typicalDistribution == Distribution::Lognormal;
+    if (selected && f.typicalSpread > 0.0 && (!relative || recordValue(record, f.name) > 0.0)) {
+        in.distribution = f.typicalDistribution;
+        in.spread = f.typicalSpread;
+    }
     return in;
 }
 
@@ -280,7 +288,7 @@ void CReliabilityWindow::updateRowState(const InputRow& row) {
 void CReliabilityWindow::reload() {
     for (const InputRow& row : rows_) {
         const RandomField& f = *row.field;
-        RandomInput in = typicalInput(f);
+        RandomInput in = typicalInput(f, record_);
         if (study_.inputs) {
             in = RandomInput{};
             in.field = std::string(f.name);
