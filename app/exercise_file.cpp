@@ -4,6 +4,7 @@
 // damaged text breaks), and checks every field before any of them is applied.
 #include "app/exercise_file.h"
 
+#include "app/exercise_random.h"
 #include "app/file_errors.h"
 #include "app/version.h"
 #include "sequencing/number_text.h"
@@ -206,7 +207,7 @@ TextWalk walkText(const QByteArray& bytes, qsizetype end) {
             }
             bool inArray = false;
             KeyPath at = path(&inArray);
-            if (!inArray && at.size() <= 2) {
+            if (!inArray && at.size() <= 3) {
                 walk.numbers[std::move(at)] =
                     std::string(text + start, static_cast<size_t>(i - start));
             }
@@ -288,7 +289,8 @@ std::optional<QString> setFieldValue(const RecordField& field, double value,
     return std::nullopt;
 }
 
-QByteArray exerciseText(const VerificationRecord& record, const QDateTime& written) {
+QByteArray exerciseText(const VerificationRecord& record, const QDateTime& written,
+                        const std::vector<reliability::RandomInput>& random) {
     auto str = [](const QString& s) {
         // Through Qt's writer, so that any character is escaped as JSON wants it.
         QByteArray quoted = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
@@ -318,7 +320,9 @@ QByteArray exerciseText(const VerificationRecord& record, const QDateTime& writt
     out += "  \"program\": " + str(QStringLiteral("Vorla ") + versionText()) + ",\n";
     out += "  \"written\": " + str(written.toUTC().toString(Qt::ISODate)) + ",\n";
     out += "  \"inputs\": {" + section(RecordFieldRole::Input) + ",\n";
-    out += "  \"results\": {" + section(RecordFieldRole::Result) + "\n";
+    out += "  \"results\": {" + section(RecordFieldRole::Result);
+    const QByteArray randomSection = randomSectionText(random);
+    out += randomSection.isEmpty() ? "\n" : ",\n" + randomSection + "\n";
     out += "}\n";
     return out;
 }
@@ -390,7 +394,8 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
 
     const QStringList known{QStringLiteral("format"),  QStringLiteral("version"),
                             QStringLiteral("program"), QStringLiteral("written"),
-                            QStringLiteral("inputs"),  QStringLiteral("results")};
+                            QStringLiteral("inputs"),  QStringLiteral("results"),
+                            QStringLiteral("random")};
     for (const QString& key : root.keys()) {
         if (!known.contains(key)) {
             data.unknownKeys << key;
@@ -439,6 +444,17 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
             }
         }
     }
+    // Last: an input without a mean takes the file's value of its field.
+    RandomSectionReading random =
+        readRandomSection(root.value(QStringLiteral("random")), data.record,
+                          [&walk](const std::vector<std::string>& path, const QJsonValue& value) {
+                              return numberOf(walk, path, value);
+                          });
+    if (random.error) {
+        return fail(openFailure(fileName, QStringLiteral("項目 ") + *random.error));
+    }
+    data.unknownKeys << random.unknownKeys;
+    data.random = std::move(random.inputs);
     reading.data = std::move(data);
     return reading;
 }

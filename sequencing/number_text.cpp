@@ -50,6 +50,18 @@ std::string formatFixed(const char* format, double value) {
     return big;
 }
 
+std::string roundTripText(double value) {
+    if (std::isnan(value)) {
+        return "nan";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "inf" : "-inf";
+    }
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
+}
+
 std::string formatGeneral(double value) {
     // The largest doubles round up to 1.79769313486232e+308, a text beyond the range of a
     // double that no entry could read again; they show the 15-digit value below instead.

@@ -26,6 +26,10 @@ std::string formatGeneral(double value);
 
 std::string formatInt(int value);
 
+// The shortest text that reads back to the same double (std::to_chars), "-0" kept; "inf",
+// "-inf" and "nan" for the values that are not finite.
+std::string roundTripText(double value);
+
 // Reads a decimal number; blanks and tabs around it are allowed. Empty text, anything else
 // around the number, and texts that name no finite number ("inf", "nan", 1e309) are rejected.
 std::optional<double> readNumber(std::string_view text);
