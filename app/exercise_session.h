@@ -3,12 +3,15 @@
 // question before that change is lost.
 #pragma once
 
+#include "reliability/random_input.h"
 #include "sequencing/verification_record.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -24,6 +27,10 @@ class ExerciseSession {
         std::function<void()> refresh;
         // After the file's name changed: the title and the recent files.
         std::function<void(const QString& path)> fileChanged;
+        // The distributions of the reliability analysis: those the file is to keep, and those
+        // an opened file gave (nothing for a file without them). Optional.
+        std::function<std::vector<reliability::RandomInput>()> randomInputs;
+        std::function<void(std::optional<std::vector<reliability::RandomInput>>)> setRandomInputs;
     };
 
     ExerciseSession(QWidget* window, Hooks hooks);
@@ -58,6 +65,7 @@ class ExerciseSession {
 
   private:
     QByteArray currentText() const;
+    std::vector<reliability::RandomInput> randomInputs() const;
     QString promptFileName(bool save);
 
     QWidget* window_;

@@ -119,17 +119,20 @@ CMainFrame::CMainFrame(QWidget* parent)
     central_->addWidget(view_);
     setCentralWidget(central_);
     exercise_ = std::make_unique<ExerciseSession>(
-        this, ExerciseSession::Hooks{[this]() -> VerificationRecord& { return view_->record(); },
-                                     [this](const QString& text, const QString& caption) {
-                                         view_->messageService().showMessage(text.toStdString(),
-                                                                             caption.toStdString(),
-                                                                             kStyleExclamation);
-                                     },
-                                     [this] { documentChanged(); },
-                                     [this](const QString& path) {
-                                         addRecentFile(path);
-                                         setDocumentTitle(doc_->title());
-                                     }});
+        this,
+        ExerciseSession::Hooks{
+            [this]() -> VerificationRecord& { return view_->record(); },
+            [this](const QString& text, const QString& caption) {
+                view_->messageService().showMessage(text.toStdString(), caption.toStdString(),
+                                                    kStyleExclamation);
+            },
+            [this] { documentChanged(); },
+            [this](const QString& path) {
+                addRecentFile(path);
+                setDocumentTitle(doc_->title());
+            },
+            [this] { return study_.inputs.value_or(std::vector<reliability::RandomInput>{}); },
+            [this](auto inputs) { setReliabilityInputs(inputs); }});
 
     createActions();
     createChartDock();
@@ -203,6 +206,9 @@ void CMainFrame::createActions() {
     connect(view_, &ui::CVorlaView::runEnded, this, [this] {
         if (sheet_) {
             sheet_->refresh();
+        }
+        if (reliability_) {
+            reliability_->refreshDefaults();
         }
     });
     action(kHelp)->setShortcutContext(Qt::WindowShortcut);
@@ -687,6 +693,19 @@ CCalcSheetWindow& CMainFrame::calcSheetInstance() {
         sheet_->setAppendix([this] { return reliabilityAppendix(study_, view_->record()); });
     }
     return *sheet_;
+}
+
+void CMainFrame::setReliabilityInputs(std::optional<std::vector<reliability::RandomInput>> inputs) {
+    // Another file: its distributions, and no result of the record that was replaced.
+    if (reliability_) {
+        reliability_->cancel();
+    }
+    study_.inputs = std::move(inputs);
+    study_.result.reset();
+    study_.resultInputs.clear();
+    if (reliability_) {
+        reliability_->reload();
+    }
 }
 
 void CMainFrame::viewReliability() {

@@ -97,6 +97,8 @@ class CMainFrame : public QMainWindow {
     void fileExportPdf();
     void fileExportCsv();
     void viewReliability();
+    // The distributions an exercise file gave (nothing: the typical ones); the last result goes.
+    void setReliabilityInputs(std::optional<std::vector<reliability::RandomInput>> inputs);
 
     // A file handed over by a second start: opened now, or after the run of the step forms.
     void openHandedOver(const QString& path);

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -118,8 +119,8 @@ CReliabilityWindow::CReliabilityWindow(const VerificationRecord& record, Reliabi
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(left);
     split->addWidget(buildResults());
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(split);
@@ -130,7 +131,8 @@ CReliabilityWindow::CReliabilityWindow(const VerificationRecord& record, Reliabi
     progressTimer_.setInterval(50);
     connect(&progressTimer_, &QTimer::timeout, this,
             [this] { progress_->setValue(permille_.load(std::memory_order_relaxed)); });
-    resize(1280, 820);
+    resize(1400, 860);
+    split->setSizes({800, 600});
     reload();
 }
 
@@ -181,19 +183,27 @@ QWidget* CReliabilityWindow::buildInputs() {
             grid->addWidget(w, r, c++);
         }
         for (QLineEdit* e : {row.mean, row.spread, row.lower, row.upper}) {
-            e->setMinimumWidth(72);
+            e->setMinimumWidth(64);
+            e->setMaximumWidth(96);
         }
         connect(row.distribution, &QComboBox::currentIndexChanged, this,
                 [this, i = rows_.size()] { updateRowState(rows_[i]); });
         rows_.push_back(row);
         ++r;
     }
-    grid->setRowStretch(r, 1);
+    auto* independent = new QLabel(qs(reliability::kNoCorrelationText));
+    independent->setWordWrap(true);
+    grid->addWidget(independent, r, 0, 1, static_cast<int>(heads.size()));
+    grid->setRowStretch(r + 1, 1);
     box->setLayout(grid);
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(box);
+    // The table is read whole across: only its height scrolls.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(box->sizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width() + 4);
     return scroll;
 }
 
@@ -300,7 +310,6 @@ void CReliabilityWindow::reload() {
         }
         row.distribution->setCurrentIndex(static_cast<int>(in.distribution));
         row.mean->setText(in.mean ? numberText(*in.mean) : QString());
-        row.mean->setPlaceholderText(qs(formatFixed("%.4g", recordValue(record_, f.name))));
         row.spread->setText(in.distribution == Distribution::Fixed && in.spread == 0.0
                                 ? QString()
                                 : numberText(in.spread));
@@ -311,6 +320,7 @@ void CReliabilityWindow::reload() {
         row.upper->setText(bounded ? numberText(in.upper) : QString());
         updateRowState(row);
     }
+    refreshDefaults();
     const reliability::Options& o = study_.options;
     method_->setCurrentIndex(static_cast<int>(o.method));
     samples_->setText(QString::number(o.samples));
@@ -318,6 +328,13 @@ void CReliabilityWindow::reload() {
     target_->setText(numberText(o.targetBeta));
     factors_->setChecked(o.partialFactors);
     showResult();
+}
+
+void CReliabilityWindow::refreshDefaults() {
+    for (const InputRow& row : rows_) {
+        row.mean->setPlaceholderText(
+            qs(formatFixed("%.4g", recordValue(record_, row.field->name))));
+    }
 }
 
 void CReliabilityWindow::showEvent(QShowEvent* event) {
@@ -443,9 +460,11 @@ bool CReliabilityWindow::run() {
 
     cancelFlag_ = false;
     permille_ = 0;
+    const int generation = ++generation_;
     setRunning(true);
     summary_->setText(QStringLiteral("解析中…"));
-    worker_ = std::thread([this, analysis = analysis_, record = record_, inputs, options] {
+    worker_ = std::thread([this, analysis = analysis_, record = record_, inputs, options,
+                           generation] {
         reliability::Analysis result = analysis(
             record, inputs, options,
             [this](double done) {
@@ -457,12 +476,13 @@ bool CReliabilityWindow::run() {
         // Back on the window's thread; dropped if the window is gone by then.
         QMetaObject::invokeMethod(
             this,
-            [this, result, cancelled, inputs] {
+            [this, result, cancelled, inputs, generation] {
                 joinWorker();
-                if (!cancelled && result.result) {
+                const bool dropped = cancelled || generation != generation_;
+                if (!dropped && result.result) {
                     study_.resultInputs = inputs;
                 }
-                finished(result, cancelled);
+                finished(result, dropped);
             },
             Qt::QueuedConnection);
     });
@@ -472,6 +492,7 @@ bool CReliabilityWindow::run() {
 void CReliabilityWindow::cancel() {
     if (running()) {
         cancelFlag_ = true;
+        ++generation_;
         cancel_->setEnabled(false);
         summary_->setText(QStringLiteral("中止しています…"));
     }

@@ -50,6 +50,9 @@ class CReliabilityWindow : public QWidget {
     // Fills the table and the options from the study and the record's values (the default
     // means); done on every show and after an exercise file was opened.
     void reload();
+    // The record's values shown as the default means, after a run of the steps changed them;
+    // the entries stay as typed.
+    void refreshDefaults();
 
     // Run: reads and checks the entries (a message naming the input on the first fault), then
     // starts the worker. False when an entry was refused or a run is going on.
@@ -140,6 +143,9 @@ class CReliabilityWindow : public QWidget {
     std::thread worker_;
     std::atomic<bool> cancelFlag_{false};
     std::atomic<int> permille_{0};
+    // Counts the runs started and cancelled: a result that comes back from an earlier one is
+    // dropped.
+    int generation_ = 0;
     QTimer progressTimer_;
 };
 

@@ -3,6 +3,7 @@
 // while the window stays responsive, and the entries it refuses with a message naming the
 // input before any analysis starts.
 #include "app/commands.h"
+#include "app/exercise_session.h"
 #include "app/main_frame.h"
 #include "app/reliability_window.h"
 #include "shell_test_support.h"
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <chrono>
@@ -258,6 +260,56 @@ class ReliabilityWindowTest : public QObject {
         w->close();
         QTRY_VERIFY(!w->running());
         delete w;
+    }
+
+    // Run keeps the table's distributions in the study; the exercise file saves them in its
+    // "random" section and Open brings them back to the table, the result of the record that
+    // was replaced gone. A file without the section gives the typical spreads again.
+    void savingAndOpeningKeepTheDistributions() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.vorla.json"));
+        const QString old = dir.filePath(QStringLiteral("old.vorla.json"));
+        vorla::testing::Shell shell;
+        shell.frame.view()->record() = typicalRecord();
+        QVERIFY(shell.frame.exercise().saveTo(old)); // no distributions yet: no section
+        shell.frame.action(app::kViewReliability)->trigger();
+        CReliabilityWindow* w = shell.frame.reliabilityWindow();
+        w->setAnalysisFunction(recording(std::make_shared<Seen>()));
+        const auto* cover = w->row("cover");
+        cover->distribution->setCurrentIndex(static_cast<int>(Distribution::Beta));
+        setText(cover->mean, QStringLiteral("32"));
+        setText(cover->spread, QStringLiteral("6"));
+        setText(cover->lower, QStringLiteral("10"));
+        setText(cover->upper, QStringLiteral("60"));
+        w->row("alphaP")->distribution->setCurrentIndex(static_cast<int>(Distribution::Fixed));
+        QVERIFY(w->run());
+        QTRY_VERIFY(!w->running());
+        QVERIFY(shell.frame.exercise().isChanged());
+        QVERIFY(shell.frame.exercise().saveTo(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.contains("\"random\""), text.constData());
+        QVERIFY(text.contains("\"beta\""));
+        QVERIFY(!text.contains("\"alphaP\": {"));
+
+        QVERIFY(shell.frame.exercise().openFrom(old));
+        QVERIFY(!shell.frame.reliabilityStudy().inputs);
+        QVERIFY(!shell.frame.reliabilityStudy().result);
+        QCOMPARE(cover->distribution->currentIndex(), static_cast<int>(Distribution::Normal));
+        QCOMPARE(w->row("alphaP")->distribution->currentIndex(),
+                 static_cast<int>(Distribution::Lognormal));
+
+        QVERIFY(shell.frame.exercise().openFrom(path));
+        QVERIFY(shell.frame.reliabilityStudy().inputs);
+        QCOMPARE(cover->distribution->currentIndex(), static_cast<int>(Distribution::Beta));
+        QCOMPARE(cover->mean->text(), QStringLiteral("32"));
+        QCOMPARE(cover->spread->text(), QStringLiteral("6"));
+        QCOMPARE(cover->lower->text(), QStringLiteral("10"));
+        QCOMPARE(cover->upper->text(), QStringLiteral("60"));
+        QCOMPARE(w->row("alphaP")->distribution->currentIndex(),
+                 static_cast<int>(Distribution::Fixed));
+        QVERIFY(!shell.frame.exercise().isChanged());
     }
 
     void refusedEntries_data() {
