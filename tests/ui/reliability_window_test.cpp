@@ -2,10 +2,12 @@
 // modal), the entries' defaults, a run on the worker thread with its result and charts, Cancel
 // while the window stays responsive, and the entries it refuses with a message naming the
 // input before any analysis starts.
+#include "app/calc_sheet_window.h"
 #include "app/commands.h"
 #include "app/exercise_session.h"
 #include "app/main_frame.h"
 #include "app/reliability_window.h"
+#include "core/sheet_runs.h"
 #include "shell_test_support.h"
 #include "widget_test_support.h"
 
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include <chrono>
@@ -310,6 +313,37 @@ class ReliabilityWindowTest : public QObject {
         QCOMPARE(w->row("alphaP")->distribution->currentIndex(),
                  static_cast<int>(Distribution::Fixed));
         QVERIFY(!shell.frame.exercise().isChanged());
+    }
+
+    // The real analysis (FORM: quick and the same every time) after a run of all four items:
+    // both limit states, and the calculation sheet's section of the analysis.
+    void theSheetGetsTheSectionOfTheAnalysis() {
+        vorla::testing::Shell shell;
+        vorla::testing::Bench forms;
+        shell.frame.view()->setStepFormFactory(&forms.factory);
+        vorla::testing::scriptAllItems(forms, 0);
+        shell.frame.view()->onStart();
+        shell.frame.viewCalcSheet();
+        shell.frame.action(app::kViewReliability)->trigger();
+        CReliabilityWindow* w = shell.frame.reliabilityWindow();
+        w->methodBox()->setCurrentIndex(static_cast<int>(reliability::Method::Form));
+        QVERIFY(!w->samplesEdit()->isEnabled());
+        QVERIFY(w->run());
+        QTRY_VERIFY(!w->running());
+        const auto& result = shell.frame.reliabilityStudy().result;
+        QVERIFY(result);
+        QCOMPARE(result->items.size(), 2u);
+        QVERIFY(w->summaryLabel()->text().contains(QStringLiteral("塩化物イオン")));
+        QVERIFY(w->chart(0).drawn());
+        QCOMPARE(w->chart(2).state, ChartState::NotDrawable); // no samples: no histogram
+
+        const QString sheet = shell.frame.calcSheetWindow()->browser()->toPlainText();
+        const qsizetype at = sheet.indexOf(QStringLiteral("信頼性解析"));
+        QVERIFY2(at > 0, qPrintable(sheet));
+        QVERIFY(sheet.indexOf(QStringLiteral("一次信頼性理論（FORM）"), at) > at);
+        QVERIFY(sheet.indexOf(QStringLiteral("塩化物イオン：信頼性指標"), at) > at);
+        QVERIFY(sheet.indexOf(QStringLiteral("設計かぶり"), at) > at);
+        shell.frame.calcSheetWindow()->close();
     }
 
     void refusedEntries_data() {
