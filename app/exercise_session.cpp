@@ -75,7 +75,11 @@ QString ExerciseSession::title() const {
 
 QByteArray ExerciseSession::currentText() const {
     // The time written is left out by giving every text the same one.
-    return exerciseText(hooks_.record(), QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
+    return exerciseText(hooks_.record(), QDateTime::fromSecsSinceEpoch(0, Qt::UTC), randomInputs());
+}
+
+std::vector<reliability::RandomInput> ExerciseSession::randomInputs() const {
+    return hooks_.randomInputs ? hooks_.randomInputs() : std::vector<reliability::RandomInput>{};
 }
 
 bool ExerciseSession::isChanged() const {
@@ -131,7 +135,8 @@ bool ExerciseSession::openCommand() {
 }
 
 bool ExerciseSession::saveTo(const QString& path) {
-    const QByteArray text = exerciseText(hooks_.record(), QDateTime::currentDateTimeUtc());
+    const QByteArray text =
+        exerciseText(hooks_.record(), QDateTime::currentDateTimeUtc(), randomInputs());
     QString error;
     if (!saveExerciseFile(path, text, &error)) {
         showFileError(hooks_.messages(), QStringLiteral("演習データの保存"), error);
@@ -153,6 +158,10 @@ bool ExerciseSession::openFrom(const QString& path) {
     VerificationRecord replaced = reading.data->record;
     replaced.treeItems = record.treeItems; // the step tree stays as it was built
     record = replaced;
+    if (hooks_.setRandomInputs) {
+        const std::vector<reliability::RandomInput>& random = reading.data->random;
+        hooks_.setRandomInputs(random.empty() ? std::nullopt : std::optional(random));
+    }
     path_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     hooks_.refresh();
     hooks_.replay(reading.data->given);
