@@ -67,7 +67,7 @@ struct SheetSection {
 
 struct SummaryRow {
     std::string item;
-    std::string text;  // "γ_{p}·α_{p} = 1.52 ≤ α_{k} = 1.74" or "W/C = 0.56（計算値 0.5655）"
+    std::string text; // "γ_{p}·α_{p} = 1.52 ≤ α_{k} = 1.74" or "W/C = 0.56（計算値 0.5655）"
     std::string ratio; // utilisation "0.87" (verification) or "" (optimal W/C)
     std::string verdict;
     bool governing = false;
