@@ -107,7 +107,15 @@ CCalcSheetWindow::CCalcSheetWindow(ui::CVorlaView& view, std::function<QString()
 }
 
 CalcSheet CCalcSheetWindow::sheet() const {
-    return view_.sheet().sheet();
+    CalcSheet sheet = view_.sheet().sheet();
+    if (appendix_ && sheet.run != 0) {
+        for (auto& section : appendix_()) {
+            auto marked = std::make_shared<SheetSection>(*section);
+            marked->run = sheet.run; // it is of the record as the last run left it
+            sheet.sections.push_back(std::move(marked));
+        }
+    }
+    return sheet;
 }
 
 SheetHeading CCalcSheetWindow::heading() const {

@@ -41,6 +41,12 @@ class CCalcSheetWindow : public QMainWindow {
 
     // The figures the printed pages and the PDF place in the sections (see sheet_pages.h).
     void setFigures(SheetFigures figures) { figures_ = std::move(figures); }
+    // The sections that follow the procedure's (the reliability analysis).
+    using Appendix = std::function<std::vector<std::shared_ptr<const SheetSection>>()>;
+    void setAppendix(Appendix appendix) {
+        appendix_ = std::move(appendix);
+        refresh();
+    }
 
     // The sheet of the last run and the heading as of now.
     CalcSheet sheet() const;
@@ -69,6 +75,7 @@ class CCalcSheetWindow : public QMainWindow {
     std::function<QString()> documentTitle_;
     std::function<TitleBlock()> titleBlock_;
     SheetFigures figures_;
+    Appendix appendix_;
     QTextBrowser* browser_ = nullptr;
     QAction* copy_ = nullptr;
     QString lastDirectory_;

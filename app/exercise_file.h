@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/title_block.h"
+#include "reliability/random_input.h"
 #include "sequencing/record_fields.h"
 #include "sequencing/verification_record.h"
 
@@ -15,6 +16,7 @@
 
 #include <bitset>
 #include <optional>
+#include <vector>
 
 namespace vorla::app {
 
@@ -32,7 +34,9 @@ struct ExerciseData {
     QStringList unknownKeys;   // ignored keys, as paths ("inputs.foo")
     QString program;           // the program that wrote the file, as written
     QString written;           // the time written, as written
-    TitleBlock titleBlock;     // empty for a file without one
+    // The distributions of the reliability analysis (the optional "random" section).
+    std::vector<reliability::RandomInput> random;
+    TitleBlock titleBlock; // empty for a file without one
 };
 
 struct ExerciseReading {
@@ -45,10 +49,11 @@ inline bool isExerciseFileName(const QString& path) {
     return path.endsWith(QLatin1String(kExerciseSuffix), Qt::CaseInsensitive);
 }
 
-// The file's text for a record and the sheet's title block (no key for an empty one, so a file
-// without a title block reads as it did). `written` is given so that the same record at the
-// same time gives the same bytes.
+// The file's text for a record. `written` is given so that the same record at the same time
+// gives the same bytes. The "random" section is written when `random` is not empty, the
+// sheet's title block when it is not empty (a file without either reads as it did).
 QByteArray exerciseText(const VerificationRecord& record, const QDateTime& written,
+                        const std::vector<reliability::RandomInput>& random = {},
                         const TitleBlock& titleBlock = {});
 
 // Reads a file's text; `fileName` is the name the messages show.

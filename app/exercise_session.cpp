@@ -75,7 +75,12 @@ QString ExerciseSession::title() const {
 
 QByteArray ExerciseSession::currentText() const {
     // The time written is left out by giving every text the same one.
-    return exerciseText(hooks_.record(), QDateTime::fromSecsSinceEpoch(0, Qt::UTC), titleBlock_);
+    return exerciseText(hooks_.record(), QDateTime::fromSecsSinceEpoch(0, Qt::UTC), randomInputs(),
+                        titleBlock_);
+}
+
+std::vector<reliability::RandomInput> ExerciseSession::randomInputs() const {
+    return hooks_.randomInputs ? hooks_.randomInputs() : std::vector<reliability::RandomInput>{};
 }
 
 bool ExerciseSession::isChanged() const {
@@ -132,7 +137,7 @@ bool ExerciseSession::openCommand() {
 
 bool ExerciseSession::saveTo(const QString& path) {
     const QByteArray text =
-        exerciseText(hooks_.record(), QDateTime::currentDateTimeUtc(), titleBlock_);
+        exerciseText(hooks_.record(), QDateTime::currentDateTimeUtc(), randomInputs(), titleBlock_);
     QString error;
     if (!saveExerciseFile(path, text, &error)) {
         showFileError(hooks_.messages(), QStringLiteral("演習データの保存"), error);
@@ -154,6 +159,10 @@ bool ExerciseSession::openFrom(const QString& path) {
     VerificationRecord replaced = reading.data->record;
     replaced.treeItems = record.treeItems; // the step tree stays as it was built
     record = replaced;
+    if (hooks_.setRandomInputs) {
+        const std::vector<reliability::RandomInput>& random = reading.data->random;
+        hooks_.setRandomInputs(random.empty() ? std::nullopt : std::optional(random));
+    }
     path_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     titleBlock_ = reading.data->titleBlock;
     hooks_.refresh();
@@ -161,10 +170,10 @@ bool ExerciseSession::openFrom(const QString& path) {
     const QString fileName = QDir::toNativeSeparators(path);
     const QStringList differing = differingResults(replaced, record, reading.data->results);
     // Results shown that are not the file's are a change that quitting asks about.
-    savedText_ =
-        differing.isEmpty()
-            ? currentText()
-            : exerciseText(replaced, QDateTime::fromSecsSinceEpoch(0, Qt::UTC), titleBlock_);
+    savedText_ = differing.isEmpty()
+                     ? currentText()
+                     : exerciseText(replaced, QDateTime::fromSecsSinceEpoch(0, Qt::UTC),
+                                    randomInputs(), titleBlock_);
     hooks_.fileChanged(path_);
     const QString caption = QStringLiteral("注意：演習データ");
     if (!differing.isEmpty()) {

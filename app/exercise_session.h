@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/exercise_file.h"
+#include "reliability/random_input.h"
 #include "sequencing/screen.h"
 #include "sequencing/verification_record.h"
 
@@ -11,6 +12,8 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -29,6 +32,10 @@ class ExerciseSession {
         std::function<void(const GivenFields& given)> replay;
         // After the file's name changed: the title and the recent files.
         std::function<void(const QString& path)> fileChanged;
+        // The distributions of the reliability analysis: those the file is to keep, and those
+        // an opened file gave (nothing for a file without them). Optional.
+        std::function<std::vector<reliability::RandomInput>()> randomInputs;
+        std::function<void(std::optional<std::vector<reliability::RandomInput>>)> setRandomInputs;
     };
 
     ExerciseSession(QWidget* window, Hooks hooks);
@@ -72,6 +79,7 @@ class ExerciseSession {
 
   private:
     QByteArray currentText() const;
+    std::vector<reliability::RandomInput> randomInputs() const;
     QString promptFileName(bool save);
 
     QWidget* window_;

@@ -14,6 +14,7 @@
 #include "app/help_window.h"
 #include "app/key_state_panes.h"
 #include "app/preview_pane.h"
+#include "app/reliability_window.h"
 #include "app/title_block_dlg.h"
 #include "app/vorla_doc.h"
 #include "sequencing/result_boxes.h"
@@ -125,14 +126,17 @@ CMainFrame::CMainFrame(QWidget* parent)
     setCentralWidget(central_);
     exercise_ = std::make_unique<ExerciseSession>(
         this,
-        ExerciseSession::Hooks{[this]() -> VerificationRecord& { return view_->record(); },
-                               [this]() -> MessageService& { return view_->messageService(); },
-                               [this] { documentChanged(); },
-                               [this](const GivenFields& given) { view_->replayRun(given); },
-                               [this](const QString& path) {
-                                   addRecentFile(path);
-                                   setDocumentTitle(doc_->title());
-                               }});
+        ExerciseSession::Hooks{
+            [this]() -> VerificationRecord& { return view_->record(); },
+            [this]() -> MessageService& { return view_->messageService(); },
+            [this] { documentChanged(); },
+            [this](const GivenFields& given) { view_->replayRun(given); },
+            [this](const QString& path) {
+                addRecentFile(path);
+                setDocumentTitle(doc_->title());
+            },
+            [this] { return study_.inputs.value_or(std::vector<reliability::RandomInput>{}); },
+            [this](auto inputs) { setReliabilityInputs(inputs); }});
 
     createActions();
     createChartDock();
@@ -204,12 +208,16 @@ void CMainFrame::createActions() {
     connect(action(kHelp), &QAction::triggered, this, &CMainFrame::helpForContext);
     connect(action(kContextHelp), &QAction::triggered, this, &CMainFrame::contextHelp);
     connect(action(kViewCalcSheet), &QAction::triggered, this, &CMainFrame::viewCalcSheet);
+    connect(action(kViewReliability), &QAction::triggered, this, &CMainFrame::viewReliability);
     connect(action(kFileExportPdf), &QAction::triggered, this, &CMainFrame::fileExportPdf);
     connect(action(kFileExportCsv), &QAction::triggered, this, &CMainFrame::fileExportCsv);
     connect(action(kFileTitleBlock), &QAction::triggered, this, &CMainFrame::editTitleBlock);
     connect(view_, &ui::CVorlaView::runEnded, this, [this] {
         if (sheet_) {
             sheet_->refresh();
+        }
+        if (reliability_) {
+            reliability_->refreshDefaults();
         }
     });
     action(kHelp)->setShortcutContext(Qt::WindowShortcut);
@@ -698,8 +706,39 @@ CCalcSheetWindow& CMainFrame::calcSheetInstance() {
             *view_, [this] { return documentName(); }, this);
         sheet_->setTitleBlockSource([this] { return exercise_->titleBlock(); });
         sheet_->setFigures(chartSheetFigures(view_->record()));
+        sheet_->setAppendix([this] { return reliabilityAppendix(study_, view_->record()); });
     }
     return *sheet_;
+}
+
+void CMainFrame::setReliabilityInputs(std::optional<std::vector<reliability::RandomInput>> inputs) {
+    // Another file: its distributions, and no result of the record that was replaced.
+    if (reliability_) {
+        reliability_->cancel();
+    }
+    study_.inputs = std::move(inputs);
+    study_.result.reset();
+    study_.resultInputs.clear();
+    if (reliability_) {
+        reliability_->reload();
+    }
+}
+
+void CMainFrame::viewReliability() {
+    if (!reliability_) {
+        reliability_ = new CReliabilityWindow(view_->record(), study_, this);
+        connect(reliability_, &CReliabilityWindow::analysed, this, [this] {
+            if (sheet_) {
+                sheet_->refresh();
+            }
+        });
+        connect(reliability_, &CReliabilityWindow::helpRequested, this, [this] {
+            helpWindowInstance().showTopic(QStringLiteral("reliability.html"), nullptr, this);
+        });
+    }
+    reliability_->show();
+    reliability_->raise();
+    reliability_->activateWindow();
 }
 
 void CMainFrame::viewCalcSheet() {

@@ -5,6 +5,7 @@
 
 #include "app/commands.h"
 #include "app/profile_settings.h"
+#include "app/reliability_study.h"
 #include "app/result_printer.h"
 
 #include <QHash>
@@ -29,6 +30,7 @@ namespace vorla::app {
 class CCalcSheetWindow;
 class CHelpWindow;
 class CPreviewPane;
+class CReliabilityWindow;
 class CVorlaDoc;
 class ExerciseSession;
 class KeyStatePanes;
@@ -53,6 +55,10 @@ class CMainFrame : public QMainWindow {
     CHelpWindow* helpWindow() const;
     // The calculation sheet window; null until it is first shown or exported from.
     CCalcSheetWindow* calcSheetWindow() const { return sheet_; }
+    // The reliability analysis: what it keeps (the exercise file's distributions, the last
+    // result), and its window, null until it is first shown.
+    ReliabilityStudy& reliabilityStudy() { return study_; }
+    CReliabilityWindow* reliabilityWindow() const { return reliability_; }
     ResultPrinter& resultPrinter() { return printer_; }
     bool isPreviewShown() const;
 
@@ -95,6 +101,9 @@ class CMainFrame : public QMainWindow {
     void fileExportCsv();
     // The title block dialog; OK keeps the block with the exercise and the names for the next.
     void editTitleBlock();
+    void viewReliability();
+    // The distributions an exercise file gave (nothing: the typical ones); the last result goes.
+    void setReliabilityInputs(std::optional<std::vector<reliability::RandomInput>> inputs);
 
     // A file handed over by a second start: opened now, or after the run of the step forms.
     void openHandedOver(const QString& path);
@@ -146,6 +155,8 @@ class CMainFrame : public QMainWindow {
     std::array<QMenu*, kMenus.size()> menus_{};
     bool menusFilled_ = false;
     CCalcSheetWindow* sheet_ = nullptr;
+    ReliabilityStudy study_;
+    CReliabilityWindow* reliability_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QDockWidget* chartDock_ = nullptr;
     ui::ChartPanel* charts_ = nullptr;

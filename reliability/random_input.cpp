@@ -87,11 +87,11 @@ const RandomField* findRandomField(std::string_view name) {
     return it == std::end(kFields) ? nullptr : it;
 }
 
-std::optional<InputError> checkInput(const RandomInput& input, double mean) {
+std::optional<InputError> checkInput(const RandomInput& input, std::optional<double> knownMean) {
     if (findRandomField(input.field) == nullptr) {
         return refuse(input, "{input}：この入力値は確率変数にできません");
     }
-    if (!std::isfinite(mean)) {
+    if (knownMean && !std::isfinite(*knownMean)) {
         return refuse(input, "{input}：平均値が有限の数ではありません");
     }
     if (input.distribution == Distribution::Fixed) {
@@ -116,6 +116,10 @@ std::optional<InputError> checkInput(const RandomInput& input, double mean) {
             return refuse(input, "{input}：下限値が上限値以上です");
         }
     }
+    if (!knownMean) {
+        return std::nullopt;
+    }
+    const double mean = *knownMean;
     if (input.distribution == Distribution::Lognormal && !(mean > 0.0)) {
         return refuse(input, "{input}：対数正規分布の平均値は正の値にしてください");
     }

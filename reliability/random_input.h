@@ -77,10 +77,11 @@ struct InputError {
     std::string message;
 };
 
-// The checks of one input once its mean is known: a field that cannot be drawn, a non-finite
-// mean or spread, a negative spread, a lognormal mean <= 0, CoV with a mean of 0, beta or
-// uniform bounds reversed or not finite, a beta mean or sd the bounds cannot hold.
-std::optional<InputError> checkInput(const RandomInput& input, double mean);
+// The checks of one input: a field that cannot be drawn, a non-finite mean or spread, a
+// negative spread, beta or uniform bounds reversed or not finite, and once the mean is known
+// (nothing: the checks that need it are left for later) a lognormal mean <= 0 and a beta mean
+// or sd the bounds cannot hold.
+std::optional<InputError> checkInput(const RandomInput& input, std::optional<double> mean);
 
 // The number of samples accepted: 1 to 10^9.
 inline constexpr std::uint64_t kMaxSamples = 1'000'000'000;

@@ -145,8 +145,14 @@ void fillDesignPoint(const Problem& p, const FormPoint& point, ItemResult& item)
     item.formConverged = point.converged;
     item.designPoint.clear();
     for (std::size_t j = 0; j < p.drawn.size(); ++j) {
+        const RandomField& field = randomFields()[p.drawn[j]];
+        const bool takesPart =
+            item.item == LimitState::Carbonation ? field.carbonation : field.chloride;
+        if (!takesPart) {
+            continue;
+        }
         DesignCoordinate d;
-        d.field = std::string(randomFields()[p.drawn[j]].name);
+        d.field = std::string(field.name);
         d.u = j < point.u.size() ? point.u[j] : 0.0;
         d.value = p.marginals[j].fromStandardNormal(d.u);
         d.alpha = j < point.alpha.size() ? point.alpha[j] : 0.0;

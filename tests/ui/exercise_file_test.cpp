@@ -88,13 +88,13 @@ class ExerciseFileTest : public QObject {
         block.values[kDesignerField] = QStringLiteral("設計 太郎");
         block.values[titleBlockIndex("edition")] = QStringLiteral("2017年制定 ① 版\\");
         const VerificationRecord r;
-        const QByteArray text = exerciseText(r, kWritten, block);
+        const QByteArray text = exerciseText(r, kWritten, {}, block);
         QVERIFY(text.contains("\"titleBlock\": {"));
         const ExerciseReading read = readExerciseText(text, QStringLiteral("t.vorla.json"));
         QVERIFY2(read.data, qPrintable(read.error));
         QVERIFY(read.data->titleBlock == block);
         QVERIFY(read.data->unknownKeys.isEmpty());
-        QCOMPARE(exerciseText(read.data->record, kWritten, read.data->titleBlock), text);
+        QCOMPARE(exerciseText(read.data->record, kWritten, {}, read.data->titleBlock), text);
 
         const QByteArray plain = exerciseText(r, kWritten);
         QVERIFY(!plain.contains("titleBlock"));
