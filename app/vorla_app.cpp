@@ -109,6 +109,8 @@ bool processShellCommand(CMainFrame& frame, const ShellCommand& command) {
         return true;
     case ShellCommand::ShowHelp:
     case ShellCommand::ShowVersion:
+    case ShellCommand::Evaluate:
+    case ShellCommand::ListFields:
     case ShellCommand::Invalid:
         break;
     }
@@ -156,6 +158,10 @@ bool CVorlaApp::initInstance() {
     case ShellCommand::FileNew:
     case ShellCommand::FilePrint:
         break;
+    case ShellCommand::Evaluate: // main() runs these before the application exists
+    case ShellCommand::ListFields:
+        exitCode_ = 2;
+        return false;
     }
 
     // A logout or a kill ends the program as its last window would, the socket file with it.
