@@ -319,12 +319,17 @@ SingleInstance::HandOver SingleInstance::handOver(const QString& file, int timeo
     QElapsedTimer waited;
     waited.start();
     const QByteArray request = openRequest(file);
+    // A program that closes the connection at once is alive, at its limit of connections:
+    // those it holds are dropped within the limit of a request, so it is waited for that
+    // long. One that does not answer at all is waited for `timeoutMs`.
+    const int busyWaitMs = std::max(timeoutMs, kRequestTimeoutMs + 1000);
+    bool busy = false;
     for (;;) {
-        const int left = timeoutMs - static_cast<int>(waited.elapsed());
+        const int left = (busy ? busyWaitMs : timeoutMs) - static_cast<int>(waited.elapsed());
         if (left <= 0) {
             return HandOver::NoAnswer;
         }
-        switch (tryHandOver(QFile::encodeName(path), request, left)) {
+        switch (tryHandOver(QFile::encodeName(path), request, std::min(left, timeoutMs))) {
         case Attempt::Taken:
             return HandOver::Taken;
         case Attempt::NotRunning:
@@ -332,7 +337,7 @@ SingleInstance::HandOver SingleInstance::handOver(const QString& file, int timeo
         case Attempt::NoAnswer:
             return HandOver::NoAnswer;
         case Attempt::Closed:
-            // The running program was at its limit of connections: try again shortly.
+            busy = true;
             QThread::msleep(static_cast<unsigned long>(std::min(left, 50)));
             break;
         }

@@ -39,9 +39,9 @@ class SingleInstance : public QObject {
     // or hung: this start must not open the file as well).
     enum class HandOver { Taken, NotRunning, NoAnswer };
 
-    // Hands an absolute file path to the running program, waiting at most `timeoutMs` in
-    // all. A connection closed unanswered (the running program is at its limit of
-    // connections) is tried again within the wait.
+    // Hands an absolute file path to the running program, waiting at most `timeoutMs` for
+    // an answer. A connection closed unanswered (the running program is at its limit of
+    // connections) is tried again until the connections it holds have met their time limit.
     static HandOver handOver(const QString& file, int timeoutMs = 2000);
 
     // Starts listening, unless another program already does (false then).

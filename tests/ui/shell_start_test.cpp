@@ -333,7 +333,8 @@ class ShellStartTest : public QObject {
         QElapsedTimer waited;
         waited.start();
         std::atomic<int> outcome{-1};
-        std::thread second([&] { outcome = int(app::SingleInstance::handOver(document, 8000)); });
+        // With the second start's own wait: the program is busy, not silent, so it waits on.
+        std::thread second([&] { outcome = int(app::SingleInstance::handOver(document)); });
         QTRY_VERIFY_WITH_TIMEOUT(outcome >= 0, 10000);
         second.join();
         QCOMPARE(outcome.load(), int(app::SingleInstance::HandOver::Taken));
