@@ -139,8 +139,8 @@ bool CVorlaApp::initInstance() {
         // A program already running on this display takes the files, as the desktop expects.
         const HandedFiles handed = handOverFiles(command.files);
         if (!handed.unanswered.isEmpty()) {
-            // It runs but does not answer (stopped, hung): opening the files here as well
-            // would open them twice once it goes on.
+            // It runs but does not answer (stopped, hung): the files are not opened here as
+            // well, so that none is opened twice should it answer after all.
             const QString text = noAnswerText(handed.unanswered);
             writeOut(stderr, QStringLiteral("vorla: ") + text + QStringLiteral("\n"));
             ui::QtMessageService(nullptr).showMessage(text.toStdString(), "エラー：ファイルを開く",
