@@ -3,6 +3,7 @@
 // application object's start-up and the event loop follow only when the window is wanted.
 #include "app/command_line.h"
 #include "app/evaluate_command.h"
+#include "app/reliability_command.h"
 #include "app/vorla_app.h"
 
 #include <QDir>
@@ -31,6 +32,9 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    if (vorla::app::wantsReliability(arguments)) {
+        return vorla::app::runReliability(arguments, stdout, stderr);
     }
     using vorla::app::ShellCommand;
     const ShellCommand command = vorla::app::parseCommandLine(arguments, QDir::currentPath());

@@ -205,7 +205,7 @@ class HeadlessFactory final : public StepFormFactory {
 
 } // namespace
 
-HeadlessRun runHeadless(VerificationRecord& record, const GivenFields& given) {
+HeadlessRun runHeadless(VerificationRecord& record, const GivenFields& given, RunLog* log) {
     HeadlessRun run;
     HeadlessTree tree;
     HeadlessBoxes boxes(run);
@@ -214,7 +214,7 @@ HeadlessRun runHeadless(VerificationRecord& record, const GivenFields& given) {
     tree.selectItem(record.treeItems[toInt(StepIndex::Root)]);
     RunState state{run, record, given, messages};
     HeadlessFactory factory(state);
-    StepSequencer(record, tree, boxes, messages, factory).run();
+    StepSequencer(record, tree, boxes, messages, factory, log).run();
     return run;
 }
 

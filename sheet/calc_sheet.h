@@ -82,6 +82,10 @@ struct CalcSheet {
     std::string summaryTitle;
     std::vector<SummaryRow> summary;
     std::string governing; // "W/C = 0.47（塩化物イオン）"; empty without a W/C
+    // A run after this one that was aborted: its number and the step it was aborted at (the
+    // tree item's text). The sheet stays the one of the last complete run; 0 for none.
+    int abortedRun = 0;
+    std::string abortedAt;
 };
 
 // The mark of a section that was not verified, with its reason ("未照査（選択されていません）"),

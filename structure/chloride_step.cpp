@@ -3,23 +3,12 @@
 #include "structure/chloride_step.h"
 
 #include "sequencing/number_text.h"
+#include "sequencing/tolerant_compare.h"
 #include "structure/ierfc.h"
 
 #include <cmath>
 
 namespace vorla {
-
-namespace {
-
-// Co at the concrete surface by the location: a falling polyline in the height h above the sea
-// (m) for the splash zone and the shoreline, in the distance d from the coast (km) for the
-// rest. A height on a bound belongs to the lower row, a distance on a bound to the higher one.
-// Also gives the row that applied (0 to 10 in this order) for the calculation sheet.
-struct SurfaceChloride {
-    double co;
-    int row;
-    bool clamped; // a Co below 0 was replaced by 0
-};
 
 std::optional<SurfaceChloride> surfaceChloride(int zone, double h, double d) {
     double co = 0.0;
@@ -27,16 +16,16 @@ std::optional<SurfaceChloride> surfaceChloride(int zone, double h, double d) {
     switch (zone) {
     case 0:
     case 1:
-        if (h <= 4.0) {
+        if (atMost(h, 4.0)) {
             co = zone == 0 ? 13.0 - h * 2.125 : 9.0 - h * 1.125;
             row = zone;
-        } else if (h <= 10.0) {
+        } else if (atMost(h, 10.0)) {
             co = 4.5 - (h - 4.0) * 0.25;
             row = 2;
-        } else if (h <= 20.0) {
+        } else if (atMost(h, 20.0)) {
             co = 3.0 - (h - 10.0) * 0.1;
             row = 3;
-        } else if (h <= 40.0) {
+        } else if (atMost(h, 40.0)) {
             co = 2.0 - (h - 20.0) * 0.025;
             row = 4;
         } else {
@@ -45,16 +34,16 @@ std::optional<SurfaceChloride> surfaceChloride(int zone, double h, double d) {
         }
         break;
     case 2:
-        if (d < 0.1) {
+        if (below(d, 0.1)) {
             co = 9.0 - d * 45.0;
             row = 6;
-        } else if (d < 0.25) {
+        } else if (below(d, 0.25)) {
             co = 4.5 - (d - 0.1) * 10.0;
             row = 7;
-        } else if (d < 0.5) {
+        } else if (below(d, 0.5)) {
             co = 3.0 - (d - 0.25) * 4.0;
             row = 8;
-        } else if (d < 1.0) {
+        } else if (below(d, 1.0)) {
             co = 2.0 - (d - 0.5);
             row = 9;
         } else {
@@ -65,11 +54,10 @@ std::optional<SurfaceChloride> surfaceChloride(int zone, double h, double d) {
     default:
         return std::nullopt;
     }
-    return co < 0.0 ? SurfaceChloride{0.0, row, true} : SurfaceChloride{co, row, false};
+    return below(co, 0.0) ? SurfaceChloride{0.0, row, true} : SurfaceChloride{co, row, false};
 }
 
-// The double nearest 2/3: Dd of concrete with cracks within the allowable width.
-constexpr double kCrackFactor = 0.6666666666666666;
+namespace {
 
 class ChlorideStep final : public FormStep<ChlorideForm> {
   public:
@@ -99,13 +87,13 @@ class ChlorideStep final : public FormStep<ChlorideForm> {
 
         // Cd = γcl · Co · erfc(0.1c / (2√(Dd·t))) solved for Dd: x = ierfc(Cd / (γcl · Co)),
         // Dd = (0.1c)² / (x² · 4t). Outside 0 < y < 2 x is no number and neither are Dd, Dk.
-        const double y = r.cLim / (r.gammaCl * r.c0 * r.gammaI);
+        const double y = erfcTarget(r.cLim, r.gammaCl, r.c0, r.gammaI);
         const double x = ierfc(y);
         ctx.note(Note::ErfcArgument, y);
         ctx.note(Note::ErfcRoot, x);
         const double coverCm = 0.1 * r.cover;
         const double fourT = static_cast<double>(4LL * r.designLife); // exact in 64 bits
-        r.diffD = std::pow(coverCm, 2.0) / (std::pow(x, 2.0) * fourT);
+        r.diffD = chlorideFrontProduct(coverCm, x, fourT);
         if (r.crackWithinLimit == 1) {
             r.diffD *= kCrackFactor;
         }

@@ -107,7 +107,7 @@ const IntermediateCase kIntermediates[] = {
     {"VertexTest", 1, StepIndex::Diffusion, "v", "-0.0156", "= -0.0156 ≤ 0.55"},
     {"DiffP", 1, StepIndex::Diffusion, "Dp", "2.93", "3.15 × 10^(-0.0318)"},
     {"WPercent", 1, StepIndex::DynModulus, "w", "55.00", "100 × 0.5500"},
-    {"EpTableRow", 1, StepIndex::DynModulus, "Ep", "85.00", "55 < w ≤ 60"},
+    {"EpTableRow", 1, StepIndex::DynModulus, "Ep", "85.00", "50 < w ≤ 55"},
     {"PermeabilityVerdict", 1, StepIndex::Permeability, "判定", "OK", "= 2.00 ≤ K_{k} = 9.09"},
     {"RequiredWb", 2, StepIndex::Strength, "W/B", "0.57", "24.50 / (1.20 × 24.00 − (-14.60))"},
     {"CarbRateWc", 2, StepIndex::CarbRate, "W/C", "0.53", "/ 9.00 / 300.00"},
@@ -264,6 +264,46 @@ TEST(SheetRuns, ARunFromTheMiddleKeepsTheEarlierSectionsMarkedWithTheirRun) {
     EXPECT_EQ(strength->run, 2);
     EXPECT_EQ(sectionMark(*strength, sheet.run), "");
     EXPECT_EQ(rowOf(*strength, "判定")->result, "NG");
+}
+
+// An aborted run leaves the sheet of the last complete run, which names the aborted run and its
+// step; the next complete run replaces both. Once the complete run is forgotten (another
+// exercise opened), an aborted run shows its own marks.
+TEST(SheetRuns, AnAbortedRunKeepsTheLastCompleteSheet) {
+    SheetBench s;
+    scriptTypicalRun(s.b);
+    s.run();
+    const CalcSheet complete = s.sheet();
+    s.b.select(StepIndex::Root);
+    throughCommonItems(s.b, "35"); // then Abort in the carbonation form
+    s.run();
+    CalcSheet sheet = s.sheet();
+    EXPECT_EQ(sheet.run, 1);
+    EXPECT_EQ(sheet.abortedRun, 2);
+    EXPECT_EQ(sheet.abortedAt, sectionOf(complete, StepIndex::Carbonation)->title);
+    ASSERT_EQ(sheet.sections.size(), complete.sections.size());
+    for (std::size_t i = 0; i < sheet.sections.size(); ++i) {
+        EXPECT_EQ(sheet.sections[i], complete.sections[i]) << sheet.sections[i]->title;
+    }
+    EXPECT_EQ(rowOf(*sectionOf(sheet, StepIndex::CommonItems), "c")->result, "30");
+    EXPECT_EQ(sheet.summary.size(), complete.summary.size());
+
+    s.b.select(StepIndex::Root);
+    scriptTypicalRun(s.b);
+    s.run();
+    sheet = s.sheet();
+    EXPECT_EQ(sheet.run, 3);
+    EXPECT_EQ(sheet.abortedRun, 0);
+    EXPECT_EQ(sectionOf(sheet, StepIndex::Carbonation)->run, 3);
+
+    s.recorder.forgetCompleteRun();
+    s.b.select(StepIndex::Root);
+    throughCommonItems(s.b, "35");
+    s.run();
+    sheet = s.sheet();
+    EXPECT_EQ(sheet.run, 4);
+    EXPECT_EQ(sheet.abortedRun, 0);
+    EXPECT_EQ(sectionOf(sheet, StepIndex::Carbonation)->state, SectionState::Aborted);
 }
 
 TEST(SheetRuns, AnItemNoLongerSelectedKeepsNoSectionOfAnEarlierRun) {
