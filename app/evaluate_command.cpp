@@ -224,7 +224,7 @@ std::string pointLabel(const Evaluation& e, const EvaluatedPoint& p) {
 // The row of one point (CSV) or its object (JSON, with the comma before it unless first).
 void formatPoint(const Evaluation& e, const EvaluatedPoint& p, bool first, std::string& out,
                  std::string& err) {
-    const std::string label = pointLabel(e, p);
+    const std::string label = p.run.messages.empty() ? std::string() : pointLabel(e, p);
     for (const RunMessage& m : p.run.messages) {
         err += "vorla: ";
         err += label.empty() ? "" : label + ": ";
