@@ -629,11 +629,15 @@ std::vector<size_t> resultColumns(const VerificationRecord& base,
         if (!common && b.panel != kStrengthPanel && !panelRuns[static_cast<size_t>(b.panel)]) {
             continue;
         }
-        // The freeze-thaw step writes "cannot" into both in either method.
+        // A verdict when the entered values are verified, a W/C when it is computed; but the
+        // freeze-thaw step writes "cannot" into both in either method, and the permeability
+        // step judges in both (it computes no W/C).
         const bool freezeThaw = b.panel == 2;
+        const bool permeability = b.panel == 3;
         const bool isVerdict = b.binding.text != nullptr;
         const bool isWc = boxFieldName(b).starts_with("wc");
-        if (!freezeThaw && ((isVerdict && !verifies) || (isWc && !solves))) {
+        if ((isVerdict && !verifies && !freezeThaw && !permeability) ||
+            (isWc && !solves && !freezeThaw)) {
             continue;
         }
         // A swept field has its column before the results already.
