@@ -355,17 +355,17 @@ template <class Write> bool runGrid(const Evaluation& e, long long count, int jo
     std::vector<Block> slots(static_cast<size_t>(window));
     std::vector<char> ready(static_cast<size_t>(window), 0);
     std::mutex mutex;
-    std::condition_variable changed;
-    long long next = 0;    // the next block to run
-    long long written = 0; // blocks handed to `write`
+    std::condition_variable done;  // a block is ready: the writer waits on it
+    std::condition_variable space; // a slot is free, or the end: the threads wait on it
+    long long next = 0;            // the next block to run
+    long long written = 0;         // blocks handed to `write`
     bool stop = false;
     auto work = [&] {
         for (;;) {
             long long b = 0;
             {
                 std::unique_lock lock(mutex);
-                changed.wait(lock,
-                             [&] { return stop || next >= blocks || next < written + window; });
+                space.wait(lock, [&] { return stop || next >= blocks || next < written + window; });
                 if (stop || next >= blocks) {
                     return;
                 }
@@ -377,7 +377,7 @@ template <class Write> bool runGrid(const Evaluation& e, long long count, int jo
                 std::lock_guard lock(mutex);
                 ready[static_cast<size_t>(b % window)] = 1;
             }
-            changed.notify_all();
+            done.notify_one();
         }
     };
     std::vector<std::thread> threads;
@@ -389,7 +389,7 @@ template <class Write> bool runGrid(const Evaluation& e, long long count, int jo
         const auto at = static_cast<size_t>(b % window);
         {
             std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return ready[at] != 0; });
+            done.wait(lock, [&] { return ready[at] != 0; });
         }
         ok = write(slots[at]);
         {
@@ -398,8 +398,17 @@ template <class Write> bool runGrid(const Evaluation& e, long long count, int jo
             ++written;
             stop = !ok;
         }
-        changed.notify_all();
+        if (ok) {
+            space.notify_one();
+        } else {
+            space.notify_all();
+        }
     }
+    {
+        std::lock_guard lock(mutex);
+        stop = true; // every block written: the threads that wait for a slot end
+    }
+    space.notify_all();
     for (std::thread& t : threads) {
         t.join();
     }
