@@ -325,13 +325,16 @@ void runBlock(const Evaluation& e, long long block, long long count, Block& into
     into.out.clear();
     into.err.clear();
     into.failed = false;
-    EvaluatedPoint p;
+    std::vector<double> values;
+    VerificationRecord record;
     const long long end = std::min(count, (block + 1) * kBlockPoints);
     for (long long n = block * kBlockPoints; n < end; ++n) {
-        p.record = e.base;
-        setGridPoint(e.sweeps, n, p.record, p.values);
-        p.run = runHeadless(p.record, e.given);
-        into.failed = into.failed || p.run.failure.has_value();
+        record = e.base;
+        setGridPoint(e.sweeps, n, record, values);
+        // Made in place: the boxes of a run are not moved once more.
+        const HeadlessRun run = runHeadless(record, e.given);
+        const EvaluatedPoint p{values, record, run};
+        into.failed = into.failed || run.failure.has_value();
         formatPoint(e, p, n == 0, into.out, into.err);
     }
 }

@@ -33,11 +33,11 @@ struct Sweep {
     std::vector<double> values;
 };
 
-// One run's place in the grid and its outcome.
+// One run's place in the grid and its outcome, as the grid's loop holds them.
 struct EvaluatedPoint {
-    std::vector<double> values; // of the sweeps, in their order
-    VerificationRecord record;  // as the run left it
-    HeadlessRun run;
+    const std::vector<double>& values; // of the sweeps, in their order
+    const VerificationRecord& record;  // as the run left it
+    const HeadlessRun& run;
 };
 
 // Reads "FIELD=VALUE" into the record after the checks of the forms; the reason on failure.
