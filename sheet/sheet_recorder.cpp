@@ -6,6 +6,7 @@
 #include "procedure/step_tree_items.h"
 #include "sequencing/number_text.h"
 #include "sequencing/screen.h"
+#include "sequencing/significant_text.h"
 
 #include <cmath>
 #include <limits>
@@ -253,9 +254,13 @@ CalcSheet SheetRecorder::sheet() const {
             SummaryRow row;
             row.item = o.item;
             if (o.isWc) {
-                row.text = o.wcSymbol + " = " + o.wcText;
                 const bool number = std::isfinite(o.wc) && o.wcText != "error" &&
                                     o.wcText != "cannot" && o.wcText != kNotFiniteText;
+                // A demanded W/C is an upper limit: rounded down, the computed value beside.
+                row.text =
+                    o.wcSymbol + " = " +
+                    (number ? roundedDownText(o.wc) + "（計算値 " + significantText(o.wc, 4) + "）"
+                            : o.wcText);
                 if (number && o.wc < smallest) {
                     smallest = o.wc;
                     governingIndex = s.summary.size();
@@ -276,7 +281,7 @@ CalcSheet SheetRecorder::sheet() const {
     if (governing) {
         SummaryRow& g = s.summary[governingIndex];
         g.governing = true;
-        s.governing = g.text + "（" + g.item + "）";
+        s.governing = g.item + "：" + g.text;
     }
     return s;
 }
