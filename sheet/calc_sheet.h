@@ -51,6 +51,7 @@ struct SheetOutcome {
     std::string wcSymbol; // "W/C" or "W/B"
     std::string wcText;   // the box's text: "0.56", "error", "cannot"
     double wc = std::numeric_limits<double>::quiet_NaN();
+    std::string lifeText; // the predicted service life "t_{p} = 173.35 年"; empty for none
 };
 
 struct SheetSection {
@@ -63,6 +64,7 @@ struct SheetSection {
     std::vector<std::string> remarks; // warnings and notices of the step, the Co row's reason
     std::vector<SheetRow> rows;
     std::vector<SheetOutcome> outcomes;
+    std::string caption; // what its table holds, without the section's title: "α_{p} と判定"
 };
 
 struct SummaryRow {
@@ -79,7 +81,12 @@ struct CalcSheet {
     std::string methodText; // "入力値に基づく照査", "最適なW/Cの計算", "未選択"
     std::string selectedItems; // "中性化、塩化物イオン" or "なし"
     std::vector<std::shared_ptr<const SheetSection>> sections; // in the step order
+    // The number of each section's table ("表 3"), 0 for a section without rows, and the
+    // summary's.
+    std::vector<int> tableNumbers;
+    int summaryTable = 0;
     std::string summaryTitle;
+    std::string summaryCaption; // what the summary's table holds
     std::vector<SummaryRow> summary;
     std::string governing; // "塩化物イオン：W/C = 0.47（計算値 0.4712）"; empty without a W/C
 };
@@ -88,6 +95,12 @@ struct CalcSheet {
 // or of a section kept from an earlier run ("第1回の実行の結果"); empty for a section of the
 // last run.
 std::string sectionMark(const SheetSection& section, int lastRun);
+
+// The caption of a numbered table: "表 3　α_{p} と判定".
+std::string tableCaption(int number, std::string_view caption);
+
+// The item of the overall verdict in the summary.
+inline constexpr std::string_view kOverallItem = "総合判定";
 
 // The sheet's texts without markup.
 std::string plainText(std::string_view markup);

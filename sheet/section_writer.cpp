@@ -222,6 +222,19 @@ void SectionWriter::noVerdict(std::string item, Box verdictBox) {
     section_.outcomes.push_back(std::move(outcome));
 }
 
+void SectionWriter::serviceLife(std::string meaning, std::string formula, std::string substituted,
+                                double years) {
+    result("t_{p}", std::move(meaning), std::move(formula), std::move(substituted), kNoBox, years,
+           "年");
+    if (!section_.outcomes.empty()) {
+        section_.outcomes.back().lifeText = "t_{p} = " + section_.rows.back().result + " 年";
+    }
+}
+
+std::string tableCaption(int number, std::string_view caption) {
+    return "表 " + std::to_string(number) + "　" + std::string(caption);
+}
+
 std::string plainText(std::string_view markup) {
     std::string out;
     out.reserve(markup.size());

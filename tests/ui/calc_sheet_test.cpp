@@ -160,7 +160,7 @@ class CalcSheetTest : public QObject {
                                                      QStringLiteral("\\n"))),
                      qPrintable(QString::number(page)));
         }
-        const QString substituted = squeezed(columnText(pdf, 0.56, 0.26));
+        const QString substituted = squeezed(columnText(pdf, 0.55, 0.27));
         const QString results = squeezed(columnText(pdf, 0.82, 0.09));
         const CalcSheet sheet = window.sheet();
         int boxed = 0;
