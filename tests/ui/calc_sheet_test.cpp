@@ -195,6 +195,45 @@ class CalcSheetTest : public QObject {
         }
     }
 
+    // Where a line of a formula cell may break: "|" marks an ordinary space, "_" a no-break one.
+    void formulasKeepTogether_data() {
+        QTest::addColumn<QString>("substituted");
+        QTest::addColumn<QString>("spaces");
+        QTest::newRow("product") << QStringLiteral("1.10 × 1.38") << QStringLiteral("|_");
+        QTest::newRow("inside parentheses")
+            << QStringLiteral("(0.1 × 50)² / (0.7643² × 4)") << QStringLiteral("__|___");
+        QTest::newRow("after an equals sign")
+            << QStringLiteral("γ_{p}·α_{p} = 1.52 ≤ α_{k}") << QStringLiteral("_|__");
+        QTest::newRow("number and unit") << QStringLiteral("4.0 m < h") << QStringLiteral("___");
+    }
+
+    void formulasKeepTogether() {
+        QFETCH(QString, substituted);
+        QFETCH(QString, spaces);
+        SheetRow row;
+        row.substituted = substituted.toStdString();
+        QString cell = app::rowCellsHtml(row)[3];
+        cell.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        QString marks;
+        for (qsizetype i = 0; i < cell.size(); ++i) {
+            if (cell.mid(i, 6) == QStringLiteral("&nbsp;") || cell[i] == QChar(0x00A0)) {
+                marks += QLatin1Char('_');
+            } else if (cell[i] == QLatin1Char(' ')) {
+                marks += QLatin1Char('|');
+            }
+        }
+        QCOMPARE(marks, spaces);
+    }
+
+    void theNotVerifiedMarkIsInTheTextColour() {
+        SheetSection section;
+        section.title = "<2．3>塩化物イオン";
+        section.state = SectionState::NotSelected;
+        const QString html = app::sectionTitleHtml(section, 1);
+        QVERIFY(html.contains(QStringLiteral("未照査（照査項目に選択されていません）")));
+        QVERIFY2(!html.contains(QStringLiteral("color")), qPrintable(html));
+    }
+
     void theCsvHoldsEveryBoxAndEveryRow() {
         SheetShell s;
         s.runAllItems(0);
