@@ -12,6 +12,7 @@
 #include "sequencing/verification_record.h"
 
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,6 +74,7 @@ struct SummaryRow {
     std::string ratio; // utilisation "0.87" (verification) or "" (optimal W/C)
     std::string verdict;
     bool governing = false;
+    double value = std::numeric_limits<double>::quiet_NaN(); // full utilisation or W/C
 };
 
 struct CalcSheet {
@@ -88,6 +90,7 @@ struct CalcSheet {
     std::string summaryTitle;
     std::string summaryCaption; // what the summary's table holds
     std::vector<SummaryRow> summary;
+    std::map<int, int> boxRuns; // box ID → the run that last wrote it
     std::string governing; // "塩化物イオン：W/C = 0.47（計算値 0.4712）"; empty without a W/C
 };
 

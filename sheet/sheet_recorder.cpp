@@ -191,6 +191,7 @@ void SheetRecorder::note(Note n, double value) {
 }
 
 void SheetRecorder::boxWritten(Box box, std::string_view text) {
+    boxRuns_[static_cast<int>(box)] = run_;
     for (auto& [id, written] : boxes_) {
         if (id == box) {
             written = std::string(text);
@@ -287,6 +288,7 @@ CalcSheet SheetRecorder::sheet() const {
         }
     }
     s.selectedItems = items.empty() ? "なし" : items;
+    s.boxRuns = boxRuns_;
     if (run_ == 0) {
         return s;
     }
@@ -318,6 +320,7 @@ CalcSheet SheetRecorder::sheet() const {
                     o.wcSymbol + " = " +
                     (number ? roundedDownText(o.wc) + "（計算値 " + significantText(o.wc, 4) + "）"
                             : o.wcText);
+                row.value = o.wc;
                 if (number && o.wc < smallest) {
                     smallest = o.wc;
                     governingIndex = s.summary.size();
@@ -326,7 +329,8 @@ CalcSheet SheetRecorder::sheet() const {
             } else {
                 if (o.verdict == "OK" || o.verdict == "NG") {
                     row.text = o.lhsText + (o.verdict == "NG" ? " > " : " ≤ ") + o.rhsText;
-                    row.ratio = fixed2(o.lhs / o.rhs);
+                    row.value = o.lhs / o.rhs;
+                    row.ratio = fixed2(row.value);
                 } else {
                     row.text = o.lhsText;
                 }

@@ -16,6 +16,7 @@
 #include "sheet/section_builder.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,7 @@ class SheetRecorder final : public RunLog {
     std::array<double, kNoteCount> notes_{};
     std::vector<std::pair<Box, std::string>> boxes_;
     std::vector<LoggedMessage> messages_;
+    std::map<int, int> boxRuns_; // box ID → the run that last wrote it
 };
 
 } // namespace vorla

@@ -244,16 +244,21 @@ class CalcSheetTest : public QObject {
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         const QString text = QString::fromUtf8(bytes.mid(3));
-        QVERIFY(text.startsWith(QStringLiteral("ID,欄,ラベル,表示,値\r\n")));
-        QVERIFY(text.contains(QStringLiteral("\r\n1001,中性化速度係数,αd　設計値,2.79,2.79")));
+        QVERIFY(
+            text.startsWith(QStringLiteral("節,記号,意味,式,数値の代入,結果,値,単位,実行\r\n")));
         QVERIFY(text.contains(
-            QStringLiteral("\r\n1038,塩化物イオンに対する拡散係数,γi　構造物係数,1.1,1.1\r\n")));
-        QVERIFY(text.contains(QStringLiteral("\r\n1017,中性化速度係数,照査結果,NG,\r\n")));
-        QVERIFY(!text.contains(QStringLiteral("\r\n1016,")));
-        QVERIFY(text.contains(QStringLiteral("<2．2>中性化速度,,αd,中性化速度係数の設計値,")));
-        // The remarks too; a field with a comma is quoted.
+            QStringLiteral("\r\n結果の欄：中性化速度係数,1001,αd　設計値,,,2.79,2.79")));
         QVERIFY(text.contains(QStringLiteral(
-            ",備考,\"回帰式の係数の初期値: 普通ポルトランドセメント: a = 4.5, b = ")));
+            "\r\n結果の欄：塩化物イオンに対する拡散係数,1038,γi　構造物係数,,,1.1,1.1,,1\r\n")));
+        QVERIFY(text.contains(
+            QStringLiteral("\r\n結果の欄：中性化速度係数,1017,照査結果,,,NG,,,1\r\n")));
+        QVERIFY(!text.contains(QStringLiteral(",1016,")));
+        QVERIFY(text.contains(QStringLiteral("<2．2>中性化速度,αd,中性化速度係数の設計値,")));
+        QVERIFY(
+            text.contains(QStringLiteral(",総合判定,,,NG：中性化、塩化物イオン、凍結融解,NG,,,1")));
+        // The remarks too; a field with a comma is quoted.
+        QVERIFY(text.contains(QStringLiteral("<6．4．4>塩化物イオン,備考,\"回帰式の係数の初期値: "
+                                             "普通ポルトランドセメント: a = 4.5, b = ")));
     }
 
     void exportsThatFailNameTheFileAndLeaveNone_data() {
