@@ -4,6 +4,7 @@
 // damaged text breaks), and checks every field before any of them is applied.
 #include "app/exercise_file.h"
 
+#include "app/exercise_random.h"
 #include "app/file_errors.h"
 #include "app/version.h"
 #include "sequencing/number_text.h"
@@ -15,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <charconv>
 #include <cmath>
@@ -206,7 +206,7 @@ TextWalk walkText(const QByteArray& bytes, qsizetype end) {
             }
             bool inArray = false;
             KeyPath at = path(&inArray);
-            if (!inArray && at.size() <= 2) {
+            if (!inArray && at.size() <= 3) {
                 walk.numbers[std::move(at)] =
                     std::string(text + start, static_cast<size_t>(i - start));
             }
@@ -288,7 +288,8 @@ std::optional<QString> setFieldValue(const RecordField& field, double value,
     return std::nullopt;
 }
 
-QByteArray exerciseText(const VerificationRecord& record, const QDateTime& written) {
+QByteArray exerciseText(const VerificationRecord& record, const QDateTime& written,
+                        const std::vector<reliability::RandomInput>& random) {
     auto str = [](const QString& s) {
         // Through Qt's writer, so that any character is escaped as JSON wants it.
         QByteArray quoted = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
@@ -318,7 +319,9 @@ QByteArray exerciseText(const VerificationRecord& record, const QDateTime& writt
     out += "  \"program\": " + str(QStringLiteral("Vorla ") + versionText()) + ",\n";
     out += "  \"written\": " + str(written.toUTC().toString(Qt::ISODate)) + ",\n";
     out += "  \"inputs\": {" + section(RecordFieldRole::Input) + ",\n";
-    out += "  \"results\": {" + section(RecordFieldRole::Result) + "\n";
+    out += "  \"results\": {" + section(RecordFieldRole::Result);
+    const QByteArray randomSection = randomSectionText(random);
+    out += randomSection.isEmpty() ? "\n" : ",\n" + randomSection + "\n";
     out += "}\n";
     return out;
 }
@@ -390,7 +393,8 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
 
     const QStringList known{QStringLiteral("format"),  QStringLiteral("version"),
                             QStringLiteral("program"), QStringLiteral("written"),
-                            QStringLiteral("inputs"),  QStringLiteral("results")};
+                            QStringLiteral("inputs"),  QStringLiteral("results"),
+                            QStringLiteral("random")};
     for (const QString& key : root.keys()) {
         if (!known.contains(key)) {
             data.unknownKeys << key;
@@ -424,6 +428,7 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
             const QString path = sectionName + QLatin1Char('.') + name;
             if (!inputs && value.isNull() && f.kind == RecordFieldKind::Double) {
                 data.record.*f.number = std::nan(""); // a result that was not a finite number
+                data.results.set(row);
                 continue;
             }
             if (!value.isDouble()) {
@@ -434,11 +439,20 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
             if (const std::optional<QString> refused = setFieldValue(f, number, data.record)) {
                 return fail(fieldFailure(fileName, path, *refused));
             }
-            if (inputs) {
-                data.given.set(row);
-            }
+            (inputs ? data.given : data.results).set(row);
         }
     }
+    // Last: an input without a mean takes the file's value of its field.
+    RandomSectionReading random =
+        readRandomSection(root.value(QStringLiteral("random")), data.record,
+                          [&walk](const std::vector<std::string>& path, const QJsonValue& value) {
+                              return numberOf(walk, path, value);
+                          });
+    if (random.error) {
+        return fail(openFailure(fileName, QStringLiteral("項目 ") + *random.error));
+    }
+    data.unknownKeys << random.unknownKeys;
+    data.random = std::move(random.inputs);
     reading.data = std::move(data);
     return reading;
 }
@@ -496,32 +510,7 @@ ExerciseReading readExerciseFile(const QString& path) {
 }
 
 bool saveExerciseFile(const QString& path, const QByteArray& text, QString* error) {
-    const QString fileName = QDir::toNativeSeparators(path);
-    auto failed = [&](const QString& reason) {
-        if (error) {
-            *error =
-                QStringLiteral("演習データ %1 に保存できませんでした。\n%2").arg(fileName, reason);
-        }
-        return false;
-    };
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        return failed(info.isDir() ? fileErrorReason(EISDIR)
-                                   : QStringLiteral("通常のファイルではありません。"));
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return failed(file.errorString());
-    }
-    if (file.write(text) != text.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failed(reason);
-    }
-    if (!file.commit()) {
-        return failed(file.errorString());
-    }
-    return true;
+    return writeWholeFile(path, text, error);
 }
 
 QString unknownKeysNotice(const QStringList& keys, const QString& fileName) {

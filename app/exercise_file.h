@@ -4,6 +4,7 @@
 // and applies nothing unless the whole file is good.
 #pragma once
 
+#include "reliability/random_input.h"
 #include "sequencing/record_fields.h"
 #include "sequencing/verification_record.h"
 
@@ -14,6 +15,7 @@
 
 #include <bitset>
 #include <optional>
+#include <vector>
 
 namespace vorla::app {
 
@@ -26,10 +28,13 @@ using GivenFields = std::bitset<kRecordFields.size()>;
 
 struct ExerciseData {
     VerificationRecord record; // the initial record with every field of the file applied
-    GivenFields given;         // the rows of kRecordFields that the file gives
+    GivenFields given;         // the rows of kRecordFields that the file gives as inputs
+    GivenFields results;       // and as results
     QStringList unknownKeys;   // ignored keys, as paths ("inputs.foo")
     QString program;           // the program that wrote the file, as written
     QString written;           // the time written, as written
+    // The distributions of the reliability analysis (the optional "random" section).
+    std::vector<reliability::RandomInput> random;
 };
 
 struct ExerciseReading {
@@ -43,8 +48,9 @@ inline bool isExerciseFileName(const QString& path) {
 }
 
 // The file's text for a record. `written` is given so that the same record at the same time
-// gives the same bytes.
-QByteArray exerciseText(const VerificationRecord& record, const QDateTime& written);
+// gives the same bytes. The "random" section is written when `random` is not empty.
+QByteArray exerciseText(const VerificationRecord& record, const QDateTime& written,
+                        const std::vector<reliability::RandomInput>& random = {});
 
 // Reads a file's text; `fileName` is the name the messages show.
 ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName);
@@ -52,8 +58,8 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
 // Reads a file from disk: only a regular file of at most kMaxExerciseFileSize bytes is read.
 ExerciseReading readExerciseFile(const QString& path);
 
-// Writes the text through a temporary file that replaces the old one only once it is complete,
-// so a failed write never leaves a truncated file and the previous file survives.
+// Writes the text through the file writer: the old file is replaced only by a complete new one,
+// and a failure names the file and its cause.
 bool saveExerciseFile(const QString& path, const QByteArray& text, QString* error);
 
 // The message for the unknown keys of a file, empty when there are none.

@@ -158,14 +158,15 @@ QString remarkHtml(std::string_view remark) {
 }
 
 QString tableCaptionHtml(const CalcSheet& sheet, std::size_t section) {
-    if (section >= sheet.tableNumbers.size() || sheet.tableNumbers[section] == 0) {
+    const TableNumbers numbers = tableNumbers(sheet);
+    if (section >= numbers.sections.size() || numbers.sections[section] == 0) {
         return {};
     }
-    return markupHtml(tableCaption(sheet.tableNumbers[section], sheet.sections[section]->caption));
+    return markupHtml(tableCaption(numbers.sections[section], sheet.sections[section]->caption));
 }
 
 QString summaryCaptionHtml(const CalcSheet& sheet) {
-    return markupHtml(tableCaption(sheet.summaryTable, sheet.summaryCaption));
+    return markupHtml(tableCaption(tableNumbers(sheet).summary, sheet.summaryCaption));
 }
 
 QString figureCaption(int number, const QString& caption) {
@@ -192,9 +193,17 @@ QString sectionTitleHtml(const SheetSection& section, int lastRun) {
 }
 
 QStringList sheetInfoLines(const CalcSheet& sheet) {
-    return {QStringLiteral("第%1回の実行").arg(sheet.run),
-            QStringLiteral("照査方法: ") + qs(sheet.methodText),
-            QStringLiteral("照査項目: ") + qs(sheet.selectedItems)};
+    QStringList lines{QStringLiteral("第%1回の実行").arg(sheet.run),
+                      QStringLiteral("照査方法: ") + qs(sheet.methodText),
+                      QStringLiteral("照査項目: ") + qs(sheet.selectedItems)};
+    if (sheet.abortedRun > 0) {
+        lines << QStringLiteral("第%1回の実行は「%2」で中断されました。"
+                                "この計算書は最後まで実行した第%3回の実行の結果です。")
+                     .arg(sheet.abortedRun)
+                     .arg(qs(sheet.abortedAt))
+                     .arg(sheet.run);
+    }
+    return lines;
 }
 
 QString sheetProgramTitle() {
@@ -213,8 +222,11 @@ QString calcSheetHtml(const CalcSheet& sheet, const SheetHeading& heading) {
         return html + QStringLiteral("<p>") + qs(kNoRunText).toHtmlEscaped() +
                QStringLiteral("</p></body></html>");
     }
-    html += QStringLiteral("<p>") + sheetInfoLines(sheet).join(QStringLiteral("<br>")) +
-            QStringLiteral("</p>");
+    QStringList info = sheetInfoLines(sheet);
+    for (QString& line : info) {
+        line = line.toHtmlEscaped();
+    }
+    html += QStringLiteral("<p>") + info.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
     for (std::size_t i = 0; i < sheet.sections.size(); ++i) {
         const auto& section = sheet.sections[i];
         html += QStringLiteral("<h3>") + sectionTitleHtml(*section, sheet.run) +
@@ -270,7 +282,7 @@ QString calcSheetPlainText(const CalcSheet& sheet, const SheetHeading& heading) 
             lines << QStringLiteral("・") + markupPlain(r);
         }
         if (!section->rows.empty()) {
-            lines << markupPlain(tableCaption(sheet.tableNumbers[i], section->caption));
+            lines << markupPlain(tableCaption(tableNumbers(sheet).sections[i], section->caption));
             lines << plainRow(sheetColumnTitles());
         }
         for (const SheetRow& row : section->rows) {
@@ -281,7 +293,7 @@ QString calcSheetPlainText(const CalcSheet& sheet, const SheetHeading& heading) 
     }
     if (!sheet.summary.empty()) {
         lines << QString() << qs(sheet.summaryTitle)
-              << markupPlain(tableCaption(sheet.summaryTable, sheet.summaryCaption))
+              << markupPlain(tableCaption(tableNumbers(sheet).summary, sheet.summaryCaption))
               << plainRow(summaryColumnTitles());
         for (const SummaryRow& row : sheet.summary) {
             lines << plainRow(

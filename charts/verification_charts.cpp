@@ -338,6 +338,11 @@ Chart verificationChart(const VerificationRecord& r, ChartId id) {
         return strengthChart(r);
     case ChartId::RequiredWc:
         return requiredWcChart(r);
+    case ChartId::ReliabilityIndex:
+    case ChartId::FailureProbability:
+    case ChartId::DepassivationTime:
+    case ChartId::Sensitivity:
+        break; // the reliability analysis' charts come from its result
     }
     return startChart(id, ChartKind::Curves, "");
 }

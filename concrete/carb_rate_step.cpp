@@ -27,11 +27,10 @@ class CarbRateStep final : public FormStep<CarbRateForm> {
         showBox(ctx.boxes, Box::GammaPCarb, gammaP);
 
         if (r.method == Method::VerifyEnteredValues) {
-            // αp = a + b · W/B, where the binder for carbonation is C + 0.7 S: the slag counts
-            // with 0.7 of its amount, the fly ash not at all.
-            const double carbBinder = slag * 0.7 + opc;
+            // αp = a + b · W/B, where the binder for carbonation is C + 0.7 S.
+            const double carbBinder = carbonationBinder(opc, slag);
             ctx.note(Note::CarbBinder, carbBinder);
-            r.alphaP = (water * b) / carbBinder + a;
+            r.alphaP = carbonationRate(a, b, water, carbBinder);
             showBox(ctx.boxes, Box::AlphaP, r.alphaP);
             // γp · αp / αk <= 1.0
             const double factored = gammaP * r.alphaP;
@@ -43,7 +42,7 @@ class CarbRateStep final : public FormStep<CarbRateForm> {
             // binder may be proportions or amounts; the water takes no part.
             r.alphaP = r.alphaK / gammaP;
             showBox(ctx.boxes, Box::AlphaP, r.alphaP);
-            const double carbBinder = slag * 0.7 + opc;
+            const double carbBinder = carbonationBinder(opc, slag);
             const double binder = flyAsh + slag + opc;
             ctx.note(Note::CarbBinder, carbBinder);
             ctx.note(Note::Binder, binder);

@@ -31,4 +31,17 @@ inline constexpr FormField<CarbRateForm> CarbRateForm::kFields[] = {
 
 std::unique_ptr<Step> makeStep(CarbRateForm& form);
 
+// The step's formulas, also evaluated by the reliability analysis.
+
+// The binder for carbonation, C + 0.7 S: the slag counts with 0.7 of its amount, the fly ash
+// not at all.
+constexpr double carbonationBinder(double opc, double slag) {
+    return slag * 0.7 + opc;
+}
+
+// αp = a + b · W/B with the binder for carbonation, formed as (W · b) / B + a.
+constexpr double carbonationRate(double a, double b, double water, double carbBinder) {
+    return (water * b) / carbBinder + a;
+}
+
 } // namespace vorla

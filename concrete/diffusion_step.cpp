@@ -86,8 +86,8 @@ class DiffusionStep final : public FormStep<DiffusionForm> {
         const double a = r.coefACl;
         const double b = r.coefBCl;
         const double x = r.wbRatio;
-        const double exponent = a * std::pow(x, 2.0) + b * x + r.coefCCl + 7.0;
-        r.diffP = 3.15 * std::pow(10.0, exponent);
+        const double exponent = diffusionExponent(a, b, r.coefCCl, x);
+        r.diffP = diffusionFromExponent(exponent);
 
         const double vertex = (b / a) * -0.5; // -b / 2a
         ctx.note(Note::Exponent, exponent);

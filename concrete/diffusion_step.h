@@ -4,6 +4,7 @@
 
 #include "sequencing/step.h"
 
+#include <cmath>
 #include <memory>
 
 namespace vorla {
@@ -39,5 +40,17 @@ inline constexpr FormField<DiffusionForm> DiffusionForm::kFields[] = {
 };
 
 std::unique_ptr<Step> makeStep(DiffusionForm& form);
+
+// The step's formulas, also evaluated by the reliability analysis.
+
+// log Dp = a (W/C)² + b (W/C) + c, with 7 added for the unit of Dp: the exponent of 10.
+inline double diffusionExponent(double a, double b, double c, double wc) {
+    return a * std::pow(wc, 2.0) + b * wc + c + 7.0;
+}
+
+// Dp = 3.15 · 10^exponent (cm² per year).
+inline double diffusionFromExponent(double exponent) {
+    return 3.15 * std::pow(10.0, exponent);
+}
 
 } // namespace vorla

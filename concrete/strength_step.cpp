@@ -29,7 +29,7 @@ class StrengthStep final : public FormStep<StrengthForm> {
             // W/B of the entered mix; the binder sum is formed fly ash, slag, OPC.
             const double binder = r.massFlyAsh + r.massSlag + r.massOpc;
             ctx.note(Note::Binder, binder);
-            r.wbRatio = r.massWater / binder;
+            r.wbRatio = waterBinderRatio(r.massWater, r.massOpc, r.massFlyAsh, r.massSlag);
             showBox(ctx.boxes, Box::WbRatio, r.wbRatio);
             r.fcp = r.coefBStrength / r.wbRatio + r.coefAStrength;
             showBox(ctx.boxes, Box::Fcp, r.fcp);

@@ -55,4 +55,10 @@ inline constexpr FormField<StrengthForm> StrengthForm::kFields[] = {
 
 std::unique_ptr<Step> makeStep(StrengthForm& form);
 
+// W/B of a mix, the binder sum formed fly ash, slag, OPC (also evaluated by the reliability
+// analysis).
+constexpr double waterBinderRatio(double water, double opc, double flyAsh, double slag) {
+    return water / (flyAsh + slag + opc);
+}
+
 } // namespace vorla

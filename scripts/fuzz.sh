@@ -22,7 +22,7 @@ esac
 bash scripts/install-deps.sh
 
 build=build/fuzz
-targets=(step_machine entry_reading exercise_reading)
+targets=(step_machine entry_reading exercise_reading random_section)
 
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVORLA_FUZZ=ON -DVORLA_TESTS=OFF >/dev/null

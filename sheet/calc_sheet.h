@@ -83,15 +83,15 @@ struct CalcSheet {
     std::string methodText; // "入力値に基づく照査", "最適なW/Cの計算", "未選択"
     std::string selectedItems; // "中性化、塩化物イオン" or "なし"
     std::vector<std::shared_ptr<const SheetSection>> sections; // in the step order
-    // The number of each section's table ("表 3"), 0 for a section without rows, and the
-    // summary's.
-    std::vector<int> tableNumbers;
-    int summaryTable = 0;
     std::string summaryTitle;
     std::string summaryCaption; // what the summary's table holds
     std::vector<SummaryRow> summary;
     std::map<int, int> boxRuns; // box ID → the run that last wrote it
     std::string governing; // "塩化物イオン：W/C = 0.47（計算値 0.4712）"; empty without a W/C
+    // A run after this one that was aborted: its number and the step it was aborted at (the
+    // tree item's text). The sheet stays the one of the last complete run; 0 for none.
+    int abortedRun = 0;
+    std::string abortedAt;
 };
 
 // The mark of a section that was not verified, with its reason ("未照査（選択されていません）"),
@@ -99,7 +99,16 @@ struct CalcSheet {
 // last run.
 std::string sectionMark(const SheetSection& section, int lastRun);
 
-// The caption of a numbered table: "表 3　α_{p} と判定".
+// The numbers of the tables as the sheet shows them: each section's ("表 3"; 0 for a section
+// without rows), in the order of the sections, then the summary's.
+struct TableNumbers {
+    std::vector<int> sections;
+    int summary = 0;
+};
+TableNumbers tableNumbers(const CalcSheet& sheet);
+
+// The caption of a numbered table: "表 3　α_{p} と判定"; a table without a caption of its own
+// is "表 3　計算の値".
 std::string tableCaption(int number, std::string_view caption);
 
 // The item of the overall verdict in the summary.

@@ -231,8 +231,19 @@ void SectionWriter::serviceLife(std::string meaning, std::string formula, std::s
     }
 }
 
+TableNumbers tableNumbers(const CalcSheet& sheet) {
+    TableNumbers numbers;
+    int table = 0;
+    for (const auto& section : sheet.sections) {
+        numbers.sections.push_back(section->rows.empty() ? 0 : ++table);
+    }
+    numbers.summary = ++table;
+    return numbers;
+}
+
 std::string tableCaption(int number, std::string_view caption) {
-    return "表 " + std::to_string(number) + "　" + std::string(caption);
+    return "表 " + std::to_string(number) + "　" +
+           (caption.empty() ? std::string("計算の値") : std::string(caption));
 }
 
 std::string plainText(std::string_view markup) {

@@ -274,11 +274,29 @@ void SheetRecorder::runEnded(const VerificationRecord& record) {
         // Otherwise: a step before the start of a run from the middle of the tree keeps the
         // section of the run that made it.
     }
+    if (abortedAt_ < 0) {
+        complete_ = RunState{run_, method_, selections_, sections_};
+        abortedRun_ = 0;
+        abortedRunAt_ = -1;
+    } else if (complete_) {
+        // The sheet goes back to the last complete run, which says where this one stopped.
+        abortedRun_ = run_;
+        abortedRunAt_ = abortedAt_;
+        method_ = complete_->method;
+        selections_ = complete_->selections;
+        sections_ = complete_->sections;
+    }
+}
+
+void SheetRecorder::forgetCompleteRun() {
+    complete_.reset();
+    abortedRun_ = 0;
+    abortedRunAt_ = -1;
 }
 
 CalcSheet SheetRecorder::sheet() const {
     CalcSheet s;
-    s.run = run_;
+    s.run = abortedRun_ > 0 ? complete_->run : run_;
     s.method = method_;
     s.methodText = methodText(method_);
     std::string items;
@@ -294,6 +312,12 @@ CalcSheet SheetRecorder::sheet() const {
     }
     for (std::size_t i = 1; i < sections_.size(); ++i) {
         s.sections.push_back(sections_[i]);
+    }
+
+    if (abortedRun_ > 0) {
+        s.abortedRun = abortedRun_;
+        s.abortedAt =
+            std::string(treeText(kStepOrder[static_cast<std::size_t>(abortedRunAt_)].item));
     }
 
     // Without a chosen method the concrete steps solve for the W/C, as in method 1.
@@ -348,11 +372,6 @@ CalcSheet SheetRecorder::sheet() const {
         s.governing = g.item + "：" + g.text;
     }
     s.summary.push_back(overallVerdict(s, method_));
-    int table = 0;
-    for (const auto& section : s.sections) {
-        s.tableNumbers.push_back(section->rows.empty() ? 0 : ++table);
-    }
-    s.summaryTable = ++table;
     return s;
 }
 

@@ -22,9 +22,7 @@ class CarbonationStep final : public FormStep<CarbonationForm> {
     std::optional<StepIndex> compute(StepContext& ctx) override {
         VerificationRecord& r = ctx.record;
 
-        // ylim = c - ck, the depth carbonation may reach before the steel is at risk. Taken in
-        // 64 bits: any pair of stored whole numbers has an exact difference there.
-        r.yLim = static_cast<double>(static_cast<long long>(r.cover) - r.carbRemain);
+        r.yLim = carbonationDepthLimit(r.cover, r.carbRemain);
         showBox(ctx.boxes, Box::YLim, r.yLim);
 
         // γi · yd / ylim <= 1.0 at its limit.
@@ -48,14 +46,14 @@ class CarbonationStep final : public FormStep<CarbonationForm> {
 
         // yd = γcb · αd · √t solved for αd; √t · γcb is formed first.
         const double sqrtT = std::sqrt(static_cast<double>(r.designLife));
-        const double gammaCbSqrtT = sqrtT * r.gammaCb;
+        const double gammaCbSqrtT = carbonationDepth(1.0, r.designLife, r.gammaCb);
         ctx.note(Note::SqrtT, sqrtT);
         ctx.note(Note::GammaCbSqrtT, gammaCbSqrtT);
         r.alphaD = r.yD / gammaCbSqrtT;
         showBox(ctx.boxes, Box::AlphaD, r.alphaD);
 
         // αd = αk · βe · γc solved for αk; γc · βe is formed first.
-        r.alphaK = r.alphaD / (r.gammaC * r.betaE);
+        r.alphaK = r.alphaD / designRateFactor(r.gammaC, r.betaE);
         showBox(ctx.boxes, Box::AlphaK, r.alphaK);
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 
 #include "sequencing/step.h"
 
+#include <cmath>
 #include <memory>
 
 namespace vorla {
@@ -39,5 +40,30 @@ inline constexpr FormField<CarbonationForm> CarbonationForm::kFields[] = {
 };
 
 std::unique_ptr<Step> makeStep(CarbonationForm& form);
+
+// The step's formulas, also evaluated by the reliability analysis.
+
+// ylim = c - ck, the depth carbonation may reach before the steel is at risk. The difference
+// of two whole numbers of 32 bits is exact in a double.
+constexpr double carbonationDepthLimit(double cover, double carbRemain) {
+    return cover - carbRemain;
+}
+
+// γc · βe, the factor between αk and the design rate αd = αk · βe · γc.
+constexpr double designRateFactor(double gammaC, double betaE) {
+    return gammaC * betaE;
+}
+
+// yd = γcb · αd · √t (mm) for a design rate αd (mm/√year) after t years: √t · γcb is formed
+// first, as the step does when it solves the rule for αd.
+inline double carbonationDepth(double alphaD, double years, double gammaCb) {
+    return alphaD * (std::sqrt(years) * gammaCb);
+}
+
+// The t at which carbonationDepth(αd, t, γcb) reaches a depth y: (y / (αd · γcb))². Only for
+// y > 0 and αd · γcb > 0; the front of a smaller rate never gets there.
+inline double carbonationTimeToDepth(double depth, double alphaD, double gammaCb) {
+    return std::pow(depth / (alphaD * gammaCb), 2.0);
+}
 
 } // namespace vorla

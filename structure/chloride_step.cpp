@@ -10,19 +10,6 @@
 
 namespace vorla {
 
-namespace {
-
-// Co at the concrete surface by the location: a falling polyline in the height h above the sea
-// (m) for the splash zone and the shoreline, in the distance d from the coast (km) for the
-// rest. A height on a bound belongs to the lower row, a distance on a bound to the higher one,
-// on the bound within the program's rule of equality.
-// Also gives the row that applied (0 to 10 in this order) for the calculation sheet.
-struct SurfaceChloride {
-    double co;
-    int row;
-    bool clamped; // a Co below 0 was replaced by 0
-};
-
 std::optional<SurfaceChloride> surfaceChloride(int zone, double h, double d) {
     double co = 0.0;
     int row = 0;
@@ -70,8 +57,7 @@ std::optional<SurfaceChloride> surfaceChloride(int zone, double h, double d) {
     return below(co, 0.0) ? SurfaceChloride{0.0, row, true} : SurfaceChloride{co, row, false};
 }
 
-// The double nearest 2/3: Dd of concrete with cracks within the allowable width.
-constexpr double kCrackFactor = 0.6666666666666666;
+namespace {
 
 class ChlorideStep final : public FormStep<ChlorideForm> {
   public:
@@ -101,13 +87,13 @@ class ChlorideStep final : public FormStep<ChlorideForm> {
 
         // Cd = γcl · Co · erfc(0.1c / (2√(Dd·t))) solved for Dd: x = ierfc(Cd / (γcl · Co)),
         // Dd = (0.1c)² / (x² · 4t). Outside 0 < y < 2 x is no number and neither are Dd, Dk.
-        const double y = r.cLim / (r.gammaCl * r.c0 * r.gammaI);
+        const double y = erfcTarget(r.cLim, r.gammaCl, r.c0, r.gammaI);
         const double x = ierfc(y);
         ctx.note(Note::ErfcArgument, y);
         ctx.note(Note::ErfcRoot, x);
         const double coverCm = 0.1 * r.cover;
         const double fourT = static_cast<double>(4LL * r.designLife); // exact in 64 bits
-        r.diffD = std::pow(coverCm, 2.0) / (std::pow(x, 2.0) * fourT);
+        r.diffD = chlorideFrontProduct(coverCm, x, fourT);
         if (r.crackWithinLimit == 1) {
             r.diffD *= kCrackFactor;
         }

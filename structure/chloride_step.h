@@ -5,7 +5,9 @@
 
 #include "sequencing/step.h"
 
+#include <cmath>
 #include <memory>
+#include <optional>
 
 namespace vorla {
 
@@ -56,5 +58,43 @@ inline constexpr FormField<ChlorideForm> ChlorideForm::kFields[] = {
 };
 
 std::unique_ptr<Step> makeStep(ChlorideForm& form);
+
+// The step's formulas, also evaluated by the reliability analysis.
+
+// Co at the concrete surface by the location: a falling polyline in the height h above the sea
+// (m) for the splash zone and the shoreline, in the distance d from the coast (km) for the
+// rest. A height on a bound belongs to the lower row, a distance on a bound to the higher one,
+// on the bound within the program's rule of equality.
+// Also gives the row that applied (0 to 10 in this order) for the calculation sheet.
+struct SurfaceChloride {
+    double co;
+    int row;
+    bool clamped; // a Co below 0 was replaced by 0
+};
+
+std::optional<SurfaceChloride> surfaceChloride(int zone, double h, double d);
+
+// The double nearest 2/3: Dd of concrete with cracks within the allowable width.
+constexpr double kCrackFactor = 0.6666666666666666;
+
+// y = Clim / (γcl · Co · γi), the denominator multiplied from left to right: the value of
+// erfc(0.1c / (2√(D·t))) at which the concentration at the steel reaches Clim.
+constexpr double erfcTarget(double cLim, double gammaCl, double c0, double gammaI) {
+    return cLim / (gammaCl * c0 * gammaI);
+}
+
+// (0.1c)² / (x² · 4t) with the cover in centimetres and x = ierfc(y): the D for which
+// 0.1c / (2√(D·t)) = x after t years, both squares powers with exponent 2.0 and x² · 4t
+// multiplied first. With D and t exchanged (4D for 4t) the time at which a coefficient D
+// brings the concentration Clim to the steel.
+inline double chlorideFrontProduct(double coverCm, double root, double fourOther) {
+    return std::pow(coverCm, 2.0) / (std::pow(root, 2.0) * fourOther);
+}
+
+// The concentration at the depth of the steel, Co · erfc(0.1c / (2√(D·t))), the rule
+// Cd = γcl · Co · erfc(…) that the step solves for Dd (c in mm, D in cm² per year, t in years).
+inline double chlorideConcentration(double c0, double coverMm, double diffusion, double years) {
+    return c0 * std::erfc((0.1 * coverMm) / (2.0 * std::sqrt(diffusion * years)));
+}
 
 } // namespace vorla

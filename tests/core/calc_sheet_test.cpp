@@ -275,6 +275,46 @@ TEST(SheetRuns, ARunFromTheMiddleKeepsTheEarlierSectionsMarkedWithTheirRun) {
     EXPECT_EQ(rowOf(*strength, "判定")->result, "NG");
 }
 
+// An aborted run leaves the sheet of the last complete run, which names the aborted run and its
+// step; the next complete run replaces both. Once the complete run is forgotten (another
+// exercise opened), an aborted run shows its own marks.
+TEST(SheetRuns, AnAbortedRunKeepsTheLastCompleteSheet) {
+    SheetBench s;
+    scriptTypicalRun(s.b);
+    s.run();
+    const CalcSheet complete = s.sheet();
+    s.b.select(StepIndex::Root);
+    throughCommonItems(s.b, "35"); // then Abort in the carbonation form
+    s.run();
+    CalcSheet sheet = s.sheet();
+    EXPECT_EQ(sheet.run, 1);
+    EXPECT_EQ(sheet.abortedRun, 2);
+    EXPECT_EQ(sheet.abortedAt, sectionOf(complete, StepIndex::Carbonation)->title);
+    ASSERT_EQ(sheet.sections.size(), complete.sections.size());
+    for (std::size_t i = 0; i < sheet.sections.size(); ++i) {
+        EXPECT_EQ(sheet.sections[i], complete.sections[i]) << sheet.sections[i]->title;
+    }
+    EXPECT_EQ(rowOf(*sectionOf(sheet, StepIndex::CommonItems), "c")->result, "30");
+    EXPECT_EQ(sheet.summary.size(), complete.summary.size());
+
+    s.b.select(StepIndex::Root);
+    scriptTypicalRun(s.b);
+    s.run();
+    sheet = s.sheet();
+    EXPECT_EQ(sheet.run, 3);
+    EXPECT_EQ(sheet.abortedRun, 0);
+    EXPECT_EQ(sectionOf(sheet, StepIndex::Carbonation)->run, 3);
+
+    s.recorder.forgetCompleteRun();
+    s.b.select(StepIndex::Root);
+    throughCommonItems(s.b, "35");
+    s.run();
+    sheet = s.sheet();
+    EXPECT_EQ(sheet.run, 4);
+    EXPECT_EQ(sheet.abortedRun, 0);
+    EXPECT_EQ(sectionOf(sheet, StepIndex::Carbonation)->state, SectionState::Aborted);
+}
+
 TEST(SheetRuns, AnItemNoLongerSelectedKeepsNoSectionOfAnEarlierRun) {
     SheetBench s;
     scriptAllItems(s.b, 0);

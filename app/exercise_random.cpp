@@ -1,0 +1,175 @@
+// The "random" section of exercise files: reading with the checks of the analysis, writing in
+// the order of the drawable fields.
+#include "app/exercise_random.h"
+
+#include "reliability/limit_states.h"
+#include "sequencing/record_fields.h"
+#include "ui/qt_text.h"
+
+#include <QJsonObject>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace vorla::app {
+
+namespace {
+
+using reliability::Distribution;
+using reliability::RandomInput;
+using reliability::Spread;
+
+const QStringList kEntryKeys{QStringLiteral("distribution"), QStringLiteral("mean"),
+                             QStringLiteral("sd"),           QStringLiteral("cov"),
+                             QStringLiteral("lower"),        QStringLiteral("upper")};
+
+QByteArray numberText(double value) {
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() && std::isfinite(value) ? QByteArray(buffer, end - buffer)
+                                                     : QByteArray("null");
+}
+
+// The mean of an input: its own, or the file's value of an input field. A result (αp, Dp, Co)
+// comes from the run, so the checks that need its mean wait for the analysis.
+std::optional<double> knownMean(const RandomInput& input, const VerificationRecord& record) {
+    if (input.mean) {
+        return input.mean;
+    }
+    const RecordField* f = findRecordField(input.field);
+    if (f && f->role == RecordFieldRole::Input) {
+        return valueOf(*f, record);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+RandomSectionReading readRandomSection(const QJsonValue& section, const VerificationRecord& record,
+                                       const ExactNumber& number) {
+    RandomSectionReading reading;
+    auto fail = [&reading](const QString& path, const QString& why) {
+        reading.error = path + QStringLiteral(": ") + why;
+        return reading;
+    };
+    if (section.isUndefined()) {
+        return reading;
+    }
+    if (!section.isObject()) {
+        return fail(QStringLiteral("random"),
+                    QStringLiteral("JSON のオブジェクトではありません。"));
+    }
+    const QJsonObject fields = section.toObject();
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        const std::string field = it.key().toStdString();
+        const QString path = QStringLiteral("random.") + it.key();
+        if (!it.value().isObject()) {
+            return fail(path, QStringLiteral("JSON のオブジェクトではありません。"));
+        }
+        const QJsonObject entry = it.value().toObject();
+        for (const QString& key : entry.keys()) {
+            if (!kEntryKeys.contains(key)) {
+                reading.unknownKeys << path + QLatin1Char('.') + key;
+            }
+        }
+        RandomInput input;
+        input.field = field;
+        const QJsonValue name = entry.value(QStringLiteral("distribution"));
+        const std::optional<Distribution> kind =
+            name.isString() ? reliability::distributionByName(name.toString().toStdString())
+                            : std::nullopt;
+        if (!kind) {
+            return fail(path + QStringLiteral(".distribution"),
+                        QStringLiteral("fixed、normal、lognormal、beta、uniform、gumbel の"
+                                       "いずれでもありません。"));
+        }
+        input.distribution = *kind;
+        // A number of the entry, or nothing when the key is absent.
+        std::optional<QString> bad;
+        auto read = [&](const char* key) -> std::optional<double> {
+            const QJsonValue v = entry.value(QLatin1String(key));
+            if (v.isUndefined()) {
+                return std::nullopt;
+            }
+            if (!v.isDouble()) {
+                bad = path + QLatin1Char('.') + QLatin1String(key);
+                return std::nullopt;
+            }
+            return number({"random", field, key}, v);
+        };
+        input.mean = read("mean");
+        const std::optional<double> sd = read("sd");
+        const std::optional<double> cov = read("cov");
+        const std::optional<double> lower = read("lower");
+        const std::optional<double> upper = read("upper");
+        if (bad) {
+            return fail(*bad, QStringLiteral("数値ではありません。"));
+        }
+        if (sd && cov) {
+            return fail(path, QStringLiteral("sd と cov の一方だけを指定してください。"));
+        }
+        input.spreadKind = cov ? Spread::Cov : Spread::Sd;
+        input.spread = cov ? *cov : sd.value_or(0.0);
+        const bool bounded =
+            input.distribution == Distribution::Beta || input.distribution == Distribution::Uniform;
+        const bool spread = input.distribution != Distribution::Fixed &&
+                            input.distribution != Distribution::Uniform;
+        if (bounded && (!lower || !upper)) {
+            return fail(path, QStringLiteral("lower と upper を指定してください。"));
+        }
+        if (spread && !sd && !cov) {
+            return fail(path, QStringLiteral("sd か cov を指定してください。"));
+        }
+        input.lower = lower.value_or(0.0);
+        input.upper = upper.value_or(0.0);
+        if (const auto refused = reliability::checkInput(input, knownMean(input, record))) {
+            return fail(path, qs(refused->message));
+        }
+        reading.inputs.push_back(std::move(input));
+    }
+    // In the order of the drawable fields, as the window's table lists them.
+    std::stable_sort(reading.inputs.begin(), reading.inputs.end(),
+                     [](const RandomInput& a, const RandomInput& b) {
+                         return reliability::variableOf(a.field) < reliability::variableOf(b.field);
+                     });
+    return reading;
+}
+
+QByteArray randomSectionText(const std::vector<RandomInput>& inputs) {
+    if (inputs.empty()) {
+        return {};
+    }
+    QByteArray out = "  \"random\": {";
+    bool first = true;
+    // In the order of the drawable fields, so the same inputs give the same bytes.
+    for (const reliability::RandomField& field : reliability::randomFields()) {
+        for (const RandomInput& in : inputs) {
+            if (in.field != field.name) {
+                continue;
+            }
+            out += first ? "\n" : ",\n";
+            first = false;
+            out += "    \"" + QByteArray(field.name.data(), qsizetype(field.name.size())) +
+                   "\": {\"distribution\": \"";
+            const std::string_view name = reliability::distributionName(in.distribution);
+            out += QByteArray(name.data(), qsizetype(name.size())) + "\"";
+            if (in.mean) {
+                out += ", \"mean\": " + numberText(*in.mean);
+            }
+            if (in.distribution != Distribution::Fixed &&
+                in.distribution != Distribution::Uniform) {
+                out += in.spreadKind == Spread::Cov ? ", \"cov\": " : ", \"sd\": ";
+                out += numberText(in.spread);
+            }
+            if (in.distribution == Distribution::Beta || in.distribution == Distribution::Uniform) {
+                out +=
+                    ", \"lower\": " + numberText(in.lower) + ", \"upper\": " + numberText(in.upper);
+            }
+            out += "}";
+        }
+    }
+    return out + "\n  }";
+}
+
+} // namespace vorla::app

@@ -1,0 +1,90 @@
+// Fuzz target for the exercise file's "random" section: any section is either refused with a
+// message that names its path, or read into inputs that the analysis accepts once their means
+// are known; the inputs read are written again and that text reads back to the same text. A
+// short analysis of the typical run with the inputs read must not fail or crash.
+#include "app/exercise_file.h"
+#include "reliability/reliability_analysis.h"
+
+#include <QJsonDocument>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace vorla;
+using namespace vorla::app;
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "random section: %s\n", what);
+    std::abort();
+}
+
+const QDateTime kWritten = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+
+// The typical run's inputs and results (t 100, c 30, ylim 20, βe 1.0, αp 1.38).
+VerificationRecord typicalRecord() {
+    VerificationRecord r;
+    r.method = Method::VerifyEnteredValues;
+    r.designLife = 100;
+    r.cover = 30;
+    r.carbRemain = 10;
+    r.gammaI = 1.0;
+    r.betaEChoice = 0;
+    r.betaE = 1.0;
+    r.yLim = 20.0;
+    r.massWater = 165;
+    r.massOpc = 300;
+    r.alphaP = 1.38;
+    return r;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The fuzzer's bytes are the section's value in an otherwise valid file.
+    const QByteArray text =
+        "{\"format\": \"vorla-exercise\", \"version\": 1, \"random\": " +
+        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)) + "}";
+    const QString name = QStringLiteral("fuzz.vorla.json");
+    const ExerciseReading reading = readExerciseText(text, name);
+    if (!reading.data) {
+        if (!reading.error.contains(name)) {
+            fail("a refusal that does not name the file");
+        }
+        return 0;
+    }
+    const std::vector<reliability::RandomInput>& inputs = reading.data->random;
+    const QByteArray written = exerciseText(reading.data->record, kWritten, inputs);
+    const ExerciseReading again = readExerciseText(written, name);
+    if (!again.data) {
+        fail("the text written for the inputs read cannot be read");
+    }
+    if (exerciseText(again.data->record, kWritten, again.data->random) != written) {
+        fail("the text written does not read back to itself");
+    }
+
+    const VerificationRecord record = typicalRecord();
+    reliability::Options options;
+    options.samples = 256;
+    options.threads = 1;
+    options.times = {0.0, 50.0, 100.0, 150.0};
+    for (reliability::Method m : {reliability::Method::MonteCarlo, reliability::Method::Form}) {
+        options.method = m;
+        const reliability::Analysis a = reliability::analyse(record, inputs, options);
+        if (!a.result && !a.error) {
+            fail("an analysis with neither a result nor a reason");
+        }
+        if (a.result) {
+            for (const auto& item : a.result->items) {
+                for (double pf : item.pf) {
+                    if (pf < 0.0 || pf > 1.0) {
+                        fail("a probability outside [0, 1]");
+                    }
+                }
+            }
+        }
+    }
+    return 0;
+}

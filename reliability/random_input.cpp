@@ -1,0 +1,150 @@
+// The random inputs: their names, the fields that may be drawn with their typical spreads, and
+// the checks of a description.
+#include "reliability/random_input.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace vorla::reliability {
+
+namespace {
+
+constexpr std::array<std::string_view, std::size(kDistributions)> kDistributionNames{
+    "fixed", "normal", "lognormal", "beta", "uniform", "gumbel",
+};
+
+// clang-format off
+constexpr RandomField kFields[] = {
+    {"cover", "c", "mm", true, true, Distribution::Normal, Spread::Sd, 8.0,
+     "fib Bulletin 34『Model Code for Service Life Design』(2006)：かぶりは正規分布、"
+     "標準偏差 8〜10 mm"},
+    {"betaE", "βe", "", true, false, Distribution::Fixed, Spread::Cov, 0.0,
+     "文献による典型値なし（環境作用の程度の係数）"},
+    {"alphaP", "αp", "mm/√年", true, false, Distribution::Lognormal, Spread::Cov, 0.25,
+     "fib Bulletin 34『Model Code for Service Life Design』(2006)：中性化抵抗性は対数正規分布、"
+     "変動係数 0.2〜0.3"},
+    {"seaHeight", "h", "m", false, true, Distribution::Fixed, Spread::Sd, 0.0,
+     "文献による典型値なし"},
+    {"coastDistance", "d", "km", false, true, Distribution::Fixed, Spread::Sd, 0.0,
+     "文献による典型値なし"},
+    {"cLim", "Clim", "kg/m³", false, true, Distribution::Lognormal, Spread::Cov, 0.25,
+     "fib Bulletin 34『Model Code for Service Life Design』(2006)：鋼材腐食発生限界濃度は"
+     "平均 0.6、標準偏差 0.15（結合材質量比 %、変動係数 0.25）"},
+    {"c0", "Co", "kg/m³", false, true, Distribution::Lognormal, Spread::Cov, 0.5,
+     "fib Bulletin 34『Model Code for Service Life Design』(2006)：表面塩化物イオン濃度は"
+     "対数正規分布、変動係数 0.5 程度"},
+    {"diffP", "Dp", "cm²/年", false, true, Distribution::Lognormal, Spread::Cov, 0.2,
+     "fib Bulletin 34『Model Code for Service Life Design』(2006)：塩化物イオン拡散係数の"
+     "変動係数 0.2"},
+    {"massWater", "W", "kg/m³", true, true, Distribution::Normal, Spread::Cov, 0.02,
+     "計量の許容差（水・結合材 ±1〜2 %）を標準偏差とみなした目安"},
+    {"massOpc", "C", "kg/m³", true, true, Distribution::Normal, Spread::Cov, 0.02,
+     "計量の許容差（水・結合材 ±1〜2 %）を標準偏差とみなした目安"},
+    {"massFlyAsh", "F", "kg/m³", false, true, Distribution::Normal, Spread::Cov, 0.02,
+     "計量の許容差（水・結合材 ±1〜2 %）を標準偏差とみなした目安"},
+    {"massSlag", "S", "kg/m³", true, true, Distribution::Normal, Spread::Cov, 0.02,
+     "計量の許容差（水・結合材 ±1〜2 %）を標準偏差とみなした目安"},
+};
+// clang-format on
+
+// "{input}" in a message template is replaced by the field's name.
+std::string named(std::string_view field, std::string_view text) {
+    std::string out(text);
+    constexpr std::string_view place = "{input}";
+    if (const auto at = out.find(place); at != std::string::npos) {
+        out.replace(at, place.size(), field);
+    }
+    return out;
+}
+
+InputError refuse(const RandomInput& input, std::string_view text) {
+    return {input.field, named(input.field, text)};
+}
+
+} // namespace
+
+std::string_view distributionName(Distribution d) {
+    return kDistributionNames[static_cast<std::size_t>(d)];
+}
+
+std::optional<Distribution> distributionByName(std::string_view name) {
+    for (std::size_t i = 0; i < kDistributionNames.size(); ++i) {
+        if (kDistributionNames[i] == name) {
+            return kDistributions[i];
+        }
+    }
+    return std::nullopt;
+}
+
+std::span<const RandomField> randomFields() {
+    return kFields;
+}
+
+const RandomField* findRandomField(std::string_view name) {
+    const auto* it = std::find_if(std::begin(kFields), std::end(kFields),
+                                  [&](const RandomField& f) { return f.name == name; });
+    return it == std::end(kFields) ? nullptr : it;
+}
+
+std::optional<InputError> checkInput(const RandomInput& input, std::optional<double> knownMean) {
+    if (findRandomField(input.field) == nullptr) {
+        return refuse(input, "{input}：この入力値は確率変数にできません");
+    }
+    if (knownMean && !std::isfinite(*knownMean)) {
+        return refuse(input, "{input}：平均値が有限の数ではありません");
+    }
+    if (input.distribution == Distribution::Fixed) {
+        return std::nullopt;
+    }
+    if (!std::isfinite(input.spread)) {
+        return refuse(input, input.spreadKind == Spread::Cov
+                                 ? "{input}：変動係数が有限の数ではありません"
+                                 : "{input}：標準偏差が有限の数ではありません");
+    }
+    if (input.spread < 0.0) {
+        return refuse(input, input.spreadKind == Spread::Cov ? "{input}：変動係数が負の値です"
+                                                             : "{input}：標準偏差が負の値です");
+    }
+    const bool bounded =
+        input.distribution == Distribution::Beta || input.distribution == Distribution::Uniform;
+    if (bounded) {
+        if (!std::isfinite(input.lower) || !std::isfinite(input.upper)) {
+            return refuse(input, "{input}：下限値と上限値は有限の数にしてください");
+        }
+        if (!(input.lower < input.upper)) {
+            return refuse(input, "{input}：下限値が上限値以上です");
+        }
+    }
+    if (!knownMean) {
+        return std::nullopt;
+    }
+    const double mean = *knownMean;
+    if (input.distribution == Distribution::Lognormal && !(mean > 0.0)) {
+        return refuse(input, "{input}：対数正規分布の平均値は正の値にしてください");
+    }
+    if (input.distribution == Distribution::Beta) {
+        const double sd =
+            input.spreadKind == Spread::Cov ? input.spread * std::fabs(mean) : input.spread;
+        const double lo = input.lower, hi = input.upper;
+        // The mean strictly inside the bounds, and a variance below (μ − a)(b − μ), the largest
+        // any distribution on [a, b] with that mean has.
+        if (!(mean > lo && mean < hi)) {
+            return refuse(input, "{input}：ベータ分布の平均値が下限値と上限値の間にありません");
+        }
+        if (!(sd * sd < (mean - lo) * (hi - mean))) {
+            return refuse(input,
+                          "{input}：ベータ分布の標準偏差が下限値と上限値に対して大きすぎます");
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<InputError> checkSamples(std::uint64_t samples) {
+    if (samples == 0 || samples > kMaxSamples) {
+        return InputError{"samples", "samples：サンプル数は 1 から 1000000000 までにしてください"};
+    }
+    return std::nullopt;
+}
+
+} // namespace vorla::reliability
