@@ -1,6 +1,7 @@
 // CSV of the boxes and of the sheet's rows.
 #include "sheet/sheet_csv.h"
 
+#include "sequencing/number_text.h"
 #include "sequencing/significant_text.h"
 
 #include <charconv>
@@ -9,15 +10,6 @@
 namespace vorla {
 
 namespace {
-
-std::string shortest(double value) {
-    if (!std::isfinite(value)) {
-        return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
-    }
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
 
 const BoxRow* boxBehind(Box box) {
     for (const BoxRow& row : kResultBoxes) {
@@ -67,7 +59,7 @@ std::string fullValueOfBox(Box box, const VerificationRecord& record) {
     }
     const BoxBinding& b = row->binding;
     if (b.number) {
-        return shortest(record.*b.number);
+        return roundTripText(record.*b.number);
     }
     if (b.integer) {
         return std::to_string(record.*b.integer);
@@ -89,7 +81,7 @@ struct CsvRow {
 };
 
 std::string valueText(double value) {
-    return std::isnan(value) ? std::string() : shortest(value);
+    return std::isnan(value) ? std::string() : roundTripText(value);
 }
 
 } // namespace
