@@ -2,6 +2,9 @@
 #include "app/sheet_text.h"
 #include "ui/qt_text.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace vorla::app {
 
 namespace {
@@ -70,6 +73,18 @@ QString escapedRun(const QString& run) {
 // no-break spaces, except the one after "=", "→" or "より", and, where a long one must go on
 // below, the one before an operator outside all parentheses ("(0.1 × 50)² / (…)" may break
 // before "/").
+// "10⁻¹⁰" after "×": the power of ten of a number such as "4.35 × 10⁻¹⁰", not an operand.
+bool powerOfTen(std::string_view rest) {
+    static constexpr std::string_view kSuperscripts[] = {"⁻", "⁰", "¹", "²", "³", "⁴",
+                                                         "⁵", "⁶", "⁷", "⁸", "⁹"};
+    if (!rest.starts_with("10")) {
+        return false;
+    }
+    rest.remove_prefix(2);
+    return std::any_of(std::begin(kSuperscripts), std::end(kSuperscripts),
+                       [&](std::string_view s) { return rest.starts_with(s); });
+}
+
 std::string keptTogether(std::string_view markup) {
     static constexpr std::string_view kBreakAfter[] = {"= ", "→ ", "より ", "； "};
     static constexpr std::string_view kBreakBefore = " より";
@@ -86,7 +101,8 @@ std::string keptTogether(std::string_view markup) {
         }
         bool breaks = false;
         for (std::string_view op : kOperators) {
-            breaks = breaks || (depth == 0 && markup.substr(i).starts_with(op));
+            breaks = breaks || (depth == 0 && markup.substr(i).starts_with(op) &&
+                                !powerOfTen(markup.substr(i + op.size())));
         }
         breaks = breaks || markup.substr(i).starts_with(kBreakBefore);
         for (std::string_view after : kBreakAfter) {

@@ -129,8 +129,12 @@ SummaryRow overallVerdict(const CalcSheet& s, Method method) {
     if (!notVerified.empty()) {
         parts.push_back(std::string(kNotVerified) + "：" + joined(notVerified));
     }
-    if (method != Method::VerifyEnteredValues && !s.governing.empty()) {
-        parts.insert(parts.begin(), "必要な " + s.governing);
+    for (const SummaryRow& r : s.summary) {
+        if (r.governing && method != Method::VerifyEnteredValues) {
+            const std::string symbol = r.text.substr(0, r.text.find(" = ")); // W/C or W/B
+            parts.insert(parts.begin(),
+                         symbol + " ≤ " + roundedDownText(r.value) + "（" + r.item + "が支配的）");
+        }
     }
     row.text = parts.empty() ? "すべての項目が OK" : joined(parts);
     row.verdict = !ng.empty()                             ? "NG"

@@ -363,7 +363,7 @@ const OverallCase kOverall[] = {
     {"SomeFail", [](Bench& b) { scriptAllItems(b, 0); }, "NG：中性化、塩化物イオン、凍結融解",
      "NG"},
     {"OptimalWcNamesTheGoverningOne", [](Bench& b) { scriptAllItems(b, 1); },
-     "必要な 塩化物イオン：W/C = 0.14（計算値 0.1408）", ""},
+     "W/C ≤ 0.14（塩化物イオンが支配的）", ""},
     // Ep "上記以外の場合": no prediction, so freeze–thaw is not verified.
     {"NoPredictionIsNotVerified",
      [](Bench& b) {

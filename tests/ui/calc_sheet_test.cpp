@@ -18,10 +18,12 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+#include <functional>
 
 using namespace vorla;
 using testing::runTool;
@@ -205,6 +207,8 @@ class CalcSheetTest : public QObject {
         QTest::newRow("after an equals sign")
             << QStringLiteral("γ_{p}·α_{p} = 1.52 ≤ α_{k}") << QStringLiteral("_|__");
         QTest::newRow("number and unit") << QStringLiteral("4.0 m < h") << QStringLiteral("___");
+        QTest::newRow("power of ten")
+            << QStringLiteral("1.00 × 1.00 × 10⁻¹⁰") << QStringLiteral("|___");
     }
 
     void formulasKeepTogether() {
