@@ -125,16 +125,7 @@ TEST(SheetCsv, IsOneTableOfFixedColumns) {
 
 TEST(SheetCsv, SmallValuesInTheSpreadsheetsNotation) {
     SheetBench s;
-    s.b.answer(selectionOf(0, false, false, false, true));
-    s.b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
-    s.b.answer(showingOf("Watertight", {{1001, "1e-6"},
-                                        {1002, "100"},
-                                        {1003, "500"},
-                                        {1004, "10000"},
-                                        {1005, "1.15"},
-                                        {1006, "1.0"}}));
-    s.b.answer(strengthOf());
-    s.b.answer(showingOf("Permeability", {{1001, "1e-10"}, {1002, "1.0"}}));
+    scriptWatertightness(s.b);
     s.run();
     const std::vector<Fields> records = csvRecords(csvOf(s));
     bool found = false;
