@@ -84,20 +84,6 @@ TEST_P(SheetNumberText, IsAsAMarkerChecksIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, SheetNumberText, ::testing::ValuesIn(kTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Realistic watertightness: Qmax 1e-6 m³/s, A 100 m², h 10000 mm, L 500 mm, γpn 1.15; Kp 1e-10.
-void scriptWatertightness(Bench& b) {
-    b.answer(selectionOf(0, false, false, false, true));
-    b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
-    b.answer(showingOf("Watertight", {{1001, "1e-6"},
-                                      {1002, "100"},
-                                      {1003, "500"},
-                                      {1004, "10000"},
-                                      {1005, "1.15"},
-                                      {1006, "1.0"}}));
-    b.answer(strengthOf());
-    b.answer(showingOf("Permeability", {{1001, "1e-10"}, {1002, "1.0"}}));
-}
-
 struct RunScript {
     const char* name;
     std::function<void(Bench&)> script;
@@ -189,6 +175,71 @@ TEST_P(SheetOfARun, EveryNumberCarriesThreeSignificantDigitsOrIsTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, SheetOfARun, ::testing::ValuesIn(kRunScripts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// All items over a grid of covers, γcb, water contents, γp and both methods: no substitution
+// of any of them fails to reproduce its result.
+TEST(SheetOfARun, EverySubstitutionReproducesAcrossAGridOfInputs) {
+    int runs = 0;
+    int checked = 0;
+    for (int method : {0, 1}) {
+        for (const char* cover : {"30", "43", "57"}) {
+            for (const char* gammaCb : {"1.0", "1.15", "1.37"}) {
+                for (const char* water : {"150", "165", "183"}) {
+                    for (const char* gammaP : {"1.1", "1.23"}) {
+                        SheetBench s;
+                        Bench& b = s.b;
+                        b.answer(selectionOf(method, true, true, true, true));
+                        b.answer(showingOf("CommonItems", {{1008, "50"}, {1011, cover}},
+                                           {{1009, 1}, {1014, 1}}));
+                        b.answer(showingOf("Carbonation", {{1001, gammaCb}}, {{1017, 1}}));
+                        b.answer(showingOf(
+                            "Chloride", {{1001, "7.3"}, {1003, "1.2"}, {1002, "0"}, {1004, "1.3"}},
+                            {{1013, 1}}));
+                        b.answer(showingOf("FreezeThaw", {}, {{1013, 3}}));
+                        b.answer(showingOf("Watertight", {{1001, "2.7e-6"},
+                                                          {1002, "37"},
+                                                          {1003, "350"},
+                                                          {1004, "4500"},
+                                                          {1005, "1.15"},
+                                                          {1006, "1.0"}}));
+                        b.answer(showingOf("Strength", {{1001, water},
+                                                        {1002, method == 0 ? "310" : "1"},
+                                                        {1003, "0"},
+                                                        {1004, "0"},
+                                                        {1005, "27"},
+                                                        {1006, "-14.6"},
+                                                        {1007, "24.5"},
+                                                        {1008, "12.5"}}));
+                        b.answer(showingOf("CarbRate",
+                                           {{1001, gammaP}, {1002, "-3.57"}, {1003, "9.0"}}));
+                        b.answer(showingOf("Diffusion", {{1001, gammaP}}));
+                        b.answer(showingOf("DynModulus", {{1002, gammaP}}, {{1013, 1}}));
+                        b.answer(showingOf("Permeability", {{1001, "3.3e-11"}, {1002, gammaP}}));
+                        s.run();
+                        ++runs;
+                        for (const auto& section : s.sheet().sections) {
+                            for (const SheetRow& row : section->rows) {
+                                const auto claim = claimOf(row);
+                                if (row.substituted.empty() || !claim ||
+                                    !readPrinted(claim->second)) {
+                                    continue;
+                                }
+                                ++checked;
+                                EXPECT_TRUE(reproduces(claim->first, claim->second))
+                                    << method << " c " << cover << " γcb " << gammaCb << " W "
+                                    << water << " γp " << gammaP << ": " << section->title << " "
+                                    << row.symbol << ": " << plainText(row.substituted) << " → "
+                                    << claim->second;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(runs, 108);
+    EXPECT_GT(checked, runs * 20) << "rows checked";
+}
 
 TEST(SheetOfARun, SmallWatertightnessValuesShowThreeSignificantDigits) {
     SheetBench s;

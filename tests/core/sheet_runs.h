@@ -69,6 +69,21 @@ inline void scriptAllItems(Bench& b, int method) {
     b.answer(showingOf("Permeability", {{1001, "2.0"}, {1002, "1.0"}}));
 }
 
+// Realistic watertightness only: Qmax 1e-6 m³/s, A 100 m², L 500 mm, h 10000 mm, γpn 1.15;
+// Kp 1e-10, γp 1.0: Kd = Kk = 4.35e-10.
+inline void scriptWatertightness(Bench& b) {
+    b.answer(selectionOf(0, false, false, false, true));
+    b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
+    b.answer(showingOf("Watertight", {{1001, "1e-6"},
+                                      {1002, "100"},
+                                      {1003, "500"},
+                                      {1004, "10000"},
+                                      {1005, "1.15"},
+                                      {1006, "1.0"}}));
+    b.answer(strengthOf());
+    b.answer(showingOf("Permeability", {{1001, "1e-10"}, {1002, "1.0"}}));
+}
+
 inline CalcSheet SheetBench::allItemsSheet(int method) {
     scriptAllItems(b, method);
     run();
