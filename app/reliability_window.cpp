@@ -33,6 +33,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -71,6 +72,11 @@ double recordValue(const VerificationRecord& record, std::string_view field) {
     return f ? valueOf(*f, record) : std::nan("");
 }
 
+// The mix's unit amounts act only through the predicted αp and Dp, which the typical study
+// draws themselves (a distribution given to αp or Dp replaces its prediction from the mix): so
+// the typical study keeps them fixed, and a student who fixes αp or Dp draws them instead.
+constexpr std::string_view kMixAmounts[] = {"massWater", "massOpc", "massFlyAsh", "massSlag"};
+
 // The typical description of a field, for a study that has none of its own yet: only for a
 // field of a selected item whose value can carry it (a CoV or a lognormal needs a mean above
 // 0: the unit amount of an admixture not used stays fixed).
@@ -82,7 +88,10 @@ RandomInput typicalInput(const RandomField& f, const VerificationRecord& record)
         (f.carbonation && record.selCarbonation != 0) || (f.chloride && record.selChloride != 0);
     const bool relative =
         f.typicalSpreadKind == Spread::Cov || f.typicalDistribution == Distribution::Lognormal;
-    if (selected && f.typicalSpread > 0.0 && (!relative || recordValue(record, f.name) > 0.0)) {
+    const bool mix =
+        std::find(std::begin(kMixAmounts), std::end(kMixAmounts), f.name) != std::end(kMixAmounts);
+    if (selected && !mix && f.typicalSpread > 0.0 &&
+        (!relative || recordValue(record, f.name) > 0.0)) {
         in.distribution = f.typicalDistribution;
         in.spread = f.typicalSpread;
     }
@@ -186,6 +195,15 @@ QWidget* CReliabilityWindow::buildInputs() {
             e->setMinimumWidth(64);
             e->setMaximumWidth(96);
         }
+        connect(row.distribution, &QComboBox::activated, this, [this, i = rows_.size()] {
+            // A field made random by hand starts from its typical spread.
+            const InputRow& changed = rows_[i];
+            if (changed.spread->text().isEmpty() && changed.field->typicalSpread > 0.0) {
+                changed.spread->setText(numberText(changed.field->typicalSpread));
+                changed.spreadKind->setCurrentIndex(
+                    changed.field->typicalSpreadKind == Spread::Cov ? 1 : 0);
+            }
+        });
         connect(row.distribution, &QComboBox::currentIndexChanged, this,
                 [this, i = rows_.size()] { updateRowState(rows_[i]); });
         rows_.push_back(row);
