@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -344,6 +345,20 @@ class ReliabilityWindowTest : public QObject {
         QVERIFY(sheet.indexOf(QStringLiteral("塩化物イオン：信頼性指標"), at) > at);
         QVERIFY(sheet.indexOf(QStringLiteral("設計かぶり"), at) > at);
         shell.frame.calcSheetWindow()->close();
+    }
+
+    // The help page names the source of every typical spread the table offers, and says that
+    // the inputs are independent.
+    void theHelpPageNamesTheSources() {
+        QFile page(QStringLiteral(":/vorla/help/reliability.html"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll());
+        for (const reliability::RandomField& f : reliability::randomFields()) {
+            if (f.typicalSpread > 0.0) {
+                QVERIFY2(html.contains(qs(f.source)), f.name.data());
+            }
+        }
+        QVERIFY(html.contains(QStringLiteral("相関は考慮していません")));
     }
 
     void refusedEntries_data() {
