@@ -1,6 +1,8 @@
 // The calculation sheet window and its commands.
 #include "app/calc_sheet_window.h"
 
+#include "app/file_errors.h"
+#include "app/print_to_file.h"
 #include "app/sheet_export.h"
 #include "sheet/sheet_csv.h"
 #include "ui/form_font.h"
@@ -35,6 +37,17 @@ void setUpPrinter(QPrinter& printer, const QString& document) {
 }
 
 } // namespace
+
+QString exportBaseName(const QString& documentName) {
+    // "typical-run.vorla.json" gives "typical-run", "a.vrl" gives "a".
+    for (const QLatin1String suffix : {QLatin1String(".vorla.json"), QLatin1String(".vrl")}) {
+        if (documentName.endsWith(suffix, Qt::CaseInsensitive) &&
+            documentName.size() > suffix.size()) {
+            return documentName.chopped(suffix.size());
+        }
+    }
+    return documentName;
+}
 
 CCalcSheetWindow::CCalcSheetWindow(ui::CVorlaView& view, std::function<QString()> documentTitle,
                                    QWidget* parent)
@@ -128,7 +141,25 @@ void CCalcSheetWindow::print() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    paintSheetPages(printer, sheet(), heading(), figures_);
+    printOn(printer);
+}
+
+bool CCalcSheetWindow::printOn(QPrinter& printer) {
+    if (!printsToFile(printer)) {
+        paintSheetPages(printer, sheet(), heading(), figures_);
+        return true;
+    }
+    QString error;
+    const bool printed = printToFile(
+        printer,
+        [this](QPagedPaintDevice& device, int) {
+            return paintSheetPages(device, sheet(), heading(), figures_) > 0;
+        },
+        &error);
+    if (!printed) {
+        showError(error);
+    }
+    return printed;
 }
 
 void CCalcSheetWindow::printPreview() {
@@ -149,7 +180,7 @@ QString CCalcSheetWindow::chooseFile(const QString& title, const QString& filter
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
     dialog.setDirectory(lastDirectory_.isEmpty() ? QDir::homePath() : lastDirectory_);
-    dialog.selectFile(heading().document + QStringLiteral("-計算書.") + suffix);
+    dialog.selectFile(exportBaseName(heading().document) + QStringLiteral("-計算書.") + suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return QString();
     }
@@ -193,7 +224,7 @@ bool CCalcSheetWindow::exportCsv(const QString& path) {
 }
 
 void CCalcSheetWindow::showError(const QString& text) {
-    view_.messageService().showMessage(text.toStdString(), "エラー：計算書の出力", kStyleStop);
+    showFileError(view_.messageService(), QStringLiteral("計算書の出力"), text);
 }
 
 } // namespace vorla::app

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QAction;
+class QPrinter;
 class QTextBrowser;
 
 namespace vorla::ui {
@@ -18,10 +19,14 @@ class CVorlaView;
 
 namespace vorla::app {
 
+// The name the exports are offered under: the document's name without its extension.
+QString exportBaseName(const QString& documentName);
+
 class CCalcSheetWindow : public QMainWindow {
     Q_OBJECT
   public:
-    // `documentTitle` gives the document's name for the page header.
+    // `documentTitle` gives the name for the page header and the default export names: the open
+    // exercise file's or the document's.
     CCalcSheetWindow(ui::CVorlaView& view, std::function<QString()> documentTitle,
                      QWidget* parent = nullptr);
 
@@ -45,6 +50,9 @@ class CCalcSheetWindow : public QMainWindow {
     void refresh();
     void copyAll();
     void print();
+    // The pages on a printer set up by the print dialog; a PDF file as output is written by
+    // the program's file writer. False (with a message) when the file could not be written.
+    bool printOn(QPrinter& printer);
     void printPreview();
     // The save dialogs, then the export; false when cancelled or failed (with a message).
     bool exportPdfWithDialog();

@@ -16,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <charconv>
 #include <cmath>
@@ -429,6 +428,7 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
             const QString path = sectionName + QLatin1Char('.') + name;
             if (!inputs && value.isNull() && f.kind == RecordFieldKind::Double) {
                 data.record.*f.number = std::nan(""); // a result that was not a finite number
+                data.results.set(row);
                 continue;
             }
             if (!value.isDouble()) {
@@ -439,9 +439,7 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
             if (const std::optional<QString> refused = setFieldValue(f, number, data.record)) {
                 return fail(fieldFailure(fileName, path, *refused));
             }
-            if (inputs) {
-                data.given.set(row);
-            }
+            (inputs ? data.given : data.results).set(row);
         }
     }
     // Last: an input without a mean takes the file's value of its field.
@@ -512,32 +510,7 @@ ExerciseReading readExerciseFile(const QString& path) {
 }
 
 bool saveExerciseFile(const QString& path, const QByteArray& text, QString* error) {
-    const QString fileName = QDir::toNativeSeparators(path);
-    auto failed = [&](const QString& reason) {
-        if (error) {
-            *error =
-                QStringLiteral("演習データ %1 に保存できませんでした。\n%2").arg(fileName, reason);
-        }
-        return false;
-    };
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        return failed(info.isDir() ? fileErrorReason(EISDIR)
-                                   : QStringLiteral("通常のファイルではありません。"));
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return failed(file.errorString());
-    }
-    if (file.write(text) != text.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failed(reason);
-    }
-    if (!file.commit()) {
-        return failed(file.errorString());
-    }
-    return true;
+    return writeWholeFile(path, text, error);
 }
 
 QString unknownKeysNotice(const QStringList& keys, const QString& fileName) {

@@ -28,7 +28,8 @@ using GivenFields = std::bitset<kRecordFields.size()>;
 
 struct ExerciseData {
     VerificationRecord record; // the initial record with every field of the file applied
-    GivenFields given;         // the rows of kRecordFields that the file gives
+    GivenFields given;         // the rows of kRecordFields that the file gives as inputs
+    GivenFields results;       // and as results
     QStringList unknownKeys;   // ignored keys, as paths ("inputs.foo")
     QString program;           // the program that wrote the file, as written
     QString written;           // the time written, as written
@@ -57,8 +58,8 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
 // Reads a file from disk: only a regular file of at most kMaxExerciseFileSize bytes is read.
 ExerciseReading readExerciseFile(const QString& path);
 
-// Writes the text through a temporary file that replaces the old one only once it is complete,
-// so a failed write never leaves a truncated file and the previous file survives.
+// Writes the text through the file writer: the old file is replaced only by a complete new one,
+// and a failure names the file and its cause.
 bool saveExerciseFile(const QString& path, const QByteArray& text, QString* error);
 
 // The message for the unknown keys of a file, empty when there are none.

@@ -3,7 +3,9 @@
 // question before that change is lost.
 #pragma once
 
+#include "app/exercise_file.h"
 #include "reliability/random_input.h"
+#include "sequencing/screen.h"
 #include "sequencing/verification_record.h"
 
 #include <QByteArray>
@@ -21,10 +23,13 @@ class ExerciseSession {
   public:
     struct Hooks {
         std::function<VerificationRecord&()> record;
-        // Shows a message box owned by the main window (the text, an exclamation icon).
-        std::function<void(const QString& text, const QString& caption)> message;
+        // The message boxes owned by the main window.
+        std::function<MessageService&()> messages;
         // After the record was replaced: refresh every box as after Open.
         std::function<void()> refresh;
+        // Then the run of the file's inputs without forms: the boxes as that run writes them,
+        // the calculation sheet and the charts of it.
+        std::function<void(const GivenFields& given)> replay;
         // After the file's name changed: the title and the recent files.
         std::function<void(const QString& path)> fileChanged;
         // The distributions of the reliability analysis: those the file is to keep, and those
@@ -54,13 +59,17 @@ class ExerciseSession {
     // Writes the record to the file and takes its name; false (with the message shown) when
     // it could not be written, the open file then stays as it was.
     bool saveTo(const QString& path);
-    // Reads the file and replaces the record's fields with it, keeping the step tree; on any
-    // fault nothing changes and the message names the file and the first bad field.
+    // Reads the file and replaces the record's fields with it, keeping the step tree, then runs
+    // the file's inputs without forms, so that the boxes, the calculation sheet and the charts
+    // show what the saved run showed. Results that differ from the saved ones are said, and
+    // the new ones shown (the exercise then counts as changed). On any fault of the file
+    // nothing changes and the message names the file and the first bad field.
     bool openFrom(const QString& path);
 
     // The question before a change is lost: true to go on (saved, or not wanted), false to stay.
     bool maySaveChanges();
-    // When the main window closes: asks only while an exercise file is open and changed.
+    // When the main window closes: the same question, also while no exercise file is open
+    // (Yes then opens the save dialog).
     bool mayClose();
 
   private:

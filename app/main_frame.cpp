@@ -9,6 +9,7 @@
 #include "app/commands.h"
 #include "app/exercise_file.h"
 #include "app/exercise_session.h"
+#include "app/file_errors.h"
 #include "app/help_topics.h"
 #include "app/help_window.h"
 #include "app/key_state_panes.h"
@@ -109,7 +110,7 @@ QList<QUrl> localFiles(const QMimeData* mime) {
 
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent),
-      printer_([this] { return resultPageContent(*view_, doc_->title(), QDate::currentDate()); }) {
+      printer_([this] { return resultPageContent(*view_, documentName(), QDate::currentDate()); }) {
     setWindowIcon(applicationIcon());
     doc_ = new CVorlaDoc(this);
     connect(doc_, &CVorlaDoc::titleChanged, this, &CMainFrame::setDocumentTitle);
@@ -122,11 +123,9 @@ CMainFrame::CMainFrame(QWidget* parent)
         this,
         ExerciseSession::Hooks{
             [this]() -> VerificationRecord& { return view_->record(); },
-            [this](const QString& text, const QString& caption) {
-                view_->messageService().showMessage(text.toStdString(), caption.toStdString(),
-                                                    kStyleExclamation);
-            },
+            [this]() -> MessageService& { return view_->messageService(); },
             [this] { documentChanged(); },
+            [this](const GivenFields& given) { view_->replayRun(given); },
             [this](const QString& path) {
                 addRecentFile(path);
                 setDocumentTitle(doc_->title());
@@ -159,6 +158,10 @@ void CMainFrame::setDocumentTitle(const QString& title) {
     const bool exercise = exercise_ && exercise_->isOpen();
     setWindowTitle(qs(kProgramTitle) + QStringLiteral(" - ") +
                    (exercise ? exercise_->title() : title));
+}
+
+QString CMainFrame::documentName() const {
+    return exercise_ && exercise_->isOpen() ? exercise_->title() : doc_->title();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -240,6 +243,7 @@ void CMainFrame::createChartDock() {
     chartDock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea |
                                 Qt::BottomDockWidgetArea);
     charts_ = new ui::ChartPanel(view_->record(), chartDock_);
+    charts_->setFileWriter(writeWholeFile);
     chartDock_->setWidget(charts_);
     addDockWidget(Qt::RightDockWidgetArea, chartDock_);
     chartDock_->hide();
@@ -433,10 +437,6 @@ void CMainFrame::writeSettings() {
 // ---------------------------------------------------------------------------------------------
 // Documents
 
-void CMainFrame::showShellMessage(const QString& text) {
-    view_->messageService().showMessage(text.toStdString(), kProgramTitle, kStyleExclamation);
-}
-
 void CMainFrame::documentChanged() {
     // A new or opened document: the form is refreshed from the record, which stays as it is.
     view_->onInitialUpdate();
@@ -496,7 +496,7 @@ void CMainFrame::fileOpen() {
 bool CMainFrame::openDocumentFile(const QString& path) {
     QString error;
     if (!doc_->onOpenDocument(path, &error)) {
-        showShellMessage(error);
+        showFileError(view_->messageService(), QStringLiteral("ファイルを開く"), error);
         return false;
     }
     addRecentFile(doc_->pathName());
@@ -531,7 +531,7 @@ void CMainFrame::openRecentFile(int index) {
 bool CMainFrame::saveTo(const QString& path) {
     QString error;
     if (!doc_->onSaveDocument(path, &error)) {
-        showShellMessage(error);
+        showFileError(view_->messageService(), QStringLiteral("ファイルの保存"), error);
         return false;
     }
     addRecentFile(doc_->pathName());
@@ -539,6 +539,11 @@ bool CMainFrame::saveTo(const QString& path) {
 }
 
 bool CMainFrame::fileSave() {
+    // With an exercise file open (its name in the title) Save writes that file: the work is
+    // in the exercise, never in the empty document.
+    if (exercise_->isOpen()) {
+        return exercise_->saveTo(exercise_->path());
+    }
     if (doc_->pathName().isEmpty()) {
         return fileSaveAs();
     }
@@ -595,14 +600,14 @@ void CMainFrame::filePrint() {
     }
     QString error;
     if (!printer_.printWithDialog(this, &error) && !error.isEmpty()) {
-        showShellMessage(error);
+        showFileError(view_->messageService(), QStringLiteral("印刷"), error);
     }
 }
 
 bool CMainFrame::filePrintDirect(const QString& printerName) {
     QString error;
     if (!printer_.printDirect(printerName, &error)) {
-        showShellMessage(error);
+        showFileError(view_->messageService(), QStringLiteral("印刷"), error);
         return false;
     }
     return true;
@@ -688,7 +693,7 @@ void CMainFrame::helpForContext() {
 CCalcSheetWindow& CMainFrame::calcSheetInstance() {
     if (!sheet_) {
         sheet_ = new CCalcSheetWindow(
-            *view_, [this] { return doc_->title(); }, this);
+            *view_, [this] { return documentName(); }, this);
         sheet_->setFigures(chartSheetFigures(view_->record()));
         sheet_->setAppendix([this] { return reliabilityAppendix(study_, view_->record()); });
     }
@@ -876,8 +881,9 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    // The document is never modified: no save question for it. An exercise file that is open
-    // and changed asks first.
+    // The document is never modified: no save question for it. Inputs or results that differ
+    // from the exercise last saved or opened (at start-up: from the record as the program
+    // started) ask first whether to save them as an exercise file.
     if (!exercise_->mayClose()) {
         event->ignore();
         return;

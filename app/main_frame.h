@@ -64,6 +64,9 @@ class CMainFrame : public QMainWindow {
 
     // "Vorla - " and the document title.
     void setDocumentTitle(const QString& title);
+    // The name the title shows: the open exercise file's, else the document's ("無題" until
+    // it has one). The calculation sheet and the printed page are headed with it.
+    QString documentName() const;
 
     // The per-user settings: read at start-up, written back at the end.
     void readSettings();
@@ -130,7 +133,6 @@ class CMainFrame : public QMainWindow {
     void addRecentFile(const QString& path);
     void documentChanged();
     bool saveTo(const QString& path);
-    void showShellMessage(const QString& text);
     QString promptFileName(bool save);
     CHelpWindow& helpWindowInstance();
     CCalcSheetWindow& calcSheetInstance();

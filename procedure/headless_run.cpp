@@ -7,7 +7,9 @@
 #include "sequencing/form_fields.h"
 #include "sequencing/result_boxes.h"
 
-#include <map>
+#include <array>
+#include <utility>
+#include <vector>
 
 namespace vorla {
 
@@ -26,21 +28,16 @@ class HeadlessTree final : public StepTree {
 
 class HeadlessBoxes final : public ResultBoxes {
   public:
-    explicit HeadlessBoxes(HeadlessRun& run) : run_(run) {
-        for (size_t i = 0; i < kResultBoxes.size(); ++i) {
-            positions_[kResultBoxes[i].id] = i;
-        }
-    }
+    explicit HeadlessBoxes(HeadlessRun& run) : run_(run) {}
     void setBoxText(Box box, std::string_view text) override {
-        const auto it = positions_.find(box);
-        if (it != positions_.end()) {
-            run_.boxes[it->second] = std::string(text);
+        const int at = boxPosition(box);
+        if (at >= 0) {
+            run_.boxes[static_cast<size_t>(at)] = text;
         }
     }
 
   private:
     HeadlessRun& run_;
-    std::map<Box, size_t> positions_;
 };
 
 class HeadlessMessages final : public MessageService {
@@ -65,23 +62,69 @@ struct RunState {
     HeadlessMessages& messages;
 };
 
-// The entries of a form as a map from control ID to text, pressed buttons by group; check
-// boxes in their members.
+// The entries of a form by control ID: numbers as their texts would read back, the texts that
+// are no number, pressed buttons by group; check boxes in their members. A form has a dozen entries
+// at most, so a list searched from the front is the quickest map.
 struct Entries final : FieldSink, FieldSource {
-    std::map<int, std::string> texts;
-    std::map<int, int> pressed;
-    void setEntryText(int id, std::string_view text) override { texts[id] = std::string(text); }
+    Entries() {
+        texts.reserve(4);
+        numbers.reserve(16);
+        pressed.reserve(8);
+    }
+    std::vector<std::pair<int, std::string>> texts;
+    std::vector<std::pair<int, double>> numbers; // the values the texts would read back as
+    std::vector<std::pair<int, int>> pressed;
+    template <class T> static T* find(std::vector<std::pair<int, T>>& list, int id) {
+        for (auto& [key, value] : list) {
+            if (key == id) {
+                return &value;
+            }
+        }
+        return nullptr;
+    }
+    template <class T> static const T* find(const std::vector<std::pair<int, T>>& list, int id) {
+        for (const auto& [key, value] : list) {
+            if (key == id) {
+                return &value;
+            }
+        }
+        return nullptr;
+    }
+    void setEntryText(int id, std::string_view text) override {
+        if (std::string* t = find(texts, id)) {
+            *t = text;
+        } else {
+            texts.emplace_back(id, std::string(text));
+        }
+    }
     void pressButton(const FieldBinding& group, int index) override {
         const int count = static_cast<int>(group.buttonIds.size());
-        pressed[group.controlId] = (index >= 0 && index < count) ? index : -1;
+        const int value = (index >= 0 && index < count) ? index : -1;
+        if (int* p = find(pressed, group.controlId)) {
+            *p = value;
+        } else {
+            pressed.emplace_back(group.controlId, value);
+        }
+    }
+    bool keepsNumbers() const override { return true; }
+    void setEntryNumber(int id, double value) override {
+        if (double* v = find(numbers, id)) {
+            *v = value;
+        } else {
+            numbers.emplace_back(id, value);
+        }
+    }
+    std::optional<double> entryNumber(int id) const override {
+        const double* v = find(numbers, id);
+        return v ? std::optional<double>(*v) : std::nullopt;
     }
     std::string entryText(int id) const override {
-        const auto it = texts.find(id);
-        return it == texts.end() ? std::string() : it->second;
+        const std::string* t = find(texts, id);
+        return t ? *t : std::string();
     }
     int pressedButton(const FieldBinding& group) const override {
-        const auto it = pressed.find(group.controlId);
-        return it == pressed.end() ? -1 : it->second;
+        const int* p = find(pressed, group.controlId);
+        return p ? *p : -1;
     }
     // A check box shows and keeps its member.
     void tick(const FieldBinding&, bool) override {}
@@ -108,8 +151,10 @@ template <class Form> class HeadlessForm final : public Form {
         // Shown as the entries would show the members, then left with Next by the rule of
         // every form, which reads them back and shows the message of a field it cannot read.
         Entries entries;
-        fillFields(this->bindings(), entries);
-        const FormClose close = pressFormButton(*this, FormButton::Next, entries, state_.messages);
+        const std::vector<FieldBinding> bindings = this->bindings();
+        fillFields(bindings, entries);
+        const FormClose close =
+            pressFormButton(*this, bindings, FormButton::Next, entries, state_.messages);
         if (!close.closes) {
             // A form would stay open for the user to correct the entry; nobody types here, so
             // the run ends on that message as its failure.
@@ -160,7 +205,7 @@ class HeadlessFactory final : public StepFormFactory {
 
 } // namespace
 
-HeadlessRun runHeadless(VerificationRecord& record, const GivenFields& given) {
+HeadlessRun runHeadless(VerificationRecord& record, const GivenFields& given, RunLog* log) {
     HeadlessRun run;
     HeadlessTree tree;
     HeadlessBoxes boxes(run);
@@ -169,7 +214,7 @@ HeadlessRun runHeadless(VerificationRecord& record, const GivenFields& given) {
     tree.selectItem(record.treeItems[toInt(StepIndex::Root)]);
     RunState state{run, record, given, messages};
     HeadlessFactory factory(state);
-    StepSequencer(record, tree, boxes, messages, factory).run();
+    StepSequencer(record, tree, boxes, messages, factory, log).run();
     return run;
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "sequencing/record_fields.h"
+#include "sequencing/result_boxes.h"
+#include "sequencing/run_log.h"
 #include "sequencing/screen.h"
 #include "sequencing/verification_record.h"
 
@@ -27,7 +29,7 @@ struct RunMessage {
 struct HeadlessRun {
     // The text each box was last given by the run, by the box's position in kResultBoxes;
     // nothing for a box the run did not write.
-    std::array<std::optional<std::string>, 69> boxes;
+    std::array<std::optional<std::string>, kResultBoxes.size()> boxes;
     std::vector<RunMessage> messages; // in the order shown
     // The first error of the run: a check that failed (the stop icon), or an entry the form
     // would not take. Nothing when every step passed.
@@ -36,7 +38,9 @@ struct HeadlessRun {
 
 // Runs on `record`, which holds the typed values (the initial record with the user's fields
 // applied) and keeps what the run leaves in it. A check that sends the run back to a form
-// already passed ends the run there, as nobody would type anything else.
-HeadlessRun runHeadless(VerificationRecord& record, const GivenFields& given);
+// already passed ends the run there, as nobody would type anything else. A log, when given,
+// hears the run as the sequencer tells it (the calculation sheet of an opened exercise).
+HeadlessRun runHeadless(VerificationRecord& record, const GivenFields& given,
+                        RunLog* log = nullptr);
 
 } // namespace vorla

@@ -1,5 +1,5 @@
 // The inverse distribution functions of the inputs, from Boost.Math, with a policy that
-// returns infinities and NaN instead of throwing.
+// returns infinities and NaN instead of throwing, and computes in double.
 #include "reliability/marginal.h"
 
 #include <boost/math/distributions/beta.hpp>
@@ -19,7 +19,10 @@ using Quiet =
                          bm::policies::overflow_error<bm::policies::ignore_error>,
                          bm::policies::underflow_error<bm::policies::ignore_error>,
                          bm::policies::evaluation_error<bm::policies::ignore_error>,
-                         bm::policies::indeterminate_result_error<bm::policies::ignore_error>>;
+                         bm::policies::indeterminate_result_error<bm::policies::ignore_error>,
+                         // Doubles stay doubles: promotion to long double would take the x87 unit
+                         // for every draw.
+                         bm::policies::promote_double<false>>;
 
 const bm::normal_distribution<double, Quiet> kStandardNormal(0.0, 1.0);
 

@@ -26,9 +26,14 @@ std::string formatGeneral(double value);
 
 std::string formatInt(int value);
 
-// The shortest text that reads back to the same double (std::to_chars), "-0" kept; "inf",
-// "-inf" and "nan" for the values that are not finite.
+// The shortest text that reads back to the same double (std::to_chars), a whole number below
+// 10^15 in plain digits ("1000000", not "1e+06"), "-0" kept; "inf", "-inf" and "nan" for the
+// values that are not finite.
 std::string roundTripText(double value);
+
+// The number of significant digits of the shortest text that reads back to a finite double
+// (1 for 0, 1.5 has 2, 1e-10 has 1).
+int significantDigits(double value);
 
 // Reads a decimal number; blanks and tabs around it are allowed. Empty text, anything else
 // around the number, and texts that name no finite number ("inf", "nan", 1e309) are rejected.

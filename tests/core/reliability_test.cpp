@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
 #include <thread>
@@ -343,6 +345,34 @@ TEST(Reliability, BetaUniformAndGumbelInputsKeepTheirMeans) {
         EXPECT_GE(mc.items[0].pfHigh[0], form.items[0].pf[0])
             << distributionName(input.distribution);
     }
+}
+
+} // namespace
+} // namespace vorla::reliability
+
+namespace vorla::reliability {
+namespace {
+
+TEST(Reliability, ProgressRisesToOneAndTheCancelFlagStopsTheSampling) {
+    const VerificationRecord r = finishedRun(false);
+    const std::vector<RandomInput> inputs{normal("cover", 30, 8)};
+    Options o;
+    o.samples = 400'000;
+    o.threads = 4;
+    std::vector<double> seen;
+    const Analysis done = analyse(r, inputs, o, [&](double f) { seen.push_back(f); });
+    ASSERT_TRUE(done.result);
+    EXPECT_FALSE(done.result->cancelled);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.back(), 1.0);
+
+    std::atomic<bool> cancel{false};
+    const Analysis stopped = analyse(
+        r, inputs, o, [&](double f) { cancel = cancel || f > 0.1; }, &cancel);
+    ASSERT_TRUE(stopped.result);
+    EXPECT_TRUE(stopped.result->cancelled);
+    EXPECT_LT(stopped.result->samples, o.samples);
 }
 
 } // namespace

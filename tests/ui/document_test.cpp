@@ -302,11 +302,11 @@ class DocumentTest : public QObject {
         }
         QVERIFY(!opened);
         QCOMPARE(shell.messages.log.size(), 1);
-        QVERIFY2(shell.messages.log[0].startsWith(QStringLiteral("Vorla|")),
+        QVERIFY2(shell.messages.log[0].startsWith(QStringLiteral("エラー：ファイルを開く|")),
                  qPrintable(shell.messages.log[0]));
         QVERIFY(shell.messages.log[0].contains(target));
         QVERIFY2(shell.messages.log[0].endsWith(reason), qPrintable(shell.messages.log[0]));
-        QCOMPARE(shell.messages.styles[0], int(kStyleExclamation));
+        QCOMPARE(shell.messages.styles[0], int(kStyleStop));
         QCOMPARE(shell.frame.windowTitle(), titleFor(QStringLiteral("previous.vrl")));
         QCOMPARE(shell.frame.document()->pathName(), QFileInfo(previous).absoluteFilePath());
         QCOMPARE(shell.frame.recentFiles(), QStringList{QFileInfo(previous).absoluteFilePath()});
@@ -322,7 +322,7 @@ class DocumentTest : public QObject {
     void saveUnderFaults_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason"); // empty: saved
-        const QString notFound = QStringLiteral("ファイルまたはフォルダーが見つかりません。");
+        const QString notFound = QStringLiteral("保存先のフォルダーが見つかりません。");
         const QString denied = QStringLiteral("アクセスが拒否されました。");
         QTest::newRow("read-only folder") << "read-only folder" << denied;
         QTest::newRow("missing folder") << "missing folder" << notFound;
@@ -335,7 +335,7 @@ class DocumentTest : public QObject {
         QTest::newRow("full disk") << "no inode left"
                                    << "ディスクに空きがありません。";
         QTest::newRow("read-only file system") << "read-only fs"
-                                               << "読み取り専用の場所です。";
+                                               << "読み取り専用のファイルシステムです。";
         QTest::newRow("disk full of data") << "full of data"
                                            << "";
         QTest::newRow("file-size limit of 0 bytes") << "size limit"
@@ -457,6 +457,9 @@ class DocumentTest : public QObject {
             return;
         }
         QCOMPARE(shell.messages.log.size(), 1);
+        QVERIFY2(shell.messages.log[0].startsWith(QStringLiteral("エラー：ファイルの保存|")),
+                 qPrintable(shell.messages.log[0]));
+        QCOMPARE(shell.messages.styles[0], int(kStyleStop));
         QVERIFY(shell.messages.log[0].contains(target));
         QVERIFY2(shell.messages.log[0].endsWith(reason), qPrintable(shell.messages.log[0]));
         QCOMPARE(shell.frame.windowTitle(), title);
