@@ -31,6 +31,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -184,6 +185,10 @@ QWidget* CReliabilityWindow::buildInputs() {
         row.spread->setAccessibleName(name + QStringLiteral("のばらつき"));
         row.spreadKind->setAccessibleName(name + QStringLiteral("のばらつきの指定方法"));
         row.lower->setAccessibleName(name + QStringLiteral("の下限値"));
+        // A combo box is read by its current item: what it chooses goes in its description.
+        for (QComboBox* box : {row.distribution, row.spreadKind}) {
+            box->setAccessibleDescription(box->accessibleName());
+        }
         row.upper->setAccessibleName(name + QStringLiteral("の上限値"));
         int c = 0;
         for (QWidget* w :
@@ -246,6 +251,7 @@ QWidget* CReliabilityWindow::buildOptions() {
     for (const auto& [text, w] : entries) {
         form->addRow(text, w);
         w->setAccessibleName(withoutMnemonic(text));
+        w->setAccessibleDescription(withoutMnemonic(text));
     }
     form->addRow(factors_);
     factors_->setAccessibleName(withoutMnemonic(factors_->text()));
@@ -280,10 +286,9 @@ QWidget* CReliabilityWindow::buildOptions() {
 QWidget* CReliabilityWindow::buildResults() {
     auto* pane = new QWidget;
     auto* column = new QVBoxLayout(pane);
-    summary_ = new QLabel(QStringLiteral("まだ解析していません。"));
+    summary_ = new QLabel;
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    summary_->setAccessibleName(QStringLiteral("解析の結果"));
     column->addWidget(summary_);
     tabs_ = new QTabWidget;
     tabs_->setAccessibleName(QStringLiteral("信頼性解析のグラフ"));
@@ -346,6 +351,14 @@ void CReliabilityWindow::reload() {
     target_->setText(numberText(o.targetBeta));
     factors_->setChecked(o.partialFactors);
     showResult();
+}
+
+void CReliabilityWindow::setSummary(const QString& html) {
+    summary_->setText(html);
+    // A screen reader reads the result itself, not only the name of its place.
+    QTextDocument plain;
+    plain.setHtml(html);
+    summary_->setAccessibleName(QStringLiteral("解析の結果：") + plain.toPlainText());
 }
 
 void CReliabilityWindow::refreshDefaults() {
@@ -480,7 +493,7 @@ bool CReliabilityWindow::run() {
     permille_ = 0;
     const int generation = ++generation_;
     setRunning(true);
-    summary_->setText(QStringLiteral("解析中…"));
+    setSummary(QStringLiteral("解析中…"));
     worker_ = std::thread([this, analysis = analysis_, record = record_, inputs, options,
                            generation] {
         reliability::Analysis result = analysis(
@@ -512,7 +525,7 @@ void CReliabilityWindow::cancel() {
         cancelFlag_ = true;
         ++generation_;
         cancel_->setEnabled(false);
-        summary_->setText(QStringLiteral("中止しています…"));
+        setSummary(QStringLiteral("中止しています…"));
     }
 }
 
@@ -545,7 +558,7 @@ void CReliabilityWindow::finished(const reliability::Analysis& analysis, bool ca
     setRunning(false);
     if (cancelled) {
         progress_->setValue(0);
-        summary_->setText(QStringLiteral("解析を中止しました。前の結果は残っています。"));
+        setSummary(QStringLiteral("解析を中止しました。前の結果は残っています。"));
         return;
     }
     if (analysis.error) {
@@ -566,7 +579,7 @@ void CReliabilityWindow::finished(const reliability::Analysis& analysis, bool ca
 
 void CReliabilityWindow::showResult() {
     if (!study_.result) {
-        summary_->setText(QStringLiteral("まだ解析していません。［実行］で解析します。"));
+        setSummary(QStringLiteral("まだ解析していません。［実行］で解析します。"));
         return;
     }
     const reliability::Result& r = *study_.result;
@@ -592,7 +605,7 @@ void CReliabilityWindow::showResult() {
         lines << QStringLiteral("　腐食発生までの時間：5 % %1、50 % %2、95 % %3")
                      .arg(qs(lifeText(item.p5)), qs(lifeText(item.p50)), qs(lifeText(item.p95)));
     }
-    summary_->setText(lines.join(QStringLiteral("<br>")));
+    setSummary(lines.join(QStringLiteral("<br>")));
 
     const auto charts = reliabilityCharts(r);
     if (!chartsBuilt_) {

@@ -158,7 +158,7 @@ def start_accessibility_bus():
 
 
 class Program:
-    def __init__(self, executable):
+    def __init__(self, executable, *arguments):
         start_accessibility_bus()
         self.scratch = tempfile.TemporaryDirectory(prefix="vorla-atspi-")
         env = dict(os.environ)
@@ -170,7 +170,7 @@ class Program:
             HOME=self.scratch.name,
         )
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
-        self.process = subprocess.Popen([executable], env=env)
+        self.process = subprocess.Popen([executable, *arguments], env=env)
         self.app = wait_for("the program on the accessibility bus", self._application)
         self.frame = wait_for("the main window", lambda: find(self.app, "frame"))
 
