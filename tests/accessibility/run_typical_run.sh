@@ -15,4 +15,6 @@ xvfb_pid=
 trap '[ -z "$xvfb_pid" ] || { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; }; rm -rf "$scratch"' EXIT
 start_xvfb "$scratch"
 
+# The scripts import each other: no byte-code caches in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 dbus-run-session -- /usr/bin/python3 "$here/$script" "$vorla" "$@"
