@@ -141,8 +141,10 @@ CReliabilityWindow::CReliabilityWindow(const VerificationRecord& record, Reliabi
     progressTimer_.setInterval(50);
     connect(&progressTimer_, &QTimer::timeout, this,
             [this] { progress_->setValue(permille_.load(std::memory_order_relaxed)); });
-    resize(1400, 860);
-    split->setSizes({800, 600});
+    // The table as narrow as it reads, the charts beside it as wide as the rest.
+    resize(1560, 880);
+    const int inputs = left->minimumSizeHint().width();
+    split->setSizes({inputs, width() - inputs});
     reload();
 }
 
@@ -169,6 +171,9 @@ QWidget* CReliabilityWindow::buildInputs() {
         const QString name =
             qs(f.symbol) + QStringLiteral("（") + meaningOf(f.name) + QStringLiteral("）");
         auto* title = new QLabel(label(f));
+        title->setWordWrap(true); // the meaning goes on a second line rather than widen the table
+        title->setMinimumWidth(150);
+        title->setMaximumWidth(190);
         row.distribution = new QComboBox;
         for (Distribution d : reliability::kDistributions) {
             row.distribution->addItem(qs(distributionText(d)));
