@@ -9,18 +9,8 @@ bus with the accessibility bus (run_typical_run.sh makes both).
 
 import sys
 
-import pyatspi
-
-from typical_run import (Failure, Program, descendants, fresh, has_state, need, outline, press,
+from typical_run import (Failure, Program, descendants, fresh, need, outline, press, script_main,
                          set_entry, wait_for)
-
-
-def shown_alert(program):
-    for window in program.windows():
-        if (window is not None and has_state(window, pyatspi.STATE_SHOWING)
-                and window.getRoleName() in ("alert", "dialog")):
-            return window
-    return None
 
 
 def run(executable, exercise):
@@ -44,11 +34,11 @@ def run(executable, exercise):
         # A refused entry: the message names the input; the window takes its answer.
         set_entry(window, "標本数", "0")
         press(need(window, "push button", name="実行"), "Press")
-        alert = wait_for("the message of the refused entry", lambda: shown_alert(program))
+        alert = wait_for("the message of the refused entry", lambda: program.alert())
         if "標本数" not in alert.name:
             raise Failure(f"the message {alert.name!r} does not name the samples")
         press(need(alert, "push button", contains="OK"), "Press")
-        wait_for("the message to close", lambda: shown_alert(program) is None)
+        wait_for("the message to close", lambda: program.alert() is None)
 
         set_entry(window, "標本数", "20000")
         press(need(window, "push button", name="実行"), "Press")
@@ -62,17 +52,5 @@ def run(executable, exercise):
         program.close()
 
 
-def main():
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    try:
-        run(sys.argv[1], sys.argv[2])
-    except Failure as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        return 1
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(script_main(run, __doc__, 2))
