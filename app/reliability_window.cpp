@@ -137,6 +137,15 @@ CReliabilityWindow::CReliabilityWindow(const VerificationRecord& record, Reliabi
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &CReliabilityWindow::helpRequested);
+    // Esc stops a run, and closes the window when none goes on.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (running()) {
+            cancel();
+        } else {
+            close();
+        }
+    });
 
     progressTimer_.setInterval(50);
     connect(&progressTimer_, &QTimer::timeout, this,

@@ -5,6 +5,7 @@
 #include "app/calc_sheet_window.h"
 #include "app/commands.h"
 #include "app/exercise_session.h"
+#include "app/help_window.h"
 #include "app/main_frame.h"
 #include "app/reliability_window.h"
 #include "core/sheet_runs.h"
@@ -136,6 +137,15 @@ class ReliabilityWindowTest : public QObject {
         QCOMPARE(w->windowTitle(), QStringLiteral("信頼性解析"));
         item->trigger(); // the same window again
         QCOMPARE(shell.frame.findChildren<CReliabilityWindow*>().size(), 1);
+        // F1 shows its help page; Esc closes it.
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w, Qt::Key_F1);
+        QTRY_VERIFY(shell.frame.helpWindow() && shell.frame.helpWindow()->isVisible());
+        QVERIFY(shell.frame.helpWindow()->browser()->source().toString().contains(
+            QStringLiteral("reliability.html")));
+        shell.frame.helpWindow()->close();
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_VERIFY(!w->isVisible());
     }
 
     // The typical spreads where a study has none, the record's values as the means' defaults,
