@@ -29,6 +29,19 @@ const bm::normal_distribution<double, Quiet> kStandardNormal(0.0, 1.0);
 // The Euler–Mascheroni constant: the mean of the standard Gumbel distribution.
 constexpr double kEulerGamma = std::numbers::egamma;
 
+// The beta quantile of p (or of 1 − q with `complement`). Boost's inverse of the incomplete beta
+// function searches with a root finder that throws whatever the policy when it finds no root,
+// which happens at probabilities deep in the tails (FORM's iteration reaches u of −38, a p of
+// 1e-309); there the quantile is the bound the tail runs into.
+double betaQuantile(double a, double b, double p, bool complement) {
+    const bm::beta_distribution<double, Quiet> beta(a, b);
+    try {
+        return complement ? bm::quantile(bm::complement(beta, p)) : bm::quantile(beta, p);
+    } catch (const bm::evaluation_error&) {
+        return complement ? 1.0 : 0.0;
+    }
+}
+
 } // namespace
 
 double standardNormalCdf(double u) {
@@ -106,8 +119,7 @@ double Marginal::fromProbability(double p) const {
     case Distribution::Lognormal:
         return std::exp(shape1_ + shape2_ * standardNormalQuantile(p));
     case Distribution::Beta:
-        return lower_ + (upper_ - lower_) *
-                            bm::quantile(bm::beta_distribution<double, Quiet>(shape1_, shape2_), p);
+        return lower_ + (upper_ - lower_) * betaQuantile(shape1_, shape2_, p, false);
     case Distribution::Uniform:
         return lower_ + (upper_ - lower_) * p;
     case Distribution::Gumbel:
@@ -133,9 +145,7 @@ double Marginal::fromStandardNormal(double u) const {
     const double q = standardNormalCdf(-u); // 1 − Φ(u)
     switch (kind_) {
     case Distribution::Beta:
-        return lower_ +
-               (upper_ - lower_) * bm::quantile(bm::complement(
-                                       bm::beta_distribution<double, Quiet>(shape1_, shape2_), q));
+        return lower_ + (upper_ - lower_) * betaQuantile(shape1_, shape2_, q, true);
     case Distribution::Uniform:
         return upper_ - (upper_ - lower_) * q;
     case Distribution::Gumbel:
