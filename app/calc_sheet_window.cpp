@@ -1,6 +1,8 @@
 // The calculation sheet window and its commands.
 #include "app/calc_sheet_window.h"
 
+#include "app/file_errors.h"
+#include "app/print_to_file.h"
 #include "app/sheet_export.h"
 #include "sheet/sheet_csv.h"
 #include "ui/form_font.h"
@@ -120,7 +122,25 @@ void CCalcSheetWindow::print() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    paintSheetPages(printer, sheet(), heading(), figures_);
+    printOn(printer);
+}
+
+bool CCalcSheetWindow::printOn(QPrinter& printer) {
+    if (!printsToFile(printer)) {
+        paintSheetPages(printer, sheet(), heading(), figures_);
+        return true;
+    }
+    QString error;
+    const bool printed = printToFile(
+        printer,
+        [this](QPagedPaintDevice& device, int) {
+            return paintSheetPages(device, sheet(), heading(), figures_) > 0;
+        },
+        &error);
+    if (!printed) {
+        showError(error);
+    }
+    return printed;
 }
 
 void CCalcSheetWindow::printPreview() {
@@ -185,7 +205,7 @@ bool CCalcSheetWindow::exportCsv(const QString& path) {
 }
 
 void CCalcSheetWindow::showError(const QString& text) {
-    view_.messageService().showMessage(text.toStdString(), "エラー：計算書の出力", kStyleStop);
+    showFileError(view_.messageService(), QStringLiteral("計算書の出力"), text);
 }
 
 } // namespace vorla::app

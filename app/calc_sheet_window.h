@@ -10,6 +10,7 @@
 #include <functional>
 
 class QAction;
+class QPrinter;
 class QTextBrowser;
 
 namespace vorla::ui {
@@ -39,6 +40,9 @@ class CCalcSheetWindow : public QMainWindow {
     void refresh();
     void copyAll();
     void print();
+    // The pages on a printer set up by the print dialog; a PDF file as output is written by
+    // the program's file writer. False (with a message) when the file could not be written.
+    bool printOn(QPrinter& printer);
     void printPreview();
     // The save dialogs, then the export; false when cancelled or failed (with a message).
     bool exportPdfWithDialog();

@@ -1,18 +1,22 @@
 // The evaluator of exercise files from the command line:
 //   vorla --evaluate FILE [--set FIELD=VALUE]... [--sweep FIELD=FROM:TO:STEP]...
-//         [--format csv|json] [--output OUT]
+//         [--format csv|json] [--output OUT] [--precision display|full]
+//         [--header names|units|labels|none] [--bom] [--jobs N]
+//   vorla --list-fields
 // It runs the file's exercise without a screen, once or over the grid of the sweeps, and
-// writes every box the runs wrote. It creates no GUI object and needs no display.
+// writes one column per field that the selected items' steps write, named by the record's
+// field. It creates no GUI object and needs no display.
 #pragma once
 
+#include "app/command_line.h"
 #include "procedure/headless_run.h"
 
 #include <QByteArray>
-#include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace vorla::app {
@@ -22,14 +26,7 @@ inline constexpr long long kMaxSweepPoints = 1000000;
 // Exit statuses of the evaluator.
 inline constexpr int kEvaluateOk = 0;
 inline constexpr int kEvaluateCheckFailed = 1; // a step's check failed in at least one run
-inline constexpr int kEvaluateBadInput = 2;    // a bad file or argument
-
-// Adds --evaluate, --set, --sweep, --format and --output to a parser, so that the help of the
-// program lists them with the others.
-void addEvaluateOptions(QCommandLineParser& parser);
-
-// True when the arguments (the program first) ask for the evaluator.
-bool wantsEvaluation(const QStringList& arguments);
+inline constexpr int kEvaluateBadInput = 2;    // a bad file or argument, or a failed write
 
 struct Sweep {
     const RecordField* field = nullptr;
@@ -39,6 +36,7 @@ struct Sweep {
 // One run's place in the grid and its outcome.
 struct EvaluatedPoint {
     std::vector<double> values; // of the sweeps, in their order
+    VerificationRecord record;  // as the run left it
     HeadlessRun run;
 };
 
@@ -52,42 +50,38 @@ std::optional<QString> parseSweep(const QString& text, Sweep& sweep);
 // Number of points of the grid, or -1 when it exceeds kMaxSweepPoints.
 long long gridSize(const std::vector<Sweep>& sweeps);
 
-// Runs every point of the grid (one run without sweeps) and hands each to `sink` in order.
-template <class Sink>
-void evaluateGrid(const VerificationRecord& base, GivenFields given,
-                  const std::vector<Sweep>& sweeps, Sink&& sink) {
-    for (const Sweep& s : sweeps) {
-        given.set(static_cast<size_t>(s.field - kRecordFields.data()));
-    }
-    const long long count = gridSize(sweeps);
-    EvaluatedPoint point;
-    point.values.resize(sweeps.size());
-    for (long long n = 0; n < count; ++n) {
-        VerificationRecord record = base;
-        long long rest = n;
-        // The last sweep changes fastest.
-        for (size_t k = sweeps.size(); k-- > 0;) {
-            const std::vector<double>& values = sweeps[k].values;
-            const double v =
-                values[static_cast<size_t>(rest % static_cast<long long>(values.size()))];
-            rest /= static_cast<long long>(values.size());
-            point.values[k] = v;
-            setValue(*sweeps[k].field, record, v);
-        }
-        point.run = runHeadless(record, given);
-        sink(static_cast<const EvaluatedPoint&>(point));
-    }
-}
+// The record of the grid's point n: the last sweep changes fastest.
+void setGridPoint(const std::vector<Sweep>& sweeps, long long n, VerificationRecord& record,
+                  std::vector<double>& values);
 
-// The header "panel label" of a box, by its position in kResultBoxes.
-QString boxHeading(size_t position);
+// The columns of the results, as positions in kResultBoxes: every bound box that the steps
+// write a value into, of the common items, the strength and each item selected, the verdicts
+// when the entered values are verified and the required W/C when it is computed. A field
+// that a sweep changes counts with all its values.
+std::vector<size_t> resultColumns(const VerificationRecord& base, const std::vector<Sweep>& sweeps);
+
+// The field names nearest to a mistyped one (at most three), for the message.
+std::vector<std::string_view> nearestFieldNames(std::string_view name);
 
 // One field of a CSV row as RFC 4180 wants it: quoted when it holds a comma, a quote or a
 // line break, with quotes doubled.
 QByteArray csvField(const QByteArray& text);
 
-// Runs the evaluator on the arguments (the program first) and returns the exit status.
-// Results go to `out` unless --output names a file; messages and errors go to `err`.
+// One line "vorla: TEXT" on standard error, flushed (also for the reliability analysis).
+void printLine(FILE* err, const QString& text);
+
+// True when both paths name the same existing file (the same device and inode): the output
+// that would overwrite the exercise file it reads.
+bool sameFile(const QString& a, const QString& b);
+
+// Runs the evaluator and returns the exit status. Results go to `out` unless --output names
+// a file; messages and errors go to `err`.
+int runEvaluation(const EvaluateRequest& request, FILE* out, FILE* err);
+// The same from the arguments (the program first), as main() gets them.
 int runEvaluation(const QStringList& arguments, FILE* out, FILE* err);
+
+// --list-fields: every input with its unit, range or choices, initial value and label, then
+// every result with its unit and label, tab-separated.
+int listFields(FILE* out, FILE* err);
 
 } // namespace vorla::app

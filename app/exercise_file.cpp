@@ -16,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <charconv>
 #include <cmath>
@@ -512,32 +511,7 @@ ExerciseReading readExerciseFile(const QString& path) {
 }
 
 bool saveExerciseFile(const QString& path, const QByteArray& text, QString* error) {
-    const QString fileName = QDir::toNativeSeparators(path);
-    auto failed = [&](const QString& reason) {
-        if (error) {
-            *error =
-                QStringLiteral("演習データ %1 に保存できませんでした。\n%2").arg(fileName, reason);
-        }
-        return false;
-    };
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        return failed(info.isDir() ? fileErrorReason(EISDIR)
-                                   : QStringLiteral("通常のファイルではありません。"));
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return failed(file.errorString());
-    }
-    if (file.write(text) != text.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failed(reason);
-    }
-    if (!file.commit()) {
-        return failed(file.errorString());
-    }
-    return true;
+    return writeWholeFile(path, text, error);
 }
 
 QString unknownKeysNotice(const QStringList& keys, const QString& fileName) {

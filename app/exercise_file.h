@@ -57,8 +57,8 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
 // Reads a file from disk: only a regular file of at most kMaxExerciseFileSize bytes is read.
 ExerciseReading readExerciseFile(const QString& path);
 
-// Writes the text through a temporary file that replaces the old one only once it is complete,
-// so a failed write never leaves a truncated file and the previous file survives.
+// Writes the text through the file writer: the old file is replaced only by a complete new one,
+// and a failure names the file and its cause.
 bool saveExerciseFile(const QString& path, const QByteArray& text, QString* error);
 
 // The message for the unknown keys of a file, empty when there are none.

@@ -3,6 +3,7 @@
 #include "app/exercise_session.h"
 
 #include "app/exercise_file.h"
+#include "app/file_errors.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -17,6 +18,10 @@ namespace {
 const QString& caption() {
     static const QString c = QStringLiteral("Vorla");
     return c;
+}
+
+void showNotice(MessageService& messages, const QString& text, const QString& caption) {
+    messages.showMessage(text.toStdString(), caption.toStdString(), kStyleExclamation);
 }
 
 } // namespace
@@ -91,7 +96,7 @@ bool ExerciseSession::saveTo(const QString& path) {
     const QByteArray text = exerciseText(hooks_.record(), QDateTime::currentDateTimeUtc());
     QString error;
     if (!saveExerciseFile(path, text, &error)) {
-        hooks_.message(error, caption());
+        showFileError(hooks_.messages(), QStringLiteral("演習データの保存"), error);
         return false;
     }
     path_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -103,7 +108,7 @@ bool ExerciseSession::saveTo(const QString& path) {
 bool ExerciseSession::openFrom(const QString& path) {
     const ExerciseReading reading = readExerciseFile(path);
     if (!reading.data) {
-        hooks_.message(reading.error, caption());
+        showNotice(hooks_.messages(), reading.error, caption());
         return false;
     }
     VerificationRecord& record = hooks_.record();
@@ -117,7 +122,7 @@ bool ExerciseSession::openFrom(const QString& path) {
     const QString notice =
         unknownKeysNotice(reading.data->unknownKeys, QDir::toNativeSeparators(path));
     if (!notice.isEmpty()) {
-        hooks_.message(notice, QStringLiteral("注意：演習データ"));
+        showNotice(hooks_.messages(), notice, QStringLiteral("注意：演習データ"));
     }
     return true;
 }

@@ -3,6 +3,7 @@
 // question before that change is lost.
 #pragma once
 
+#include "sequencing/screen.h"
 #include "sequencing/verification_record.h"
 
 #include <QByteArray>
@@ -18,8 +19,8 @@ class ExerciseSession {
   public:
     struct Hooks {
         std::function<VerificationRecord&()> record;
-        // Shows a message box owned by the main window (the text, an exclamation icon).
-        std::function<void(const QString& text, const QString& caption)> message;
+        // The message boxes owned by the main window.
+        std::function<MessageService&()> messages;
         // After the record was replaced: refresh every box as after Open.
         std::function<void()> refresh;
         // After the file's name changed: the title and the recent files.

@@ -1,6 +1,9 @@
 // The reasons shown for the errors of opening, reading and writing a file.
 #include "app/file_errors.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <cerrno>
 #include <cstring>
 
@@ -17,19 +20,66 @@ QString fileErrorReason(int error) {
     case EISDIR:
         return QStringLiteral("フォルダーです。ファイルを指定してください。");
     case EROFS:
-        return QStringLiteral("読み取り専用の場所です。");
+        return QStringLiteral("読み取り専用のファイルシステムです。");
     case ENOSPC:
     case EDQUOT:
         return QStringLiteral("ディスクに空きがありません。");
+    case EFBIG:
+        return QStringLiteral("ファイルサイズの上限を超えます。");
     case ENAMETOOLONG:
         return QStringLiteral("ファイル名が長すぎます。");
     case ELOOP:
         return QStringLiteral("シンボリックリンクの参照が多すぎます。");
     case ENXIO: // a pipe that nobody reads, a socket, a device without its driver
         return QStringLiteral("通常のファイルではありません。");
+    case EIO:
+        return QStringLiteral("入出力エラーが発生しました。");
     default:
         return QString::fromLocal8Bit(strerror(error));
     }
+}
+
+QString writeFailureReason(const files::WriteResult& result) {
+    using files::WriteFault;
+    switch (result.fault) {
+    case WriteFault::NotRegularFile:
+        return result.error == EISDIR ? fileErrorReason(EISDIR)
+                                      : QStringLiteral("通常のファイルではありません。");
+    case WriteFault::FolderMissing:
+        // For a write the name is new or replaced: what is missing is the folder.
+        return QStringLiteral("保存先のフォルダーが見つかりません。");
+    case WriteFault::None:
+        return {};
+    default:
+        return fileErrorReason(result.error);
+    }
+}
+
+QString writeFailureText(const QString& path, const files::WriteResult& result) {
+    return writeFailureText(path, writeFailureReason(result));
+}
+
+QString writeFailureText(const QString& path, const QString& reason) {
+    return QStringLiteral("ファイル「%1」に保存できませんでした。\n%2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString fileErrorCaption(const QString& action) {
+    return QStringLiteral("エラー：") + action;
+}
+
+void showFileError(MessageService& messages, const QString& action, const QString& text) {
+    messages.showMessage(text.toStdString(), fileErrorCaption(action).toStdString(), kStyleStop);
+}
+
+bool writeWholeFile(const QString& path, QByteArrayView bytes, QString* error) {
+    const files::WriteResult result =
+        files::writeFile(QFile::encodeName(path).toStdString(),
+                         std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+    if (!result && error) {
+        *error = writeFailureText(path, result);
+    }
+    return result.ok();
 }
 
 } // namespace vorla::app

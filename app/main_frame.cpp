@@ -9,6 +9,7 @@
 #include "app/commands.h"
 #include "app/exercise_file.h"
 #include "app/exercise_session.h"
+#include "app/file_errors.h"
 #include "app/help_topics.h"
 #include "app/help_window.h"
 #include "app/key_state_panes.h"
@@ -118,17 +119,14 @@ CMainFrame::CMainFrame(QWidget* parent)
     central_->addWidget(view_);
     setCentralWidget(central_);
     exercise_ = std::make_unique<ExerciseSession>(
-        this, ExerciseSession::Hooks{[this]() -> VerificationRecord& { return view_->record(); },
-                                     [this](const QString& text, const QString& caption) {
-                                         view_->messageService().showMessage(text.toStdString(),
-                                                                             caption.toStdString(),
-                                                                             kStyleExclamation);
-                                     },
-                                     [this] { documentChanged(); },
-                                     [this](const QString& path) {
-                                         addRecentFile(path);
-                                         setDocumentTitle(doc_->title());
-                                     }});
+        this,
+        ExerciseSession::Hooks{[this]() -> VerificationRecord& { return view_->record(); },
+                               [this]() -> MessageService& { return view_->messageService(); },
+                               [this] { documentChanged(); },
+                               [this](const QString& path) {
+                                   addRecentFile(path);
+                                   setDocumentTitle(doc_->title());
+                               }});
 
     createActions();
     createChartDock();
@@ -232,6 +230,7 @@ void CMainFrame::createChartDock() {
     chartDock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea |
                                 Qt::BottomDockWidgetArea);
     charts_ = new ui::ChartPanel(view_->record(), chartDock_);
+    charts_->setFileWriter(writeWholeFile);
     chartDock_->setWidget(charts_);
     addDockWidget(Qt::RightDockWidgetArea, chartDock_);
     chartDock_->hide();
@@ -523,7 +522,7 @@ void CMainFrame::openRecentFile(int index) {
 bool CMainFrame::saveTo(const QString& path) {
     QString error;
     if (!doc_->onSaveDocument(path, &error)) {
-        showShellMessage(error);
+        showFileError(view_->messageService(), QStringLiteral("ファイルの保存"), error);
         return false;
     }
     addRecentFile(doc_->pathName());

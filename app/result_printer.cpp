@@ -1,6 +1,8 @@
 // Print jobs of one page each.
 #include "app/result_printer.h"
 
+#include "app/print_to_file.h"
+
 #include <QDialogButtonBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -36,19 +38,20 @@ void ResultPrinter::paintOn(QPrinter& target) const {
     paintResultPage(painter, page, content_());
 }
 
-bool ResultPrinter::printOn(QPrinter& target, QString* error) const {
-    const ResultPageContent content = content_();
-    target.setDocName(resultPageHeading(content.title));
+namespace {
+
+// One page of the result form on a printer or on a PDF in memory.
+bool paintJob(QPagedPaintDevice& device, int resolution, const ResultPageContent& content,
+              QString* error) {
     QPainter painter;
-    if (!painter.begin(&target)) {
+    if (!painter.begin(&device)) {
         if (error) {
             *error =
                 QStringLiteral("印刷を開始できませんでした。プリンターの設定を確認してください。");
         }
         return false;
     }
-    const QRectF page(QPointF(0, 0),
-                      target.pageLayout().paintRectPixels(target.resolution()).size());
+    const QRectF page(QPointF(0, 0), device.pageLayout().paintRectPixels(resolution).size());
     paintResultPage(painter, page, content);
     if (!painter.end()) {
         if (error) {
@@ -57,6 +60,22 @@ bool ResultPrinter::printOn(QPrinter& target, QString* error) const {
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool ResultPrinter::printOn(QPrinter& target, QString* error) const {
+    const ResultPageContent content = content_();
+    target.setDocName(resultPageHeading(content.title));
+    if (printsToFile(target)) {
+        return printToFile(
+            target,
+            [&](QPagedPaintDevice& device, int resolution) {
+                return paintJob(device, resolution, content, error);
+            },
+            error);
+    }
+    return paintJob(target, target.resolution(), content, error);
 }
 
 bool ResultPrinter::printWithDialog(QWidget* parent, QString* error) {

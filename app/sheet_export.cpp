@@ -1,83 +1,49 @@
 // PDF and CSV of the calculation sheet, each written whole or not at all.
 #include "app/sheet_export.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "app/file_errors.h"
+
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace vorla::app {
 
-namespace {
-
-bool commit(QSaveFile& file, const QString& path, QString* error) {
-    if (!file.commit()) {
-        if (error) {
-            *error = exportErrorText(path, file.errorString());
-        }
-        return false;
-    }
-    return true;
-}
-
-bool openFor(QSaveFile& file, const QString& path, QString* error) {
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) {
-            *error = exportErrorText(path, file.errorString());
-        }
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
-QString exportErrorText(const QString& path, const QString& reason) {
-    return QStringLiteral("ファイル「%1」に書き込めませんでした。\n%2")
-        .arg(QDir::toNativeSeparators(path), reason);
-}
-
-bool writeSheetPdf(const QString& path, const CalcSheet& sheet, const SheetHeading& heading,
-                   const SheetFigures& figures, QString* error) {
-    QSaveFile file(path);
-    if (!openFor(file, path, error)) {
-        return false;
-    }
+QByteArray sheetPdf(const CalcSheet& sheet, const SheetHeading& heading,
+                    const SheetFigures& figures) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&buffer);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter));
         pdf.setResolution(600);
         pdf.setTitle(QStringLiteral("計算書 - ") + heading.document);
         pdf.setCreator(QStringLiteral("Vorla"));
         if (paintSheetPages(pdf, sheet, heading, figures) == 0) {
-            file.cancelWriting();
-            if (error) {
-                *error = exportErrorText(path, QStringLiteral("PDF を作成できませんでした。"));
-            }
-            return false;
+            return {};
         }
-    } // the writer finishes the file here
-    return commit(file, path, error);
+    } // the writer finishes the document here
+    return bytes;
+}
+
+bool writeSheetPdf(const QString& path, const CalcSheet& sheet, const SheetHeading& heading,
+                   const SheetFigures& figures, QString* error) {
+    const QByteArray pdf = sheetPdf(sheet, heading, figures);
+    if (pdf.isEmpty()) {
+        if (error) {
+            *error = writeFailureText(path, QStringLiteral("PDF を作成できませんでした。"));
+        }
+        return false;
+    }
+    return writeWholeFile(path, pdf, error);
 }
 
 bool writeSheetCsv(const QString& path, const std::string& csv, QString* error) {
-    QSaveFile file(path);
-    if (!openFor(file, path, error)) {
-        return false;
-    }
-    const auto size = static_cast<qint64>(csv.size());
-    if (file.write(csv.data(), size) != size) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        if (error) {
-            *error = exportErrorText(path, reason);
-        }
-        return false;
-    }
-    return commit(file, path, error);
+    return writeWholeFile(path, QByteArrayView(csv.data(), static_cast<qsizetype>(csv.size())),
+                          error);
 }
 
 } // namespace vorla::app

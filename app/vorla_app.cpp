@@ -107,6 +107,8 @@ bool processShellCommand(CMainFrame& frame, const ShellCommand& command) {
         return true;
     case ShellCommand::ShowHelp:
     case ShellCommand::ShowVersion:
+    case ShellCommand::Evaluate:
+    case ShellCommand::ListFields:
     case ShellCommand::Invalid:
         break;
     }
@@ -146,6 +148,10 @@ bool CVorlaApp::initInstance() {
     case ShellCommand::FileNew:
     case ShellCommand::FilePrint:
         break;
+    case ShellCommand::Evaluate: // main() runs these before the application exists
+    case ShellCommand::ListFields:
+        exitCode_ = 2;
+        return false;
     }
 
     frame_ = std::make_unique<CMainFrame>();

@@ -24,11 +24,6 @@ QString openFailure(const QString& path, const QString& reason) {
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
-QString saveFailure(const QString& path, const QString& reason) {
-    return QStringLiteral("ファイル %1 に保存できませんでした。\n%2")
-        .arg(QDir::toNativeSeparators(path), reason);
-}
-
 } // namespace
 
 CVorlaDoc::CVorlaDoc(QObject* parent) : QObject(parent) {}
@@ -74,40 +69,10 @@ bool CVorlaDoc::onOpenDocument(const QString& path, QString* error) {
 }
 
 bool CVorlaDoc::onSaveDocument(const QString& path, QString* error) {
-    const QByteArray native = QFile::encodeName(path);
-    // Not truncated on opening: only a regular file is emptied. A device or a pipe under the
-    // name would take the empty document without a complaint, and then never open as one.
-    const int fd =
-        ::open(native.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd < 0) {
-        const int e = errno;
-        if (error) {
-            *error = saveFailure(path, fileErrorReason(e));
-        }
-        return false;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        if (error) {
-            *error = saveFailure(path, QStringLiteral("通常のファイルではありません。"));
-        }
-        return false;
-    }
-    // Nothing is written: the document file has 0 bytes.
-    if (::ftruncate(fd, 0) != 0) {
-        const int e = errno;
-        ::close(fd);
-        if (error) {
-            *error = saveFailure(path, fileErrorReason(e));
-        }
-        return false;
-    }
-    if (::close(fd) != 0) {
-        const int e = errno;
-        if (error) {
-            *error = saveFailure(path, fileErrorReason(e));
-        }
+    // Nothing is written: the document file has 0 bytes. The file writer refuses a device or a
+    // pipe under the name, which would take the empty document without a complaint and then
+    // never open as one, and replaces an old file only by the new empty one.
+    if (!writeWholeFile(path, {}, error)) {
         return false;
     }
     setPathName(path);

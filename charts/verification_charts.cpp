@@ -5,6 +5,7 @@
 
 #include "charts/chart_support.h"
 #include "concrete/verdict.h"
+#include "sequencing/tolerant_compare.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,7 +52,7 @@ template <class Curve> std::vector<ChartPoint> sampleCurve(double end, Steps ste
 // The predicted life as a line on the time axis that ends at 1.5t, or a note where it lies
 // beyond.
 void markPredictedLife(Chart& c, double life, double end) {
-    if (life <= end) {
+    if (atMost(life, end)) {
         c.lines.push_back({"予測寿命=" + text32(life) + "年", LineRole::PredictedLife, true, life});
     } else {
         c.notes.push_back("予測寿命 " + text32(life) + " 年は軸の外（1.5t = " + text32(end) +

@@ -4,6 +4,7 @@
 
 #include "concrete/verdict.h"
 #include "sequencing/number_text.h"
+#include "sequencing/tolerant_compare.h"
 
 #include <cmath>
 
@@ -68,7 +69,7 @@ class DiffusionStep final : public FormStep<DiffusionForm> {
             ctx.note(Note::DiffusionPreset, 0);
             return kPortlandCement;
         }
-        if (r.method == Method::VerifyEnteredValues && r.wbRatio < kSlagLowestWb) {
+        if (r.method == Method::VerifyEnteredValues && below(r.wbRatio, kSlagLowestWb)) {
             ctx.note(Note::DiffusionPreset, 3);
             ctx.messages.showMessage("W/Cが低いので、示方書に記載されている係数は使えません",
                                      "警告：塩化物イオン拡大係数の回帰式", kStyleExclamation);
@@ -91,7 +92,7 @@ class DiffusionStep final : public FormStep<DiffusionForm> {
         const double vertex = (b / a) * -0.5; // -b / 2a
         ctx.note(Note::Exponent, exponent);
         ctx.note(Note::Vertex, vertex);
-        if (vertex > x) {
+        if (above(vertex, x)) {
             r.diffP = 0.0;
             ctx.messages.showMessage(kRegressionText, kRegressionCaption, kStyleStop);
             return StepIndex::Diffusion; // Dp and its verdict keep their texts meanwhile
@@ -117,7 +118,7 @@ class DiffusionStep final : public FormStep<DiffusionForm> {
         const double d = std::pow(b, 2.0) - ((limit + r.coefCCl) - std::log10(r.diffP)) * a * 4.0;
         ctx.note(Note::LogLimit, limit);
         ctx.note(Note::Discriminant, d);
-        if (d >= 0.0) {
+        if (atLeast(d, 0.0)) {
             r.wcChloride = (std::sqrt(d) - b) / (a + a);
             showBox(ctx.boxes, Box::WcChloride, r.wcChloride);
             return;

@@ -4,6 +4,7 @@
 
 #include "concrete/verdict.h"
 #include "sequencing/number_text.h"
+#include "sequencing/tolerant_compare.h"
 
 #include <cmath>
 #include <span>
@@ -37,15 +38,17 @@ constexpr Piece kInverseWc[] = {
 };
 constexpr double kInverseWcOtherwise = 70.0;
 
-// A value that is not a number matches no row and gives none, rather than the last row's.
-// The row that applied (the table's length for `otherwise`) goes to the calculation sheet.
+// A value on a bound within the rule of equality belongs to the row below it (w = 55 is in
+// "50 < w ≤ 55" however 100 · W/B rounded). A value that is not a number matches no row and gives
+// none, rather than the last row's. The row that applied (the table's length for `otherwise`) goes
+// to the calculation sheet.
 double lookUp(const StepContext& ctx, std::span<const Piece> table, double otherwise, double x) {
     if (std::isnan(x)) {
         return x;
     }
     for (std::size_t row = 0; row < table.size(); ++row) {
         const Piece& p = table[row];
-        if (x > p.above) {
+        if (above(x, p.above)) {
             ctx.note(Note::TableRow, static_cast<double>(row));
             return p.slope == 0.0 ? p.base : (p.from - x) * p.slope + p.base;
         }

@@ -7,7 +7,9 @@
 #include "sequencing/form_fields.h"
 #include "sequencing/result_boxes.h"
 
-#include <map>
+#include <array>
+#include <utility>
+#include <vector>
 
 namespace vorla {
 
@@ -24,23 +26,34 @@ class HeadlessTree final : public StepTree {
     TreeItemId count_ = kNoTreeItem;
 };
 
+// The position of each box in kResultBoxes by its control ID, made once by the compiler.
+constexpr int kFirstBoxId = 1001;
+constexpr int kLastBoxId = 1071;
+constexpr auto kBoxPositions = [] {
+    std::array<int, kLastBoxId - kFirstBoxId + 1> at{};
+    at.fill(-1);
+    for (size_t i = 0; i < kResultBoxes.size(); ++i) {
+        at[static_cast<size_t>(toInt(kResultBoxes[i].id) - kFirstBoxId)] = static_cast<int>(i);
+    }
+    return at;
+}();
+
 class HeadlessBoxes final : public ResultBoxes {
   public:
-    explicit HeadlessBoxes(HeadlessRun& run) : run_(run) {
-        for (size_t i = 0; i < kResultBoxes.size(); ++i) {
-            positions_[kResultBoxes[i].id] = i;
-        }
-    }
+    explicit HeadlessBoxes(HeadlessRun& run) : run_(run) {}
     void setBoxText(Box box, std::string_view text) override {
-        const auto it = positions_.find(box);
-        if (it != positions_.end()) {
-            run_.boxes[it->second] = std::string(text);
+        const int id = toInt(box);
+        if (id < kFirstBoxId || id > kLastBoxId) {
+            return;
+        }
+        const int at = kBoxPositions[static_cast<size_t>(id - kFirstBoxId)];
+        if (at >= 0) {
+            run_.boxes[static_cast<size_t>(at)] = text;
         }
     }
 
   private:
     HeadlessRun& run_;
-    std::map<Box, size_t> positions_;
 };
 
 class HeadlessMessages final : public MessageService {
@@ -65,23 +78,51 @@ struct RunState {
     HeadlessMessages& messages;
 };
 
-// The entries of a form as a map from control ID to text, pressed buttons by group; check
-// boxes in their members.
+// The entries of a form by control ID: texts, pressed buttons by group; check boxes in their
+// members. A form has a dozen entries at most, so a list searched from the front is the
+// quickest map.
 struct Entries final : FieldSink, FieldSource {
-    std::map<int, std::string> texts;
-    std::map<int, int> pressed;
-    void setEntryText(int id, std::string_view text) override { texts[id] = std::string(text); }
+    std::vector<std::pair<int, std::string>> texts;
+    std::vector<std::pair<int, int>> pressed;
+    template <class T> static T* find(std::vector<std::pair<int, T>>& list, int id) {
+        for (auto& [key, value] : list) {
+            if (key == id) {
+                return &value;
+            }
+        }
+        return nullptr;
+    }
+    template <class T> static const T* find(const std::vector<std::pair<int, T>>& list, int id) {
+        for (const auto& [key, value] : list) {
+            if (key == id) {
+                return &value;
+            }
+        }
+        return nullptr;
+    }
+    void setEntryText(int id, std::string_view text) override {
+        if (std::string* t = find(texts, id)) {
+            *t = text;
+        } else {
+            texts.emplace_back(id, std::string(text));
+        }
+    }
     void pressButton(const FieldBinding& group, int index) override {
         const int count = static_cast<int>(group.buttonIds.size());
-        pressed[group.controlId] = (index >= 0 && index < count) ? index : -1;
+        const int value = (index >= 0 && index < count) ? index : -1;
+        if (int* p = find(pressed, group.controlId)) {
+            *p = value;
+        } else {
+            pressed.emplace_back(group.controlId, value);
+        }
     }
     std::string entryText(int id) const override {
-        const auto it = texts.find(id);
-        return it == texts.end() ? std::string() : it->second;
+        const std::string* t = find(texts, id);
+        return t ? *t : std::string();
     }
     int pressedButton(const FieldBinding& group) const override {
-        const auto it = pressed.find(group.controlId);
-        return it == pressed.end() ? -1 : it->second;
+        const int* p = find(pressed, group.controlId);
+        return p ? *p : -1;
     }
     // A check box shows and keeps its member.
     void tick(const FieldBinding&, bool) override {}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "sequencing/record_fields.h"
+#include "sequencing/result_boxes.h"
 #include "sequencing/screen.h"
 #include "sequencing/verification_record.h"
 
@@ -27,7 +28,7 @@ struct RunMessage {
 struct HeadlessRun {
     // The text each box was last given by the run, by the box's position in kResultBoxes;
     // nothing for a box the run did not write.
-    std::array<std::optional<std::string>, 69> boxes;
+    std::array<std::optional<std::string>, kResultBoxes.size()> boxes;
     std::vector<RunMessage> messages; // in the order shown
     // The first error of the run: a check that failed (the stop icon), or an entry the form
     // would not take. Nothing when every step passed.

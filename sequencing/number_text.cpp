@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <locale.h>
+#include <optional>
 #include <system_error>
 
 namespace vorla {
@@ -29,11 +30,73 @@ class PointDecimals {
     locale_t previous_;
 };
 
+// A format of the form "%[width][.precision]f" (or e, g): std::to_chars writes the same
+// characters as printf in the C locale, without the locale switch that printf needs.
+struct SimpleFormat {
+    int width = 0;
+    int precision = 6;
+    std::chars_format kind = std::chars_format::fixed;
+};
+
+std::optional<SimpleFormat> simpleFormat(const char* format) {
+    if (format[0] != '%') {
+        return std::nullopt;
+    }
+    SimpleFormat f;
+    const char* p = format + 1;
+    const auto digits = [&p](int& into) {
+        into = 0;
+        int n = 0;
+        for (; *p >= '0' && *p <= '9' && n < 3; ++p, ++n) {
+            into = into * 10 + (*p - '0');
+        }
+        return n > 0 && !(*p >= '0' && *p <= '9');
+    };
+    if (*p >= '1' && *p <= '9' && !digits(f.width)) {
+        return std::nullopt;
+    }
+    if (*p == '.') {
+        ++p;
+        if (!digits(f.precision)) {
+            return std::nullopt;
+        }
+    }
+    switch (*p) {
+    case 'f':
+        f.kind = std::chars_format::fixed;
+        break;
+    case 'e':
+        f.kind = std::chars_format::scientific;
+        break;
+    case 'g':
+        f.kind = std::chars_format::general;
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (p[1] != '\0') {
+        return std::nullopt;
+    }
+    return f;
+}
+
 } // namespace
 
 std::string formatFixed(const char* format, double value) {
     if (!std::isfinite(value)) {
         return std::string(kNotFiniteText);
+    }
+    if (const std::optional<SimpleFormat> f = simpleFormat(format)) {
+        char buffer[400];
+        const auto [end, ec] =
+            std::to_chars(buffer, buffer + sizeof buffer, value, f->kind, f->precision);
+        if (ec == std::errc()) {
+            const auto length = static_cast<std::size_t>(end - buffer);
+            const auto width = static_cast<std::size_t>(f->width);
+            std::string text(width > length ? width - length : 0, ' ');
+            text.append(buffer, length);
+            return text;
+        }
     }
     const PointDecimals point;
     char buffer[512];
@@ -50,18 +113,6 @@ std::string formatFixed(const char* format, double value) {
     return big;
 }
 
-std::string roundTripText(double value) {
-    if (std::isnan(value)) {
-        return "nan";
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? "inf" : "-inf";
-    }
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
-}
-
 std::string formatGeneral(double value) {
     // The largest doubles round up to 1.79769313486232e+308, a text beyond the range of a
     // double that no entry could read again; they show the 15-digit value below instead.
@@ -73,7 +124,25 @@ std::string formatGeneral(double value) {
 }
 
 std::string formatInt(int value) {
-    return std::to_string(value);
+    char buffer[16];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, static_cast<std::size_t>(end - buffer));
+}
+
+std::string roundTripText(double value) {
+    if (std::isnan(value)) {
+        return "nan";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-inf" : "inf";
+    }
+    char buffer[64];
+    const bool whole = value == std::trunc(value) && std::fabs(value) < 1e15;
+    const auto [end, ec] =
+        whole ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+              : std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, static_cast<std::size_t>(end - buffer))
+                             : std::string("nan");
 }
 
 namespace {

@@ -26,8 +26,9 @@ std::string formatGeneral(double value);
 
 std::string formatInt(int value);
 
-// The shortest text that reads back to the same double (std::to_chars), "-0" kept; "inf",
-// "-inf" and "nan" for the values that are not finite.
+// The shortest text that reads back to the same double (std::to_chars), a whole number below
+// 10^15 in plain digits ("1000000", not "1e+06"), "-0" kept; "inf", "-inf" and "nan" for the
+// values that are not finite.
 std::string roundTripText(double value);
 
 // Reads a decimal number; blanks and tabs around it are allowed. Empty text, anything else

@@ -3,6 +3,7 @@
 #include "structure/chloride_step.h"
 
 #include "sequencing/number_text.h"
+#include "sequencing/tolerant_compare.h"
 #include "structure/ierfc.h"
 
 #include <cmath>
@@ -15,16 +16,16 @@ std::optional<SurfaceChloride> surfaceChloride(int zone, double h, double d) {
     switch (zone) {
     case 0:
     case 1:
-        if (h <= 4.0) {
+        if (atMost(h, 4.0)) {
             co = zone == 0 ? 13.0 - h * 2.125 : 9.0 - h * 1.125;
             row = zone;
-        } else if (h <= 10.0) {
+        } else if (atMost(h, 10.0)) {
             co = 4.5 - (h - 4.0) * 0.25;
             row = 2;
-        } else if (h <= 20.0) {
+        } else if (atMost(h, 20.0)) {
             co = 3.0 - (h - 10.0) * 0.1;
             row = 3;
-        } else if (h <= 40.0) {
+        } else if (atMost(h, 40.0)) {
             co = 2.0 - (h - 20.0) * 0.025;
             row = 4;
         } else {
@@ -33,16 +34,16 @@ std::optional<SurfaceChloride> surfaceChloride(int zone, double h, double d) {
         }
         break;
     case 2:
-        if (d < 0.1) {
+        if (below(d, 0.1)) {
             co = 9.0 - d * 45.0;
             row = 6;
-        } else if (d < 0.25) {
+        } else if (below(d, 0.25)) {
             co = 4.5 - (d - 0.1) * 10.0;
             row = 7;
-        } else if (d < 0.5) {
+        } else if (below(d, 0.5)) {
             co = 3.0 - (d - 0.25) * 4.0;
             row = 8;
-        } else if (d < 1.0) {
+        } else if (below(d, 1.0)) {
             co = 2.0 - (d - 0.5);
             row = 9;
         } else {
@@ -53,7 +54,7 @@ std::optional<SurfaceChloride> surfaceChloride(int zone, double h, double d) {
     default:
         return std::nullopt;
     }
-    return co < 0.0 ? SurfaceChloride{0.0, row, true} : SurfaceChloride{co, row, false};
+    return below(co, 0.0) ? SurfaceChloride{0.0, row, true} : SurfaceChloride{co, row, false};
 }
 
 namespace {

@@ -63,7 +63,8 @@ std::unique_ptr<Step> makeStep(ChlorideForm& form);
 
 // Co at the concrete surface by the location: a falling polyline in the height h above the sea
 // (m) for the splash zone and the shoreline, in the distance d from the coast (km) for the
-// rest. A height on a bound belongs to the lower row, a distance on a bound to the higher one.
+// rest. A height on a bound belongs to the lower row, a distance on a bound to the higher one,
+// on the bound within the program's rule of equality.
 // Also gives the row that applied (0 to 10 in this order) for the calculation sheet.
 struct SurfaceChloride {
     double co;

@@ -2,6 +2,7 @@
 #include "structure/freeze_thaw_step.h"
 
 #include "sequencing/number_text.h"
+#include "sequencing/tolerant_compare.h"
 
 #include <iterator>
 
@@ -32,7 +33,7 @@ class FreezeThawStep final : public FormStep<FreezeThawForm> {
         showBox(ctx.boxes, Box::ModD, r.modD);
 
         r.modK = r.gammaC * r.modD;
-        const bool capped = r.modK > kModulusCeiling;
+        const bool capped = above(r.modK, kModulusCeiling);
         if (capped) {
             r.modK = kModulusCeiling;
         }

@@ -5,6 +5,7 @@
 
 #include "charts/chart.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
 #include <QtPlugin>
@@ -29,12 +30,12 @@ class ChartBackend {
     // Draws a drawn chart into rect: vector graphics on a PDF writer, a printer or an SVG
     // generator, pixels on an image.
     virtual void paintChart(const Chart& chart, QPainter& painter, const QRectF& rect) = 0;
-    // Writes the chart as an SVG file of the given size in pixels; false with the reason.
-    virtual bool writeSvg(const Chart& chart, const QString& path, const QSize& size,
-                          QString* error) = 0;
+    // The chart as an SVG document of the given size in pixels (the panel writes the file);
+    // empty when it could not be made.
+    virtual QByteArray svg(const Chart& chart, const QSize& size) = 0;
 };
 
 } // namespace vorla::ui
 
-#define VorlaChartBackend_iid "org.vorla.ChartBackend/1"
+#define VorlaChartBackend_iid "org.vorla.ChartBackend/2"
 Q_DECLARE_INTERFACE(vorla::ui::ChartBackend, VorlaChartBackend_iid)

@@ -7,6 +7,7 @@
 #include "ui/chart_plugin_loader.h"
 #include "ui/qt_text.h"
 
+#include <QBuffer>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -253,13 +254,13 @@ bool ChartPanel::exportPng(ChartId id, const QString& path, QString* error) {
         QPainter painter(&image);
         backend_->paintChart(c, painter, QRectF(QPointF(0, 0), QSizeF(kExportSize)));
     }
-    if (!image.save(path, "PNG")) {
-        if (error) {
-            *error = QStringLiteral("PNG ファイルを書き込めません：") + path;
-        }
-        return false;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        png.clear();
     }
-    return true;
+    return writeExport(path, png, error);
 }
 
 bool ChartPanel::exportSvg(ChartId id, const QString& path, QString* error) {
@@ -270,7 +271,17 @@ bool ChartPanel::exportSvg(ChartId id, const QString& path, QString* error) {
         }
         return false;
     }
-    return backend_->writeSvg(c, path, kExportSize, error);
+    return writeExport(path, backend_->svg(c, kExportSize), error);
+}
+
+bool ChartPanel::writeExport(const QString& path, const QByteArray& bytes, QString* error) {
+    if (bytes.isEmpty() || !writeFile_) {
+        if (error) {
+            *error = QStringLiteral("グラフのファイルを作成できませんでした：") + path;
+        }
+        return false;
+    }
+    return writeFile_(path, bytes, error);
 }
 
 void ChartPanel::exportWithDialog(ChartId id, bool svg) {

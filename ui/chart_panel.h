@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QPainter;
@@ -53,7 +54,14 @@ class ChartPanel : public QWidget {
     QTableWidget* keyPointTable(ChartId id) const { return frames_[index(id)].table; }
     QLabel* reasonLabel(ChartId id) const { return frames_[index(id)].reason; }
 
-    // PNG and SVG files of a chart as drawn now; false with the reason.
+    // Writes a whole file or says why not, with the file's name: the application's file
+    // writer and its messages. The exports go through it.
+    using FileWriter =
+        std::function<bool(const QString& path, const QByteArray& bytes, QString* error)>;
+    void setFileWriter(FileWriter writer) { writeFile_ = std::move(writer); }
+
+    // PNG and SVG files of a chart as drawn now, painted into memory and handed to the file
+    // writer; false with the reason.
     bool exportPng(ChartId id, const QString& path, QString* error = nullptr);
     bool exportSvg(ChartId id, const QString& path, QString* error = nullptr);
 
@@ -75,6 +83,7 @@ class ChartPanel : public QWidget {
     QWidget* buildFrame(ChartId id);
     void showChart(ChartId id, const Chart& chart);
     void exportWithDialog(ChartId id, bool svg);
+    bool writeExport(const QString& path, const QByteArray& bytes, QString* error);
 
     const VerificationRecord& record_;
     ChartBackend* backend_ = nullptr;
@@ -85,6 +94,7 @@ class ChartPanel : public QWidget {
     std::array<bool, kChartCount> shown_{};
     QTimer refresh_;
     bool dirty_ = true;
+    FileWriter writeFile_;
 };
 
 } // namespace vorla::ui

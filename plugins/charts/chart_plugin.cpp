@@ -1,8 +1,9 @@
-// The chart plugin: the program's chart backend over the one chart view class, and SVG files.
+// The chart plugin: the program's chart backend over the one chart view class, and SVG
+// documents.
 #include "plugins/charts/qt_chart_view.h"
 #include "ui/chart_backend.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QObject>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -21,30 +22,23 @@ class ChartPlugin : public QObject, public ui::ChartBackend {
         QtChartView::paint(chart, painter, rect);
     }
 
-    bool writeSvg(const Chart& chart, const QString& path, const QSize& size,
-                  QString* error) override {
+    QByteArray svg(const Chart& chart, const QSize& size) override {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
         QSvgGenerator svg;
-        svg.setFileName(path);
+        svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(QString::fromStdString(chart.title));
         svg.setDescription(QStringLiteral("Vorla"));
         QPainter painter;
         if (!painter.begin(&svg)) {
-            if (error) {
-                *error = QStringLiteral("SVG ファイルを書き込めません：") + path;
-            }
-            return false;
+            return {};
         }
         QtChartView::paint(chart, painter, QRectF(QPointF(0, 0), QSizeF(size)));
         painter.end();
-        if (!QFileInfo(path).isFile() || QFileInfo(path).size() == 0) {
-            if (error) {
-                *error = QStringLiteral("SVG ファイルを書き込めません：") + path;
-            }
-            return false;
-        }
-        return true;
+        return bytes;
     }
 };
 

@@ -107,7 +107,7 @@ const IntermediateCase kIntermediates[] = {
     {"VertexTest", 1, StepIndex::Diffusion, "v", "-0.0156", "= -0.0156 ≤ 0.55"},
     {"DiffP", 1, StepIndex::Diffusion, "Dp", "2.93", "3.15 × 10^(-0.0318)"},
     {"WPercent", 1, StepIndex::DynModulus, "w", "55.00", "100 × 0.5500"},
-    {"EpTableRow", 1, StepIndex::DynModulus, "Ep", "85.00", "55 < w ≤ 60"},
+    {"EpTableRow", 1, StepIndex::DynModulus, "Ep", "85.00", "50 < w ≤ 55"},
     {"PermeabilityVerdict", 1, StepIndex::Permeability, "判定", "OK", "= 2.00 ≤ K_{k} = 9.09"},
     {"RequiredWb", 2, StepIndex::Strength, "W/B", "0.57", "24.50 / (1.20 × 24.00 − (-14.60))"},
     {"CarbRateWc", 2, StepIndex::CarbRate, "W/C", "0.53", "/ 9.00 / 300.00"},

@@ -187,8 +187,9 @@ class ConcreteRunTest : public QObject {
                         {1002, "1.74"}, {1058, "0.55"},  {1060, "29.95"}, {1071, "OK"},
                         {1003, "1.38"}, {1017, "OK"}}
             << true;
+        // W/B = 165 / 300 puts w on 55 %, so Ep = 85 = γp·Ek passes at equality.
         QTest::addRow("all four items, verification method")
-            << allFour(0) << BoxTexts{{1017, "OK"}, {1018, "NG"}, {1019, "NG"},
+            << allFour(0) << BoxTexts{{1017, "OK"}, {1018, "NG"}, {1019, "OK"},
                                       {1020, "OK"}, {1071, "OK"}, {1009, "85.00"}}
             << false;
         QTest::addRow("all four items, optimal W/C")

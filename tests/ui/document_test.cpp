@@ -322,7 +322,7 @@ class DocumentTest : public QObject {
     void saveUnderFaults_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason"); // empty: saved
-        const QString notFound = QStringLiteral("ファイルまたはフォルダーが見つかりません。");
+        const QString notFound = QStringLiteral("保存先のフォルダーが見つかりません。");
         const QString denied = QStringLiteral("アクセスが拒否されました。");
         QTest::newRow("read-only folder") << "read-only folder" << denied;
         QTest::newRow("missing folder") << "missing folder" << notFound;
@@ -335,7 +335,7 @@ class DocumentTest : public QObject {
         QTest::newRow("full disk") << "no inode left"
                                    << "ディスクに空きがありません。";
         QTest::newRow("read-only file system") << "read-only fs"
-                                               << "読み取り専用の場所です。";
+                                               << "読み取り専用のファイルシステムです。";
         QTest::newRow("disk full of data") << "full of data"
                                            << "";
         QTest::newRow("file-size limit of 0 bytes") << "size limit"

@@ -7,6 +7,7 @@
 #include "app/exercise_session.h"
 #include "app/main_frame.h"
 #include "app/vorla_doc.h"
+#include "sequencing/field_texts.h"
 #include "sequencing/result_boxes.h"
 #include "shell_test_support.h"
 #include "ui/step_dialog.h"
@@ -194,11 +195,8 @@ class ExerciseCommandsTest : public QObject {
         QCOMPARE(row.size(), header.size());
         int compared = 0;
         for (const BoxRow& b : kResultBoxes) {
-            const QString heading =
-                QString::fromUtf8(kResultPanels[static_cast<size_t>(b.panel)].title.data()) +
-                QLatin1Char(' ') + qs(b.label);
-            const qsizetype column = header.indexOf(heading);
-            if (column >= 0) {
+            const qsizetype column = header.indexOf(qs(boxFieldName(b)));
+            if (!boxFieldName(b).empty() && column >= 0) {
                 QCOMPARE(row[column], gui[b.id]);
                 ++compared;
             }

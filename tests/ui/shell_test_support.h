@@ -1,10 +1,11 @@
 // Support for the tests of the application shell: per-user settings in a temporary folder, a
 // main window whose message boxes are recorded, and running a piece of a test as an ordinary
-// user when the tests run as root (so that missing permissions take effect).
+// user when the tests run as root (AsOrdinaryUser, so that missing permissions take effect).
 #pragma once
 
 #include "app/main_frame.h"
 #include "app/vorla_app.h"
+#include "file_faults.h"
 #include "sequencing/screen.h"
 #include "ui/qt_text.h"
 #include "ui/vorla_view.h"
@@ -76,28 +77,6 @@ struct Shell {
         frame.view()->onInitialUpdate();
         frame.finishStartUp();
     }
-};
-
-// While it lives, file access is checked as the user "nobody" when the test runs as root;
-// otherwise it does nothing (an ordinary user is already subject to permissions).
-class AsOrdinaryUser {
-  public:
-    AsOrdinaryUser() : active_(::geteuid() == 0) {
-        if (active_) {
-            active_ = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
-        }
-    }
-    ~AsOrdinaryUser() {
-        if (active_) {
-            (void)::seteuid(0);
-            (void)::setegid(0);
-        }
-    }
-    AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-    AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-
-  private:
-    bool active_;
 };
 
 } // namespace vorla::testing

@@ -1,0 +1,134 @@
+// What a script sees of the record's fields: the ASCII name of every box's field (the record's
+// own member name, a copy box has none), the unit of every field in ASCII, and the label of
+// the inputs that no box shows. The labels of the other fields are their boxes' labels.
+#pragma once
+
+#include "sequencing/record_fields.h"
+#include "sequencing/result_boxes.h"
+
+#include <array>
+#include <string_view>
+
+namespace vorla {
+
+// The verdict texts are fields of the record with a box but no row of kRecordFields.
+struct TextField {
+    std::string_view name;
+    std::string VerificationRecord::*member;
+};
+
+inline constexpr std::array<TextField, 5> kVerdictFields{{
+    {"verdictCarbonation", &VerificationRecord::verdictCarbonation},
+    {"verdictChloride", &VerificationRecord::verdictChloride},
+    {"verdictFreezeThaw", &VerificationRecord::verdictFreezeThaw},
+    {"verdictPermeability", &VerificationRecord::verdictPermeability},
+    {"verdictStrength", &VerificationRecord::verdictStrength},
+}};
+
+struct FieldUnit {
+    std::string_view name;
+    std::string_view unit; // empty: no unit
+};
+
+// clang-format off
+inline constexpr std::array kFieldUnits{
+    FieldUnit{"designLife", "years"}, FieldUnit{"cover", "mm"}, FieldUnit{"carbRemain", "mm"},
+    FieldUnit{"yLim", "mm"}, FieldUnit{"yD", "mm"},
+    FieldUnit{"seaHeight", "m"}, FieldUnit{"coastDistance", "km"},
+    FieldUnit{"cLim", "kg/m3"}, FieldUnit{"c0", "kg/m3"}, FieldUnit{"cD", "kg/m3"},
+    FieldUnit{"eMin", "%"}, FieldUnit{"modD", "%"}, FieldUnit{"modK", "%"}, FieldUnit{"modP", "%"},
+    FieldUnit{"qMax", "m3/s"}, FieldUnit{"areaA", "m2"}, FieldUnit{"headH", "mm"},
+    FieldUnit{"thicknessL", "mm"}, FieldUnit{"permP", "m/s"},
+    FieldUnit{"fck", "N/mm2"}, FieldUnit{"fcp", "N/mm2"}, FieldUnit{"variationV", "%"},
+    FieldUnit{"massWater", "kg/m3"}, FieldUnit{"massOpc", "kg/m3"},
+    FieldUnit{"massFlyAsh", "kg/m3"}, FieldUnit{"massSlag", "kg/m3"},
+};
+
+// The inputs that no box of the result form shows, labelled as their forms label them.
+inline constexpr std::array kUnboxedLabels{
+    FieldUnit{"method", "照査方法 (0 入力値に基づく照査、1 最適なW/Cの計算)"},
+    FieldUnit{"selCarbonation", "中性化に関する照査"},
+    FieldUnit{"selChloride", "塩化物イオンに対する照査"},
+    FieldUnit{"selFreezeThaw", "凍結融解作用に関する照査"},
+    FieldUnit{"selWatertight", "水密性の照査"},
+    FieldUnit{"gammaCChoice", "材料係数 γc (0 手動入力、1 上面 1.3、2 上面以外 1.0、3 品質に差がない 1.0)"},
+    FieldUnit{"betaEChoice", "環境作用 βe (0 乾燥しにくい環境 1.0、1 乾燥しやすい環境 1.6)"},
+    FieldUnit{"coastZoneChoice", "海岸からの区分"},
+    FieldUnit{"seaHeight", "海面からの高さ"},
+    FieldUnit{"coastDistance", "海岸からの距離"},
+    FieldUnit{"crackWithinLimit", "ひび割れ幅が許容値以下"},
+    FieldUnit{"eMinChoice", "Emin　限界値の選択"},
+    FieldUnit{"modPredictionCase", "Ep の予測 (0 試験で求めた値、1 標準的な条件)"},
+};
+// clang-format on
+
+// The unit of a field by its name, empty for a field without one.
+constexpr std::string_view fieldUnit(std::string_view name) {
+    for (const FieldUnit& u : kFieldUnits) {
+        if (u.name == name) {
+            return u.unit;
+        }
+    }
+    return {};
+}
+
+// The name of the field behind a box; empty for a copy box.
+constexpr std::string_view boxFieldName(const BoxRow& box) {
+    const BoxBinding& b = box.binding;
+    for (const RecordField& f : kRecordFields) {
+        if ((b.number != nullptr && f.number == b.number) ||
+            (b.integer != nullptr && f.integer == b.integer)) {
+            return f.name;
+        }
+    }
+    for (const TextField& t : kVerdictFields) {
+        if (b.text != nullptr && t.member == b.text) {
+            return t.name;
+        }
+    }
+    return {};
+}
+
+namespace detail {
+
+// Every bound box names its field, no two boxes name the same one, and every name is ASCII.
+constexpr bool boxFieldNamesWellFormed() {
+    for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
+        const std::string_view name = boxFieldName(kResultBoxes[i]);
+        if (kResultBoxes[i].binding.bound() == name.empty()) {
+            return false;
+        }
+        for (char c : name) {
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                return false;
+            }
+        }
+        for (std::size_t j = i + 1; j < kResultBoxes.size() && !name.empty(); ++j) {
+            if (boxFieldName(kResultBoxes[j]) == name) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+constexpr bool namesAreFields(std::span<const FieldUnit> rows) {
+    for (const FieldUnit& u : rows) {
+        bool found = recordFieldIndex(u.name) >= 0;
+        for (const TextField& t : kVerdictFields) {
+            found = found || t.name == u.name;
+        }
+        if (!found) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace detail
+
+static_assert(detail::boxFieldNamesWellFormed(), "a box's field name is missing or repeated");
+static_assert(detail::namesAreFields(kFieldUnits), "a unit names no field of the record");
+static_assert(detail::namesAreFields(kUnboxedLabels), "a label names no field of the record");
+
+} // namespace vorla
