@@ -82,6 +82,15 @@ const RandomField* findRandomField(std::string_view name) {
     return it == std::end(kFields) ? nullptr : it;
 }
 
+RandomInput typicalInput(const RandomField& field) {
+    RandomInput input;
+    input.field = std::string(field.name);
+    input.distribution = field.typicalDistribution;
+    input.spreadKind = field.typicalSpreadKind;
+    input.spread = field.typicalSpread;
+    return input;
+}
+
 std::optional<InputError> checkInput(const RandomInput& input, std::optional<double> knownMean) {
     if (findRandomField(input.field) == nullptr) {
         return refuse(input, "この入力値は確率変数にできません");

@@ -66,6 +66,10 @@ struct RandomField {
 std::span<const RandomField> randomFields();
 const RandomField* findRandomField(std::string_view name);
 
+// The field's typical description, its mean left to the verification's value: what the
+// window offers when an input is first made random.
+RandomInput typicalInput(const RandomField& field);
+
 // The help page's sentence on what is not modelled.
 inline constexpr std::string_view kNoCorrelationText =
     "入力値の間の相関は考慮していません（各入力値は互いに独立として扱います）。";

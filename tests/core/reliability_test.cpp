@@ -377,3 +377,32 @@ TEST(Reliability, ProgressRisesToOneAndTheCancelFlagStopsTheSampling) {
 
 } // namespace
 } // namespace vorla::reliability
+
+namespace vorla::reliability {
+namespace {
+
+// What the window offers first: every field's typical description, its mean the run's value,
+// all at once on the run with both items.
+TEST(Reliability, EveryFieldsTypicalDescriptionIsAcceptedTogether) {
+    std::vector<RandomInput> inputs;
+    for (const RandomField& f : randomFields()) {
+        inputs.push_back(typicalInput(f));
+        EXPECT_FALSE(f.source.empty()) << f.name;
+    }
+    Options o;
+    o.samples = 5'000;
+    o.times = kTimes;
+    for (Method m : {Method::MonteCarlo, Method::Form}) {
+        o.method = m;
+        const Analysis a = analyse(finishedRun(true), inputs, o);
+        ASSERT_TRUE(a.result) << (a.error ? a.error->message : "");
+        ASSERT_EQ(a.result->items.size(), 2u);
+        for (const ItemResult& item : a.result->items) {
+            EXPECT_GT(item.pfAtT, 0.0) << methodName(m);
+            EXPECT_LT(item.pfAtT, 1.0) << methodName(m);
+        }
+    }
+}
+
+} // namespace
+} // namespace vorla::reliability
