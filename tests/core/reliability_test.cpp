@@ -404,5 +404,24 @@ TEST(Reliability, EveryFieldsTypicalDescriptionIsAcceptedTogether) {
     }
 }
 
+// A depth beyond the largest cover a beta allows: every sample fails, and FORM, searching the
+// upper tail for a limit state it cannot reach, asks Boost for quantiles of probabilities near
+// 1e-122, where its inverse gives up.
+TEST(Reliability, LimitStateBeyondTheBoundsOfABetaFailsEverySample) {
+    const std::vector<RandomInput> inputs{
+        {"cover", Distribution::Beta, 15.0, Spread::Sd, 6.0, 10.0, 60.0},
+        {"betaE", Distribution::Fixed, 8.6, Spread::Sd, 0.0, 0.0, 0.0},
+    };
+    for (Method m : {Method::MonteCarlo, Method::Form}) {
+        Options o;
+        o.method = m;
+        o.samples = 1000;
+        o.times = {100.0};
+        const Result res = analysed(finishedRun(false), inputs, o);
+        EXPECT_EQ(res.items[0].pf[0], 1.0) << methodName(m);
+        EXPECT_EQ(res.items[0].beta[0], -INFINITY) << methodName(m);
+    }
+}
+
 } // namespace
 } // namespace vorla::reliability
