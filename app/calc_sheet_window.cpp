@@ -38,6 +38,17 @@ void setUpPrinter(QPrinter& printer, const QString& document) {
 
 } // namespace
 
+QString exportBaseName(const QString& documentName) {
+    // "typical-run.vorla.json" gives "typical-run", "a.vrl" gives "a".
+    for (const QLatin1String suffix : {QLatin1String(".vorla.json"), QLatin1String(".vrl")}) {
+        if (documentName.endsWith(suffix, Qt::CaseInsensitive) &&
+            documentName.size() > suffix.size()) {
+            return documentName.chopped(suffix.size());
+        }
+    }
+    return documentName;
+}
+
 CCalcSheetWindow::CCalcSheetWindow(ui::CVorlaView& view, std::function<QString()> documentTitle,
                                    QWidget* parent)
     : QMainWindow(parent, Qt::Window), view_(view), documentTitle_(std::move(documentTitle)) {
@@ -96,7 +107,15 @@ CCalcSheetWindow::CCalcSheetWindow(ui::CVorlaView& view, std::function<QString()
 }
 
 CalcSheet CCalcSheetWindow::sheet() const {
-    return view_.sheet().sheet();
+    CalcSheet sheet = view_.sheet().sheet();
+    if (appendix_ && sheet.run != 0) {
+        for (auto& section : appendix_()) {
+            auto marked = std::make_shared<SheetSection>(*section);
+            marked->run = sheet.run; // it is of the record as the last run left it
+            sheet.sections.push_back(std::move(marked));
+        }
+    }
+    return sheet;
 }
 
 SheetHeading CCalcSheetWindow::heading() const {
@@ -161,7 +180,7 @@ QString CCalcSheetWindow::chooseFile(const QString& title, const QString& filter
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
     dialog.setDirectory(lastDirectory_.isEmpty() ? QDir::homePath() : lastDirectory_);
-    dialog.selectFile(heading().document + QStringLiteral("-計算書.") + suffix);
+    dialog.selectFile(exportBaseName(heading().document) + QStringLiteral("-計算書.") + suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return QString();
     }

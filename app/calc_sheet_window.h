@@ -19,10 +19,14 @@ class CVorlaView;
 
 namespace vorla::app {
 
+// The name the exports are offered under: the document's name without its extension.
+QString exportBaseName(const QString& documentName);
+
 class CCalcSheetWindow : public QMainWindow {
     Q_OBJECT
   public:
-    // `documentTitle` gives the document's name for the page header.
+    // `documentTitle` gives the name for the page header and the default export names: the open
+    // exercise file's or the document's.
     CCalcSheetWindow(ui::CVorlaView& view, std::function<QString()> documentTitle,
                      QWidget* parent = nullptr);
 
@@ -31,6 +35,12 @@ class CCalcSheetWindow : public QMainWindow {
 
     // The figures the printed pages and the PDF place in the sections (see sheet_pages.h).
     void setFigures(SheetFigures figures) { figures_ = std::move(figures); }
+    // The sections that follow the procedure's (the reliability analysis).
+    using Appendix = std::function<std::vector<std::shared_ptr<const SheetSection>>()>;
+    void setAppendix(Appendix appendix) {
+        appendix_ = std::move(appendix);
+        refresh();
+    }
 
     // The sheet of the last run and the heading as of now.
     CalcSheet sheet() const;
@@ -58,6 +68,7 @@ class CCalcSheetWindow : public QMainWindow {
     ui::CVorlaView& view_;
     std::function<QString()> documentTitle_;
     SheetFigures figures_;
+    Appendix appendix_;
     QTextBrowser* browser_ = nullptr;
     QAction* copy_ = nullptr;
     QString lastDirectory_;

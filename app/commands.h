@@ -40,6 +40,7 @@ enum CommandId : int {
     kViewCalcSheet = 32801,
     kFileExportPdf = 32802,
     kFileExportCsv = 32803,
+    kViewReliability = 32804, // the reliability analysis window
 };
 
 struct CommandRow {
@@ -52,7 +53,7 @@ struct CommandRow {
     bool enabled;            // Undo, Cut, Copy, Paste and the pane keys have no handler
 };
 
-inline constexpr std::array<CommandRow, 26> kCommands{{
+inline constexpr std::array<CommandRow, 27> kCommands{{
     {kFileNew, "新規作成(&N)", "新規にﾌｧｲﾙを作成", "新規ﾌｧｲﾙ", "Ctrl+N", "file-new", true},
     {kFileOpen, "開く(&O)...", "既存のﾌｧｲﾙを開く", "開く", "Ctrl+O", "file-open", true},
     {kFileSave, "上書き保存(&S)", "作業中のﾌｧｲﾙを上書きして保存", "保存", "Ctrl+S", "file-save",
@@ -84,6 +85,8 @@ inline constexpr std::array<CommandRow, 26> kCommands{{
     {kViewCalcSheet, "計算書", "最後の照査の計算書を表示", "計算書", "Ctrl+K", "calc-sheet", true},
     {kViewCharts, "グラフ(&G)", "グラフ パネルの 表示/非表示", "グラフの表示切り替え", "",
      "view-charts", true},
+    {kViewReliability, "信頼性解析…", "鋼材腐食発生の確率と信頼性指標を年ごとに求める",
+     "信頼性解析", "", "", true},
     {kHelpIndex, "ﾄﾋﾟｯｸの検索(&H)", "ﾍﾙﾌﾟ ﾄﾋﾟｯｸの一覧", "ﾍﾙﾌﾟ ﾄﾋﾟｯｸ", "", "", true},
     {kAppAbout, "Vorla のﾊﾞｰｼﾞｮﾝ情報(&A)...", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示",
      "ﾊﾞｰｼﾞｮﾝ情報", "", "help-about", true},
@@ -104,8 +107,8 @@ inline constexpr int kFileMenuItems[] = {
     kFilePrintSetup,   kSeparator,        kFileExportPdf, kFileExportCsv, kSeparator,
     kRecentFilesPlace, kSeparator,        kAppExit};
 inline constexpr int kEditMenuItems[] = {kEditUndo, kSeparator, kEditCut, kEditCopy, kEditPaste};
-inline constexpr int kViewMenuItems[] = {kViewToolBar, kViewStatusBar, kSeparator, kViewCalcSheet,
-                                         kViewCharts};
+inline constexpr int kViewMenuItems[] = {kViewToolBar,   kViewStatusBar, kSeparator,
+                                         kViewCalcSheet, kViewCharts,    kViewReliability};
 inline constexpr int kHelpMenuItems[] = {kHelpIndex, kSeparator, kAppAbout};
 
 struct MenuRow {

@@ -103,18 +103,30 @@ constexpr ChoiceOverride kChoiceOverrides[] = {
     {"modP", "modPredictionCase", 0},
 };
 
-std::string csvCell(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string quoted = "\"";
+// Appends one field of a CSV row, quoted when it holds a comma, a quote or a line break.
+void appendCsvCell(std::string& out, std::string_view text) {
+    bool plain = true;
     for (char c : text) {
-        quoted += c;
+        plain = plain && c != ',' && c != '"' && c != '\r' && c != '\n';
+    }
+    if (plain) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (char c : text) {
+        out += c;
         if (c == '"') {
-            quoted += '"';
+            out += '"';
         }
     }
-    return quoted + "\"";
+    out += '"';
+}
+
+std::string csvCell(std::string_view text) {
+    std::string cell;
+    appendCsvCell(cell, text);
+    return cell;
 }
 
 void appendJsonString(std::string& out, std::string_view text) {
@@ -152,7 +164,10 @@ struct Evaluation {
 struct Cell {
     enum Kind { Empty, Number, NotFinite, Text };
     Kind kind = Empty;
-    std::string text;
+    std::string_view text; // into the box's text or `full`
+    std::string full;      // the text of full precision
+
+    std::string_view shown() const { return full.empty() ? text : std::string_view(full); }
 };
 
 Cell cellOf(const Evaluation& e, const EvaluatedPoint& p, size_t box) {
@@ -162,22 +177,28 @@ Cell cellOf(const Evaluation& e, const EvaluatedPoint& p, size_t box) {
     }
     const BoxBinding& b = kResultBoxes[box].binding;
     const bool notFinite = *written == kNotFiniteText;
-    if (b.text != nullptr || (!notFinite && !readNumber(*written))) {
-        return {Cell::Text, *written};
+    // A number box holds a number text unless a step wrote a word into it ("cannot").
+    const auto isNumberStart = [](char c) {
+        return (c >= '0' && c <= '9') || c == '-' || c == ' ';
+    };
+    if (b.text != nullptr ||
+        (!notFinite && (written->empty() || !isNumberStart(written->front())))) {
+        return {Cell::Text, *written, {}};
     }
     if (e.full) {
-        if (b.integer != nullptr) {
-            return {Cell::Number, formatInt(p.record.*b.integer)};
-        }
-        const double v = p.record.*b.number;
-        return {std::isfinite(v) ? Cell::Number : Cell::NotFinite, roundTripText(v)};
+        Cell c;
+        const double v = b.integer != nullptr ? p.record.*b.integer : p.record.*b.number;
+        c.kind = std::isfinite(v) ? Cell::Number : Cell::NotFinite;
+        c.full = b.integer != nullptr ? formatInt(p.record.*b.integer) : roundTripText(v);
+        return c;
     }
     if (notFinite) {
-        return {Cell::NotFinite, *written};
+        return {Cell::NotFinite, *written, {}};
     }
     // A width in the box's format pads with blanks, which a JSON number cannot hold.
-    const size_t start = written->find_first_not_of(' ');
-    return {Cell::Number, written->substr(start)};
+    std::string_view text = *written;
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    return {Cell::Number, text, {}};
 }
 
 std::string messageOf(const RunMessage& m) {
@@ -210,10 +231,15 @@ void formatPoint(const Evaluation& e, const EvaluatedPoint& p, bool first, std::
             out += ',';
         }
         for (size_t box : e.columns) {
-            out += csvCell(cellOf(e, p, box).text);
+            const std::optional<std::string>& written = p.run.boxes[box];
+            if (written && e.full) {
+                appendCsvCell(out, cellOf(e, p, box).shown());
+            } else if (written) {
+                appendCsvCell(out, *written); // the box's text as it is
+            }
             out += ',';
         }
-        out += csvCell(message);
+        appendCsvCell(out, message);
         out += "\r\n";
         return;
     }
@@ -237,10 +263,10 @@ void formatPoint(const Evaluation& e, const EvaluatedPoint& p, bool first, std::
             out += "null";
             break;
         case Cell::Number:
-            out += c.text;
+            out += c.shown();
             break;
         case Cell::Text:
-            appendJsonString(out, c.text);
+            appendJsonString(out, c.shown());
             break;
         }
     }

@@ -428,6 +428,7 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
             const QString path = sectionName + QLatin1Char('.') + name;
             if (!inputs && value.isNull() && f.kind == RecordFieldKind::Double) {
                 data.record.*f.number = std::nan(""); // a result that was not a finite number
+                data.results.set(row);
                 continue;
             }
             if (!value.isDouble()) {
@@ -438,9 +439,7 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
             if (const std::optional<QString> refused = setFieldValue(f, number, data.record)) {
                 return fail(fieldFailure(fileName, path, *refused));
             }
-            if (inputs) {
-                data.given.set(row);
-            }
+            (inputs ? data.given : data.results).set(row);
         }
     }
     // Last: an input without a mean takes the file's value of its field.

@@ -28,7 +28,8 @@ using GivenFields = std::bitset<kRecordFields.size()>;
 
 struct ExerciseData {
     VerificationRecord record; // the initial record with every field of the file applied
-    GivenFields given;         // the rows of kRecordFields that the file gives
+    GivenFields given;         // the rows of kRecordFields that the file gives as inputs
+    GivenFields results;       // and as results
     QStringList unknownKeys;   // ignored keys, as paths ("inputs.foo")
     QString program;           // the program that wrote the file, as written
     QString written;           // the time written, as written

@@ -11,13 +11,51 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace vorla::app {
 
 namespace {
 
+// The question's caption, and the errors' after the program's convention.
 const QString& caption() {
     static const QString c = QStringLiteral("Vorla");
     return c;
+}
+
+// The results the file gives that the run of its inputs did not give again, by their paths
+// ("results.alphaK"). None when the file's results are those of no run (all as in the initial
+// record: saved before any run).
+QStringList differingResults(const VerificationRecord& saved, const VerificationRecord& rerun,
+                             const GivenFields& given) {
+    static const VerificationRecord initial;
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    QStringList differing;
+    bool ofARun = false;
+    for (std::size_t row = 0; row < kRecordFields.size(); ++row) {
+        const RecordField& f = kRecordFields[row];
+        if (!given.test(row)) {
+            continue;
+        }
+        ofARun = ofARun || !same(valueOf(f, saved), valueOf(f, initial));
+        if (!same(valueOf(f, saved), valueOf(f, rerun))) {
+            differing << QStringLiteral("results.") +
+                             QString::fromUtf8(f.name.data(), qsizetype(f.name.size()));
+        }
+    }
+    return ofARun ? differing : QStringList();
+}
+
+QString differingResultsNotice(const QStringList& fields, const QString& fileName) {
+    constexpr qsizetype kShown = 20; // a long list is cut, so that the message stays on the screen
+    QString list = fields.mid(0, kShown).join(QStringLiteral(", "));
+    if (fields.size() > kShown) {
+        list += QStringLiteral(" ほか %1 項目").arg(fields.size() - kShown);
+    }
+    return QStringLiteral(
+               "演習データ %1 に保存された結果は、入力値から照査し直した結果と異なります。"
+               "照査し直した結果を表示しています。\n異なる項目: %2")
+        .arg(fileName, list);
 }
 
 void showNotice(MessageService& messages, const QString& text, const QString& caption) {
@@ -37,7 +75,11 @@ QString ExerciseSession::title() const {
 
 QByteArray ExerciseSession::currentText() const {
     // The time written is left out by giving every text the same one.
-    return exerciseText(hooks_.record(), QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
+    return exerciseText(hooks_.record(), QDateTime::fromSecsSinceEpoch(0, Qt::UTC), randomInputs());
+}
+
+std::vector<reliability::RandomInput> ExerciseSession::randomInputs() const {
+    return hooks_.randomInputs ? hooks_.randomInputs() : std::vector<reliability::RandomInput>{};
 }
 
 bool ExerciseSession::isChanged() const {
@@ -93,7 +135,8 @@ bool ExerciseSession::openCommand() {
 }
 
 bool ExerciseSession::saveTo(const QString& path) {
-    const QByteArray text = exerciseText(hooks_.record(), QDateTime::currentDateTimeUtc());
+    const QByteArray text =
+        exerciseText(hooks_.record(), QDateTime::currentDateTimeUtc(), randomInputs());
     QString error;
     if (!saveExerciseFile(path, text, &error)) {
         showFileError(hooks_.messages(), QStringLiteral("演習データの保存"), error);
@@ -108,21 +151,34 @@ bool ExerciseSession::saveTo(const QString& path) {
 bool ExerciseSession::openFrom(const QString& path) {
     const ExerciseReading reading = readExerciseFile(path);
     if (!reading.data) {
-        showNotice(hooks_.messages(), reading.error, caption());
+        showFileError(hooks_.messages(), QStringLiteral("演習データを開く"), reading.error);
         return false;
     }
     VerificationRecord& record = hooks_.record();
     VerificationRecord replaced = reading.data->record;
     replaced.treeItems = record.treeItems; // the step tree stays as it was built
     record = replaced;
+    if (hooks_.setRandomInputs) {
+        const std::vector<reliability::RandomInput>& random = reading.data->random;
+        hooks_.setRandomInputs(random.empty() ? std::nullopt : std::optional(random));
+    }
     path_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    savedText_ = currentText();
     hooks_.refresh();
+    hooks_.replay(reading.data->given);
+    const QString fileName = QDir::toNativeSeparators(path);
+    const QStringList differing = differingResults(replaced, record, reading.data->results);
+    // Results shown that are not the file's are a change that quitting asks about.
+    savedText_ = differing.isEmpty()
+                     ? currentText()
+                     : exerciseText(replaced, QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
     hooks_.fileChanged(path_);
-    const QString notice =
-        unknownKeysNotice(reading.data->unknownKeys, QDir::toNativeSeparators(path));
+    const QString caption = QStringLiteral("注意：演習データ");
+    if (!differing.isEmpty()) {
+        showNotice(hooks_.messages(), differingResultsNotice(differing, fileName), caption);
+    }
+    const QString notice = unknownKeysNotice(reading.data->unknownKeys, fileName);
     if (!notice.isEmpty()) {
-        showNotice(hooks_.messages(), notice, QStringLiteral("注意：演習データ"));
+        showNotice(hooks_.messages(), notice, caption);
     }
     return true;
 }
@@ -151,7 +207,7 @@ bool ExerciseSession::maySaveChanges() {
 }
 
 bool ExerciseSession::mayClose() {
-    return !isOpen() || maySaveChanges();
+    return maySaveChanges();
 }
 
 } // namespace vorla::app

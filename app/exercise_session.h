@@ -3,6 +3,8 @@
 // question before that change is lost.
 #pragma once
 
+#include "app/exercise_file.h"
+#include "reliability/random_input.h"
 #include "sequencing/screen.h"
 #include "sequencing/verification_record.h"
 
@@ -10,6 +12,8 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -23,8 +27,15 @@ class ExerciseSession {
         std::function<MessageService&()> messages;
         // After the record was replaced: refresh every box as after Open.
         std::function<void()> refresh;
+        // Then the run of the file's inputs without forms: the boxes as that run writes them,
+        // the calculation sheet and the charts of it.
+        std::function<void(const GivenFields& given)> replay;
         // After the file's name changed: the title and the recent files.
         std::function<void(const QString& path)> fileChanged;
+        // The distributions of the reliability analysis: those the file is to keep, and those
+        // an opened file gave (nothing for a file without them). Optional.
+        std::function<std::vector<reliability::RandomInput>()> randomInputs;
+        std::function<void(std::optional<std::vector<reliability::RandomInput>>)> setRandomInputs;
     };
 
     ExerciseSession(QWidget* window, Hooks hooks);
@@ -48,17 +59,22 @@ class ExerciseSession {
     // Writes the record to the file and takes its name; false (with the message shown) when
     // it could not be written, the open file then stays as it was.
     bool saveTo(const QString& path);
-    // Reads the file and replaces the record's fields with it, keeping the step tree; on any
-    // fault nothing changes and the message names the file and the first bad field.
+    // Reads the file and replaces the record's fields with it, keeping the step tree, then runs
+    // the file's inputs without forms, so that the boxes, the calculation sheet and the charts
+    // show what the saved run showed. Results that differ from the saved ones are said, and
+    // the new ones shown (the exercise then counts as changed). On any fault of the file
+    // nothing changes and the message names the file and the first bad field.
     bool openFrom(const QString& path);
 
     // The question before a change is lost: true to go on (saved, or not wanted), false to stay.
     bool maySaveChanges();
-    // When the main window closes: asks only while an exercise file is open and changed.
+    // When the main window closes: the same question, also while no exercise file is open
+    // (Yes then opens the save dialog).
     bool mayClose();
 
   private:
     QByteArray currentText() const;
+    std::vector<reliability::RandomInput> randomInputs() const;
     QString promptFileName(bool save);
 
     QWidget* window_;

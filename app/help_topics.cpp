@@ -131,6 +131,8 @@ QString helpPageOfCommand(int commandId) {
         return QStringLiteral("commands.html#view");
     case kViewCharts:
         return QStringLiteral("charts.html");
+    case kViewReliability:
+        return QStringLiteral("reliability.html");
     case kHelpIndex:
     case kAppAbout:
     case kHelp:

@@ -14,6 +14,7 @@
 #include "app/help_window.h"
 #include "app/key_state_panes.h"
 #include "app/preview_pane.h"
+#include "app/reliability_window.h"
 #include "app/vorla_doc.h"
 #include "sequencing/result_boxes.h"
 #include "ui/accessibility.h"
@@ -109,7 +110,7 @@ QList<QUrl> localFiles(const QMimeData* mime) {
 
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent),
-      printer_([this] { return resultPageContent(*view_, doc_->title(), QDate::currentDate()); }) {
+      printer_([this] { return resultPageContent(*view_, documentName(), QDate::currentDate()); }) {
     setWindowIcon(applicationIcon());
     doc_ = new CVorlaDoc(this);
     connect(doc_, &CVorlaDoc::titleChanged, this, &CMainFrame::setDocumentTitle);
@@ -120,13 +121,17 @@ CMainFrame::CMainFrame(QWidget* parent)
     setCentralWidget(central_);
     exercise_ = std::make_unique<ExerciseSession>(
         this,
-        ExerciseSession::Hooks{[this]() -> VerificationRecord& { return view_->record(); },
-                               [this]() -> MessageService& { return view_->messageService(); },
-                               [this] { documentChanged(); },
-                               [this](const QString& path) {
-                                   addRecentFile(path);
-                                   setDocumentTitle(doc_->title());
-                               }});
+        ExerciseSession::Hooks{
+            [this]() -> VerificationRecord& { return view_->record(); },
+            [this]() -> MessageService& { return view_->messageService(); },
+            [this] { documentChanged(); },
+            [this](const GivenFields& given) { view_->replayRun(given); },
+            [this](const QString& path) {
+                addRecentFile(path);
+                setDocumentTitle(doc_->title());
+            },
+            [this] { return study_.inputs.value_or(std::vector<reliability::RandomInput>{}); },
+            [this](auto inputs) { setReliabilityInputs(inputs); }});
 
     createActions();
     createChartDock();
@@ -153,6 +158,10 @@ void CMainFrame::setDocumentTitle(const QString& title) {
     const bool exercise = exercise_ && exercise_->isOpen();
     setWindowTitle(qs(kProgramTitle) + QStringLiteral(" - ") +
                    (exercise ? exercise_->title() : title));
+}
+
+QString CMainFrame::documentName() const {
+    return exercise_ && exercise_->isOpen() ? exercise_->title() : doc_->title();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -194,11 +203,15 @@ void CMainFrame::createActions() {
     connect(action(kHelp), &QAction::triggered, this, &CMainFrame::helpForContext);
     connect(action(kContextHelp), &QAction::triggered, this, &CMainFrame::contextHelp);
     connect(action(kViewCalcSheet), &QAction::triggered, this, &CMainFrame::viewCalcSheet);
+    connect(action(kViewReliability), &QAction::triggered, this, &CMainFrame::viewReliability);
     connect(action(kFileExportPdf), &QAction::triggered, this, &CMainFrame::fileExportPdf);
     connect(action(kFileExportCsv), &QAction::triggered, this, &CMainFrame::fileExportCsv);
     connect(view_, &ui::CVorlaView::runEnded, this, [this] {
         if (sheet_) {
             sheet_->refresh();
+        }
+        if (reliability_) {
+            reliability_->refreshDefaults();
         }
     });
     action(kHelp)->setShortcutContext(Qt::WindowShortcut);
@@ -424,10 +437,6 @@ void CMainFrame::writeSettings() {
 // ---------------------------------------------------------------------------------------------
 // Documents
 
-void CMainFrame::showShellMessage(const QString& text) {
-    view_->messageService().showMessage(text.toStdString(), kProgramTitle, kStyleExclamation);
-}
-
 void CMainFrame::documentChanged() {
     // A new or opened document: the form is refreshed from the record, which stays as it is.
     view_->onInitialUpdate();
@@ -487,7 +496,7 @@ void CMainFrame::fileOpen() {
 bool CMainFrame::openDocumentFile(const QString& path) {
     QString error;
     if (!doc_->onOpenDocument(path, &error)) {
-        showShellMessage(error);
+        showFileError(view_->messageService(), QStringLiteral("ファイルを開く"), error);
         return false;
     }
     addRecentFile(doc_->pathName());
@@ -530,6 +539,11 @@ bool CMainFrame::saveTo(const QString& path) {
 }
 
 bool CMainFrame::fileSave() {
+    // With an exercise file open (its name in the title) Save writes that file: the work is
+    // in the exercise, never in the empty document.
+    if (exercise_->isOpen()) {
+        return exercise_->saveTo(exercise_->path());
+    }
     if (doc_->pathName().isEmpty()) {
         return fileSaveAs();
     }
@@ -586,14 +600,14 @@ void CMainFrame::filePrint() {
     }
     QString error;
     if (!printer_.printWithDialog(this, &error) && !error.isEmpty()) {
-        showShellMessage(error);
+        showFileError(view_->messageService(), QStringLiteral("印刷"), error);
     }
 }
 
 bool CMainFrame::filePrintDirect(const QString& printerName) {
     QString error;
     if (!printer_.printDirect(printerName, &error)) {
-        showShellMessage(error);
+        showFileError(view_->messageService(), QStringLiteral("印刷"), error);
         return false;
     }
     return true;
@@ -679,10 +693,41 @@ void CMainFrame::helpForContext() {
 CCalcSheetWindow& CMainFrame::calcSheetInstance() {
     if (!sheet_) {
         sheet_ = new CCalcSheetWindow(
-            *view_, [this] { return doc_->title(); }, this);
+            *view_, [this] { return documentName(); }, this);
         sheet_->setFigures(chartSheetFigures(view_->record()));
+        sheet_->setAppendix([this] { return reliabilityAppendix(study_, view_->record()); });
     }
     return *sheet_;
+}
+
+void CMainFrame::setReliabilityInputs(std::optional<std::vector<reliability::RandomInput>> inputs) {
+    // Another file: its distributions, and no result of the record that was replaced.
+    if (reliability_) {
+        reliability_->cancel();
+    }
+    study_.inputs = std::move(inputs);
+    study_.result.reset();
+    study_.resultInputs.clear();
+    if (reliability_) {
+        reliability_->reload();
+    }
+}
+
+void CMainFrame::viewReliability() {
+    if (!reliability_) {
+        reliability_ = new CReliabilityWindow(view_->record(), study_, this);
+        connect(reliability_, &CReliabilityWindow::analysed, this, [this] {
+            if (sheet_) {
+                sheet_->refresh();
+            }
+        });
+        connect(reliability_, &CReliabilityWindow::helpRequested, this, [this] {
+            helpWindowInstance().showTopic(QStringLiteral("reliability.html"), nullptr, this);
+        });
+    }
+    reliability_->show();
+    reliability_->raise();
+    reliability_->activateWindow();
 }
 
 void CMainFrame::viewCalcSheet() {
@@ -836,8 +881,9 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    // The document is never modified: no save question for it. An exercise file that is open
-    // and changed asks first.
+    // The document is never modified: no save question for it. Inputs or results that differ
+    // from the exercise last saved or opened (at start-up: from the record as the program
+    // started) ask first whether to save them as an exercise file.
     if (!exercise_->mayClose()) {
         event->ignore();
         return;

@@ -5,6 +5,7 @@
 
 #include "app/commands.h"
 #include "app/profile_settings.h"
+#include "app/reliability_study.h"
 #include "app/result_printer.h"
 
 #include <QHash>
@@ -29,6 +30,7 @@ namespace vorla::app {
 class CCalcSheetWindow;
 class CHelpWindow;
 class CPreviewPane;
+class CReliabilityWindow;
 class CVorlaDoc;
 class ExerciseSession;
 class KeyStatePanes;
@@ -53,11 +55,18 @@ class CMainFrame : public QMainWindow {
     CHelpWindow* helpWindow() const;
     // The calculation sheet window; null until it is first shown or exported from.
     CCalcSheetWindow* calcSheetWindow() const { return sheet_; }
+    // The reliability analysis: what it keeps (the exercise file's distributions, the last
+    // result), and its window, null until it is first shown.
+    ReliabilityStudy& reliabilityStudy() { return study_; }
+    CReliabilityWindow* reliabilityWindow() const { return reliability_; }
     ResultPrinter& resultPrinter() { return printer_; }
     bool isPreviewShown() const;
 
     // "Vorla - " and the document title.
     void setDocumentTitle(const QString& title);
+    // The name the title shows: the open exercise file's, else the document's ("無題" until
+    // it has one). The calculation sheet and the printed page are headed with it.
+    QString documentName() const;
 
     // The per-user settings: read at start-up, written back at the end.
     void readSettings();
@@ -90,6 +99,9 @@ class CMainFrame : public QMainWindow {
     void viewCalcSheet();
     void fileExportPdf();
     void fileExportCsv();
+    void viewReliability();
+    // The distributions an exercise file gave (nothing: the typical ones); the last result goes.
+    void setReliabilityInputs(std::optional<std::vector<reliability::RandomInput>> inputs);
 
     // A file handed over by a second start: opened now, or after the run of the step forms.
     void openHandedOver(const QString& path);
@@ -121,7 +133,6 @@ class CMainFrame : public QMainWindow {
     void addRecentFile(const QString& path);
     void documentChanged();
     bool saveTo(const QString& path);
-    void showShellMessage(const QString& text);
     QString promptFileName(bool save);
     CHelpWindow& helpWindowInstance();
     CCalcSheetWindow& calcSheetInstance();
@@ -142,6 +153,8 @@ class CMainFrame : public QMainWindow {
     std::array<QMenu*, kMenus.size()> menus_{};
     bool menusFilled_ = false;
     CCalcSheetWindow* sheet_ = nullptr;
+    ReliabilityStudy study_;
+    CReliabilityWindow* reliability_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QDockWidget* chartDock_ = nullptr;
     ui::ChartPanel* charts_ = nullptr;

@@ -132,9 +132,17 @@ QString sectionTitleHtml(const SheetSection& section, int lastRun) {
 }
 
 QStringList sheetInfoLines(const CalcSheet& sheet) {
-    return {QStringLiteral("第%1回の実行").arg(sheet.run),
-            QStringLiteral("照査方法: ") + qs(sheet.methodText),
-            QStringLiteral("照査項目: ") + qs(sheet.selectedItems)};
+    QStringList lines{QStringLiteral("第%1回の実行").arg(sheet.run),
+                      QStringLiteral("照査方法: ") + qs(sheet.methodText),
+                      QStringLiteral("照査項目: ") + qs(sheet.selectedItems)};
+    if (sheet.abortedRun > 0) {
+        lines << QStringLiteral("第%1回の実行は「%2」で中断されました。"
+                                "この計算書は最後まで実行した第%3回の実行の結果です。")
+                     .arg(sheet.abortedRun)
+                     .arg(qs(sheet.abortedAt))
+                     .arg(sheet.run);
+    }
+    return lines;
 }
 
 QString sheetProgramTitle() {
@@ -153,8 +161,11 @@ QString calcSheetHtml(const CalcSheet& sheet, const SheetHeading& heading) {
         return html + QStringLiteral("<p>") + qs(kNoRunText).toHtmlEscaped() +
                QStringLiteral("</p></body></html>");
     }
-    html += QStringLiteral("<p>") + sheetInfoLines(sheet).join(QStringLiteral("<br>")) +
-            QStringLiteral("</p>");
+    QStringList info = sheetInfoLines(sheet);
+    for (QString& line : info) {
+        line = line.toHtmlEscaped();
+    }
+    html += QStringLiteral("<p>") + info.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
     for (const auto& section : sheet.sections) {
         html += QStringLiteral("<h3>") + sectionTitleHtml(*section, sheet.run) +
                 QStringLiteral("</h3>");

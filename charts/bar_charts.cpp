@@ -10,8 +10,8 @@ namespace vorla {
 
 namespace {
 
-void addBar(Chart& c, std::string label, double value, BarRole role, const char* format = "%3.2f") {
-    c.keyPoints.push_back({label, formatFixed(format, value)});
+void addBar(Chart& c, std::string label, double value, BarRole role) {
+    c.keyPoints.push_back({label, keyText(value)});
     c.bars.push_back({std::move(label), value, role});
 }
 
@@ -87,14 +87,14 @@ Chart watertightnessChart(const VerificationRecord& r) {
         r.permK == 0.0) {
         return notVerified(c, "水密性の照査はまだ行われていません。");
     }
-    addBar(c, "Kk（特性値）", r.permK, BarRole::Limit, "%.3g");
+    addBar(c, "Kk（特性値）", r.permK, BarRole::Limit);
     const double factored = r.gammaPPerm * r.permP;
     if (r.permP == 0.0) {
         c.notes.push_back("Kp がないか 0 のため、γp · Kp は対数軸に描けません。");
     } else {
-        addBar(c, "γp · Kp（予測値）", factored, BarRole::Predicted, "%.3g");
+        addBar(c, "γp · Kp（予測値）", factored, BarRole::Predicted);
     }
-    c.notes.push_back(verdictNote("γp · Kp", factored, "Kk", r.permK, "%.3g"));
+    c.notes.push_back(verdictNote("γp · Kp", factored, "Kk", r.permK));
     logAxis(c);
     return finish(c);
 }

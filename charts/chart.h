@@ -16,7 +16,13 @@ enum class ChartId : int {
     Watertightness,       // Kk and γp·Kp on a logarithmic axis
     Strength,             // γp·f'ck and f'cp
     RequiredWc,           // the W/C each item demands (optimal W/C method)
+    // The reliability analysis' charts, in its own window (not the panel's).
+    ReliabilityIndex,   // β(τ) with the target β
+    FailureProbability, // Pf(τ) on a logarithmic axis
+    DepassivationTime,  // histogram of the time to depassivation
+    Sensitivity,        // FORM sensitivity factors α at t
 };
+// The charts of the chart panel: the first kChartCount ids.
 inline constexpr int kChartCount = 7;
 
 enum class ChartKind { Curves, Bars };

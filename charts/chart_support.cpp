@@ -3,6 +3,7 @@
 
 #include "concrete/verdict.h"
 #include "sequencing/number_text.h"
+#include "sequencing/significant_text.h"
 
 #include <algorithm>
 
@@ -10,6 +11,10 @@ namespace vorla {
 
 std::string text32(double v) {
     return format32(v);
+}
+
+std::string keyText(double v) {
+    return checkableText(format32(v), v);
 }
 
 Chart startChart(ChartId id, ChartKind kind, std::string title) {
@@ -99,21 +104,22 @@ double axisTop(double highest) {
 }
 
 std::string verdictNote(std::string_view factoredName, double factored, std::string_view limitName,
-                        double limit, const char* format) {
+                        double limit) {
     const std::string_view verdict = verdictOf(factored, limit);
-    const std::string lhs = std::string(factoredName) + " = " + formatFixed(format, factored);
-    const std::string rhs = std::string(limitName) + " = " + formatFixed(format, limit);
+    std::string lhs = keyText(factored);
+    std::string rhs = keyText(limit);
     if (verdict == kVerdictCannot) {
-        return "照査：" + lhs + "、" + rhs + " では判定できません。";
+        return "照査：" + std::string(factoredName) + " = " + lhs + "、" + std::string(limitName) +
+               " = " + rhs + " では判定できません。";
     }
     const bool ok = verdict == kVerdictOk;
-    if (!ok && formatFixed(format, factored) == formatFixed(format, limit)) {
-        // Equal in the shown digits, yet greater: the digits that decide.
-        return "照査：" + std::string(factoredName) + " = " + formatFixed("%.17g", factored) +
-               " ＞ " + std::string(limitName) + " = " + formatFixed("%.17g", limit) + " → " +
-               std::string(verdict);
+    // Equal in the shown digits, yet greater: as many digits as show the difference.
+    for (int digits = 4; !ok && lhs == rhs && digits <= 17; ++digits) {
+        lhs = significantText(factored, digits);
+        rhs = significantText(limit, digits);
     }
-    return "照査：" + lhs + (ok ? " ≦ " : " ＞ ") + rhs + " → " + std::string(verdict);
+    return "照査：" + std::string(factoredName) + " = " + lhs + (ok ? " ≤ " : " > ") +
+           std::string(limitName) + " = " + rhs + " → " + std::string(verdict);
 }
 
 } // namespace vorla

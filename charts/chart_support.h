@@ -19,6 +19,10 @@ inline bool positiveFinite(double v) {
 // A value with the two decimals the boxes show; "---" where it is no finite number.
 std::string text32(double v);
 
+// A value of a key table: two decimals, or three significant digits where two decimals carry
+// fewer ("4.35 × 10⁻¹⁰" for a permeability coefficient).
+std::string keyText(double v);
+
 Chart startChart(ChartId id, ChartKind kind, std::string title);
 Chart notVerified(Chart c, std::string reason);
 Chart notDrawable(Chart c, std::string reason);
@@ -31,10 +35,10 @@ Chart finish(Chart c);
 // 1, 2, 2.5 or 5 times a power of ten; 1 where there is no positive finite value.
 double axisTop(double highest);
 
-// "照査：γp · αp = 1.52 ≦ αk = 1.74 → OK", with the one rule of the steps' verdicts.
-// Values in the given printf format ("%.3g" for the tiny permeability coefficients).
+// "照査：γp · αp = 1.52 ≤ αk = 1.74 → OK", with the one rule of the steps' verdicts; values as
+// in the key tables.
 std::string verdictNote(std::string_view factoredName, double factored, std::string_view limitName,
-                        double limit, const char* format = "%3.2f");
+                        double limit);
 
 Chart freezeThawChart(const VerificationRecord& r);
 Chart watertightnessChart(const VerificationRecord& r);

@@ -96,10 +96,10 @@ Chart carbonationChart(const VerificationRecord& r) {
     double top = std::max({r.yLim, r.yD, designCarbonationDepth(r, end)});
 
     c.keyPoints.push_back({"設計耐用年数 t", std::to_string(r.designLife) + " 年"});
-    c.keyPoints.push_back({"限界深さ ylim", text32(r.yLim) + " mm"});
-    c.keyPoints.push_back({"設計中性化深さ yd", text32(r.yD) + " mm"});
-    c.keyPoints.push_back({"設計曲線の y(t)", text32(designCarbonationDepth(r, t)) + " mm"});
-    c.keyPoints.push_back({"設計曲線の y(1.5t)", text32(designCarbonationDepth(r, end)) + " mm"});
+    c.keyPoints.push_back({"限界深さ ylim", keyText(r.yLim) + " mm"});
+    c.keyPoints.push_back({"設計中性化深さ yd", keyText(r.yD) + " mm"});
+    c.keyPoints.push_back({"設計曲線の y(t)", keyText(designCarbonationDepth(r, t)) + " mm"});
+    c.keyPoints.push_back({"設計曲線の y(1.5t)", keyText(designCarbonationDepth(r, end)) + " mm"});
 
     if (predicted(r, r.alphaP)) {
         const double atT = predictedCarbonationDepth(r, t);
@@ -113,9 +113,9 @@ Chart carbonationChart(const VerificationRecord& r) {
             // A steep prediction would flatten every other line: the axis stops at four times
             // the rest, and the plot cuts the curve there.
             top = std::max(top, std::min(predictedCarbonationDepth(r, end), 4.0 * top));
-            c.keyPoints.push_back({"予測曲線の y(t)", text32(atT) + " mm"});
+            c.keyPoints.push_back({"予測曲線の y(t)", keyText(atT) + " mm"});
             const double life = predictedCarbonationLife(r);
-            c.keyPoints.push_back({"予測寿命（y が yd に達する年）", text32(life) + " 年"});
+            c.keyPoints.push_back({"予測寿命（y が yd に達する年）", keyText(life) + " 年"});
             markPredictedLife(c, life, end);
         }
         c.notes.push_back(verdictNote("γp · αp", r.gammaPCarb * r.alphaP, "αk", r.alphaK));
@@ -181,7 +181,7 @@ Chart chlorideProfileChart(const VerificationRecord& r) {
     Chart c =
         startChart(ChartId::ChlorideProfile, ChartKind::Curves, "塩化物イオン濃度の分布（τ = t）");
     c.xAxis.title = "表面からの深さ x（mm）";
-    c.yAxis.title = "塩化物イオン濃度 C（kgf/m3）";
+    c.yAxis.title = "塩化物イオン濃度 C（kgf/m³）";
     c = chlorideChecks(c, r);
     if (!c.drawn()) {
         return c;
@@ -199,10 +199,10 @@ Chart chlorideProfileChart(const VerificationRecord& r) {
     chlorideLimits(c, r);
     c.lines.push_back({"c=" + std::to_string(r.cover) + "mm", LineRole::Marker, true,
                        static_cast<double>(r.cover)});
-    c.keyPoints.push_back({"表面 γcl · Co", text32(r.gammaCl * r.c0)});
-    c.keyPoints.push_back({"限界濃度 Clim", text32(r.cLim)});
-    c.keyPoints.push_back({"設計濃度 Cd", text32(r.cD)});
-    c.keyPoints.push_back({"設計曲線の C(c)", text32(atCover)});
+    c.keyPoints.push_back({"表面 γcl · Co", keyText(r.gammaCl * r.c0)});
+    c.keyPoints.push_back({"限界濃度 Clim", keyText(r.cLim)});
+    c.keyPoints.push_back({"設計濃度 Cd", keyText(r.cD)});
+    c.keyPoints.push_back({"設計曲線の C(c)", keyText(atCover)});
     if (r.crackWithinLimit == 1) {
         c.notes.push_back("ひび割れを考慮して Dd に 2/3 を乗じているため、設計曲線は x = c で"
                           " Cd より低くなります。");
@@ -214,7 +214,7 @@ Chart chlorideProfileChart(const VerificationRecord& r) {
         if (addPredictedChlorideCurve(c, r, sample)) {
             const double dp = predictedDiffusion(r);
             c.keyPoints.push_back(
-                {"予測曲線の C(c)", text32(chlorideConcentration(r, dp, r.cover, t))});
+                {"予測曲線の C(c)", keyText(chlorideConcentration(r, dp, r.cover, t))});
         }
         c.notes.push_back(verdictNote("γp · Dp", r.gammaPCl * r.diffP, "Dk", r.diffK));
     } else if (r.method == Method::OptimalWc) {
@@ -228,7 +228,7 @@ Chart chlorideAtSteelChart(const VerificationRecord& r) {
     Chart c = startChart(ChartId::ChlorideAtSteel, ChartKind::Curves,
                          "鋼材位置（x = c）の塩化物イオン濃度の経時変化");
     c.xAxis.title = "経過年数 τ（年）";
-    c.yAxis.title = "塩化物イオン濃度 C（kgf/m3）";
+    c.yAxis.title = "塩化物イオン濃度 C（kgf/m³）";
     c = chlorideChecks(c, r);
     if (!c.drawn()) {
         return c;
@@ -246,16 +246,17 @@ Chart chlorideAtSteelChart(const VerificationRecord& r) {
     chlorideLimits(c, r);
     c.lines.push_back({"t=" + std::to_string(r.designLife) + "年", LineRole::Marker, true, t});
     c.keyPoints.push_back({"設計耐用年数 t", std::to_string(r.designLife) + " 年"});
-    c.keyPoints.push_back({"設計曲線の C(c, t)", text32(chlorideConcentration(r, dd, r.cover, t))});
     c.keyPoints.push_back(
-        {"設計曲線の C(c, 1.5t)", text32(chlorideConcentration(r, dd, r.cover, end))});
+        {"設計曲線の C(c, t)", keyText(chlorideConcentration(r, dd, r.cover, t))});
+    c.keyPoints.push_back(
+        {"設計曲線の C(c, 1.5t)", keyText(chlorideConcentration(r, dd, r.cover, end))});
     if (predicted(r, r.diffP)) {
         if (addPredictedChlorideCurve(c, r, sample)) {
             const double dp = predictedDiffusion(r);
             const double life = predictedChlorideLife(r);
             c.keyPoints.push_back(
-                {"予測曲線の C(c, t)", text32(chlorideConcentration(r, dp, r.cover, t))});
-            c.keyPoints.push_back({"予測寿命", text32(life) + " 年"});
+                {"予測曲線の C(c, t)", keyText(chlorideConcentration(r, dp, r.cover, t))});
+            c.keyPoints.push_back({"予測寿命", keyText(life) + " 年"});
             markPredictedLife(c, life, end);
         }
     }
@@ -337,6 +338,11 @@ Chart verificationChart(const VerificationRecord& r, ChartId id) {
         return strengthChart(r);
     case ChartId::RequiredWc:
         return requiredWcChart(r);
+    case ChartId::ReliabilityIndex:
+    case ChartId::FailureProbability:
+    case ChartId::DepassivationTime:
+    case ChartId::Sensitivity:
+        break; // the reliability analysis' charts come from its result
     }
     return startChart(id, ChartKind::Curves, "");
 }

@@ -26,27 +26,11 @@ class HeadlessTree final : public StepTree {
     TreeItemId count_ = kNoTreeItem;
 };
 
-// The position of each box in kResultBoxes by its control ID, made once by the compiler.
-constexpr int kFirstBoxId = 1001;
-constexpr int kLastBoxId = 1071;
-constexpr auto kBoxPositions = [] {
-    std::array<int, kLastBoxId - kFirstBoxId + 1> at{};
-    at.fill(-1);
-    for (size_t i = 0; i < kResultBoxes.size(); ++i) {
-        at[static_cast<size_t>(toInt(kResultBoxes[i].id) - kFirstBoxId)] = static_cast<int>(i);
-    }
-    return at;
-}();
-
 class HeadlessBoxes final : public ResultBoxes {
   public:
     explicit HeadlessBoxes(HeadlessRun& run) : run_(run) {}
     void setBoxText(Box box, std::string_view text) override {
-        const int id = toInt(box);
-        if (id < kFirstBoxId || id > kLastBoxId) {
-            return;
-        }
-        const int at = kBoxPositions[static_cast<size_t>(id - kFirstBoxId)];
+        const int at = boxPosition(box);
         if (at >= 0) {
             run_.boxes[static_cast<size_t>(at)] = text;
         }
@@ -78,11 +62,17 @@ struct RunState {
     HeadlessMessages& messages;
 };
 
-// The entries of a form by control ID: texts, pressed buttons by group; check boxes in their
-// members. A form has a dozen entries at most, so a list searched from the front is the
-// quickest map.
+// The entries of a form by control ID: numbers as their texts would read back, the texts that
+// are no number, pressed buttons by group; check boxes in their members. A form has a dozen entries
+// at most, so a list searched from the front is the quickest map.
 struct Entries final : FieldSink, FieldSource {
+    Entries() {
+        texts.reserve(4);
+        numbers.reserve(16);
+        pressed.reserve(8);
+    }
     std::vector<std::pair<int, std::string>> texts;
+    std::vector<std::pair<int, double>> numbers; // the values the texts would read back as
     std::vector<std::pair<int, int>> pressed;
     template <class T> static T* find(std::vector<std::pair<int, T>>& list, int id) {
         for (auto& [key, value] : list) {
@@ -115,6 +105,18 @@ struct Entries final : FieldSink, FieldSource {
         } else {
             pressed.emplace_back(group.controlId, value);
         }
+    }
+    bool keepsNumbers() const override { return true; }
+    void setEntryNumber(int id, double value) override {
+        if (double* v = find(numbers, id)) {
+            *v = value;
+        } else {
+            numbers.emplace_back(id, value);
+        }
+    }
+    std::optional<double> entryNumber(int id) const override {
+        const double* v = find(numbers, id);
+        return v ? std::optional<double>(*v) : std::nullopt;
     }
     std::string entryText(int id) const override {
         const std::string* t = find(texts, id);
@@ -149,8 +151,10 @@ template <class Form> class HeadlessForm final : public Form {
         // Shown as the entries would show the members, then left with Next by the rule of
         // every form, which reads them back and shows the message of a field it cannot read.
         Entries entries;
-        fillFields(this->bindings(), entries);
-        const FormClose close = pressFormButton(*this, FormButton::Next, entries, state_.messages);
+        const std::vector<FieldBinding> bindings = this->bindings();
+        fillFields(bindings, entries);
+        const FormClose close =
+            pressFormButton(*this, bindings, FormButton::Next, entries, state_.messages);
         if (!close.closes) {
             // A form would stay open for the user to correct the entry; nobody types here, so
             // the run ends on that message as its failure.
@@ -201,7 +205,7 @@ class HeadlessFactory final : public StepFormFactory {
 
 } // namespace
 
-HeadlessRun runHeadless(VerificationRecord& record, const GivenFields& given) {
+HeadlessRun runHeadless(VerificationRecord& record, const GivenFields& given, RunLog* log) {
     HeadlessRun run;
     HeadlessTree tree;
     HeadlessBoxes boxes(run);
@@ -210,7 +214,7 @@ HeadlessRun runHeadless(VerificationRecord& record, const GivenFields& given) {
     tree.selectItem(record.treeItems[toInt(StepIndex::Root)]);
     RunState state{run, record, given, messages};
     HeadlessFactory factory(state);
-    StepSequencer(record, tree, boxes, messages, factory).run();
+    StepSequencer(record, tree, boxes, messages, factory, log).run();
     return run;
 }
 

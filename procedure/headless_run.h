@@ -5,6 +5,7 @@
 
 #include "sequencing/record_fields.h"
 #include "sequencing/result_boxes.h"
+#include "sequencing/run_log.h"
 #include "sequencing/screen.h"
 #include "sequencing/verification_record.h"
 
@@ -37,7 +38,9 @@ struct HeadlessRun {
 
 // Runs on `record`, which holds the typed values (the initial record with the user's fields
 // applied) and keeps what the run leaves in it. A check that sends the run back to a form
-// already passed ends the run there, as nobody would type anything else.
-HeadlessRun runHeadless(VerificationRecord& record, const GivenFields& given);
+// already passed ends the run there, as nobody would type anything else. A log, when given,
+// hears the run as the sequencer tells it (the calculation sheet of an opened exercise).
+HeadlessRun runHeadless(VerificationRecord& record, const GivenFields& given,
+                        RunLog* log = nullptr);
 
 } // namespace vorla

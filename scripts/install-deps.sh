@@ -11,7 +11,8 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick hyperfine openbox xdotool dbus
   qt6-translations-l10n poppler-utils desktop-file-utils shared-mime-info locales
-  python3-pyatspi at-spi2-core dbus python3-numpy
+  python3-pyatspi at-spi2-core dbus
+  python3-numpy
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // Number texts: formatting with printf formats and locale-independent reading.
 #include "sequencing/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -80,6 +81,46 @@ std::optional<SimpleFormat> simpleFormat(const char* format) {
     return f;
 }
 
+// Fixed notation with at most six decimals, without the general conversion: |v| · 10^p is
+// rounded to a whole number, which is what printf does with the exact value unless the
+// product lies within a few units in its last place of a half; such near ties, and values of
+// 10^15 and more, are left to std::to_chars (nullptr).
+char* quickFixed(char* out, double value, int precision) {
+    static constexpr double kPowers[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
+    if (precision < 0 || precision > 6) {
+        return nullptr;
+    }
+    const double scaled = std::fabs(value) * kPowers[precision];
+    if (!(scaled < 1e15)) {
+        return nullptr;
+    }
+    const double below = std::floor(scaled);
+    const double fromHalf = std::fabs((scaled - below) - 0.5);
+    if (fromHalf <= 4.0 * (std::nextafter(scaled, 1e300) - scaled)) {
+        return nullptr;
+    }
+    const auto whole = static_cast<unsigned long long>(scaled - below > 0.5 ? below + 1.0 : below);
+    // The digits with zeros in front, so that at least one stands before the point.
+    char digits[32];
+    std::fill(digits, digits + 8, '0');
+    const auto [end, ec] = std::to_chars(digits + 8, digits + sizeof digits, whole);
+    const int count = static_cast<int>(end - (digits + 8));
+    const char* d = count > precision ? digits + 8 : end - (precision + 1);
+    if (std::signbit(value)) {
+        *out++ = '-';
+    }
+    for (const char* point = end - precision; d != point;) {
+        *out++ = *d++;
+    }
+    if (precision > 0) {
+        *out++ = '.';
+        while (d != end) {
+            *out++ = *d++;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::string formatFixed(const char* format, double value) {
@@ -88,8 +129,11 @@ std::string formatFixed(const char* format, double value) {
     }
     if (const std::optional<SimpleFormat> f = simpleFormat(format)) {
         char buffer[400];
-        const auto [end, ec] =
-            std::to_chars(buffer, buffer + sizeof buffer, value, f->kind, f->precision);
+        char* quick =
+            f->kind == std::chars_format::fixed ? quickFixed(buffer, value, f->precision) : nullptr;
+        const auto [end, ec] = quick != nullptr ? std::to_chars_result{quick, std::errc()}
+                                                : std::to_chars(buffer, buffer + sizeof buffer,
+                                                                value, f->kind, f->precision);
         if (ec == std::errc()) {
             const auto length = static_cast<std::size_t>(end - buffer);
             const auto width = static_cast<std::size_t>(f->width);
@@ -127,6 +171,21 @@ std::string formatInt(int value) {
     char buffer[16];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, static_cast<std::size_t>(end - buffer));
+}
+
+int significantDigits(double value) {
+    char buffer[64];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    if (ec != std::errc()) {
+        return 17;
+    }
+    // d.ddde±x: the digits before the exponent, without the sign and the point.
+    int digits = 0;
+    for (const char* p = buffer; p != end && *p != 'e'; ++p) {
+        digits += (*p >= '0' && *p <= '9') ? 1 : 0;
+    }
+    return digits;
 }
 
 std::string roundTripText(double value) {

@@ -31,6 +31,10 @@ std::string formatInt(int value);
 // values that are not finite.
 std::string roundTripText(double value);
 
+// The number of significant digits of the shortest text that reads back to a finite double
+// (1 for 0, 1.5 has 2, 1e-10 has 1).
+int significantDigits(double value);
+
 // Reads a decimal number; blanks and tabs around it are allowed. Empty text, anything else
 // around the number, and texts that name no finite number ("inf", "nan", 1e309) are rejected.
 std::optional<double> readNumber(std::string_view text);

@@ -295,9 +295,35 @@ constexpr int toInt(Box box) {
     return static_cast<int>(box);
 }
 
+namespace detail {
+
+// The rows by control ID, 1001 to 1071, made once by the compiler: a box is found without a
+// search wherever a step writes one.
+inline constexpr int kFirstBoxId = 1001;
+inline constexpr int kLastBoxId = 1071;
+inline constexpr auto kBoxPositions = [] {
+    std::array<int, kLastBoxId - kFirstBoxId + 1> at{};
+    at.fill(-1);
+    for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
+        at[static_cast<std::size_t>(static_cast<int>(kResultBoxes[i].id) - kFirstBoxId)] =
+            static_cast<int>(i);
+    }
+    return at;
+}();
+
+} // namespace detail
+
+// The position of a box's row in kResultBoxes, -1 for an ID that is no box.
+constexpr int boxPosition(Box box) {
+    const int id = static_cast<int>(box);
+    return id < detail::kFirstBoxId || id > detail::kLastBoxId
+               ? -1
+               : detail::kBoxPositions[static_cast<std::size_t>(id - detail::kFirstBoxId)];
+}
+
 // The row of a box; every enumerator has one.
 constexpr const BoxRow& boxRow(Box box) {
-    return kResultBoxes[static_cast<std::size_t>(detail::findBox(box))];
+    return kResultBoxes[static_cast<std::size_t>(boxPosition(box))];
 }
 
 // Shows a value in its box and in the box's copies, by the box table's format ("---" for a

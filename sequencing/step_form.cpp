@@ -3,6 +3,8 @@
 
 #include "sequencing/number_text.h"
 
+#include <cmath>
+
 namespace vorla {
 
 namespace {
@@ -25,10 +27,16 @@ bool outOfRange(const FieldBinding& field, double value) {
 // Reads a number or whole-number entry into its member; a value out of range is stored all
 // the same, then refused.
 std::optional<ExchangeFailure> readEntry(const FieldBinding& field, const FieldSource& source) {
-    const std::string text = source.entryText(field.controlId);
     const bool whole = field.kind == FieldKind::Integer;
-    std::optional<double> value;
-    if (whole) {
+    std::optional<double> value = source.entryNumber(field.controlId);
+    std::string text;
+    if (value) {
+        if (whole) {
+            field.integer.set(static_cast<int>(*value));
+        } else {
+            *field.number = *value;
+        }
+    } else if ((text = source.entryText(field.controlId)), whole) {
         if (const std::optional<int> v = readInteger(text)) {
             field.integer.set(*v);
             value = *v;
@@ -61,12 +69,41 @@ std::string entryTextOf(const FieldBinding& field) {
     return {};
 }
 
+std::optional<double> entryReadBack(const FieldBinding& field) {
+    if (field.kind == FieldKind::Integer) {
+        return field.integer.get(); // "%d" reads back exactly
+    }
+    // A double whose shortest text has at most 15 significant digits is what its 15-digit
+    // text reads back as; a longer one is rounded by the text, and is read back from it.
+    // A value that is not finite (shown as "---") or too large to read has no number.
+    const double v = *field.number;
+    if (!std::isfinite(v)) {
+        return std::nullopt;
+    }
+    // Quickly for most entries: a decimal n / 10^k of at most 15 digits whose nearest double
+    // (the correctly rounded quotient) is v.
+    static constexpr double kPowers[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
+    for (const double power : kPowers) {
+        const double scaled = v * power;
+        if (std::fabs(scaled) < 1e15 && scaled == std::trunc(scaled) && scaled / power == v) {
+            return v;
+        }
+    }
+    if (significantDigits(v) <= 15) {
+        return v;
+    }
+    return readNumber(formatGeneral(v));
+}
+
 void fillFields(const std::vector<FieldBinding>& fields, FieldSink& sink) {
+    const bool numbers = sink.keepsNumbers();
     for (const FieldBinding& field : fields) {
         if (field.kind == FieldKind::ButtonGroup) {
             sink.pressButton(field, field.integer.get());
         } else if (field.kind == FieldKind::CheckBox) {
             sink.tick(field, field.integer.get() != 0);
+        } else if (const std::optional<double> v = numbers ? entryReadBack(field) : std::nullopt) {
+            sink.setEntryNumber(field.controlId, *v);
         } else {
             sink.setEntryText(field.controlId, entryTextOf(field));
         }
@@ -102,7 +139,15 @@ FormClose pressFormButton(StepForm& form, FormButton button, const FieldSource& 
     if (button == FormButton::Abort) {
         return {true, kDialogCancelled, 0};
     }
-    const std::optional<ExchangeFailure> failure = readFields(form.bindings(), source);
+    return pressFormButton(form, form.bindings(), button, source, messages);
+}
+
+FormClose pressFormButton(StepForm& form, const std::vector<FieldBinding>& bindings,
+                          FormButton button, const FieldSource& source, MessageService& messages) {
+    if (button == FormButton::Abort) {
+        return {true, kDialogCancelled, 0};
+    }
+    const std::optional<ExchangeFailure> failure = readFields(bindings, source);
     if (failure) {
         messages.showMessage(failure->message, kExchangeCaption, kExchangeStyle);
     }

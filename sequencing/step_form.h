@@ -98,6 +98,9 @@ class FieldSource {
   public:
     virtual ~FieldSource() = default;
     virtual std::string entryText(int controlId) const = 0;
+    // The number an entry holds when the source keeps numbers rather than texts (the run
+    // without a screen): the value its text would read back as. Dialogs keep texts only.
+    virtual std::optional<double> entryNumber(int /*controlId*/) const { return std::nullopt; }
     // Index of the pressed button of the group that starts at controlId, -1 for none.
     virtual int pressedButton(const FieldBinding& group) const = 0;
     virtual bool isTicked(const FieldBinding& box) const = 0;
@@ -107,6 +110,10 @@ class FieldSink {
   public:
     virtual ~FieldSink() = default;
     virtual void setEntryText(int controlId, std::string_view text) = 0;
+    // A sink that keeps numbers is given the value that the entry's text reads back as,
+    // wherever that text is a number, instead of the text.
+    virtual bool keepsNumbers() const { return false; }
+    virtual void setEntryNumber(int /*controlId*/, double /*value*/) {}
     // Presses the button with the index, or none for -1 or an index outside the group.
     virtual void pressButton(const FieldBinding& group, int index) = 0;
     virtual void tick(const FieldBinding& box, bool ticked) = 0;
@@ -135,6 +142,10 @@ inline constexpr MessageStyle kExchangeStyle = kStyleExclamation;
 
 // Text an entry shows for a member.
 std::string entryTextOf(const FieldBinding& field);
+
+// The value an entry that shows the member reads back as, without the text where the text is
+// a number: what a sink that keeps numbers is given.
+std::optional<double> entryReadBack(const FieldBinding& field);
 
 // Puts every member into its control.
 void fillFields(const std::vector<FieldBinding>& fields, FieldSink& sink);
@@ -186,5 +197,9 @@ struct FormClose {
 // backRequested and closes. Abort (the cancel button, Escape, the close box) reads nothing.
 FormClose pressFormButton(StepForm& form, FormButton button, const FieldSource& source,
                           MessageService& messages);
+// The same over the form's bindings made once for its show (the run without a screen, which
+// fills and reads them in one go).
+FormClose pressFormButton(StepForm& form, const std::vector<FieldBinding>& bindings,
+                          FormButton button, const FieldSource& source, MessageService& messages);
 
 } // namespace vorla

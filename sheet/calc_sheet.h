@@ -67,7 +67,7 @@ struct SheetSection {
 
 struct SummaryRow {
     std::string item;
-    std::string text;  // "γ_{p}·α_{p} = 1.52 ≤ α_{k} = 1.74" or "W/C = 0.56"
+    std::string text; // "γ_{p}·α_{p} = 1.52 ≤ α_{k} = 1.74" or "W/C = 0.56（計算値 0.5655）"
     std::string ratio; // utilisation "0.87" (verification) or "" (optimal W/C)
     std::string verdict;
     bool governing = false;
@@ -81,7 +81,11 @@ struct CalcSheet {
     std::vector<std::shared_ptr<const SheetSection>> sections; // in the step order
     std::string summaryTitle;
     std::vector<SummaryRow> summary;
-    std::string governing; // "W/C = 0.47（塩化物イオン）"; empty without a W/C
+    std::string governing; // "塩化物イオン：W/C = 0.47（計算値 0.4712）"; empty without a W/C
+    // A run after this one that was aborted: its number and the step it was aborted at (the
+    // tree item's text). The sheet stays the one of the last complete run; 0 for none.
+    int abortedRun = 0;
+    std::string abortedAt;
 };
 
 // The mark of a section that was not verified, with its reason ("未照査（選択されていません）"),

@@ -2,6 +2,8 @@
 // rate, chloride diffusion, relative dynamic modulus and permeability, in both methods.
 #include "sheet/section_builder.h"
 
+#include "sequencing/significant_text.h"
+
 #include <array>
 
 namespace vorla {
@@ -83,33 +85,34 @@ void writeStrength(SectionWriter& w) {
     w.input("b", "強度計算の係数", Box::CoefBStrength, r.coefBStrength);
     w.input("V", "圧縮強度の変動係数", Box::VariationV, r.variationV, "%");
     w.result("γ_{p}", "強度の安全係数", "γ_{p} = 1 / (1 − 1.645·V / 100)",
-             "1 / (1 − 1.645 × " + w.shown(Box::VariationV, r.variationV) + " / 100)",
+             "1 / (1 − 1.645 × " + w.op(Box::VariationV, r.variationV) + " / 100)",
              Box::GammaPStrength, r.gammaPStrength);
-    const std::string a = w.shown(Box::CoefAStrength, r.coefAStrength);
-    const std::string b = w.shown(Box::CoefBStrength, r.coefBStrength);
+    const auto a = [&] { return w.op(Box::CoefAStrength, r.coefAStrength); };
+    const auto b = [&] { return w.op(Box::CoefBStrength, r.coefBStrength); };
+    const auto bTerm = [&] { return w.opTerm(Box::CoefBStrength, r.coefBStrength); };
     if (verifies(r)) {
         w.result("B", "結合材の量", "B = F + S + C",
-                 w.shown(Box::MassFlyAsh, r.massFlyAsh) + " + " +
-                     w.shown(Box::MassSlag, r.massSlag) + " + " + w.shown(Box::MassOpc, r.massOpc),
+                 w.op(Box::MassFlyAsh, r.massFlyAsh) + " + " + w.op(Box::MassSlag, r.massSlag) +
+                     " + " + w.op(Box::MassOpc, r.massOpc),
                  kNoBox, t.note(Note::Binder), kMassUnit);
         w.result("W/B", "水結合材比", "W/B = W / B",
-                 w.shown(Box::MassWater, r.massWater) + " / " + fixed2(t.note(Note::Binder)),
+                 w.op(Box::MassWater, r.massWater) + " / " + w.op2(t.note(Note::Binder)),
                  Box::WbRatio, r.wbRatio);
         w.result("f'_{cp}", "圧縮強度の予測値", "f'_{cp} = a + b·C/W = a + b / (W/B)",
-                 a + " + " + b + " / " + w.shown(Box::WbRatio, r.wbRatio), Box::Fcp, r.fcp,
+                 a() + " + " + bTerm() + " / " + w.op(Box::WbRatio, r.wbRatio), Box::Fcp, r.fcp,
                  "N/mm²");
         w.verdict("強度", "f'_{ck}·γ_{p}",
-                  w.shown(Box::Fck, r.fck) + " × " + w.shown(Box::GammaPStrength, r.gammaPStrength),
+                  w.op(Box::Fck, r.fck) + " × " + w.op(Box::GammaPStrength, r.gammaPStrength),
                   t.note(Note::Factored), "f'_{cp}", Box::Fcp, r.fcp, Box::VerdictStrength);
         return;
     }
-    w.result("W/B", "必要な水結合材比",
-             "f'_{cp} = γ_{p}·f'_{ck} とおき W/B = b / (γ_{p}·f'_{ck} − a)",
-             b + " / (" + w.shown(Box::GammaPStrength, r.gammaPStrength) + " × " +
-                 w.shown(Box::Fck, r.fck) + " − " + term(a) + ")",
-             Box::WbRatio, r.wbRatio);
+    w.result(
+        "W/B", "必要な水結合材比", "f'_{cp} = γ_{p}·f'_{ck} とおき W/B = b / (γ_{p}·f'_{ck} − a)",
+        b() + " / (" + w.op(Box::GammaPStrength, r.gammaPStrength) + " × " + w.op(Box::Fck, r.fck) +
+            " − " + w.opTerm(Box::CoefAStrength, r.coefAStrength) + ")",
+        Box::WbRatio, r.wbRatio);
     w.result("f'_{cp}", "圧縮強度の予測値", "f'_{cp} = a + b / (W/B)",
-             a + " + " + b + " / " + fixed4(r.wbRatio), Box::Fcp, r.fcp, "N/mm²");
+             a() + " + " + bTerm() + " / " + w.op4(r.wbRatio), Box::Fcp, r.fcp, "N/mm²");
     w.demandedWc("強度", "W/B", Box::WbRatio, r.wbRatio);
 }
 
@@ -120,30 +123,30 @@ void writeCarbRate(SectionWriter& w) {
     w.input("a", "予測値の回帰式の係数", kNoBox, r.coefACarb);
     w.input("b", "予測値の回帰式の係数", kNoBox, r.coefBCarb);
     w.input("α_{k}", "中性化速度係数の特性値", kNoBox, r.alphaK, kAlphaUnit);
-    const std::string opc = fixed2(r.massOpc);
-    const std::string slag = fixed2(r.massSlag);
+    const auto opc = [&] { return w.op2(r.massOpc); };
+    const auto slag = [&] { return w.op2(r.massSlag); };
     w.result("C + 0.7S", "中性化に有効な結合材の量（フライアッシュは含めない）", "C + 0.7·S",
-             opc + " + 0.7 × " + slag, kNoBox, t.note(Note::CarbBinder));
+             opc() + " + 0.7 × " + slag(), kNoBox, t.note(Note::CarbBinder));
     if (verifies(r)) {
         w.result("α_{p}", "中性化速度係数の予測値", "α_{p} = a + b·W/B = a + b·W / (C + 0.7S)",
-                 fixed2(r.coefACarb) + " + " + term(fixed2(r.coefBCarb)) + " × " +
-                     fixed2(r.massWater) + " / " + fixed2(t.note(Note::CarbBinder)),
+                 w.op2(r.coefACarb) + " + " + w.opTerm(kNoBox, r.coefBCarb) + " × " +
+                     w.op2(r.massWater) + " / " + w.op2(t.note(Note::CarbBinder)),
                  Box::AlphaP, r.alphaP, kAlphaUnit);
         w.verdict("中性化", "γ_{p}·α_{p}",
-                  w.shown(Box::GammaPCarb, r.gammaPCarb) + " × " + w.shown(Box::AlphaP, r.alphaP),
+                  w.op(Box::GammaPCarb, r.gammaPCarb) + " × " + w.op(Box::AlphaP, r.alphaP),
                   t.note(Note::Factored), "α_{k}", kNoBox, r.alphaK, Box::VerdictCarbonation);
         return;
     }
     w.result("α_{p}", "許容される最大の予測値",
              "γ_{p}·α_{p} / α_{k} = 1.0 より α_{p} = α_{k} / γ_{p}",
-             fixed2(r.alphaK) + " / " + w.shown(Box::GammaPCarb, r.gammaPCarb), Box::AlphaP,
-             r.alphaP, kAlphaUnit);
-    w.result("B", "結合材の量", "B = F + S + C", fixed2(r.massFlyAsh) + " + " + slag + " + " + opc,
-             kNoBox, t.note(Note::Binder));
+             w.op2(r.alphaK) + " / " + w.op(Box::GammaPCarb, r.gammaPCarb), Box::AlphaP, r.alphaP,
+             kAlphaUnit);
+    w.result("B", "結合材の量", "B = F + S + C",
+             w.op2(r.massFlyAsh) + " + " + slag() + " + " + opc(), kNoBox, t.note(Note::Binder));
     w.result("W/C", "必要なW/C", "W/C = (C + 0.7S)·(α_{p} − a) / b / B",
-             fixed2(t.note(Note::CarbBinder)) + " × (" + w.shown(Box::AlphaP, r.alphaP) + " − " +
-                 term(fixed2(r.coefACarb)) + ") / " + fixed2(r.coefBCarb) + " / " +
-                 fixed2(t.note(Note::Binder)),
+             w.op2(t.note(Note::CarbBinder)) + " × (" + w.op(Box::AlphaP, r.alphaP) + " − " +
+                 w.opTerm(kNoBox, r.coefACarb) + ") / " + w.opTerm(kNoBox, r.coefBCarb) + " / " +
+                 w.op2(t.note(Note::Binder)),
              Box::WcCarbonation, r.wcCarbonation);
     w.demandedWc("中性化", "W/C", Box::WcCarbonation, r.wcCarbonation);
 }
@@ -162,39 +165,40 @@ void writeDiffusion(SectionWriter& w) {
     w.input("b", "拡散係数の予測式の係数", Box::CoefBCl, r.coefBCl);
     w.input("c", "拡散係数の予測式の係数", Box::CoefCCl, r.coefCCl);
     w.input("D_{k}", "塩化物イオンの拡散係数の特性値", kNoBox, r.diffK, kDiffUnit);
-    const std::string a = w.shown(Box::CoefACl, r.coefACl);
-    const std::string b = w.shown(Box::CoefBCl, r.coefBCl);
-    const std::string c = w.shown(Box::CoefCCl, r.coefCCl);
+    const auto a = [&] { return w.op(Box::CoefACl, r.coefACl); };
+    const auto bTerm = [&] { return w.opTerm(Box::CoefBCl, r.coefBCl); };
+    const auto cTerm = [&] { return w.opTerm(Box::CoefCCl, r.coefCCl); };
     if (verifies(r)) {
-        const std::string x = fixed2(r.wbRatio);
+        const auto x = [&] { return w.op2(r.wbRatio); };
         w.input("W/B", "水結合材比", kNoBox, r.wbRatio);
         w.text("e", "予測式の指数", "log D_{p} = a(W/C)² + b(W/C) + c、e = a·x² + b·x + c + 7.0",
-               a + " × " + x + "² + " + term(b) + " × " + x + " + " + term(c) + " + 7.0",
+               a() + " × " + x() + "² + " + bTerm() + " × " + x() + " + " + cTerm() + " + 7.0",
                fixed4(t.note(Note::Exponent)), kNoBox, "", t.note(Note::Exponent));
         w.text("v", "放物線の頂点（v ≤ W/B なら予測できる）", "v = −b / 2a",
-               "−" + term(b) + " / (2 × " + a + ") = " + fixed4(t.note(Note::Vertex)) + " ≤ " + x,
+               std::string(kMinusSign) + bTerm() + " / (2 × " + a() +
+                   ") = " + checkableText(fixed4(t.note(Note::Vertex)), t.note(Note::Vertex)) +
+                   " ≤ " + checkableText(fixed2(r.wbRatio), r.wbRatio),
                fixed4(t.note(Note::Vertex)), kNoBox, "", t.note(Note::Vertex));
         w.result("D_{p}", "拡散係数の予測値", "D_{p} = 3.15 × 10^e",
-                 "3.15 × 10^" + term(fixed4(t.note(Note::Exponent))), Box::DiffP, r.diffP,
-                 kDiffUnit);
+                 "3.15 × 10^" + w.op4Term(t.note(Note::Exponent)), Box::DiffP, r.diffP, kDiffUnit);
         w.verdict("塩化物イオン", "γ_{p}·D_{p}",
-                  w.shown(Box::GammaPCl, r.gammaPCl) + " × " + w.shown(Box::DiffP, r.diffP),
+                  w.op(Box::GammaPCl, r.gammaPCl) + " × " + w.op(Box::DiffP, r.diffP),
                   t.note(Note::Factored), "D_{k}", kNoBox, r.diffK, Box::VerdictChloride);
         return;
     }
     w.result("D_{p}", "許容される最大の予測値", "D_{p} = D_{k} / γ_{p}",
-             fixed2(r.diffK) + " / " + w.shown(Box::GammaPCl, r.gammaPCl), Box::DiffP, r.diffP,
+             w.op2(r.diffK) + " / " + w.op(Box::GammaPCl, r.gammaPCl), Box::DiffP, r.diffP,
              kDiffUnit);
     w.text("L", "log(3.15 × 10⁷)", "L = log(3.15 × 10⁷)", "", fixed4(t.note(Note::LogLimit)),
            kNoBox, "", t.note(Note::LogLimit));
     const double d = t.note(Note::Discriminant);
     w.text("d", "判別式（d ≥ 0 なら解がある）", "d = b² − 4a·((L + c) − log D_{p})",
-           term(b) + "² − 4 × " + a + " × ((" + fixed4(t.note(Note::LogLimit)) + " + " + term(c) +
-               ") − log " + fixed4(r.diffP) + ")",
+           bTerm() + "² − 4 × " + a() + " × ((" + w.op4(t.note(Note::LogLimit)) + " + " + cTerm() +
+               ") − log " + w.op4(r.diffP) + ")",
            fixed4(d), kNoBox, "", d);
     if (d >= 0.0) {
         w.result("W/C", "必要なW/C", "W/C = (√d − b) / 2a",
-                 "(√" + fixed4(d) + " − " + term(b) + ") / (2 × " + a + ")", Box::WcChloride,
+                 "(√" + w.op4(d) + " − " + bTerm() + ") / (2 × " + a() + ")", Box::WcChloride,
                  r.wcChloride);
     } else {
         w.text("W/C", "必要なW/C", "d < 0: 解がない", "", "", Box::WcChloride);
@@ -207,7 +211,7 @@ void writeDynModulus(SectionWriter& w) {
     const StepTrace& t = w.trace();
     w.input("γ_{p}", "E_{p}の精度に関する安全係数", Box::GammaPFreeze, r.gammaPFreeze);
     w.input("E_{k}", "相対動弾性係数の特性値", kNoBox, r.modK, "%");
-    const std::string gammaP = w.shown(Box::GammaPFreeze, r.gammaPFreeze);
+    const auto gammaP = [&] { return w.op(Box::GammaPFreeze, r.gammaPFreeze); };
     static constexpr std::array<const char*, 3> kCases{
         "凍結融解試験を行い、相対動弾性係数の予測値が分かっている場合",
         "凍結融解作用条件が試験と同程度で、標準の材料を選定し空気量が4-7%である場合",
@@ -220,25 +224,25 @@ void writeDynModulus(SectionWriter& w) {
     switch (r.modPredictionCase) {
     case 0:
         w.input("E_{p}", "相対動弾性係数の予測値（凍結融解試験による）", Box::ModP, r.modP, "%");
-        w.verdict("凍結融解", "γ_{p}·E_{k}", gammaP + " × " + fixed2(r.modK),
+        w.verdict("凍結融解", "γ_{p}·E_{k}", gammaP() + " × " + w.op2(r.modK),
                   t.note(Note::Factored), "E_{p}", Box::ModP, r.modP, Box::VerdictFreezeThaw);
         return;
     case 1:
         if (verifies(r)) {
-            w.result("w", "水結合材比（%）", "w = 100·W/B", "100 × " + fixed4(r.wbRatio), kNoBox,
+            w.result("w", "水結合材比（%）", "w = 100·W/B", "100 × " + w.op4(r.wbRatio), kNoBox,
                      t.note(Note::WPercent), "%");
             writePiece(w, kEpRows, t.note(Note::TableRow), "E_{p}", "相対動弾性係数の予測値",
-                       fixed2(t.note(Note::WPercent)), Box::ModP, r.modP);
-            w.verdict("凍結融解", "γ_{p}·E_{k}", gammaP + " × " + fixed2(r.modK),
+                       w.op2(t.note(Note::WPercent)), Box::ModP, r.modP);
+            w.verdict("凍結融解", "γ_{p}·E_{k}", gammaP() + " × " + w.op2(r.modK),
                       t.note(Note::Factored), "E_{p}", Box::ModP, r.modP, Box::VerdictFreezeThaw);
             return;
         }
         w.result("E_{p}", "必要な予測値", "γ_{p}·E_{k} / E_{p} = 1.0 より E_{p} = γ_{p}·E_{k}",
-                 gammaP + " × " + fixed2(r.modK), Box::ModP, r.modP, "%");
-        writePiece(w, kWcRows, t.note(Note::TableRow), "W/C", "W/C（%）",
-                   w.shown(Box::ModP, r.modP), kNoBox, t.note(Note::WcPercent));
+                 gammaP() + " × " + w.op2(r.modK), Box::ModP, r.modP, "%");
+        writePiece(w, kWcRows, t.note(Note::TableRow), "W/C", "W/C（%）", w.op(Box::ModP, r.modP),
+                   kNoBox, t.note(Note::WcPercent));
         w.result("W/C", "必要なW/C", "W/C = W/C(%) × 0.01",
-                 fixed4(t.note(Note::WcPercent)) + " × 0.01", Box::WcFreezeThaw, r.wcFreezeThaw);
+                 w.op4(t.note(Note::WcPercent)) + " × 0.01", Box::WcFreezeThaw, r.wcFreezeThaw);
         w.demandedWc("凍結融解", "W/C", Box::WcFreezeThaw, r.wcFreezeThaw);
         return;
     default:
@@ -259,7 +263,7 @@ void writePermeability(SectionWriter& w) {
     w.input("γ_{p}", "予測値の精度に関する安全係数", Box::GammaPPerm, r.gammaPPerm);
     w.input("K_{k}", "透水係数の特性値", kNoBox, r.permK, "m/s");
     w.verdict("水密性", "γ_{p}·K_{p}",
-              w.shown(Box::GammaPPerm, r.gammaPPerm) + " × " + w.shown(Box::PermP, r.permP),
+              w.op(Box::GammaPPerm, r.gammaPPerm) + " × " + w.op(Box::PermP, r.permP),
               w.trace().note(Note::Factored), "K_{k}", kNoBox, r.permK, Box::VerdictPermeability);
 }
 

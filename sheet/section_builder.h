@@ -48,6 +48,19 @@ class SectionWriter {
 
     // The text of a value: what its box shows if the step wrote it, else "%3.2f".
     std::string shown(Box boxId, double value) const;
+    // The same as the sheet shows it: with three significant digits where that text has
+    // fewer and is not the value itself.
+    std::string checkable(Box boxId, double value) const;
+
+    // An operand of a substitution. It is printed as `shown` (op), as two (op2) or four (op4)
+    // decimals, and with more significant digits while the substitution as printed does not
+    // give the row's result within one unit of its last digit. A negative operand is set with
+    // "−", in parentheses where it is a term or a base (opTerm: "(−0.2371)²").
+    std::string op(Box boxId, double value);
+    std::string op2(double value) { return op(kNoBox, value); }
+    std::string op4(double value);
+    std::string opTerm(Box boxId, double value);
+    std::string op4Term(double value);
 
     // A value entered in a form or taken from an earlier step.
     void input(std::string symbol, std::string meaning, Box boxId, double value,
@@ -70,8 +83,20 @@ class SectionWriter {
     void remark(std::string text) { section_.remarks.push_back(std::move(text)); }
 
   private:
+    struct Operand {
+        double value;
+        std::string base;
+        bool parenthesize;
+    };
+    std::string addOperand(double value, std::string base, bool parenthesize);
+    std::string operandText(const Operand& o, int level) const;
+    std::string render(const std::string& withOperands, int level) const;
+    // The substitution with the fewest digits that reproduces `result`; the operands are used.
+    std::string settle(const std::string& withOperands, const std::string& result);
+
     const StepTrace& trace_;
     SheetSection& section_;
+    std::vector<Operand> operands_;
 };
 
 // Fills the rows of a section of a computed step.

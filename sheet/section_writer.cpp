@@ -3,6 +3,12 @@
 #include "sheet/section_builder.h"
 
 #include "sequencing/number_text.h"
+#include "sequencing/significant_text.h"
+#include "sequencing/tolerant_compare.h"
+#include "sheet/substitution_check.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace vorla {
 
@@ -35,6 +41,94 @@ std::string SectionWriter::shown(Box boxId, double value) const {
     return fixed2(value);
 }
 
+std::string SectionWriter::checkable(Box boxId, double value) const {
+    return checkableText(shown(boxId, value), value);
+}
+
+namespace {
+
+// An operand in the text of a substitution until the row settles its digits.
+constexpr char kOperandStart = '\x1B';
+constexpr char kOperandEnd = '\x1C';
+// More significant digits than this reproduce nothing a double could not.
+constexpr int kMostLevels = 10;
+
+// The part of a substitution that is arithmetic: up to its first "=", comparison or arrow.
+std::string_view arithmeticOf(std::string_view text) {
+    std::size_t end = text.size();
+    for (std::string_view stop : {" = ", " → ", " < ", " > ", " ≤ ", " , "}) {
+        end = std::min(end, text.find(stop));
+    }
+    return text.substr(0, end);
+}
+
+} // namespace
+
+std::string SectionWriter::addOperand(double value, std::string base, bool parenthesize) {
+    operands_.push_back({value, std::move(base), parenthesize});
+    return kOperandStart + std::to_string(operands_.size() - 1) + kOperandEnd;
+}
+
+std::string SectionWriter::op(Box boxId, double value) {
+    return addOperand(value, shown(boxId, value), false);
+}
+std::string SectionWriter::op4(double value) {
+    return addOperand(value, fixed4(value), false);
+}
+std::string SectionWriter::opTerm(Box boxId, double value) {
+    return addOperand(value, shown(boxId, value), true);
+}
+std::string SectionWriter::op4Term(double value) {
+    return addOperand(value, fixed4(value), true);
+}
+
+std::string SectionWriter::operandText(const Operand& o, int level) const {
+    std::string text = o.base;
+    const std::optional<double> read = readNumber(o.base);
+    const bool exact = read && nearlyEqual(*read, o.value);
+    if (level > 0 && !exact && std::isfinite(o.value)) {
+        text =
+            significantText(o.value, std::max(significantDigitsOf(o.base).value_or(3), 2) + level);
+    }
+    if (!text.empty() && text.front() == '-') {
+        text = std::string(kMinusSign) + text.substr(1);
+        if (o.parenthesize) {
+            text = "(" + text + ")";
+        }
+    }
+    return text;
+}
+
+std::string SectionWriter::render(const std::string& withOperands, int level) const {
+    std::string out;
+    for (std::size_t i = 0; i < withOperands.size(); ++i) {
+        if (withOperands[i] != kOperandStart) {
+            out += withOperands[i];
+            continue;
+        }
+        const std::size_t end = withOperands.find(kOperandEnd, i);
+        const std::size_t index = std::stoul(withOperands.substr(i + 1, end - i - 1));
+        out += operandText(operands_[index], level);
+        i = end;
+    }
+    return out;
+}
+
+std::string SectionWriter::settle(const std::string& withOperands, const std::string& result) {
+    std::string text = render(withOperands, 0);
+    if (withOperands.find(kOperandStart) != std::string::npos && readPrinted(result)) {
+        for (int level = 0; level <= kMostLevels; ++level) {
+            const std::string candidate = render(withOperands, level);
+            if (reproduces(arithmeticOf(plainText(candidate)), result)) {
+                text = candidate;
+                break;
+            }
+        }
+    }
+    operands_.clear();
+    return text;
+}
+
 // An entered value is a result row without a formula.
 void SectionWriter::input(std::string symbol, std::string meaning, Box boxId, double value,
                           std::string unit) {
@@ -47,8 +141,8 @@ void SectionWriter::result(std::string symbol, std::string meaning, std::string 
     row.symbol = std::move(symbol);
     row.meaning = std::move(meaning);
     row.formula = std::move(formula);
-    row.substituted = std::move(substituted);
-    row.result = shown(boxId, value);
+    row.result = checkable(boxId, value);
+    row.substituted = settle(substituted, row.result);
     row.unit = std::move(unit);
     row.boxId = trace_.boxText(boxId) ? static_cast<int>(boxId) : 0;
     row.value = value;
@@ -62,13 +156,14 @@ void SectionWriter::text(std::string symbol, std::string meaning, std::string fo
     row.symbol = std::move(symbol);
     row.meaning = std::move(meaning);
     row.formula = std::move(formula);
-    row.substituted = std::move(substituted);
     if (const std::string* box = trace_.boxText(boxId)) {
         row.result = *box;
         row.boxId = static_cast<int>(boxId);
     } else {
         row.result = std::move(result);
     }
+    row.result = checkableText(row.result, value);
+    row.substituted = settle(substituted, row.result);
     row.unit = std::move(unit);
     row.value = value;
     section_.rows.push_back(std::move(row));
@@ -83,8 +178,15 @@ void SectionWriter::verdict(std::string item, std::string lhsSymbol, std::string
     const char* sign = verdictText == "OK" ? " ≤ " : verdictText == "NG" ? " > " : " , ";
     SheetOutcome outcome;
     outcome.item = std::move(item);
-    outcome.lhsText = lhsSymbol + " = " + fixed2(lhs);
-    outcome.rhsText = rhsSymbol + " = " + shown(rhsBox, rhs);
+    std::string lhsText = checkableText(fixed2(lhs), lhs);
+    std::string rhsText = checkable(rhsBox, rhs);
+    // Equal in the printed digits, yet failing: as many digits as show the difference.
+    for (int digits = 4; verdictText == "NG" && lhsText == rhsText && digits <= 17; ++digits) {
+        lhsText = significantText(lhs, digits);
+        rhsText = significantText(rhs, digits);
+    }
+    outcome.lhsText = lhsSymbol + " = " + lhsText;
+    outcome.rhsText = rhsSymbol + " = " + rhsText;
     outcome.lhs = lhs;
     outcome.rhs = rhs;
     outcome.verdict = verdictText;
@@ -93,7 +195,7 @@ void SectionWriter::verdict(std::string item, std::string lhsSymbol, std::string
     row.symbol = "判定";
     row.meaning = outcome.item + "の照査";
     row.formula = lhsSymbol + " ≤ " + rhsSymbol;
-    row.substituted = lhsSymbol + " = " + lhsProduct + " = " + fixed2(lhs) + sign +
+    row.substituted = lhsSymbol + " = " + settle(lhsProduct, lhsText) + " = " + lhsText + sign +
                       outcome.rhsText + " → " + verdictText;
     row.result = verdictText;
     row.boxId = box ? static_cast<int>(verdictBox) : 0;

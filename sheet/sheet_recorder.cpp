@@ -6,6 +6,7 @@
 #include "procedure/step_tree_items.h"
 #include "sequencing/number_text.h"
 #include "sequencing/screen.h"
+#include "sequencing/significant_text.h"
 
 #include <cmath>
 #include <limits>
@@ -193,11 +194,29 @@ void SheetRecorder::runEnded(const VerificationRecord& record) {
         // Otherwise: a step before the start of a run from the middle of the tree keeps the
         // section of the run that made it.
     }
+    if (abortedAt_ < 0) {
+        complete_ = RunState{run_, method_, selections_, sections_};
+        abortedRun_ = 0;
+        abortedRunAt_ = -1;
+    } else if (complete_) {
+        // The sheet goes back to the last complete run, which says where this one stopped.
+        abortedRun_ = run_;
+        abortedRunAt_ = abortedAt_;
+        method_ = complete_->method;
+        selections_ = complete_->selections;
+        sections_ = complete_->sections;
+    }
+}
+
+void SheetRecorder::forgetCompleteRun() {
+    complete_.reset();
+    abortedRun_ = 0;
+    abortedRunAt_ = -1;
 }
 
 CalcSheet SheetRecorder::sheet() const {
     CalcSheet s;
-    s.run = run_;
+    s.run = abortedRun_ > 0 ? complete_->run : run_;
     s.method = method_;
     s.methodText = methodText(method_);
     std::string items;
@@ -212,6 +231,12 @@ CalcSheet SheetRecorder::sheet() const {
     }
     for (std::size_t i = 1; i < sections_.size(); ++i) {
         s.sections.push_back(sections_[i]);
+    }
+
+    if (abortedRun_ > 0) {
+        s.abortedRun = abortedRun_;
+        s.abortedAt =
+            std::string(treeText(kStepOrder[static_cast<std::size_t>(abortedRunAt_)].item));
     }
 
     // Without a chosen method the concrete steps solve for the W/C, as in method 1.
@@ -229,9 +254,13 @@ CalcSheet SheetRecorder::sheet() const {
             SummaryRow row;
             row.item = o.item;
             if (o.isWc) {
-                row.text = o.wcSymbol + " = " + o.wcText;
                 const bool number = std::isfinite(o.wc) && o.wcText != "error" &&
                                     o.wcText != "cannot" && o.wcText != kNotFiniteText;
+                // A demanded W/C is an upper limit: rounded down, the computed value beside.
+                row.text =
+                    o.wcSymbol + " = " +
+                    (number ? roundedDownText(o.wc) + "（計算値 " + significantText(o.wc, 4) + "）"
+                            : o.wcText);
                 if (number && o.wc < smallest) {
                     smallest = o.wc;
                     governingIndex = s.summary.size();
@@ -252,7 +281,7 @@ CalcSheet SheetRecorder::sheet() const {
     if (governing) {
         SummaryRow& g = s.summary[governingIndex];
         g.governing = true;
-        s.governing = g.text + "（" + g.item + "）";
+        s.governing = g.item + "：" + g.text;
     }
     return s;
 }

@@ -9,6 +9,9 @@
 // not be shown or is not selected is marked 未照査 with the reason; a selected step after the
 // point where the run was aborted is marked as not reached. A step that a run from the middle
 // of the tree did not come to keeps the section of the run that made it, marked with that run.
+// An aborted run does not replace the sheet of the last complete run: that sheet stays, and
+// says which later run was aborted and at which step (the first run, aborted, has no earlier
+// sheet and shows its own marks).
 #pragma once
 
 #include "sequencing/run_log.h"
@@ -17,6 +20,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +43,19 @@ class SheetRecorder final : public RunLog {
     CalcSheet sheet() const;
     int runCount() const { return run_; }
 
+    // Forgets the sheet of the last complete run, so that the next run's sheet stands even if
+    // it is aborted (the runs of another exercise are no earlier state of this one).
+    void forgetCompleteRun();
+
   private:
+    // What the sheet of a run is made of, kept whole from the last complete run.
+    struct RunState {
+        int run = 0;
+        Method method = Method::None;
+        std::array<int, 4> selections{};
+        std::array<std::shared_ptr<const SheetSection>, 11> sections;
+    };
+
     // Position in kStepOrder of a step; -1 for none.
     static int positionOf(StepIndex step);
     void setSection(int position, std::shared_ptr<SheetSection> section);
@@ -49,7 +65,10 @@ class SheetRecorder final : public RunLog {
     std::array<int, 4> selections_{};
     std::array<std::shared_ptr<const SheetSection>, 11> sections_;
     std::array<bool, 11> touched_{};
-    int abortedAt_ = -1; // position of the step the last run was aborted at
+    int abortedAt_ = -1;               // position of the step the last run was aborted at
+    std::optional<RunState> complete_; // the last complete run
+    int abortedRun_ = 0;               // a run after it that was aborted, 0 for none
+    int abortedRunAt_ = -1;            // and the position it was aborted at
 
     // The step being shown and what it has written and said so far.
     int current_ = -1;

@@ -109,7 +109,7 @@ void writeCarbonation(SectionWriter& w) {
              integer(r.cover) + " − " + integer(r.carbRemain), Box::YLim, r.yLim, "mm");
     w.text("γ_{i}", "構造物係数", "", "", gammaIText(r.gammaI), kNoBox, "", r.gammaI);
     w.result("y_{d}", "設計中性化深さ", "γ_{i}·y_{d} / y_{lim} ≤ 1.0 より y_{d} = y_{lim} / γ_{i}",
-             w.shown(Box::YLim, r.yLim) + " / " + gammaIText(r.gammaI), Box::YD, r.yD, "mm");
+             w.op(Box::YLim, r.yLim) + " / " + gammaIText(r.gammaI), Box::YD, r.yD, "mm");
     w.text("β_{e}", "環境作用の程度を表す係数",
            r.betaEChoice == 0 ? "乾燥しがたい環境（北向きの面など）: β_{e} = 1.0"
                               : "乾燥しやすい環境（南向きの面など）: β_{e} = 1.6",
@@ -119,17 +119,17 @@ void writeCarbonation(SectionWriter& w) {
     w.result("√t", "設計耐用年数の平方根", "√t", "√" + integer(r.designLife), kNoBox,
              t.note(Note::SqrtT));
     w.result("γ_{cb}·√t", "", "γ_{cb}·√t",
-             w.shown(Box::GammaCb, r.gammaCb) + " × " + fixed2(t.note(Note::SqrtT)), kNoBox,
+             w.op(Box::GammaCb, r.gammaCb) + " × " + w.op2(t.note(Note::SqrtT)), kNoBox,
              t.note(Note::GammaCbSqrtT));
     w.result("α_{d}", "中性化速度係数の設計値",
              "y_{d} = γ_{cb}·α_{d}·√t より α_{d} = y_{d} / (γ_{cb}·√t)",
-             w.shown(Box::YD, r.yD) + " / " + fixed2(t.note(Note::GammaCbSqrtT)), Box::AlphaD,
-             r.alphaD, kAlphaUnit);
+             w.op(Box::YD, r.yD) + " / " + w.op2(t.note(Note::GammaCbSqrtT)), Box::AlphaD, r.alphaD,
+             kAlphaUnit);
     w.text("γ_{c}", "コンクリートの材料係数", "", "", fixed2(r.gammaC), kNoBox, "", r.gammaC);
     w.result("α_{k}", "中性化速度係数の特性値",
              "α_{d} = α_{k}·β_{e}·γ_{c} より α_{k} = α_{d} / (β_{e}·γ_{c})",
-             w.shown(Box::AlphaD, r.alphaD) + " / (" + w.shown(Box::BetaE, r.betaE) + " × " +
-                 fixed2(r.gammaC) + ")",
+             w.op(Box::AlphaD, r.alphaD) + " / (" + w.op(Box::BetaE, r.betaE) + " × " +
+                 w.op2(r.gammaC) + ")",
              Box::AlphaK, r.alphaK, kAlphaUnit);
 }
 
@@ -137,16 +137,15 @@ void writeChloride(SectionWriter& w) {
     const VerificationRecord& r = w.record();
     const StepTrace& t = w.trace();
     const int row = t.has(Note::CoRow) ? static_cast<int>(t.note(Note::CoRow)) : -1;
-    const std::string h = fixed2(r.seaHeight);
-    const std::string d = fixed2(r.coastDistance);
     if (row >= 0 && row < static_cast<int>(kCoRows.size())) {
         const CoRowText& co = kCoRows[static_cast<std::size_t>(row)];
         const bool byHeight = row <= 5;
         w.text(byHeight ? "h" : "d", byHeight ? "海面からの高さ" : "海岸からの距離", "", "",
-               byHeight ? h : d, kNoBox, byHeight ? "m" : "km",
+               fixed2(byHeight ? r.seaHeight : r.coastDistance), kNoBox, byHeight ? "m" : "km",
                byHeight ? r.seaHeight : r.coastDistance);
         w.remark(std::string("C_{o} の表: ") + co.where + "、" + co.condition + " の行を適用");
-        std::string substituted = coSubstituted(co, byHeight ? 'h' : 'd', byHeight ? h : d);
+        std::string substituted = coSubstituted(co, byHeight ? 'h' : 'd',
+                                                w.op2(byHeight ? r.seaHeight : r.coastDistance));
         if (t.note(Note::CoClamped) == 1.0) {
             w.remark("式の値が負のため C_{o} = 0");
             substituted += " < 0 → 0";
@@ -157,15 +156,15 @@ void writeChloride(SectionWriter& w) {
     w.input("C_{lim}", "鋼材腐食発生限界濃度", Box::CLim, r.cLim, kChlorideUnit);
     w.input("γ_{cl}", "C_{d}のばらつきを考慮した安全係数", Box::GammaCl, r.gammaCl);
     w.text("γ_{i}", "構造物係数", "", "", gammaIText(r.gammaI), kNoBox, "", r.gammaI);
-    w.result(
-        "C_{d}", "設計塩化物イオン濃度", "γ_{i}·C_{d} / C_{lim} ≤ 1.0 より C_{d} = C_{lim} / γ_{i}",
-        w.shown(Box::CLim, r.cLim) + " / " + gammaIText(r.gammaI), Box::CD, r.cD, kChlorideUnit);
+    w.result("C_{d}", "設計塩化物イオン濃度",
+             "γ_{i}·C_{d} / C_{lim} ≤ 1.0 より C_{d} = C_{lim} / γ_{i}",
+             w.op(Box::CLim, r.cLim) + " / " + gammaIText(r.gammaI), Box::CD, r.cD, kChlorideUnit);
     w.text("y", "逆誤差関数の引数", "y = C_{lim} / (γ_{cl}·C_{o}·γ_{i})",
-           w.shown(Box::CLim, r.cLim) + " / (" + w.shown(Box::GammaCl, r.gammaCl) + " × " +
-               w.shown(Box::C0, r.c0) + " × " + gammaIText(r.gammaI) + ")",
+           w.op(Box::CLim, r.cLim) + " / (" + w.op(Box::GammaCl, r.gammaCl) + " × " +
+               w.op(Box::C0, r.c0) + " × " + gammaIText(r.gammaI) + ")",
            fixed4(t.note(Note::ErfcArgument)), kNoBox, "", t.note(Note::ErfcArgument));
     w.text("x", "逆誤差関数の値", "x = ierfc(y)",
-           "ierfc(" + fixed4(t.note(Note::ErfcArgument)) + ")", fixed4(t.note(Note::ErfcRoot)),
+           "ierfc(" + w.op4(t.note(Note::ErfcArgument)) + ")", fixed4(t.note(Note::ErfcRoot)),
            kNoBox, "", t.note(Note::ErfcRoot));
     w.text("c", "構造物の設計かぶり", "", "", integer(r.cover), kNoBox, "mm", r.cover);
     w.text("t", "構造物の設計耐用年数", "", "", integer(r.designLife), kNoBox, "年", r.designLife);
@@ -177,13 +176,12 @@ void writeChloride(SectionWriter& w) {
              std::string("C_{d} = γ_{cl}·C_{o}·(1 − erf(0.1·c / (2√(D_{d}·t)))) より D_{d} = "
                          "(0.1·c)² / (x²·4t)") +
                  (cracked ? " × 2/3" : ""),
-             "(0.1 × " + integer(r.cover) + ")² / (" + fixed4(t.note(Note::ErfcRoot)) + "² × 4 × " +
-                 integer(r.designLife) + ")" + (cracked ? " × 2/3" : ""),
+             "(0.1 × " + integer(r.cover) + ")² / (" + w.op4Term(t.note(Note::ErfcRoot)) +
+                 "² × 4 × " + integer(r.designLife) + ")" + (cracked ? " × 2/3" : ""),
              Box::DiffD, r.diffD, kDiffUnit);
     w.text("γ_{c}", "コンクリートの材料係数", "", "", fixed2(r.gammaC), kNoBox, "", r.gammaC);
     w.result("D_{k}", "塩化物イオンの拡散係数の特性値", "D_{k} = D_{d} / γ_{c}",
-             w.shown(Box::DiffD, r.diffD) + " / " + fixed2(r.gammaC), Box::DiffK, r.diffK,
-             kDiffUnit);
+             w.op(Box::DiffD, r.diffD) + " / " + w.op2(r.gammaC), Box::DiffK, r.diffK, kDiffUnit);
 }
 
 void writeFreezeThaw(SectionWriter& w) {
@@ -199,9 +197,9 @@ void writeFreezeThaw(SectionWriter& w) {
     w.text("γ_{i}", "構造物係数", "", "", gammaIText(r.gammaI), kNoBox, "", r.gammaI);
     w.result("E_{d}", "相対動弾性係数の設計値",
              "γ_{i}·E_{min} / E_{d} ≤ 1.0 より E_{d} = γ_{i}·E_{min}",
-             gammaIText(r.gammaI) + " × " + w.shown(Box::EMin, r.eMin), Box::ModD, r.modD, "%");
+             gammaIText(r.gammaI) + " × " + w.op(Box::EMin, r.eMin), Box::ModD, r.modD, "%");
     w.text("γ_{c}", "コンクリートの材料係数", "", "", fixed2(r.gammaC), kNoBox, "", r.gammaC);
-    std::string substituted = fixed2(r.gammaC) + " × " + w.shown(Box::ModD, r.modD);
+    std::string substituted = w.op2(r.gammaC) + " × " + w.op(Box::ModD, r.modD);
     if (w.trace().note(Note::ModulusCapped) == 1.0) {
         substituted += " > 100 → 100";
         w.remark("γ_{c}·E_{d} が 100 を超えるため E_{k} = 100");
@@ -222,13 +220,12 @@ void writeWatertight(SectionWriter& w) {
     w.result("K_{d}", "透水係数の設計値",
              "γ_{i}·Q_{d} / Q_{max} ≤ 1.0、Q_{d} = γ_{pn}·K_{d}·A·h / L より "
              "K_{d} = Q_{max}·L / (γ_{i}·h·γ_{pn}·A)",
-             w.shown(Box::QMax, r.qMax) + " × " + w.shown(Box::ThicknessL, r.thicknessL) + " / (" +
-                 gammaIText(r.gammaI) + " × " + w.shown(Box::HeadH, r.headH) + " × " +
-                 fixed2(r.gammaPn) + " × " + w.shown(Box::AreaA, r.areaA) + ")",
+             w.op(Box::QMax, r.qMax) + " × " + w.op(Box::ThicknessL, r.thicknessL) + " / (" +
+                 gammaIText(r.gammaI) + " × " + w.op(Box::HeadH, r.headH) + " × " +
+                 w.op2(r.gammaPn) + " × " + w.op(Box::AreaA, r.areaA) + ")",
              Box::PermD, r.permD, "m/s");
     w.result("K_{k}", "透水係数の特性値", "K_{k} = K_{d} / γ_{c}",
-             w.shown(Box::PermD, r.permD) + " / " + fixed2(r.gammaCPerm), Box::PermK, r.permK,
-             "m/s");
+             w.op(Box::PermD, r.permD) + " / " + w.op2(r.gammaCPerm), Box::PermK, r.permK, "m/s");
 }
 
 } // namespace vorla

@@ -261,6 +261,21 @@ void CVorlaView::onStart() {
     Q_EMIT runEnded();
 }
 
+HeadlessRun CVorlaView::replayRun(const GivenFields& given) {
+    // The run builds a step tree of its own; the form's tree keeps its items.
+    const auto treeItems = record_.treeItems;
+    sheet_.forgetCompleteRun();
+    HeadlessRun run = runHeadless(record_, given, &sheet_);
+    record_.treeItems = treeItems;
+    for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
+        if (run.boxes[i]) {
+            setBoxText(kResultBoxes[i].id, *run.boxes[i]);
+        }
+    }
+    Q_EMIT runEnded();
+    return run;
+}
+
 void CVorlaView::onEnd() {
     if (QWidget* frame = window()) {
         QMetaObject::invokeMethod(frame, &QWidget::close, Qt::QueuedConnection);

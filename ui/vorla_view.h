@@ -3,6 +3,7 @@
 // and its Start button runs the step machine.
 #pragma once
 
+#include "procedure/headless_run.h"
 #include "procedure/step_forms.h"
 #include "sequencing/screen.h"
 #include "sequencing/verification_record.h"
@@ -66,6 +67,12 @@ class CVorlaView : public QScrollArea, public ResultBoxes {
     void setStepFormFactory(StepFormFactory* factory) { factory_ = factory; }
     void setMessageService(MessageService* messages) { messages_ = messages; }
     MessageService& messageService();
+
+    // The run of an opened exercise: the evaluation without forms from the record's inputs,
+    // as a user who presses Next on every form. The boxes take the texts the run writes and
+    // the calculation sheet becomes this run's (an earlier complete run is forgotten); then
+    // runEnded(). What the run did, its messages and failure, is returned.
+    HeadlessRun replayRun(const GivenFields& given);
 
   Q_SIGNALS:
     // A run has ended (the step forms are gone): the calculation sheet has changed.

@@ -203,10 +203,22 @@ class Program:
 
         return wait_for(f"the form {title!r}", shown)
 
-    def end(self):
+    def end(self, reply=None):
         """Ends the program with the form's End button; it must exit with status 0 (in the
-        sanitizer build that includes no leak and no other finding)."""
+        sanitizer build that includes no leak and no other finding). With a reply, the
+        question whether to save the run as an exercise file comes first and is answered
+        with the button of that text."""
         press(need(self.frame, "push button", name="終了"), "Press")
+        if reply:
+            def question():
+                for window in self.windows():
+                    if (window is not None and has_state(window, pyatspi.STATE_SHOWING)
+                            and window.getRoleName() in ("alert", "dialog")):
+                        return window
+                return None
+
+            box = wait_for("the question whether to save", question)
+            press(need(box, "push button", contains=reply))
         try:
             status = self.process.wait(timeout=TIMEOUT)
         except subprocess.TimeoutExpired:
@@ -347,7 +359,8 @@ def run(executable):
         press(need(frame, "push button", contains="開始"), "Press")
         form = program.dialog("6．4．2　強度の照査")
         next_form(program, form, "中断")
-        program.end()
+        # The run's results are in no exercise file: quitting asks first; No quits.
+        program.end(reply="いいえ")
         print("typical run through AT-SPI: results as expected, read-only boxes refused edits")
     finally:
         program.close()

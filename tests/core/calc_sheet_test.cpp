@@ -3,6 +3,8 @@
 // mark, sections of earlier runs are kept and marked, and the summaries of both methods.
 #include "sheet_runs.h"
 
+#include "sequencing/significant_text.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -43,7 +45,9 @@ const RunCase kRuns[] = {
 
 class SheetOfRun : public ::testing::TestWithParam<RunCase> {};
 
-TEST_P(SheetOfRun, EveryResultIsTheTextOfItsBox) {
+// A box text with fewer than three significant digits that is not the value itself gives way
+// to the value with three ("0.57" for W/B = 0.5655 is "0.565" on the sheet).
+TEST_P(SheetOfRun, EveryResultIsTheTextOfItsBoxOrItsValueWithThreeDigits) {
     SheetBench s;
     GetParam().script(s.b);
     s.run();
@@ -57,8 +61,12 @@ TEST_P(SheetOfRun, EveryResultIsTheTextOfItsBox) {
             EXPECT_EQ(row.result.find("nan"), std::string::npos) << row.symbol;
             if (row.boxId != 0) {
                 ++withBox;
-                EXPECT_EQ(row.result, s.b.boxes.text(static_cast<Box>(row.boxId)))
-                    << section->title << " " << row.symbol;
+                const std::string box = s.b.boxes.text(static_cast<Box>(row.boxId));
+                if (row.result != box) {
+                    EXPECT_LT(significantDigitsOf(box).value_or(3), 3) << box;
+                    EXPECT_EQ(row.result, significantText(row.value, 3))
+                        << section->title << " " << row.symbol;
+                }
             }
         }
     }
@@ -96,24 +104,24 @@ const IntermediateCase kIntermediates[] = {
     {"CoRow", 1, StepIndex::Chloride, "Co", "3.00", "4.5 − 0.25 × (10.00 − 4.0)"},
     {"ErfcArgument", 1, StepIndex::Chloride, "y", "0.2797", "1.20 / (1.30 × 3.00 × 1.1)"},
     {"ErfcRoot", 1, StepIndex::Chloride, "x", "0.7643", "ierfc(0.2797)"},
-    {"DiffD", 1, StepIndex::Chloride, "Dd", "0.21", "(0.1 × 50)² / (0.7643² × 4 × 50)"},
+    {"DiffD", 1, StepIndex::Chloride, "Dd", "0.214", "(0.1 × 50)² / (0.7643² × 4 × 50)"},
     {"EMinCell", 1, StepIndex::FreezeThaw, "Emin", "85.00", "しばしば水で飽和される場合"},
     {"ModulusCapped", 1, StepIndex::FreezeThaw, "Ek", "100.00", "1.30 × 93.50 > 100 → 100"},
     {"BinderSum", 1, StepIndex::Strength, "B", "300.00", "0.00 + 0.00 + 300.00"},
     {"WbRatio", 1, StepIndex::Strength, "W/B", "0.55", "165.00 / 300.00"},
     {"CarbBinder", 1, StepIndex::CarbRate, "C + 0.7S", "300.00", "300.00 + 0.7 × 0.00"},
     {"NgVerdict", 1, StepIndex::CarbRate, "判定", "NG", "= 1.52 > α_{k} = 1.34 → NG"},
-    {"Exponent", 1, StepIndex::Diffusion, "e", "-0.0318", "+ (-8.47) + 7.0"},
+    {"Exponent", 1, StepIndex::Diffusion, "e", "-0.0318", "+ (−8.47) + 7.0"},
     {"VertexTest", 1, StepIndex::Diffusion, "v", "-0.0156", "= -0.0156 ≤ 0.55"},
-    {"DiffP", 1, StepIndex::Diffusion, "Dp", "2.93", "3.15 × 10^(-0.0318)"},
+    {"DiffP", 1, StepIndex::Diffusion, "Dp", "2.93", "3.15 × 10^(−0.0318)"},
     {"WPercent", 1, StepIndex::DynModulus, "w", "55.00", "100 × 0.5500"},
     {"EpTableRow", 1, StepIndex::DynModulus, "Ep", "85.00", "50 < w ≤ 55"},
     {"PermeabilityVerdict", 1, StepIndex::Permeability, "判定", "OK", "= 2.00 ≤ K_{k} = 9.09"},
-    {"RequiredWb", 2, StepIndex::Strength, "W/B", "0.57", "24.50 / (1.20 × 24.00 − (-14.60))"},
-    {"CarbRateWc", 2, StepIndex::CarbRate, "W/C", "0.53", "/ 9.00 / 300.00"},
+    {"RequiredWb", 2, StepIndex::Strength, "W/B", "0.565", "24.50 / (1.20 × 24.00 − (−14.60))"},
+    {"CarbRateWc", 2, StepIndex::CarbRate, "W/C", "0.532", "/ 9.00 / 300.00"},
     {"LogLimit", 2, StepIndex::Diffusion, "L", "7.4983", "log(3.15 × 10⁷)"},
     {"Discriminant", 2, StepIndex::Diffusion, "d", "1.9797", "0.14² − 4 × 4.50"},
-    {"ChlorideWc", 2, StepIndex::Diffusion, "W/C", "0.14", "(√1.9797 − 0.14) / (2 × 4.50)"},
+    {"ChlorideWc", 2, StepIndex::Diffusion, "W/C", "0.141", "(√1.9797 − 0.14) / (2 × 4.50)"},
     {"InverseTableRow", 2, StepIndex::DynModulus, "W/C", "50.00", "E_{p} > 85"},
 };
 
@@ -266,6 +274,46 @@ TEST(SheetRuns, ARunFromTheMiddleKeepsTheEarlierSectionsMarkedWithTheirRun) {
     EXPECT_EQ(rowOf(*strength, "判定")->result, "NG");
 }
 
+// An aborted run leaves the sheet of the last complete run, which names the aborted run and its
+// step; the next complete run replaces both. Once the complete run is forgotten (another
+// exercise opened), an aborted run shows its own marks.
+TEST(SheetRuns, AnAbortedRunKeepsTheLastCompleteSheet) {
+    SheetBench s;
+    scriptTypicalRun(s.b);
+    s.run();
+    const CalcSheet complete = s.sheet();
+    s.b.select(StepIndex::Root);
+    throughCommonItems(s.b, "35"); // then Abort in the carbonation form
+    s.run();
+    CalcSheet sheet = s.sheet();
+    EXPECT_EQ(sheet.run, 1);
+    EXPECT_EQ(sheet.abortedRun, 2);
+    EXPECT_EQ(sheet.abortedAt, sectionOf(complete, StepIndex::Carbonation)->title);
+    ASSERT_EQ(sheet.sections.size(), complete.sections.size());
+    for (std::size_t i = 0; i < sheet.sections.size(); ++i) {
+        EXPECT_EQ(sheet.sections[i], complete.sections[i]) << sheet.sections[i]->title;
+    }
+    EXPECT_EQ(rowOf(*sectionOf(sheet, StepIndex::CommonItems), "c")->result, "30");
+    EXPECT_EQ(sheet.summary.size(), complete.summary.size());
+
+    s.b.select(StepIndex::Root);
+    scriptTypicalRun(s.b);
+    s.run();
+    sheet = s.sheet();
+    EXPECT_EQ(sheet.run, 3);
+    EXPECT_EQ(sheet.abortedRun, 0);
+    EXPECT_EQ(sectionOf(sheet, StepIndex::Carbonation)->run, 3);
+
+    s.recorder.forgetCompleteRun();
+    s.b.select(StepIndex::Root);
+    throughCommonItems(s.b, "35");
+    s.run();
+    sheet = s.sheet();
+    EXPECT_EQ(sheet.run, 4);
+    EXPECT_EQ(sheet.abortedRun, 0);
+    EXPECT_EQ(sectionOf(sheet, StepIndex::Carbonation)->state, SectionState::Aborted);
+}
+
 TEST(SheetRuns, AnItemNoLongerSelectedKeepsNoSectionOfAnEarlierRun) {
     SheetBench s;
     scriptAllItems(s.b, 0);
@@ -308,12 +356,12 @@ TEST(SheetSummary, OptimalWcNamesTheGoverningItem) {
     s.run();
     const CalcSheet sheet = s.sheet();
     EXPECT_EQ(sheet.methodText, "最適なW/Cの計算");
-    EXPECT_EQ(plainText(sheet.governing), "W/C = 0.14（塩化物イオン）");
+    EXPECT_EQ(plainText(sheet.governing), "塩化物イオン：W/C = 0.14（計算値 0.1408）");
     int governing = 0;
     for (const SummaryRow& row : sheet.summary) {
         governing += row.governing;
         if (row.item == "強度") {
-            EXPECT_EQ(row.text, "W/B = 0.57");
+            EXPECT_EQ(row.text, "W/B = 0.56（計算値 0.5655）");
         }
     }
     EXPECT_EQ(governing, 1);

@@ -329,6 +329,23 @@ TEST_P(WholeRun, BarsShowTheBoxValues) {
     EXPECT_EQ(barLabelled(st, "γp · f'ck").value, r.gammaPStrength * r.fck);
 }
 
+// Realistic permeability coefficients are far below 0.01: the key table and the verdict note
+// give them three significant digits.
+TEST(Charts, KeyTablesGiveSmallValuesThreeSignificantDigits) {
+    VerificationRecord r;
+    r.selWatertight = 1;
+    r.qMax = 1e-6;
+    r.permK = 1e-6 * 500 / (10000 * 1.15 * 100);
+    r.permP = 1e-10;
+    r.gammaPPerm = 1.0;
+    const Chart c = verificationChart(r, ChartId::Watertightness);
+    ASSERT_TRUE(c.drawn()) << c.reason;
+    ASSERT_EQ(c.keyPoints.size(), 2u);
+    EXPECT_EQ(c.keyPoints[0].value, "4.35 × 10⁻¹⁰");
+    EXPECT_EQ(c.keyPoints[1].value, "1.00 × 10⁻¹⁰");
+    EXPECT_EQ(c.notes.back(), "照査：γp · Kp = 1.00 × 10⁻¹⁰ ≤ Kk = 4.35 × 10⁻¹⁰ → OK");
+}
+
 TEST_P(WholeRun, MarksTheGoverningWc) {
     Bench b;
     runAllFour(b, GetParam());

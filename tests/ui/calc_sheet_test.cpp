@@ -7,6 +7,7 @@
 #include "app/sheet_pages.h"
 #include "core/sheet_runs.h"
 #include "pdf_text.h"
+#include "sequencing/significant_text.h"
 #include "shell_test_support.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
@@ -172,7 +173,10 @@ class CalcSheetTest : public QObject {
                 }
                 if (row.boxId != 0) {
                     ++boxed;
-                    QCOMPARE(row.result, s.view().box(row.boxId)->text().toStdString());
+                    // The box's text, or its value with three significant digits.
+                    QCOMPARE(
+                        checkableText(s.view().box(row.boxId)->text().toStdString(), row.value),
+                        row.result);
                     QVERIFY2(results.contains(squeezed(qs(row.result))), row.result.c_str());
                 }
             }
@@ -184,8 +188,8 @@ class CalcSheetTest : public QObject {
             QVERIFY(text.contains(squeezed(qs(row.ratio))));
         }
         if (method == 1) {
-            QVERIFY(
-                text.contains(squeezed(QStringLiteral("支配的なW/C: W/C = 0.14（塩化物イオン）"))));
+            QVERIFY(text.contains(squeezed(
+                QStringLiteral("支配的なW/C: 塩化物イオン：W/C = 0.14（計算値 0.1408）"))));
         } else {
             QVERIFY(text.contains(squeezed(QStringLiteral("1.52 > αk = 1.34 → NG"))));
         }

@@ -183,7 +183,7 @@ class ChartPanelTest : public QObject {
         const Chart& c = panel->chart(ChartId::CarbonationDepth);
         QVERIFY(c.drawn());
         QVERIFY(anyStartsWith(names, QStringLiteral("予測寿命=131.26年")));
-        QCOMPARE(c.notes.back(), std::string("照査：γp · αp = 1.52 ≦ αk = 1.74 → OK"));
+        QCOMPARE(c.notes.back(), std::string("照査：γp · αp = 1.52 ≤ αk = 1.74 → OK"));
         QVERIFY(panel->canvas(ChartId::CarbonationDepth)->isVisible());
         QCOMPARE(panel->canvas(ChartId::CarbonationDepth)->accessibleName(),
                  QStringLiteral("中性化深さの経時変化のグラフ"));

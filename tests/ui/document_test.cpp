@@ -302,11 +302,11 @@ class DocumentTest : public QObject {
         }
         QVERIFY(!opened);
         QCOMPARE(shell.messages.log.size(), 1);
-        QVERIFY2(shell.messages.log[0].startsWith(QStringLiteral("Vorla|")),
+        QVERIFY2(shell.messages.log[0].startsWith(QStringLiteral("エラー：ファイルを開く|")),
                  qPrintable(shell.messages.log[0]));
         QVERIFY(shell.messages.log[0].contains(target));
         QVERIFY2(shell.messages.log[0].endsWith(reason), qPrintable(shell.messages.log[0]));
-        QCOMPARE(shell.messages.styles[0], int(kStyleExclamation));
+        QCOMPARE(shell.messages.styles[0], int(kStyleStop));
         QCOMPARE(shell.frame.windowTitle(), titleFor(QStringLiteral("previous.vrl")));
         QCOMPARE(shell.frame.document()->pathName(), QFileInfo(previous).absoluteFilePath());
         QCOMPARE(shell.frame.recentFiles(), QStringList{QFileInfo(previous).absoluteFilePath()});
@@ -457,6 +457,9 @@ class DocumentTest : public QObject {
             return;
         }
         QCOMPARE(shell.messages.log.size(), 1);
+        QVERIFY2(shell.messages.log[0].startsWith(QStringLiteral("エラー：ファイルの保存|")),
+                 qPrintable(shell.messages.log[0]));
+        QCOMPARE(shell.messages.styles[0], int(kStyleStop));
         QVERIFY(shell.messages.log[0].contains(target));
         QVERIFY2(shell.messages.log[0].endsWith(reason), qPrintable(shell.messages.log[0]));
         QCOMPARE(shell.frame.windowTitle(), title);

@@ -1,16 +1,20 @@
 // The exercise-file commands of the main window through the real dialogs: the typical run saved
 // as the example file and evaluated without a screen to the same box texts, save and open
-// restoring every field, the recent files, the change question on opening and closing, and a
-// failed open that leaves the record and every box as they were.
+// restoring every field, the recent files, the change question on opening and quitting, Save
+// of the open exercise file, and a failed open that leaves the record and every box as they were.
+#include "app/calc_sheet_window.h"
 #include "app/commands.h"
 #include "app/exercise_file.h"
 #include "app/exercise_session.h"
 #include "app/main_frame.h"
+#include "app/sheet_text.h"
 #include "app/vorla_doc.h"
+#include "procedure/headless_run.h"
 #include "sequencing/field_texts.h"
 #include "sequencing/result_boxes.h"
 #include "shell_test_support.h"
 #include "ui/step_dialog.h"
+#include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
 #include "widget_test_support.h"
 
@@ -20,6 +24,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -234,23 +239,106 @@ class ExerciseCommandsTest : public QObject {
             shell.frame.action(app::kFileOpenExercise)->trigger();
             QVERIFY(script.done());
         }
+        // The file gives every field back; the record is then what the run of those inputs
+        // leaves (a step may set an input from a choice, as γc from its button).
+        const app::ExerciseReading reading = app::readExerciseFile(file);
+        QVERIFY2(reading.data, qPrintable(reading.error));
+        VerificationRecord rerun = reading.data->record;
+        runHeadless(rerun, reading.data->given);
         for (const RecordField& f : kRecordFields) {
             if (f.role == RecordFieldRole::Input) {
-                QVERIFY2(valueOf(f, record) == valueOf(f, before), f.name.data());
+                QVERIFY2(valueOf(f, reading.data->record) == valueOf(f, before), f.name.data());
             }
+            const double a = valueOf(f, record), b = valueOf(f, rerun);
+            QVERIFY2(a == b || (std::isnan(a) && std::isnan(b)), f.name.data());
         }
         QCOMPARE(shell.frame.view()->box(Box::Cover)->text(), QString::number(before.cover));
+        // Saved before any run: no results to compare, nothing to say.
         QVERIFY(shell.messages.log.isEmpty());
         QVERIFY(!shell.frame.exercise().isChanged());
+    }
 
-        // Saved again after the open: the same bytes but for the time written.
-        const QString again = dir.filePath(QStringLiteral("again.vorla.json"));
-        QVERIFY(shell.frame.exercise().saveTo(again));
-        QFile first(file), second(again);
-        QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
-        const QByteArray a = first.readAll(), b = second.readAll();
-        QVERIFY(a.contains("\"written\""));
-        QCOMPARE(withoutStamp(b), withoutStamp(a));
+    // Opening the file of a run shows what the run showed: every box's text, the calculation
+    // sheet of a run with the same rows, the file's name in the sheet's heading and its default
+    // export names. Results in the file that the inputs no longer give are said, and the new
+    // ones are shown.
+    void openingShowsWhatTheSavedRunShowed_data() {
+        QTest::addColumn<QByteArray>("edit");      // a result's line replaced in the file
+        QTest::addColumn<QByteArray>("replacing"); // by this one
+        QTest::newRow("as saved") << QByteArray() << QByteArray();
+        QTest::newRow("a saved result that the inputs do not give")
+            << QByteArray("\"alphaK\": ") << QByteArray("\"alphaK\": 1.5,");
+    }
+
+    void openingShowsWhatTheSavedRunShowed() {
+        QFETCH(QByteArray, edit);
+        QFETCH(QByteArray, replacing);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("run.vorla.json"));
+        QMap<Box, QString> shown;
+        QString sheetText;
+        {
+            Shell shell;
+            typicalRun(shell);
+            shown = boxTexts(shell);
+            QVERIFY(shell.frame.exercise().saveTo(file));
+            app::CCalcSheetWindow* sheet = nullptr;
+            shell.frame.viewCalcSheet();
+            sheet = shell.frame.calcSheetWindow();
+            sheetText = app::calcSheetPlainText(sheet->sheet(), {});
+            sheet->close();
+        }
+        if (!edit.isEmpty()) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QList<QByteArray> lines = f.readAll().split('\n');
+            f.close();
+            for (QByteArray& line : lines) {
+                if (line.trimmed().startsWith(edit)) {
+                    line = "    " + replacing;
+                }
+            }
+            QVERIFY(app::saveExerciseFile(file, lines.join('\n'), nullptr));
+        }
+
+        Shell shell; // a new start: the record, the boxes and the sheet as at start-up
+        QVERIFY(shell.frame.exercise().openFrom(file));
+        QCOMPARE(boxTexts(shell), shown);
+        QVERIFY(shell.frame.view()->box(Box::AlphaK)->text() == QStringLiteral("1.74"));
+        shell.frame.viewCalcSheet();
+        app::CCalcSheetWindow* sheet = shell.frame.calcSheetWindow();
+        QCOMPARE(sheet->heading().document, QStringLiteral("run.vorla.json"));
+        const QString text = app::calcSheetPlainText(sheet->sheet(), {});
+        QVERIFY(!text.contains(qs(kNoRunText)));
+        // The same sheet but for its heading.
+        QCOMPARE(text.section(QLatin1Char('\n'), 2), sheetText.section(QLatin1Char('\n'), 2));
+        for (const char* suffix : {"pdf", "csv"}) {
+            QString offered;
+            ModalScript script;
+            script.then([&offered](QWidget* w) {
+                if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+                    offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+                }
+                qobject_cast<QDialog*>(w)->reject();
+            });
+            QVERIFY(!(QLatin1String(suffix) == QLatin1String("pdf")
+                          ? sheet->exportPdfWithDialog()
+                          : sheet->exportCsvWithDialog()));
+            QCOMPARE(offered, QStringLiteral("run-計算書.") + QLatin1String(suffix));
+        }
+        sheet->close();
+        if (edit.isEmpty()) {
+            QCOMPARE(shell.messages.log, QStringList());
+            QVERIFY(!shell.frame.exercise().isChanged());
+        } else {
+            QCOMPARE(shell.messages.log.size(), 1);
+            QVERIFY2(shell.messages.log[0].startsWith(QStringLiteral("注意：演習データ|")),
+                     qPrintable(shell.messages.log[0]));
+            QVERIFY(shell.messages.log[0].contains(QStringLiteral("results.alphaK")));
+            QVERIFY(!shell.messages.log[0].contains(QStringLiteral("results.alphaD")));
+            QCOMPARE(shell.messages.styles[0], int(kStyleExclamation));
+            QVERIFY(shell.frame.exercise().isChanged()); // the new results are not in the file
+        }
     }
 
     void recentFilesAndTheChangeQuestion() {
@@ -331,42 +419,141 @@ class ExerciseCommandsTest : public QObject {
         QCOMPARE(shell.frame.recentFiles(), (QStringList{exercise, document}));
     }
 
-    void closingAsksOnlyForAChangedOpenExercise() {
-        {
-            Shell shell; // no exercise file: a changed record closes silently, as before
-            shell.frame.show();
-            shell.frame.view()->record().cover = 42;
-            ModalScript none;
-            QVERIFY(shell.frame.close());
-            QCOMPARE(none.shown.size(), 0);
-        }
+    // Quitting by the close box, 終了 or the End button with inputs or results that differ
+    // from the exercise last saved or opened (at start-up: from the record as it started) asks
+    // first. Yes saves, through the real save dialog while no exercise file is open; No quits
+    // without saving; Cancel stays.
+    void quittingWithChangesAsks_data() {
+        QTest::addColumn<int>("way"); // 0 the close box, 1 終了, 2 the End button
+        QTest::addColumn<bool>("exerciseOpen");
+        QTest::addColumn<QString>("change"); // "", "input" (cover 43) or "run" (the typical run)
+        QTest::addColumn<QString>("reply");  // empty: no question is asked
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("savedCover"); // the file's cover afterwards; -1: no file
+        QTest::newRow("unchanged, close box") << 0 << false << ""
+                                              << "" << true << -1;
+        QTest::newRow("unchanged exercise, 終了") << 1 << true << ""
+                                                  << "" << true << 0;
+        QTest::newRow("typical run, 終了, No") << 1 << false << "run" << kNo << true << -1;
+        QTest::newRow("typical run, 終了, Yes: the save dialog")
+            << 1 << false << "run" << kYes << true << 30;
+        QTest::newRow("input, close box, Cancel")
+            << 0 << false << "input" << kCancel << false << -1;
+        QTest::newRow("input, End button, Yes: the save dialog")
+            << 2 << false << "input" << kYes << true << 43;
+        QTest::newRow("changed exercise, close box, Yes: saved into it")
+            << 0 << true << "input" << kYes << true << 43;
+        QTest::newRow("changed exercise, close box, No")
+            << 0 << true << "input" << kNo << true << 0;
+        QTest::newRow("changed exercise, End button, Cancel")
+            << 2 << true << "input" << kCancel << false << 0;
+    }
+
+    void quittingWithChangesAsks() {
+        QFETCH(int, way);
+        QFETCH(bool, exerciseOpen);
+        QFETCH(QString, change);
+        QFETCH(QString, reply);
+        QFETCH(bool, closes);
+        QFETCH(int, savedCover);
         Shell shell;
         shell.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
         QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("c.vorla.json"));
-        QVERIFY(shell.frame.exercise().saveTo(file));
-        {
-            ModalScript none; // open and unchanged: silent
-            QVERIFY(shell.frame.close());
-            QCOMPARE(none.shown.size(), 0);
+        const QString file = dir.filePath(QStringLiteral("q.vorla.json"));
+        if (exerciseOpen) {
+            QVERIFY(shell.frame.exercise().saveTo(file));
         }
+        if (change == QLatin1String("run")) {
+            typicalRun(shell);
+        } else if (change == QLatin1String("input")) {
+            shell.frame.view()->record().cover = 43;
+        }
+        ModalScript script;
+        const bool dialog = reply == kYes && !exerciseOpen;
+        if (!reply.isEmpty()) {
+            script.then(answer(reply));
+            if (dialog) {
+                script.then(chooseFile(file));
+            }
+        }
+        switch (way) {
+        case 0:
+            shell.frame.close();
+            break;
+        case 1:
+            shell.frame.action(app::kAppExit)->trigger();
+            break;
+        default:
+            shell.frame.view()->endButton()->click(); // the close request is posted
+            QCoreApplication::processEvents();
+            break;
+        }
+        QVERIFY(script.done());
+        QCOMPARE(script.unanswered, 0);
+        QCOMPARE(script.shown.size(), reply.isEmpty() ? 0 : (dialog ? 2 : 1));
+        if (dialog) {
+            QCOMPARE(script.shown.value(1), QStringLiteral("演習データを保存"));
+        }
+        QCOMPARE(shell.frame.isVisible(), !closes);
+        if (savedCover < 0) {
+            QVERIFY(!QFileInfo::exists(file));
+        } else {
+            const app::ExerciseReading saved = app::readExerciseFile(file);
+            QVERIFY2(saved.data, qPrintable(saved.error));
+            QCOMPARE(saved.data->record.cover, savedCover);
+            if (change == QLatin1String("run")) {
+                QCOMPARE(saved.data->record.alphaK, shell.frame.view()->record().alphaK);
+            }
+        }
+    }
+
+    // 上書き保存 (Ctrl+S) saves the empty document as before while no exercise file is open
+    // (名前を付けて保存 with 無題.vrl, 0 bytes), and the open exercise file once there is one,
+    // without a dialog and without touching the document.
+    void saveKeySavesTheOpenExercise() {
+        Shell shell;
         shell.frame.show();
-        shell.frame.view()->record().cover = 43;
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QApplication::setActiveWindow(&shell.frame);
+        shell.frame.view()->tree()->setFocus();
+        QTemporaryDir dir;
+        const QString document = dir.filePath(QStringLiteral("d.vrl"));
         {
+            QString offered;
             ModalScript script;
-            script.then(answer(kCancel));
-            QVERIFY(!shell.frame.close());
-            QVERIFY(shell.frame.isVisible());
-        }
-        {
-            ModalScript script;
-            script.then(answer(kNo));
-            QVERIFY(shell.frame.close());
+            script.then([&offered, document](QWidget* w) {
+                if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+                    offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+                }
+                chooseFile(document)(w);
+            });
+            QTest::keySequence(&shell.frame, QKeySequence(QStringLiteral("Ctrl+S")));
             QVERIFY(script.done());
+            QCOMPARE(script.shown, QStringList{QStringLiteral("名前を付けて保存")});
+            QCOMPARE(offered, QStringLiteral("無題.vrl"));
         }
-        const app::ExerciseReading kept = app::readExerciseFile(file);
-        QVERIFY2(kept.data, qPrintable(kept.error));
-        QCOMPARE(kept.data->record.cover, 0); // not saved
+        QCOMPARE(QFileInfo(document).size(), 0);
+
+        const QString exercise = dir.filePath(QStringLiteral("s.vorla.json"));
+        QVERIFY(shell.frame.exercise().saveTo(exercise));
+        QCOMPARE(shell.frame.windowTitle(), QStringLiteral("Vorla - s.vorla.json"));
+        const QDateTime documentTime = QFileInfo(document).lastModified();
+        shell.frame.view()->record().cover = 48;
+        QApplication::setActiveWindow(&shell.frame);
+        shell.frame.view()->tree()->setFocus();
+        {
+            ModalScript none;
+            QTest::keySequence(&shell.frame, QKeySequence(QStringLiteral("Ctrl+S")));
+            QCOMPARE(none.shown, QStringList{});
+        }
+        const app::ExerciseReading saved = app::readExerciseFile(exercise);
+        QVERIFY2(saved.data, qPrintable(saved.error));
+        QCOMPARE(saved.data->record.cover, 48);
+        QVERIFY(!shell.frame.exercise().isChanged());
+        QCOMPARE(QFileInfo(document).size(), 0);
+        QCOMPARE(QFileInfo(document).lastModified(), documentTime);
+        QVERIFY(shell.messages.log.isEmpty());
     }
 
     void failedOpenChangesNeitherTheRecordNorAnyBox() {
@@ -388,8 +575,27 @@ class ExerciseCommandsTest : public QObject {
         QCOMPARE(boxTexts(shell), boxesBefore);
         QCOMPARE(shell.frame.windowTitle(), titleBefore);
         QCOMPARE(shell.messages.log.size(), 1);
+        QVERIFY(shell.messages.log[0].startsWith(QStringLiteral("エラー：演習データを開く|")));
+        QCOMPARE(shell.messages.styles[0], int(kStyleStop));
         QVERIFY(shell.messages.log[0].contains(QStringLiteral("inputs.gammaC")));
         QVERIFY(shell.messages.log[0].contains(QDir::toNativeSeparators(file)));
+    }
+
+    // A file that cannot be written is an error after the program's convention, and the open
+    // exercise stays as it was.
+    void failedSaveIsAnError() {
+        Shell shell;
+        QTemporaryDir dir;
+        const QString open = dir.filePath(QStringLiteral("open.vorla.json"));
+        QVERIFY(shell.frame.exercise().saveTo(open));
+        const QString missing = dir.filePath(QStringLiteral("missing/x.vorla.json"));
+        QVERIFY(!shell.frame.exercise().saveTo(missing));
+        QCOMPARE(shell.messages.log.size(), 1);
+        QVERIFY2(shell.messages.log[0].startsWith(QStringLiteral("エラー：演習データの保存|")),
+                 qPrintable(shell.messages.log[0]));
+        QVERIFY(shell.messages.log[0].contains(QDir::toNativeSeparators(missing)));
+        QCOMPARE(shell.messages.styles[0], int(kStyleStop));
+        QCOMPARE(shell.frame.exercise().path(), open);
     }
 
   private:

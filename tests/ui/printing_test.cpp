@@ -207,6 +207,8 @@ class PrintingTest : public QObject {
         Shell shell;
         QVERIFY(!shell.frame.filePrintDirect(QStringLiteral("no-such-printer-here")));
         QCOMPARE(shell.messages.log.size(), 1);
+        QVERIFY(shell.messages.log[0].startsWith(QStringLiteral("エラー：印刷|")));
+        QCOMPARE(shell.messages.styles[0], int(kStyleStop));
         QVERIFY(shell.messages.log[0].contains(QStringLiteral("no-such-printer-here")));
     }
 };

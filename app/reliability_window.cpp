@@ -1,0 +1,651 @@
+// The reliability analysis window: the inputs as a grid of entries (one row per field that may
+// be drawn), the options, Run and Cancel over a worker thread, the results at t and the charts.
+#include "app/reliability_window.h"
+
+#include "charts/reliability_charts.h"
+#include "sequencing/number_text.h"
+#include "sequencing/record_fields.h"
+#include "sheet/reliability_section.h"
+#include "ui/chart_backend.h"
+#include "ui/chart_plugin_loader.h"
+#include "ui/message_service.h"
+#include "ui/qt_text.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <charconv>
+#include <cmath>
+
+namespace vorla::app {
+
+namespace {
+
+using reliability::Distribution;
+using reliability::RandomField;
+using reliability::RandomInput;
+using reliability::Spread;
+
+QString meaningOf(std::string_view field) {
+    return qs(randomFieldMeaning(field));
+}
+
+// An item's text without its mnemonic: "解析方法(&M)" is read as "解析方法".
+QString withoutMnemonic(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("\\(&.\\)"))).remove(QLatin1Char('&'));
+}
+
+QString numberText(double v) {
+    return qs(formatGeneral(v));
+}
+
+QString label(const RandomField& f) {
+    QString text = qs(f.symbol) + QStringLiteral("　") + meaningOf(f.name);
+    if (!f.unit.empty()) {
+        text += QStringLiteral("（") + qs(f.unit) + QStringLiteral("）");
+    }
+    return text;
+}
+
+double recordValue(const VerificationRecord& record, std::string_view field) {
+    const RecordField* f = findRecordField(field);
+    return f ? valueOf(*f, record) : std::nan("");
+}
+
+// The typical description of a field, for a study that has none of its own yet: only for a
+// field of a selected item whose value can carry it (a CoV or a lognormal needs a mean above
+// 0: the unit amount of an admixture not used stays fixed).
+RandomInput typicalInput(const RandomField& f, const VerificationRecord& record) {
+    RandomInput in;
+    in.field = std::string(f.name);
+    in.spreadKind = f.typicalSpreadKind;
+    const bool selected =
+        (f.carbonation && record.selCarbonation != 0) || (f.chloride && record.selChloride != 0);
+    const bool relative =
+        f.typicalSpreadKind == Spread::Cov || f.typicalDistribution == Distribution::Lognormal;
+    if (selected && f.typicalSpread > 0.0 && (!relative || recordValue(record, f.name) > 0.0)) {
+        in.distribution = f.typicalDistribution;
+        in.spread = f.typicalSpread;
+    }
+    return in;
+}
+
+std::optional<std::uint64_t> readWhole(const QString& text) {
+    const std::string s = text.trimmed().toStdString();
+    std::uint64_t v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+} // namespace
+
+CReliabilityWindow::CReliabilityWindow(const VerificationRecord& record, ReliabilityStudy& study,
+                                       QWidget* parent)
+    : QWidget(parent, Qt::Window), record_(record), study_(study),
+      analysis_([](const VerificationRecord& r, const std::vector<RandomInput>& in,
+                   const reliability::Options& o, const reliability::Progress& p,
+                   const std::atomic<bool>* c) { return reliability::analyse(r, in, o, p, c); }) {
+    setObjectName(QStringLiteral("reliabilityWindow"));
+    setWindowTitle(QStringLiteral("信頼性解析"));
+    setAccessibleName(QStringLiteral("信頼性解析"));
+
+    auto* left = new QWidget;
+    auto* leftColumn = new QVBoxLayout(left);
+    leftColumn->addWidget(buildInputs(), 1);
+    leftColumn->addWidget(buildOptions());
+
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(left);
+    split->addWidget(buildResults());
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(split);
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &CReliabilityWindow::helpRequested);
+
+    progressTimer_.setInterval(50);
+    connect(&progressTimer_, &QTimer::timeout, this,
+            [this] { progress_->setValue(permille_.load(std::memory_order_relaxed)); });
+    resize(1400, 860);
+    split->setSizes({800, 600});
+    reload();
+}
+
+CReliabilityWindow::~CReliabilityWindow() {
+    cancelFlag_ = true;
+    joinWorker();
+}
+
+QWidget* CReliabilityWindow::buildInputs() {
+    auto* box = new QGroupBox(QStringLiteral("入力値（空欄の平均値は照査の値）"));
+    auto* grid = new QGridLayout;
+    const QStringList heads{QStringLiteral("入力値"),   QStringLiteral("分布"),
+                            QStringLiteral("平均値"),   QStringLiteral("ばらつき"),
+                            QStringLiteral("指定方法"), QStringLiteral("下限値"),
+                            QStringLiteral("上限値")};
+    for (int c = 0; c < heads.size(); ++c) {
+        auto* head = new QLabel(QStringLiteral("<b>%1</b>").arg(heads[c]));
+        grid->addWidget(head, 0, c);
+    }
+    int r = 1;
+    for (const RandomField& f : reliability::randomFields()) {
+        InputRow row;
+        row.field = &f;
+        const QString name =
+            qs(f.symbol) + QStringLiteral("（") + meaningOf(f.name) + QStringLiteral("）");
+        auto* title = new QLabel(label(f));
+        row.distribution = new QComboBox;
+        for (Distribution d : reliability::kDistributions) {
+            row.distribution->addItem(qs(distributionText(d)));
+        }
+        row.mean = new QLineEdit;
+        row.spread = new QLineEdit;
+        row.spreadKind = new QComboBox;
+        row.spreadKind->addItems({QStringLiteral("標準偏差"), QStringLiteral("変動係数")});
+        row.lower = new QLineEdit;
+        row.upper = new QLineEdit;
+        title->setBuddy(row.distribution);
+        row.distribution->setAccessibleName(name + QStringLiteral("の分布"));
+        row.mean->setAccessibleName(name + QStringLiteral("の平均値"));
+        row.spread->setAccessibleName(name + QStringLiteral("のばらつき"));
+        row.spreadKind->setAccessibleName(name + QStringLiteral("のばらつきの指定方法"));
+        row.lower->setAccessibleName(name + QStringLiteral("の下限値"));
+        row.upper->setAccessibleName(name + QStringLiteral("の上限値"));
+        int c = 0;
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{title, row.distribution, row.mean, row.spread,
+                                             row.spreadKind, row.lower, row.upper}) {
+            grid->addWidget(w, r, c++);
+        }
+        for (QLineEdit* e : {row.mean, row.spread, row.lower, row.upper}) {
+            e->setMinimumWidth(64);
+            e->setMaximumWidth(96);
+        }
+        connect(row.distribution, &QComboBox::currentIndexChanged, this,
+                [this, i = rows_.size()] { updateRowState(rows_[i]); });
+        rows_.push_back(row);
+        ++r;
+    }
+    auto* independent = new QLabel(qs(reliability::kNoCorrelationText));
+    independent->setWordWrap(true);
+    grid->addWidget(independent, r, 0, 1, static_cast<int>(heads.size()));
+    grid->setRowStretch(r + 1, 1);
+    box->setLayout(grid);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(box);
+    // The table is read whole across: only its height scrolls.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(box->sizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width() + 4);
+    return scroll;
+}
+
+QWidget* CReliabilityWindow::buildOptions() {
+    auto* box = new QGroupBox(QStringLiteral("解析の条件"));
+    auto* form = new QFormLayout;
+    method_ = new QComboBox;
+    for (auto m : {reliability::Method::MonteCarlo, reliability::Method::LatinHypercube,
+                   reliability::Method::Form}) {
+        method_->addItem(qs(reliabilityMethodText(m)));
+    }
+    samples_ = new QLineEdit;
+    seed_ = new QLineEdit;
+    target_ = new QLineEdit;
+    factors_ = new QCheckBox(QStringLiteral("部分安全係数を含める（設計値で解析する）(&F)"));
+    const std::pair<QString, QWidget*> entries[] = {
+        {QStringLiteral("解析方法(&M)"), method_},
+        {QStringLiteral("標本数(&N)"), samples_},
+        {QStringLiteral("乱数の種(&D)"), seed_},
+        {QStringLiteral("目標信頼性指標 βT(&T)"), target_},
+    };
+    for (const auto& [text, w] : entries) {
+        form->addRow(text, w);
+        w->setAccessibleName(withoutMnemonic(text));
+    }
+    form->addRow(factors_);
+    factors_->setAccessibleName(withoutMnemonic(factors_->text()));
+
+    run_ = new QPushButton(QStringLiteral("実行(&R)"));
+    cancel_ = new QPushButton(QStringLiteral("中止(&C)"));
+    run_->setAccessibleName(QStringLiteral("実行"));
+    cancel_->setAccessibleName(QStringLiteral("中止"));
+    run_->setDefault(true);
+    cancel_->setEnabled(false);
+    progress_ = new QProgressBar;
+    progress_->setRange(0, 1000);
+    progress_->setValue(0);
+    progress_->setTextVisible(true);
+    progress_->setFormat(QStringLiteral("%p %"));
+    progress_->setAccessibleName(QStringLiteral("解析の進み具合"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(progress_, 1);
+    buttons->addWidget(run_);
+    buttons->addWidget(cancel_);
+    form->addRow(buttons);
+    box->setLayout(form);
+    connect(run_, &QPushButton::clicked, this, &CReliabilityWindow::run);
+    connect(cancel_, &QPushButton::clicked, this, &CReliabilityWindow::cancel);
+    connect(method_, &QComboBox::currentIndexChanged, this, [this](int m) {
+        samples_->setEnabled(m != static_cast<int>(reliability::Method::Form));
+        seed_->setEnabled(m != static_cast<int>(reliability::Method::Form));
+    });
+    return box;
+}
+
+QWidget* CReliabilityWindow::buildResults() {
+    auto* pane = new QWidget;
+    auto* column = new QVBoxLayout(pane);
+    summary_ = new QLabel(QStringLiteral("まだ解析していません。"));
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    summary_->setAccessibleName(QStringLiteral("解析の結果"));
+    column->addWidget(summary_);
+    tabs_ = new QTabWidget;
+    tabs_->setAccessibleName(QStringLiteral("信頼性解析のグラフ"));
+    column->addWidget(tabs_, 1);
+    charts_.resize(kReliabilityCharts.size());
+    return pane;
+}
+
+const CReliabilityWindow::InputRow* CReliabilityWindow::row(std::string_view field) const {
+    for (const InputRow& r : rows_) {
+        if (r.field->name == field) {
+            return &r;
+        }
+    }
+    return nullptr;
+}
+
+void CReliabilityWindow::updateRowState(const InputRow& row) {
+    const auto d = reliability::kDistributions[static_cast<std::size_t>(
+        std::max(0, row.distribution->currentIndex()))];
+    const bool bounded = d == Distribution::Beta || d == Distribution::Uniform;
+    const bool spread = d != Distribution::Fixed && d != Distribution::Uniform;
+    row.mean->setEnabled(d != Distribution::Uniform);
+    row.spread->setEnabled(spread);
+    row.spreadKind->setEnabled(spread);
+    row.lower->setEnabled(bounded);
+    row.upper->setEnabled(bounded);
+}
+
+void CReliabilityWindow::reload() {
+    for (const InputRow& row : rows_) {
+        const RandomField& f = *row.field;
+        RandomInput in = typicalInput(f, record_);
+        if (study_.inputs) {
+            in = RandomInput{};
+            in.field = std::string(f.name);
+            for (const RandomInput& given : *study_.inputs) {
+                if (given.field == f.name) {
+                    in = given;
+                }
+            }
+        }
+        row.distribution->setCurrentIndex(static_cast<int>(in.distribution));
+        row.mean->setText(in.mean ? numberText(*in.mean) : QString());
+        row.spread->setText(in.distribution == Distribution::Fixed && in.spread == 0.0
+                                ? QString()
+                                : numberText(in.spread));
+        row.spreadKind->setCurrentIndex(in.spreadKind == Spread::Cov ? 1 : 0);
+        const bool bounded =
+            in.distribution == Distribution::Beta || in.distribution == Distribution::Uniform;
+        row.lower->setText(bounded ? numberText(in.lower) : QString());
+        row.upper->setText(bounded ? numberText(in.upper) : QString());
+        updateRowState(row);
+    }
+    refreshDefaults();
+    const reliability::Options& o = study_.options;
+    method_->setCurrentIndex(static_cast<int>(o.method));
+    samples_->setText(QString::number(o.samples));
+    seed_->setText(QString::number(o.seed));
+    target_->setText(numberText(o.targetBeta));
+    factors_->setChecked(o.partialFactors);
+    showResult();
+}
+
+void CReliabilityWindow::refreshDefaults() {
+    for (const InputRow& row : rows_) {
+        row.mean->setPlaceholderText(
+            qs(formatFixed("%.4g", recordValue(record_, row.field->name))));
+    }
+}
+
+void CReliabilityWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!running()) {
+        reload(); // the record's values may have changed with a run of the steps
+    }
+}
+
+void CReliabilityWindow::closeEvent(QCloseEvent* event) {
+    cancel(); // an analysis nobody sees is not kept running
+    QWidget::closeEvent(event);
+}
+
+void CReliabilityWindow::refuse(QWidget* entry, const QString& caption, const QString& text) {
+    ui::QtMessageService(this).showMessage(text.toStdString(),
+                                           (QStringLiteral("エラー：") + caption).toStdString(),
+                                           MessageStyle::Stop);
+    if (entry) {
+        entry->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(entry)) {
+            edit->selectAll();
+        }
+    }
+}
+
+bool CReliabilityWindow::readEntries(std::vector<RandomInput>& inputs,
+                                     reliability::Options& options) {
+    inputs.clear();
+    for (const InputRow& row : rows_) {
+        const RandomField& f = *row.field;
+        const QString name = qs(f.symbol);
+        RandomInput in;
+        in.field = std::string(f.name);
+        in.distribution = reliability::kDistributions[static_cast<std::size_t>(
+            std::max(0, row.distribution->currentIndex()))];
+        in.spreadKind = row.spreadKind->currentIndex() == 1 ? Spread::Cov : Spread::Sd;
+        // Each entry the distribution takes must be a number; an empty mean is the record's.
+        struct Entry {
+            QLineEdit* edit;
+            const char* what;
+            bool optional;
+            double* into;
+        };
+        double mean = recordValue(record_, f.name);
+        const Entry entries[] = {
+            {row.mean, "平均値", true, &mean},
+            {row.spread, "ばらつき", false, &in.spread},
+            {row.lower, "下限値", false, &in.lower},
+            {row.upper, "上限値", false, &in.upper},
+        };
+        for (const Entry& e : entries) {
+            if (!e.edit->isEnabled() || (e.optional && e.edit->text().trimmed().isEmpty())) {
+                continue;
+            }
+            const std::optional<double> v = readNumber(e.edit->text().toStdString());
+            if (!v) {
+                refuse(e.edit, name,
+                       name + QStringLiteral("：") + QString::fromUtf8(e.what) +
+                           QStringLiteral("に数値を入力してください"));
+                return false;
+            }
+            *e.into = *v;
+            if (e.into == &mean) {
+                in.mean = *v;
+            }
+        }
+        if (in.distribution == Distribution::Fixed && !in.mean) {
+            continue; // fixed at the record's value: nothing to keep
+        }
+        if (const auto error = reliability::checkInput(in, mean)) {
+            refuse(row.distribution, name, qs(error->message));
+            return false;
+        }
+        inputs.push_back(in);
+    }
+
+    options = study_.options;
+    options.method = static_cast<reliability::Method>(std::max(0, method_->currentIndex()));
+    if (options.method != reliability::Method::Form) {
+        const std::optional<std::uint64_t> samples = readWhole(samples_->text());
+        if (!samples) {
+            refuse(samples_, QStringLiteral("標本数"),
+                   QStringLiteral("標本数：1 から 1000000000 までの整数を入力してください"));
+            return false;
+        }
+        if (const auto error = reliability::checkSamples(*samples)) {
+            refuse(samples_, QStringLiteral("標本数"), qs(error->message));
+            return false;
+        }
+        options.samples = *samples;
+        const std::optional<std::uint64_t> seed = readWhole(seed_->text());
+        if (!seed) {
+            refuse(seed_, QStringLiteral("乱数の種"),
+                   QStringLiteral("乱数の種：0 以上の整数を入力してください"));
+            return false;
+        }
+        options.seed = *seed;
+    }
+    const std::optional<double> target = readNumber(target_->text().toStdString());
+    if (!target) {
+        refuse(target_, QStringLiteral("目標信頼性指標"),
+               QStringLiteral("目標信頼性指標 βT：数値を入力してください"));
+        return false;
+    }
+    options.targetBeta = *target;
+    options.partialFactors = factors_->isChecked();
+    return true;
+}
+
+bool CReliabilityWindow::run() {
+    if (running()) {
+        return false;
+    }
+    std::vector<RandomInput> inputs;
+    reliability::Options options;
+    if (!readEntries(inputs, options)) {
+        return false;
+    }
+    study_.inputs = inputs;
+    study_.options = options;
+    Q_EMIT inputsChanged();
+
+    cancelFlag_ = false;
+    permille_ = 0;
+    const int generation = ++generation_;
+    setRunning(true);
+    summary_->setText(QStringLiteral("解析中…"));
+    worker_ = std::thread([this, analysis = analysis_, record = record_, inputs, options,
+                           generation] {
+        reliability::Analysis result = analysis(
+            record, inputs, options,
+            [this](double done) {
+                permille_.store(static_cast<int>(std::lround(std::clamp(done, 0.0, 1.0) * 1000)),
+                                std::memory_order_relaxed);
+            },
+            &cancelFlag_);
+        const bool cancelled = cancelFlag_.load() || (result.result && result.result->cancelled);
+        // Back on the window's thread; dropped if the window is gone by then.
+        QMetaObject::invokeMethod(
+            this,
+            [this, result, cancelled, inputs, generation] {
+                joinWorker();
+                const bool dropped = cancelled || generation != generation_;
+                if (!dropped && result.result) {
+                    study_.resultInputs = inputs;
+                }
+                finished(result, dropped);
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void CReliabilityWindow::cancel() {
+    if (running()) {
+        cancelFlag_ = true;
+        ++generation_;
+        cancel_->setEnabled(false);
+        summary_->setText(QStringLiteral("中止しています…"));
+    }
+}
+
+void CReliabilityWindow::joinWorker() {
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+}
+
+void CReliabilityWindow::setRunning(bool on) {
+    run_->setEnabled(!on);
+    cancel_->setEnabled(on);
+    for (const InputRow& row : rows_) {
+        row.distribution->setEnabled(!on);
+    }
+    if (on) {
+        progressTimer_.start();
+        cancel_->setFocus(Qt::OtherFocusReason);
+    } else {
+        progressTimer_.stop();
+        progress_->setValue(permille_.load());
+        for (const InputRow& row : rows_) {
+            updateRowState(row);
+        }
+        run_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void CReliabilityWindow::finished(const reliability::Analysis& analysis, bool cancelled) {
+    setRunning(false);
+    if (cancelled) {
+        progress_->setValue(0);
+        summary_->setText(QStringLiteral("解析を中止しました。前の結果は残っています。"));
+        return;
+    }
+    if (analysis.error) {
+        const reliability::RandomField* f = reliability::findRandomField(analysis.error->field);
+        refuse(nullptr, f ? qs(f->symbol) : QStringLiteral("信頼性解析"),
+               qs(analysis.error->message));
+        showResult();
+        return;
+    }
+    if (!analysis.result) {
+        return;
+    }
+    progress_->setValue(1000);
+    study_.result = *analysis.result;
+    Q_EMIT analysed();
+    showResult();
+}
+
+void CReliabilityWindow::showResult() {
+    if (!study_.result) {
+        summary_->setText(QStringLiteral("まだ解析していません。［実行］で解析します。"));
+        return;
+    }
+    const reliability::Result& r = *study_.result;
+    QStringList lines;
+    lines << QStringLiteral("%1、t = %2 年、βT = %3%4")
+                 .arg(qs(reliabilityMethodText(r.method)), numberText(r.designLife),
+                      qs(formatFixed("%3.2f", r.targetBeta)),
+                      r.partialFactors ? QStringLiteral("、部分安全係数を含む") : QString());
+    if (r.items.empty()) {
+        lines << QStringLiteral("中性化と塩化物イオンのどちらの照査も選択されていません。");
+    }
+    for (const reliability::ItemResult& item : r.items) {
+        QString pf = qs(pfText(item.pfAtT));
+        if (r.method != reliability::Method::Form) {
+            pf += QStringLiteral("（95 % 信頼区間 %1〜%2）")
+                      .arg(qs(pfText(item.pfLowAtT)), qs(pfText(item.pfHighAtT)));
+        }
+        lines << QStringLiteral("<b>%1</b>：Pf(t) = %2、β(t) = %3 %4 βT → %5")
+                     .arg(qs(limitStateName(item.item)), pf, qs(betaText(item.betaAtT)),
+                          item.meetsTarget ? QStringLiteral("≧") : QStringLiteral("＜"),
+                          item.meetsTarget ? QStringLiteral("目標を満たす")
+                                           : QStringLiteral("目標を満たさない"));
+        lines << QStringLiteral("　腐食発生までの時間：5 % %1、50 % %2、95 % %3")
+                     .arg(qs(lifeText(item.p5)), qs(lifeText(item.p50)), qs(lifeText(item.p95)));
+    }
+    summary_->setText(lines.join(QStringLiteral("<br>")));
+
+    const auto charts = reliabilityCharts(r);
+    if (!chartsBuilt_) {
+        chartsBuilt_ = true;
+        QString error;
+        ui::ChartBackend* backend = ui::chartBackend(&error);
+        const char* titles[] = {"β(τ)", "Pf(τ)", "腐食発生時間", "感度係数"};
+        for (std::size_t i = 0; i < charts.size(); ++i) {
+            ChartFrame f;
+            auto* page = new QWidget;
+            auto* column = new QVBoxLayout(page);
+            f.stack = new QStackedWidget;
+            f.reason = new QLabel;
+            f.reason->setWordWrap(true);
+            f.reason->setAlignment(Qt::AlignCenter);
+            f.reason->setText(error);
+            if (backend) {
+                f.canvas = backend->createCanvas(f.stack);
+                f.canvas->setMinimumHeight(320);
+                f.stack->addWidget(f.canvas);
+            }
+            f.stack->addWidget(f.reason);
+            column->addWidget(f.stack, 1);
+            f.notes = new QLabel;
+            f.notes->setWordWrap(true);
+            column->addWidget(f.notes);
+            f.table = new QTableWidget(0, 2);
+            f.table->setHorizontalHeaderLabels({QStringLiteral("項目"), QStringLiteral("値")});
+            f.table->verticalHeader()->hide();
+            f.table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+            f.table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+            f.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            f.table->setMaximumHeight(150);
+            column->addWidget(f.table);
+            tabs_->addTab(page, QString::fromUtf8(titles[i]));
+            frames_.push_back(f);
+        }
+    }
+    for (std::size_t i = 0; i < charts.size(); ++i) {
+        charts_[i] = charts[i];
+        showChart(frames_[i], charts[i]);
+    }
+}
+
+void CReliabilityWindow::showChart(ChartFrame& f, const Chart& chart) {
+    const QString title = qs(chart.title);
+    if (chart.drawn() && f.canvas) {
+        f.canvas->setChart(chart);
+        f.canvas->setAccessibleName(title + QStringLiteral("のグラフ"));
+        f.stack->setCurrentWidget(f.canvas);
+    } else {
+        if (f.canvas) {
+            f.reason->setText(QStringLiteral("<b>%1</b><br><br>%2")
+                                  .arg(title.toHtmlEscaped(), qs(chart.reason).toHtmlEscaped()));
+        }
+        f.reason->setAccessibleName(title + QStringLiteral("：描けません"));
+        f.stack->setCurrentWidget(f.reason);
+    }
+    QStringList notes;
+    for (const std::string& n : chart.notes) {
+        notes << qs(n).toHtmlEscaped();
+    }
+    f.notes->setText(notes.join(QStringLiteral("<br>")));
+    f.notes->setVisible(!notes.isEmpty());
+    f.table->setRowCount(static_cast<int>(chart.keyPoints.size()));
+    for (int row = 0; row < f.table->rowCount(); ++row) {
+        const KeyPoint& k = chart.keyPoints[static_cast<std::size_t>(row)];
+        f.table->setItem(row, 0, new QTableWidgetItem(qs(k.label)));
+        f.table->setItem(row, 1, new QTableWidgetItem(qs(k.value)));
+    }
+    f.table->setAccessibleName(title + QStringLiteral("の主な値"));
+}
+
+} // namespace vorla::app
