@@ -255,6 +255,11 @@ double Problem::margin(LimitState item, const Values& v, double tau) const {
                                            : states.chlorideMargin(v, tau);
 }
 
+bool Problem::fails(LimitState item, const Values& v, double tau) const {
+    return item == LimitState::Carbonation ? states.carbonationFails(v, tau)
+                                           : states.chlorideFails(v, tau);
+}
+
 double Problem::timeToFailure(LimitState item, const Values& v) const {
     return item == LimitState::Carbonation ? states.carbonationTime(v) : states.chlorideTime(v);
 }

@@ -274,7 +274,15 @@ INSTANTIATE_TEST_SUITE_P(
         Degenerate{"StandardDeviationOfZero", {normal("cover", 20, 0)}, false, 1.0, 1.0},
         // With the factors: γcb·γp·αp = 1.15 · 1.1 · 1.38 reaches ylim 20 after 131 years,
         // later than t as the verification's "OK" says, earlier than 1.5 t.
-        Degenerate{"AllFixedWithTheFactors", {}, true, 0.0, 1.0}),
+        Degenerate{"AllFixedWithTheFactors", {}, true, 0.0, 1.0},
+        // αp = ylim / (γcb·γp·√t): the factored depth reaches ylim at t itself, as γp·αp = αk
+        // passes the verdict; τ* comes out a few units in the last place off t.
+        Degenerate{"FactoredDepthOnTheLimitAtT",
+                   {{"alphaP", Distribution::Fixed, 20.0 / (1.15 * 1.1 * 10.0), Spread::Sd, 0.0,
+                     0.0, 0.0}},
+                   true,
+                   0.0,
+                   1.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Descriptions refused before any sample is drawn, with a message that names the input.
