@@ -31,12 +31,6 @@ QByteArray utf8(std::string_view text) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void printLine(FILE* err, const QString& text) {
-    const QByteArray line = "vorla: " + text.toUtf8() + "\n";
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), err);
-    std::fflush(err);
-}
-
 size_t rowOf(const RecordField& field) {
     return static_cast<size_t>(&field - kRecordFields.data());
 }
@@ -458,14 +452,6 @@ std::optional<QString> resolveOverrides(VerificationRecord& base, GivenFields& g
     return std::nullopt;
 }
 
-bool sameFile(const QString& a, const QString& b) {
-    struct stat sa {
-    }, sb{};
-    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
-}
-
 size_t levenshtein(std::string_view a, std::string_view b) {
     std::vector<size_t> row(b.size() + 1);
     for (size_t j = 0; j <= b.size(); ++j) {
@@ -486,6 +472,20 @@ size_t levenshtein(std::string_view a, std::string_view b) {
 }
 
 } // namespace
+
+void printLine(FILE* err, const QString& text) {
+    const QByteArray line = "vorla: " + text.toUtf8() + "\n";
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), err);
+    std::fflush(err);
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    struct stat sa {
+    }, sb{};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
 
 std::vector<std::string_view> nearestFieldNames(std::string_view name) {
     std::vector<std::pair<size_t, std::string_view>> scored;

@@ -68,6 +68,13 @@ std::vector<std::string_view> nearestFieldNames(std::string_view name);
 // line break, with quotes doubled.
 QByteArray csvField(const QByteArray& text);
 
+// One line "vorla: TEXT" on standard error, flushed (also for the reliability analysis).
+void printLine(FILE* err, const QString& text);
+
+// True when both paths name the same existing file (the same device and inode): the output
+// that would overwrite the exercise file it reads.
+bool sameFile(const QString& a, const QString& b);
+
 // Runs the evaluator and returns the exit status. Results go to `out` unless --output names
 // a file; messages and errors go to `err`.
 int runEvaluation(const EvaluateRequest& request, FILE* out, FILE* err);
