@@ -272,6 +272,22 @@ double numberOf(const TextWalk& walk, const KeyPath& path, const QJsonValue& val
     return value.toDouble();
 }
 
+// The title block's key, its fields in their order; nothing for an empty block.
+template <class Quote> QByteArray titleBlockText(const TitleBlock& block, const Quote& str) {
+    if (block.isEmpty()) {
+        return {};
+    }
+    QByteArray fields;
+    for (std::size_t i = 0; i < kTitleBlockFields.size(); ++i) {
+        if (block.values[i].isEmpty()) {
+            continue;
+        }
+        fields += fields.isEmpty() ? "\n" : ",\n";
+        fields += "    " + str(qs(kTitleBlockFields[i].key)) + ": " + str(block.values[i]);
+    }
+    return "  \"" + QByteArray(kTitleBlockKey) + "\": {" + fields + "\n  },\n";
+}
+
 } // namespace
 
 QByteArray exactNumberText(double value) {
@@ -312,7 +328,8 @@ std::optional<QString> setFieldValue(const RecordField& field, double value,
 }
 
 QByteArray exerciseText(const VerificationRecord& record, const QDateTime& written,
-                        const std::vector<reliability::RandomInput>& random) {
+                        const std::vector<reliability::RandomInput>& random,
+                        const TitleBlock& titleBlock) {
     auto str = [](const QString& s) {
         // Through Qt's writer, so that any character is escaped as JSON wants it.
         QByteArray quoted = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
@@ -341,6 +358,7 @@ QByteArray exerciseText(const VerificationRecord& record, const QDateTime& writt
     out += "  \"version\": " + QByteArray::number(kExerciseVersion) + ",\n";
     out += "  \"program\": " + str(QStringLiteral("Vorla ") + versionText()) + ",\n";
     out += "  \"written\": " + str(written.toUTC().toString(Qt::ISODate)) + ",\n";
+    out += titleBlockText(titleBlock, str);
     out += "  \"inputs\": {" + section(RecordFieldRole::Input) + ",\n";
     out += "  \"results\": {" + section(RecordFieldRole::Result);
     const QByteArray randomSection = randomSectionText(random);
@@ -422,12 +440,18 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
     const QStringList known{QStringLiteral("format"),  QStringLiteral("version"),
                             QStringLiteral("program"), QStringLiteral("written"),
                             QStringLiteral("inputs"),  QStringLiteral("results"),
-                            QStringLiteral("random")};
+                            QStringLiteral("random"),  QLatin1String(kTitleBlockKey)};
     for (const QString& key : root.keys()) {
         if (!known.contains(key)) {
             data.unknownKeys << key;
         }
     }
+    TitleBlockReading title =
+        readTitleBlock(root.value(QLatin1String(kTitleBlockKey)), data.unknownKeys);
+    if (title.badKey) {
+        return fail(fieldFailure(fileName, *title.badKey, title.reason));
+    }
+    data.titleBlock = std::move(title.block);
     for (const RecordFieldRole role : {RecordFieldRole::Input, RecordFieldRole::Result}) {
         const bool inputs = role == RecordFieldRole::Input;
         const QString sectionName = inputs ? QStringLiteral("inputs") : QStringLiteral("results");

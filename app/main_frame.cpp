@@ -16,6 +16,7 @@
 #include "app/key_state_panes.h"
 #include "app/preview_pane.h"
 #include "app/reliability_window.h"
+#include "app/title_block_dlg.h"
 #include "app/vorla_doc.h"
 #include "sequencing/result_boxes.h"
 #include "ui/accessibility.h"
@@ -48,6 +49,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QWhatsThis>
@@ -95,6 +97,9 @@ QString whatsThisText(const QString& title, const QString& body, const QString& 
     return QStringLiteral("<b>%1</b><br>%2<br><a href=\"%3\">詳しい説明</a>")
         .arg(title.toHtmlEscaped(), withUnbrokenFormulas(body), page);
 }
+
+// The chart panel's narrowest first width: a chart and its key stay readable.
+constexpr int kMinChartWidth = 420;
 
 QList<QUrl> localFiles(const QMimeData* mime) {
     QList<QUrl> files;
@@ -208,6 +213,7 @@ void CMainFrame::createActions() {
     connect(action(kViewReliability), &QAction::triggered, this, &CMainFrame::viewReliability);
     connect(action(kFileExportPdf), &QAction::triggered, this, &CMainFrame::fileExportPdf);
     connect(action(kFileExportCsv), &QAction::triggered, this, &CMainFrame::fileExportCsv);
+    connect(action(kFileTitleBlock), &QAction::triggered, this, &CMainFrame::editTitleBlock);
     connect(view_, &ui::CVorlaView::runEnded, this, [this] {
         if (sheet_) {
             sheet_->refresh();
@@ -250,12 +256,16 @@ void CMainFrame::createChartDock() {
     addDockWidget(Qt::RightDockWidgetArea, chartDock_);
     chartDock_->hide();
     connect(view_, &ui::CVorlaView::boxesWritten, charts_, &ui::ChartPanel::scheduleRefresh);
-    // Shown the first time, the panel takes two fifths of the window, so that its charts can
-    // be read beside the form.
+    // Shown the first time, the panel takes the room the form leaves beside it at the size
+    // that fits the window's height, so that every panel of the form stays in view; at least
+    // kMinChartWidth, for the charts to be read (the form then shrinks to the rest, and scrolls
+    // below its smallest size).
     connect(chartDock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible && !chartDockSized_ && !chartDock_->isFloating()) {
             chartDockSized_ = true;
-            resizeDocks({chartDock_}, {std::max(560, width() * 2 / 5)}, Qt::Horizontal);
+            const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+            const int room = width() - view_->wholeFormWidth() - separator - 2;
+            resizeDocks({chartDock_}, {std::max(kMinChartWidth, room)}, Qt::Horizontal);
         }
     });
 
@@ -751,6 +761,7 @@ CCalcSheetWindow& CMainFrame::calcSheetInstance() {
     if (!sheet_) {
         sheet_ = new CCalcSheetWindow(
             *view_, [this] { return documentName(); }, this);
+        sheet_->setTitleBlockSource([this] { return exercise_->titleBlock(); });
         sheet_->setFigures(chartSheetFigures(view_->record()));
         sheet_->setAppendix([this] { return reliabilityAppendix(study_, view_->record()); });
     }
@@ -801,6 +812,23 @@ void CMainFrame::fileExportPdf() {
 
 void CMainFrame::fileExportCsv() {
     calcSheetInstance().exportCsvWithDialog();
+}
+
+void CMainFrame::editTitleBlock() {
+    TitleBlock names;
+    names.values[kDesignerField] = profile_.designer;
+    names.values[kCheckerField] = profile_.checker;
+    CTitleBlockDlg dialog(exercise_->titleBlock(), names, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const TitleBlock block = dialog.block();
+    exercise_->setTitleBlock(block);
+    profile_.designer = block.values[kDesignerField];
+    profile_.checker = block.values[kCheckerField];
+    if (sheet_) {
+        sheet_->refresh();
+    }
 }
 
 void CMainFrame::contextHelp() {

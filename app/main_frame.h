@@ -104,6 +104,8 @@ class CMainFrame : public QMainWindow {
     void viewCalcSheet();
     void fileExportPdf();
     void fileExportCsv();
+    // The title block dialog; OK keeps the block with the exercise and the names for the next.
+    void editTitleBlock();
     void viewReliability();
     // The distributions an exercise file gave (nothing: the typical ones); the last result goes.
     void setReliabilityInputs(std::optional<std::vector<reliability::RandomInput>> inputs);

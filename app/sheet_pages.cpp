@@ -23,6 +23,8 @@ constexpr double kMmPerInch = 25.4;
 // Column widths of a section's table and of the summary, as parts of the text width.
 constexpr double kSheetColumns[] = {0.08, 0.17, 0.30, 0.27, 0.09, 0.09};
 constexpr double kSummaryColumns[] = {0.18, 0.56, 0.12, 0.14};
+// The title block: two label-value pairs a row.
+constexpr double kTitleBlockColumns[] = {0.15, 0.45, 0.12, 0.28};
 
 class Cell {
   public:
@@ -192,6 +194,15 @@ int paintSheetPages(QPagedPaintDevice& device, const CalcSheet& sheet, const She
     std::vector<Block> blocks;
     std::vector<std::vector<SheetFigure>> figureStore; // kept alive while painting
     blocks.push_back(layout.text(BlockKind::Title, qs(kSheetTitle), 16, true));
+    // The title block on the first page, under the title.
+    for (const QStringList& row : titleBlockRows(heading)) {
+        QStringList cells;
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            cells << (i % 2 == 0 ? QStringLiteral("<b>%1</b>") : QStringLiteral("%1"))
+                         .arg(row[i].toHtmlEscaped());
+        }
+        blocks.push_back(layout.row(BlockKind::Row, cells, kTitleBlockColumns));
+    }
     if (sheet.run == 0) {
         blocks.push_back(layout.text(BlockKind::Text, qs(kNoRunText).toHtmlEscaped(), 10));
     } else {

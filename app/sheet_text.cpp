@@ -1,8 +1,10 @@
 // Rich and plain text of the calculation sheet.
 #include "app/sheet_text.h"
+#include "app/title_block.h"
 #include "ui/qt_text.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace vorla::app {
@@ -222,6 +224,54 @@ QStringList sheetInfoLines(const CalcSheet& sheet) {
     return lines;
 }
 
+QList<QStringList> titleBlockRows(const SheetHeading& heading) {
+    QList<QStringList> rows;
+    if (heading.titleBlock.isEmpty()) {
+        return rows;
+    }
+    // What the work is on the left, who did it and when on the right.
+    static constexpr std::array kLeft{titleBlockIndex("project"), titleBlockIndex("structure"),
+                                      titleBlockIndex("member"), titleBlockIndex("edition")};
+    static constexpr std::array kRight{kDesignerField, kCheckerField, titleBlockIndex("date")};
+    const QStringList labels = titleBlockLabels();
+    for (std::size_t i = 0; i < kLeft.size(); ++i) {
+        const auto left = static_cast<qsizetype>(kLeft[i]);
+        QStringList row{labels[left], heading.titleBlock.value(left)};
+        if (i < kRight.size()) {
+            const auto right = static_cast<qsizetype>(kRight[i]);
+            row << labels[right] << heading.titleBlock.value(right);
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+namespace {
+
+QString titleBlockHtml(const SheetHeading& heading) {
+    const QList<QStringList> rows = titleBlockRows(heading);
+    if (rows.isEmpty()) {
+        return {};
+    }
+    QString html =
+        QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">");
+    for (const QStringList& row : rows) {
+        html += QStringLiteral("<tr>");
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            static constexpr std::array kWidths{15, 45, 12, 28};
+            html += (i % 2 == 0 ? QStringLiteral("<td width=\"%1%\"><b>")
+                                : QStringLiteral("<td width=\"%1%\">"))
+                        .arg(kWidths[static_cast<std::size_t>(i)]) +
+                    row[i].toHtmlEscaped() +
+                    (i % 2 == 0 ? QStringLiteral("</b></td>") : QStringLiteral("</td>"));
+        }
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+} // namespace
+
 QString sheetProgramTitle() {
     return QStringLiteral("Vorla　") + qs(kSheetTitle);
 }
@@ -233,7 +283,8 @@ QString sheetTimeText(const QDateTime& when) {
 QString calcSheetHtml(const CalcSheet& sheet, const SheetHeading& heading) {
     QString html = QStringLiteral("<html><body><h2>") + qs(kSheetTitle).toHtmlEscaped() +
                    QStringLiteral("</h2><p>") + heading.document.toHtmlEscaped() +
-                   QStringLiteral("　") + sheetTimeText(heading.when) + QStringLiteral("</p>");
+                   QStringLiteral("　") + sheetTimeText(heading.when) + QStringLiteral("</p>") +
+                   titleBlockHtml(heading);
     if (sheet.run == 0) {
         return html + QStringLiteral("<p>") + qs(kNoRunText).toHtmlEscaped() +
                QStringLiteral("</p></body></html>");
@@ -284,6 +335,10 @@ QString calcSheetHtml(const CalcSheet& sheet, const SheetHeading& heading) {
 QString calcSheetPlainText(const CalcSheet& sheet, const SheetHeading& heading) {
     QStringList lines{sheetProgramTitle(),
                       heading.document + QStringLiteral("\t") + sheetTimeText(heading.when)};
+    const QStringList labels = titleBlockLabels();
+    for (qsizetype i = 0; i < heading.titleBlock.size() && i < labels.size(); ++i) {
+        lines << labels[i] + QStringLiteral("\t") + heading.titleBlock[i];
+    }
     if (sheet.run == 0) {
         lines << qs(kNoRunText);
         return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

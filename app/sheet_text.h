@@ -17,7 +17,14 @@ namespace vorla::app {
 struct SheetHeading {
     QString document; // the document's title as in the window title
     QDateTime when;   // the time of output
+    // The title block's values in the order of its labels (titleBlockLabels()); empty for
+    // none. The first page and the window show it under the title.
+    QStringList titleBlock;
 };
+
+// The title block as rows of label-value pairs, the work on the left and who did it and when on
+// the right: ("工事名", "…", "設計者", "…").
+QList<QStringList> titleBlockRows(const SheetHeading& heading);
 
 // "α_{d}" as "α<sub>d</sub>", the rest escaped.
 QString markupHtml(std::string_view markup);

@@ -104,6 +104,20 @@ class CalcSheetTest : public QObject {
         s.view().tree()->selectItem(s.view().record().treeItems[toInt(StepIndex::Root)]);
         s.runAllItems(0);
         QVERIFY(window.browser()->toPlainText().contains(QStringLiteral("第2回の実行")));
+
+        // A third run, aborted in the carbonation form, leaves the sheet of the second and
+        // says where it stopped.
+        s.view().tree()->selectItem(s.view().record().treeItems[toInt(StepIndex::Root)]);
+        s.forms.answer(testing::selectionOf(0, true, false, false, false));
+        s.forms.answer(testing::showingOf("CommonItems", {}));
+        s.view().onStart(); // no answer left for the carbonation form: Abort
+        const QString kept = window.browser()->toPlainText();
+        QVERIFY(kept.contains(QStringLiteral("第2回の実行\n")));
+        QVERIFY2(
+            kept.contains(QStringLiteral("第3回の実行は「<2．2>中性化速度」で中断されました。"
+                                         "この計算書は最後まで実行した第2回の実行の結果です。")),
+            qPrintable(kept.left(400)));
+        QVERIFY(kept.contains(QStringLiteral("γp·αp = 1.10 × 1.38 = 1.52 > αk = 1.34 → NG")));
         window.close();
     }
 
