@@ -2,6 +2,8 @@
 // the checks of a description.
 #include "reliability/random_input.h"
 
+#include "sequencing/message_template.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -48,18 +50,8 @@ constexpr RandomField kFields[] = {
 };
 // clang-format on
 
-// "{input}" in a message template is replaced by the field's name.
-std::string named(std::string_view field, std::string_view text) {
-    std::string out(text);
-    constexpr std::string_view place = "{input}";
-    if (const auto at = out.find(place); at != std::string::npos) {
-        out.replace(at, place.size(), field);
-    }
-    return out;
-}
-
 InputError refuse(const RandomInput& input, std::string_view text) {
-    return {input.field, named(input.field, text)};
+    return {input.field, fillTemplate(text, {{"input", input.field}})};
 }
 
 } // namespace

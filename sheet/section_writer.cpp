@@ -2,6 +2,7 @@
 // the markup-free texts of the sheet.
 #include "sheet/section_builder.h"
 
+#include "sequencing/message_template.h"
 #include "sequencing/number_text.h"
 #include "sequencing/significant_text.h"
 #include "sequencing/tolerant_compare.h"
@@ -193,7 +194,7 @@ void SectionWriter::verdict(std::string item, std::string lhsSymbol, std::string
 
     SheetRow row;
     row.symbol = "判定";
-    row.meaning = outcome.item + "の照査";
+    row.meaning = fillTemplate("{item}の照査", {{"item", outcome.item}});
     row.formula = lhsSymbol + " ≤ " + rhsSymbol;
     row.substituted = lhsSymbol + " = " + settle(lhsProduct, lhsText) + " = " + lhsText + sign +
                       outcome.rhsText + " → " + verdictText;
@@ -260,7 +261,7 @@ std::string sectionMark(const SheetSection& section, int lastRun) {
         return notVerified("まだ照査していません");
     }
     if (section.run != lastRun) {
-        return "第" + std::to_string(section.run) + "回の実行の結果";
+        return fillTemplate("第{run}回の実行の結果", {{"run", std::to_string(section.run)}});
     }
     return {};
 }

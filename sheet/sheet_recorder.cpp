@@ -4,6 +4,7 @@
 
 #include "procedure/step_registry.h"
 #include "procedure/step_tree_items.h"
+#include "sequencing/message_template.h"
 #include "sequencing/number_text.h"
 #include "sequencing/screen.h"
 #include "sequencing/significant_text.h"
@@ -257,10 +258,11 @@ CalcSheet SheetRecorder::sheet() const {
                 const bool number = std::isfinite(o.wc) && o.wcText != "error" &&
                                     o.wcText != "cannot" && o.wcText != kNotFiniteText;
                 // A demanded W/C is an upper limit: rounded down, the computed value beside.
-                row.text =
-                    o.wcSymbol + " = " +
-                    (number ? roundedDownText(o.wc) + "（計算値 " + significantText(o.wc, 4) + "）"
-                            : o.wcText);
+                row.text = o.wcSymbol + " = " +
+                           (number ? roundedDownText(o.wc) +
+                                         fillTemplate("（計算値 {wc}）",
+                                                      {{"wc", significantText(o.wc, 4)}})
+                                   : o.wcText);
                 if (number && o.wc < smallest) {
                     smallest = o.wc;
                     governingIndex = s.summary.size();
