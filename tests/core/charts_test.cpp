@@ -96,7 +96,8 @@ TEST_P(CarbonationCurve, ReachesYdAtTheDesignLife) {
     Bench b;
     applyCommon(b.record, k.common);
     runStep(b, StepIndex::Carbonation,
-            showingOf("Carbonation", {{1001, k.gammaCb}}, {{1017, k.betaEChoice}}));
+            showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, k.gammaCb}},
+                      {{CarbonationForm::kHardToDry, k.betaEChoice}}));
     const VerificationRecord& r = b.record;
     EXPECT_LE(relative(designCarbonationDepth(r, r.designLife), r.yD), 1e-12);
 
@@ -139,9 +140,12 @@ class ChlorideProfile : public ::testing::TestWithParam<ChlorideCase> {};
 void runChloride(Bench& b, const ChlorideCase& k, int crack = 0) {
     applyCommon(b.record, k.common);
     b.record.selChloride = 1;
-    Answer a =
-        showingOf("Chloride", {{1001, k.height}, {1002, k.distance}, {1003, "1.2"}, {1004, "1.3"}},
-                  {{1013, k.zone}});
+    Answer a = showingOf("Chloride",
+                         {{ChlorideForm::kHeightEntry, k.height},
+                          {ChlorideForm::kDistanceEntry, k.distance},
+                          {ChlorideForm::kClimEntry, "1.2"},
+                          {ChlorideForm::kGammaClEntry, "1.3"}},
+                         {{ChlorideForm::kSplashZone, k.zone}});
     a.edit = [crack](StepForm& f) { static_cast<ChlorideForm&>(f).crackWithinLimit = crack; };
     runStep(b, StepIndex::Chloride, a);
 }
@@ -203,13 +207,16 @@ class CarbonationLife : public ::testing::TestWithParam<LifeCase> {};
 std::string carbonationVerdictAt(const LifeCase& k, int years, double* life = nullptr) {
     Bench b;
     applyCommon(b.record, {years, 40, 1.1, 1.0});
-    runStep(b, StepIndex::Carbonation, showingOf("Carbonation", {{1001, "1.15"}}, {{1017, 1}}));
+    runStep(b, StepIndex::Carbonation,
+            showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, "1.15"}},
+                      {{CarbonationForm::kHardToDry, 1}}));
     VerificationRecord& r = b.record;
     r.method = Method::VerifyEnteredValues;
     r.massWater = k.water;
     r.massOpc = k.opc;
     r.massSlag = k.slag;
-    runStep(b, StepIndex::CarbRate, showingOf("CarbRate", {{1001, k.gammaP}}));
+    runStep(b, StepIndex::CarbRate,
+            showingOf("CarbRate", {{CarbRateForm::kGammaPEntry, k.gammaP}}));
     if (life) {
         *life = predictedCarbonationLife(r);
     }
@@ -244,11 +251,16 @@ std::string chlorideVerdictAt(double wb, int years, double* life = nullptr) {
     Bench b;
     applyCommon(b.record, {years, 70, 1.0, 1.0, 1});
     runStep(b, StepIndex::Chloride,
-            showingOf("Chloride", {{1002, "0.5"}, {1003, "1.2"}, {1004, "1.3"}}, {{1013, 2}}));
+            showingOf("Chloride",
+                      {{ChlorideForm::kDistanceEntry, "0.5"},
+                       {ChlorideForm::kClimEntry, "1.2"},
+                       {ChlorideForm::kGammaClEntry, "1.3"}},
+                      {{ChlorideForm::kSplashZone, 2}}));
     VerificationRecord& r = b.record;
     r.method = Method::VerifyEnteredValues;
     r.wbRatio = wb;
-    runStep(b, StepIndex::Diffusion, showingOf("Diffusion", {{1001, "1.2"}}));
+    runStep(b, StepIndex::Diffusion,
+            showingOf("Diffusion", {{DiffusionForm::kGammaPEntry, "1.2"}}));
     if (life) {
         *life = predictedChlorideLife(r);
     }
@@ -456,7 +468,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BadValues, FromTheForms) {
     Bench b;
     applyCommon(b.record, {});
-    runStep(b, StepIndex::Carbonation, showingOf("Carbonation", {{1001, "0"}}, {{1017, 0}}));
+    runStep(b, StepIndex::Carbonation,
+            showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, "0"}},
+                      {{CarbonationForm::kHardToDry, 0}}));
     EXPECT_EQ(verificationChart(b.record, ChartId::CarbonationDepth).state,
               ChartState::NotDrawable);
 

@@ -87,15 +87,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, SheetNumberText, ::testing::ValuesIn(kTexts),
 // Realistic watertightness: Qmax 1e-6 m³/s, A 100 m², h 10000 mm, L 500 mm, γpn 1.15; Kp 1e-10.
 void scriptWatertightness(Bench& b) {
     b.answer(selectionOf(0, false, false, false, true));
-    b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
-    b.answer(showingOf("Watertight", {{1001, "1e-6"},
-                                      {1002, "100"},
-                                      {1003, "500"},
-                                      {1004, "10000"},
-                                      {1005, "1.15"},
-                                      {1006, "1.0"}}));
+    b.answer(showingOf(
+        "CommonItems",
+        {{CommonItemsForm::kDesignLifeEntry, "100"}, {CommonItemsForm::kCoverEntry, "30"}},
+        {{CommonItemsForm::kGammaIGeneral, 0}, {CommonItemsForm::kGammaCManual, 2}}));
+    b.answer(showingOf("Watertight", {{WatertightForm::kQMaxEntry, "1e-6"},
+                                      {WatertightForm::kAreaEntry, "100"},
+                                      {WatertightForm::kThicknessEntry, "500"},
+                                      {WatertightForm::kHeadEntry, "10000"},
+                                      {WatertightForm::kGammaPnEntry, "1.15"},
+                                      {WatertightForm::kGammaCEntry, "1.0"}}));
     b.answer(strengthOf());
-    b.answer(showingOf("Permeability", {{1001, "1e-10"}, {1002, "1.0"}}));
+    b.answer(showingOf("Permeability", {{PermeabilityForm::kKpEntry, "1e-10"},
+                                        {PermeabilityForm::kGammaPEntry, "1.0"}}));
 }
 
 struct RunScript {

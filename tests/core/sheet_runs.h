@@ -21,20 +21,20 @@ struct SheetBench {
 
 inline Answer selectionOf(int method, bool carbonation, bool chloride, bool freezeThaw,
                           bool watertight) {
-    Answer a = showingOf("SelectMethod", {}, {{1013, method}});
+    Answer a = showingOf("SelectMethod", {}, {{SelectMethodForm::kVerifyValues, method}});
     a.edit = tickingItems(carbonation | chloride << 1 | freezeThaw << 2 | watertight << 3);
     return a;
 }
 
 inline Answer strengthOf(const char* fck = "24") {
-    return showingOf("Strength", {{1001, "165"},
-                                  {1002, "300"},
-                                  {1003, "0"},
-                                  {1004, "0"},
-                                  {1005, fck},
-                                  {1006, "-14.6"},
-                                  {1007, "24.5"},
-                                  {1008, "10"}});
+    return showingOf("Strength", {{StrengthForm::kWaterEntry, "165"},
+                                  {StrengthForm::kOpcEntry, "300"},
+                                  {StrengthForm::kFlyAshEntry, "0"},
+                                  {StrengthForm::kSlagEntry, "0"},
+                                  {StrengthForm::kFckEntry, fck},
+                                  {StrengthForm::kCoefAEntry, "-14.6"},
+                                  {StrengthForm::kCoefBEntry, "24.5"},
+                                  {StrengthForm::kVariationEntry, "10"}});
 }
 
 // The typical run of the procedure, from the root: carbonation only, verification method;
@@ -42,10 +42,16 @@ inline Answer strengthOf(const char* fck = "24") {
 // water and 300 kg of cement.
 inline void scriptTypicalRun(Bench& b, const char* gammaCb = "1.15") {
     b.answer(selectionOf(0, true, false, false, false));
-    b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
-    b.answer(showingOf("Carbonation", {{1001, gammaCb}}, {{1017, 0}}));
+    b.answer(showingOf(
+        "CommonItems",
+        {{CommonItemsForm::kDesignLifeEntry, "100"}, {CommonItemsForm::kCoverEntry, "30"}},
+        {{CommonItemsForm::kGammaIGeneral, 0}, {CommonItemsForm::kGammaCManual, 2}}));
+    b.answer(showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, gammaCb}},
+                       {{CarbonationForm::kHardToDry, 0}}));
     b.answer(strengthOf());
-    b.answer(showingOf("CarbRate", {{1001, "1.1"}, {1002, "-3.57"}, {1003, "9.0"}}));
+    b.answer(showingOf("CarbRate", {{CarbRateForm::kGammaPEntry, "1.1"},
+                                    {CarbRateForm::kCoefAEntry, "-3.57"},
+                                    {CarbRateForm::kCoefBEntry, "9.0"}}));
 }
 
 // All four items in the given method: an important structure (γi = 1.1), t = 50, c = 50,
@@ -54,19 +60,34 @@ inline void scriptTypicalRun(Bench& b, const char* gammaCb = "1.15") {
 // conditions (case 1); Kp = 2.0.
 inline void scriptAllItems(Bench& b, int method) {
     b.answer(selectionOf(method, true, true, true, true));
-    b.answer(showingOf("CommonItems", {{1008, "50"}, {1011, "50"}}, {{1009, 1}, {1014, 1}}));
-    b.answer(showingOf("Carbonation", {{1001, "1.15"}}, {{1017, 1}}));
-    b.answer(showingOf("Chloride", {{1001, "10"}, {1003, "1.2"}, {1002, "0"}, {1004, "1.3"}},
-                       {{1013, 0}}));
-    b.answer(showingOf("FreezeThaw", {}, {{1013, 0}}));
-    b.answer(showingOf(
-        "Watertight",
-        {{1001, "23"}, {1002, "10"}, {1003, "500"}, {1004, "100"}, {1005, "1.15"}, {1006, "1.0"}}));
+    b.answer(
+        showingOf("CommonItems",
+                  {{CommonItemsForm::kDesignLifeEntry, "50"}, {CommonItemsForm::kCoverEntry, "50"}},
+                  {{CommonItemsForm::kGammaIGeneral, 1}, {CommonItemsForm::kGammaCManual, 1}}));
+    b.answer(showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, "1.15"}},
+                       {{CarbonationForm::kHardToDry, 1}}));
+    b.answer(showingOf("Chloride",
+                       {{ChlorideForm::kHeightEntry, "10"},
+                        {ChlorideForm::kClimEntry, "1.2"},
+                        {ChlorideForm::kDistanceEntry, "0"},
+                        {ChlorideForm::kGammaClEntry, "1.3"}},
+                       {{ChlorideForm::kSplashZone, 0}}));
+    b.answer(showingOf("FreezeThaw", {}, {{FreezeThawForm::kCellButtons[0], 0}}));
+    b.answer(showingOf("Watertight", {{WatertightForm::kQMaxEntry, "23"},
+                                      {WatertightForm::kAreaEntry, "10"},
+                                      {WatertightForm::kThicknessEntry, "500"},
+                                      {WatertightForm::kHeadEntry, "100"},
+                                      {WatertightForm::kGammaPnEntry, "1.15"},
+                                      {WatertightForm::kGammaCEntry, "1.0"}}));
     b.answer(strengthOf());
-    b.answer(showingOf("CarbRate", {{1001, "1.1"}, {1002, "-3.57"}, {1003, "9.0"}}));
-    b.answer(showingOf("Diffusion", {{1001, "1.2"}}));
-    b.answer(showingOf("DynModulus", {{1002, "1.0"}}, {{1013, 1}}));
-    b.answer(showingOf("Permeability", {{1001, "2.0"}, {1002, "1.0"}}));
+    b.answer(showingOf("CarbRate", {{CarbRateForm::kGammaPEntry, "1.1"},
+                                    {CarbRateForm::kCoefAEntry, "-3.57"},
+                                    {CarbRateForm::kCoefBEntry, "9.0"}}));
+    b.answer(showingOf("Diffusion", {{DiffusionForm::kGammaPEntry, "1.2"}}));
+    b.answer(showingOf("DynModulus", {{DynModulusForm::kGammaPEntry, "1.0"}},
+                       {{DynModulusForm::kTestKnown, 1}}));
+    b.answer(showingOf("Permeability", {{PermeabilityForm::kKpEntry, "2.0"},
+                                        {PermeabilityForm::kGammaPEntry, "1.0"}}));
 }
 
 inline CalcSheet SheetBench::allItemsSheet(int method) {
