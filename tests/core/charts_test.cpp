@@ -220,7 +220,7 @@ std::string carbonationVerdictAt(const LifeCase& k, int years, double* life = nu
     if (life) {
         *life = predictedCarbonationLife(r);
     }
-    return b.boxes.text(1017);
+    return b.boxes.text(Box::VerdictCarbonation);
 }
 
 TEST_P(CarbonationLife, SolvesTheVerdictForT) {
@@ -264,7 +264,7 @@ std::string chlorideVerdictAt(double wb, int years, double* life = nullptr) {
     if (life) {
         *life = predictedChlorideLife(r);
     }
-    return b.boxes.text(1018);
+    return b.boxes.text(Box::VerdictChloride);
 }
 
 TEST_P(ChlorideLife, SolvesTheVerdictForT) {
@@ -311,19 +311,21 @@ TEST_P(WholeRun, BarsShowTheBoxValues) {
     struct Boxed {
         ChartId chart;
         const char* bar;
-        int box;
+        Box box;
         double value;
     };
     std::vector<Boxed> boxed{
-        {ChartId::FreezeThaw, "Emin", 1044, r.eMin},    {ChartId::FreezeThaw, "Ep", 1009, r.modP},
-        {ChartId::Watertightness, "Kk", 1011, r.permK}, {ChartId::Strength, "f'ck", 1059, r.fck},
-        {ChartId::Strength, "f'cp", 1060, r.fcp},
+        {ChartId::FreezeThaw, "Emin", Box::EMin, r.eMin},
+        {ChartId::FreezeThaw, "Ep", Box::ModP, r.modP},
+        {ChartId::Watertightness, "Kk", Box::PermK, r.permK},
+        {ChartId::Strength, "f'ck", Box::Fck, r.fck},
+        {ChartId::Strength, "f'cp", Box::Fcp, r.fcp},
     };
     if (method == 1) {
-        boxed.push_back({ChartId::RequiredWc, "強度", 1058, r.wbRatio});
-        boxed.push_back({ChartId::RequiredWc, "中性化", 1013, r.wcCarbonation});
-        boxed.push_back({ChartId::RequiredWc, "塩化物イオン", 1014, r.wcChloride});
-        boxed.push_back({ChartId::RequiredWc, "凍結融解", 1015, r.wcFreezeThaw});
+        boxed.push_back({ChartId::RequiredWc, "強度", Box::WbRatio, r.wbRatio});
+        boxed.push_back({ChartId::RequiredWc, "中性化", Box::WcCarbonation, r.wcCarbonation});
+        boxed.push_back({ChartId::RequiredWc, "塩化物イオン", Box::WcChloride, r.wcChloride});
+        boxed.push_back({ChartId::RequiredWc, "凍結融解", Box::WcFreezeThaw, r.wcFreezeThaw});
     }
     for (const Boxed& k : boxed) {
         const ChartBar& bar = barLabelled(charts[static_cast<std::size_t>(k.chart)], k.bar);

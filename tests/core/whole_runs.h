@@ -25,7 +25,7 @@ inline Answer strengthOf(int method) {
                                       {StrengthForm::kCoefBEntry, "24.5"},
                                       {StrengthForm::kVariationEntry, "10"}});
     if (method == 0) {
-        a.texts[1001] = "165"; // disabled in the optimal-W/C method
+        a.texts[StrengthForm::kWaterEntry] = "165"; // disabled in the optimal-W/C method
     }
     return a;
 }
