@@ -119,7 +119,14 @@ CalcSheet CCalcSheetWindow::sheet() const {
 }
 
 SheetHeading CCalcSheetWindow::heading() const {
-    return {documentTitle_ ? documentTitle_() : QString(), QDateTime::currentDateTime()};
+    SheetHeading h{documentTitle_ ? documentTitle_() : QString(), QDateTime::currentDateTime(), {}};
+    if (titleBlock_) {
+        const TitleBlock block = titleBlock_();
+        if (!block.isEmpty()) {
+            h.titleBlock = QStringList(block.values.begin(), block.values.end());
+        }
+    }
+    return h;
 }
 
 void CCalcSheetWindow::refresh() {

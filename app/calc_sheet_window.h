@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/sheet_pages.h"
+#include "app/title_block.h"
 
 #include <QMainWindow>
 
@@ -32,6 +33,11 @@ class CCalcSheetWindow : public QMainWindow {
 
     QTextBrowser* browser() const { return browser_; }
     QAction* copyAction() const { return copy_; }
+
+    // Where the title block comes from (the open exercise's); none by default.
+    void setTitleBlockSource(std::function<TitleBlock()> source) {
+        titleBlock_ = std::move(source);
+    }
 
     // The figures the printed pages and the PDF place in the sections (see sheet_pages.h).
     void setFigures(SheetFigures figures) { figures_ = std::move(figures); }
@@ -67,6 +73,7 @@ class CCalcSheetWindow : public QMainWindow {
 
     ui::CVorlaView& view_;
     std::function<QString()> documentTitle_;
+    std::function<TitleBlock()> titleBlock_;
     SheetFigures figures_;
     Appendix appendix_;
     QTextBrowser* browser_ = nullptr;

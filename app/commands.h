@@ -41,6 +41,7 @@ enum CommandId : int {
     kFileExportPdf = 32802,
     kFileExportCsv = 32803,
     kViewReliability = 32804, // the reliability analysis window
+    kFileTitleBlock = 32805,  // the calculation sheet's title block
 };
 
 struct CommandRow {
@@ -53,7 +54,7 @@ struct CommandRow {
     bool enabled;            // Undo, Cut, Copy, Paste and the pane keys have no handler
 };
 
-inline constexpr std::array<CommandRow, 27> kCommands{{
+inline constexpr std::array<CommandRow, 28> kCommands{{
     {kFileNew, "新規作成(&N)", "新規にﾌｧｲﾙを作成", "新規ﾌｧｲﾙ", "Ctrl+N", "file-new", true},
     {kFileOpen, "開く(&O)...", "既存のﾌｧｲﾙを開く", "開く", "Ctrl+O", "file-open", true},
     {kFileSave, "上書き保存(&S)", "作業中のﾌｧｲﾙを上書きして保存", "保存", "Ctrl+S", "file-save",
@@ -67,6 +68,8 @@ inline constexpr std::array<CommandRow, 27> kCommands{{
     {kFilePrint, "印刷(&P)...", "作業中のﾌｧｲﾙを印刷", "印刷", "Ctrl+P", "file-print", true},
     {kFilePrintPreview, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "印刷ｲﾒｰｼﾞを表示", "印刷ﾌﾟﾚﾋﾞｭｰ", "", "", true},
     {kFilePrintSetup, "ﾌﾟﾘﾝﾀの設定(&R)...", "ﾌﾟﾘﾝﾀ/印刷ｵﾌﾟｼｮﾝの変更", "印刷設定", "", "", true},
+    {kFileTitleBlock, "表題欄…", "計算書の表題欄 (工事名、構造物、設計者など) を入力", "", "", "",
+     true},
     {kFileExportPdf, "PDF に出力…", "計算書を PDF ﾌｧｲﾙに出力", "PDF に出力", "", "", true},
     {kFileExportCsv, "CSV に出力…", "結果の欄と計算書を CSV ﾌｧｲﾙに出力", "CSV に出力", "", "",
      true},
@@ -102,10 +105,10 @@ inline constexpr int kSeparator = 0;
 inline constexpr int kRecentFilesPlace = kFileMruFirst;
 
 inline constexpr int kFileMenuItems[] = {
-    kFileNew,          kFileOpen,         kFileSave,      kFileSaveAs,    kSeparator,
-    kFileOpenExercise, kFileSaveExercise, kSeparator,     kFilePrint,     kFilePrintPreview,
-    kFilePrintSetup,   kSeparator,        kFileExportPdf, kFileExportCsv, kSeparator,
-    kRecentFilesPlace, kSeparator,        kAppExit};
+    kFileNew,          kFileOpen,         kFileSave,       kFileSaveAs,    kSeparator,
+    kFileOpenExercise, kFileSaveExercise, kSeparator,      kFilePrint,     kFilePrintPreview,
+    kFilePrintSetup,   kSeparator,        kFileTitleBlock, kFileExportPdf, kFileExportCsv,
+    kSeparator,        kRecentFilesPlace, kSeparator,      kAppExit};
 inline constexpr int kEditMenuItems[] = {kEditUndo, kSeparator, kEditCut, kEditCopy, kEditPaste};
 inline constexpr int kViewMenuItems[] = {kViewToolBar,   kViewStatusBar, kSeparator,
                                          kViewCalcSheet, kViewCharts,    kViewReliability};

@@ -4,6 +4,7 @@
 // and applies nothing unless the whole file is good.
 #pragma once
 
+#include "app/title_block.h"
 #include "reliability/random_input.h"
 #include "sequencing/record_fields.h"
 #include "sequencing/verification_record.h"
@@ -35,6 +36,7 @@ struct ExerciseData {
     QString written;           // the time written, as written
     // The distributions of the reliability analysis (the optional "random" section).
     std::vector<reliability::RandomInput> random;
+    TitleBlock titleBlock; // empty for a file without one
 };
 
 struct ExerciseReading {
@@ -48,9 +50,11 @@ inline bool isExerciseFileName(const QString& path) {
 }
 
 // The file's text for a record. `written` is given so that the same record at the same time
-// gives the same bytes. The "random" section is written when `random` is not empty.
+// gives the same bytes. The "random" section is written when `random` is not empty, the
+// sheet's title block when it is not empty (a file without either reads as it did).
 QByteArray exerciseText(const VerificationRecord& record, const QDateTime& written,
-                        const std::vector<reliability::RandomInput>& random = {});
+                        const std::vector<reliability::RandomInput>& random = {},
+                        const TitleBlock& titleBlock = {});
 
 // Reads a file's text; `fileName` is the name the messages show.
 ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName);

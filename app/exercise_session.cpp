@@ -75,7 +75,8 @@ QString ExerciseSession::title() const {
 
 QByteArray ExerciseSession::currentText() const {
     // The time written is left out by giving every text the same one.
-    return exerciseText(hooks_.record(), QDateTime::fromSecsSinceEpoch(0, Qt::UTC), randomInputs());
+    return exerciseText(hooks_.record(), QDateTime::fromSecsSinceEpoch(0, Qt::UTC), randomInputs(),
+                        titleBlock_);
 }
 
 std::vector<reliability::RandomInput> ExerciseSession::randomInputs() const {
@@ -136,7 +137,7 @@ bool ExerciseSession::openCommand() {
 
 bool ExerciseSession::saveTo(const QString& path) {
     const QByteArray text =
-        exerciseText(hooks_.record(), QDateTime::currentDateTimeUtc(), randomInputs());
+        exerciseText(hooks_.record(), QDateTime::currentDateTimeUtc(), randomInputs(), titleBlock_);
     QString error;
     if (!saveExerciseFile(path, text, &error)) {
         showFileError(hooks_.messages(), QStringLiteral("演習データの保存"), error);
@@ -163,6 +164,7 @@ bool ExerciseSession::openFrom(const QString& path) {
         hooks_.setRandomInputs(random.empty() ? std::nullopt : std::optional(random));
     }
     path_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    titleBlock_ = reading.data->titleBlock;
     hooks_.refresh();
     hooks_.replay(reading.data->given);
     const QString fileName = QDir::toNativeSeparators(path);
@@ -170,7 +172,8 @@ bool ExerciseSession::openFrom(const QString& path) {
     // Results shown that are not the file's are a change that quitting asks about.
     savedText_ = differing.isEmpty()
                      ? currentText()
-                     : exerciseText(replaced, QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
+                     : exerciseText(replaced, QDateTime::fromSecsSinceEpoch(0, Qt::UTC),
+                                    randomInputs(), titleBlock_);
     hooks_.fileChanged(path_);
     const QString caption = QStringLiteral("注意：演習データ");
     if (!differing.isEmpty()) {

@@ -46,6 +46,11 @@ class ExerciseSession {
     // The file name for the title.
     QString title() const;
 
+    // The calculation sheet's title block, kept in the exercise file: a change of it is a
+    // change of the exercise.
+    const TitleBlock& titleBlock() const { return titleBlock_; }
+    void setTitleBlock(const TitleBlock& block) { titleBlock_ = block; }
+
     // True when the record's fields differ from what was last saved or opened (at start-up:
     // from the record as the program started). Tracked by comparing the file text that the
     // record would give, without its time, with the one taken then: a run that leaves every
@@ -81,6 +86,7 @@ class ExerciseSession {
     Hooks hooks_;
     QString path_;
     QByteArray savedText_;
+    TitleBlock titleBlock_;
     QString lastDirectory_;
 };
 

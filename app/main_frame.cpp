@@ -10,11 +10,13 @@
 #include "app/exercise_file.h"
 #include "app/exercise_session.h"
 #include "app/file_errors.h"
+#include "app/gathered_messages.h"
 #include "app/help_topics.h"
 #include "app/help_window.h"
 #include "app/key_state_panes.h"
 #include "app/preview_pane.h"
 #include "app/reliability_window.h"
+#include "app/title_block_dlg.h"
 #include "app/vorla_doc.h"
 #include "sequencing/result_boxes.h"
 #include "ui/accessibility.h"
@@ -32,6 +34,7 @@
 #include <QDate>
 #include <QDockWidget>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -46,6 +49,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QWhatsThis>
@@ -93,6 +97,9 @@ QString whatsThisText(const QString& title, const QString& body, const QString& 
     return QStringLiteral("<b>%1</b><br>%2<br><a href=\"%3\">詳しい説明</a>")
         .arg(title.toHtmlEscaped(), withUnbrokenFormulas(body), page);
 }
+
+// The chart panel's narrowest first width: a chart and its key stay readable.
+constexpr int kMinChartWidth = 420;
 
 QList<QUrl> localFiles(const QMimeData* mime) {
     QList<QUrl> files;
@@ -206,6 +213,7 @@ void CMainFrame::createActions() {
     connect(action(kViewReliability), &QAction::triggered, this, &CMainFrame::viewReliability);
     connect(action(kFileExportPdf), &QAction::triggered, this, &CMainFrame::fileExportPdf);
     connect(action(kFileExportCsv), &QAction::triggered, this, &CMainFrame::fileExportCsv);
+    connect(action(kFileTitleBlock), &QAction::triggered, this, &CMainFrame::editTitleBlock);
     connect(view_, &ui::CVorlaView::runEnded, this, [this] {
         if (sheet_) {
             sheet_->refresh();
@@ -248,12 +256,16 @@ void CMainFrame::createChartDock() {
     addDockWidget(Qt::RightDockWidgetArea, chartDock_);
     chartDock_->hide();
     connect(view_, &ui::CVorlaView::boxesWritten, charts_, &ui::ChartPanel::scheduleRefresh);
-    // Shown the first time, the panel takes two fifths of the window, so that its charts can
-    // be read beside the form.
+    // Shown the first time, the panel takes the room the form leaves beside it at the size
+    // that fits the window's height, so that every panel of the form stays in view; at least
+    // kMinChartWidth, for the charts to be read (the form then shrinks to the rest, and scrolls
+    // below its smallest size).
     connect(chartDock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible && !chartDockSized_ && !chartDock_->isFloating()) {
             chartDockSized_ = true;
-            resizeDocks({chartDock_}, {std::max(560, width() * 2 / 5)}, Qt::Horizontal);
+            const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+            const int room = width() - view_->wholeFormWidth() - separator - 2;
+            resizeDocks({chartDock_}, {std::max(kMinChartWidth, room)}, Qt::Horizontal);
         }
     });
 
@@ -562,29 +574,84 @@ void CMainFrame::openDroppedFiles(const QList<QUrl>& urls) {
     }
 }
 
+// The messages of handed-over files wait until the requests pause, so that a burst gives one
+// box; at most a few seconds, so that a steady stream does not keep them away.
+constexpr int kGatherMessagesQuietMs = 300;
+constexpr int kGatherMessagesAtMostMs = 5000;
+
 void CMainFrame::openHandedOver(const QString& path) {
+    if (!pendingTimer_) {
+        pendingTimer_ = new QTimer(this);
+        pendingTimer_->setSingleShot(true);
+        connect(pendingTimer_, &QTimer::timeout, this, &CMainFrame::openPendingFiles);
+    }
+    if (pendingFiles_.isEmpty()) {
+        pendingSince_.start();
+    }
     pendingFiles_ << path;
-    openPendingFiles();
+    // A burst of requests is one batch: each one waits a little for the next, but no file
+    // waits longer than a second for the others.
+    constexpr int kGatherMs = 100;
+    constexpr int kGatherAtMostMs = 1000;
+    if (!openingPending_ && !QApplication::activeModalWidget()) {
+        pendingTimer_->start(pendingSince_.elapsed() < kGatherAtMostMs ? kGatherMs : 0);
+    } else if (!pendingTimer_->isActive()) {
+        pendingTimer_->start(250);
+    }
 }
 
 void CMainFrame::openPendingFiles() {
     if (pendingFiles_.isEmpty()) {
         return;
     }
-    if (QApplication::activeModalWidget()) {
-        // A step form or a dialog is open: the file waits until the main window takes input.
-        QTimer::singleShot(250, this, &CMainFrame::openPendingFiles);
+    if (QApplication::activeModalWidget() || openingPending_) {
+        // A step form, a dialog or a message is open: the files wait until the main window
+        // takes input.
+        pendingTimer_->start(250);
         return;
     }
     const QStringList files = std::exchange(pendingFiles_, {});
+    openingPending_ = true;
+    if (!gathered_) {
+        gathered_ = std::make_unique<GatheredMessages>();
+        gatheredTimer_ = new QTimer(this);
+        gatheredTimer_->setSingleShot(true);
+        connect(gatheredTimer_, &QTimer::timeout, this, &CMainFrame::showGatheredMessages);
+    }
+    MessageService& shown = view_->messageService();
+    view_->setMessageService(gathered_.get());
     for (const QString& file : files) {
         openFile(file);
+    }
+    view_->setMessageService(&shown);
+    openingPending_ = false;
+    if (!gathered_->isEmpty()) {
+        if (!gatheredSince_.isValid()) {
+            gatheredSince_.start();
+        }
+        gatheredTimer_->start(
+            gatheredSince_.elapsed() < kGatherMessagesAtMostMs ? kGatherMessagesQuietMs : 0);
     }
     if (isMinimized()) {
         showMaximized();
     }
     raise();
     activateWindow();
+}
+
+void CMainFrame::showGatheredMessages() {
+    if (QApplication::activeModalWidget() || openingPending_) {
+        gatheredTimer_->start(250);
+        return;
+    }
+    if (!pendingFiles_.isEmpty() && gatheredSince_.elapsed() < kGatherMessagesAtMostMs) {
+        gatheredTimer_->start(kGatherMessagesQuietMs); // the rest of the burst first
+        return;
+    }
+    gatheredSince_.invalidate();
+    // Taken before it is shown: the box's own event loop may gather the next ones.
+    const GatheredMessages messages = std::exchange(*gathered_, GatheredMessages());
+    messages.showOn(view_->messageService());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -694,6 +761,7 @@ CCalcSheetWindow& CMainFrame::calcSheetInstance() {
     if (!sheet_) {
         sheet_ = new CCalcSheetWindow(
             *view_, [this] { return documentName(); }, this);
+        sheet_->setTitleBlockSource([this] { return exercise_->titleBlock(); });
         sheet_->setFigures(chartSheetFigures(view_->record()));
         sheet_->setAppendix([this] { return reliabilityAppendix(study_, view_->record()); });
     }
@@ -744,6 +812,23 @@ void CMainFrame::fileExportPdf() {
 
 void CMainFrame::fileExportCsv() {
     calcSheetInstance().exportCsvWithDialog();
+}
+
+void CMainFrame::editTitleBlock() {
+    TitleBlock names;
+    names.values[kDesignerField] = profile_.designer;
+    names.values[kCheckerField] = profile_.checker;
+    CTitleBlockDlg dialog(exercise_->titleBlock(), names, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const TitleBlock block = dialog.block();
+    exercise_->setTitleBlock(block);
+    profile_.designer = block.values[kDesignerField];
+    profile_.checker = block.values[kCheckerField];
+    if (sheet_) {
+        sheet_->refresh();
+    }
 }
 
 void CMainFrame::contextHelp() {

@@ -1,4 +1,5 @@
-// Reading and writing the recent-file list and the print-preview setting.
+// Reading and writing the recent-file list, the print-preview and chart settings and the
+// title block's names.
 #include "app/profile_settings.h"
 
 #include <QDir>
@@ -13,6 +14,13 @@ const QString kRecentGroup = QStringLiteral("Recent File List");
 const QString kRecentKey = QStringLiteral("File%1");
 const QString kPreviewKey = QStringLiteral("Settings/PreviewPages");
 const QString kChartsKey = QStringLiteral("Settings/ChartsShown");
+const QString kDesignerKey = QStringLiteral("TitleBlock/Designer");
+const QString kCheckerKey = QStringLiteral("TitleBlock/Checker");
+
+// A name of the title block: a text, else none.
+QString nameValue(const QVariant& value) {
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
 
 // Paths of the list are compared as absolute, cleaned paths.
 QString normalPath(const QString& path) {
@@ -47,12 +55,16 @@ ProfileSettings readProfileSettings(QSettings& settings) {
     const int pages = settings.value(kPreviewKey).toInt(&ok);
     const bool pagesValid = ok && pages >= 0 && pages <= 2;
     const QVariant charts = settings.value(kChartsKey);
+    const QVariant designer = settings.value(kDesignerKey);
+    const QVariant checker = settings.value(kCheckerKey);
     if (settings.status() != QSettings::NoError) {
         return ProfileSettings{}; // the file could not be read or parsed: the defaults
     }
     profile.recentFiles = recent;
     profile.previewPages = pagesValid ? pages : 0;
     profile.chartsShown = charts.toString() == QStringLiteral("true");
+    profile.designer = nameValue(designer);
+    profile.checker = nameValue(checker);
     return profile;
 }
 
@@ -65,6 +77,8 @@ void writeProfileSettings(QSettings& settings, const ProfileSettings& profile) {
     settings.endGroup();
     settings.setValue(kPreviewKey, profile.previewPages);
     settings.setValue(kChartsKey, profile.chartsShown);
+    settings.setValue(kDesignerKey, profile.designer);
+    settings.setValue(kCheckerKey, profile.checker);
     settings.sync();
 }
 

@@ -1,6 +1,7 @@
 // The per-user settings of the program, under the organisation "Local AppWizard-Generated
 // Applications" and the application "Vorla": the recent-file list (at most four entries,
-// newest first), the number of pages the print preview shows and whether the chart panel is shown.
+// newest first), the number of pages the print preview shows, whether the chart panel is shown,
+// and the designer's and the checker's names of the calculation sheet's title block.
 // They are read once at start-up and written back when the program ends. A damaged or unreadable
 // settings file, or a value of the wrong kind, gives the defaults.
 #pragma once
@@ -18,6 +19,9 @@ struct ProfileSettings {
     QStringList recentFiles;  // absolute paths, newest first, no duplicates, at most four
     int previewPages = 0;     // 0: the preview's default (one page), 1 or 2 pages
     bool chartsShown = false; // the chart panel, hidden until the user shows it
+    // The names of the title block that the next exercise starts with.
+    QString designer;
+    QString checker;
 };
 
 ProfileSettings readProfileSettings(QSettings& settings);

@@ -3,6 +3,7 @@
 // picture where it cannot be seen. The screen layer only draws what these hold.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,27 @@ struct ChartCurve {
 
     bool operator==(const ChartCurve&) const = default;
 };
+
+// The curve's value at x, between its samples on the straight line that joins them (the
+// samples are dense, so this is the curve as drawn); none outside the sampled range. The
+// points are in increasing x. What hovering a curve shows at the pointer's τ (or x).
+inline std::optional<double> curveValueAt(const std::vector<ChartPoint>& points, double x) {
+    if (points.empty() || !(x >= points.front().x && x <= points.back().x)) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const ChartPoint& a = points[i - 1];
+        const ChartPoint& b = points[i];
+        if (x > b.x) {
+            continue;
+        }
+        if (x == b.x || b.x == a.x) {
+            return b.y;
+        }
+        return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    }
+    return points.front().y; // a single point
+}
 
 // A horizontal line y = value, or a vertical one x = value.
 struct ChartLine {

@@ -203,10 +203,13 @@ Chart sensitivityChart(const Result& r) {
         for (const reliability::DesignCoordinate& x : item.designPoint) {
             const reliability::RandomField* field = reliability::findRandomField(x.field);
             const std::string symbol = field ? std::string(field->symbol) : x.field;
-            const std::string label = symbol + "（" + itemName(item) + "）";
-            c.bars.push_back({label, x.alpha, barRoleOf(item.item)});
-            c.keyPoints.push_back({"α " + label, formatFixed("%.3f", x.alpha) + "（設計点 " +
-                                                     formatFixed("%.4g", x.value) + "）"});
+            // The legend has room for a short name of the item.
+            const std::string shortName =
+                item.item == LimitState::Carbonation ? "中性化" : "塩化物";
+            c.bars.push_back({symbol + "（" + shortName + "）", x.alpha, barRoleOf(item.item)});
+            c.keyPoints.push_back(
+                {"α " + symbol + "（" + itemName(item) + "）",
+                 formatFixed("%.3f", x.alpha) + "（設計点 " + formatFixed("%.4g", x.value) + "）"});
         }
     }
     if (c.bars.empty()) {

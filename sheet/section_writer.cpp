@@ -223,6 +223,32 @@ void SectionWriter::noVerdict(std::string item, Box verdictBox) {
     section_.outcomes.push_back(std::move(outcome));
 }
 
+void SectionWriter::serviceLife(std::string meaning, std::string formula, std::string substituted,
+                                double years) {
+    result("t_{p}", std::move(meaning), std::move(formula), std::move(substituted), kNoBox, years,
+           "年");
+    if (!section_.outcomes.empty()) {
+        section_.outcomes.back().lifeText = "t_{p} = " + section_.rows.back().result + " 年";
+    }
+}
+
+TableNumbers tableNumbers(const CalcSheet& sheet) {
+    TableNumbers numbers;
+    int table = 0;
+    for (const auto& section : sheet.sections) {
+        numbers.sections.push_back(section->rows.empty() ? 0 : ++table);
+    }
+    numbers.summary = ++table;
+    return numbers;
+}
+
+std::string tableCaption(int number, std::string_view caption) {
+    return fillTemplate(
+        "表 {number}　{caption}",
+        {{"number", std::to_string(number)},
+         {"caption", caption.empty() ? std::string("計算の値") : std::string(caption)}});
+}
+
 std::string plainText(std::string_view markup) {
     std::string out;
     out.reserve(markup.size());

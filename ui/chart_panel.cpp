@@ -7,13 +7,17 @@
 #include "ui/chart_plugin_loader.h"
 #include "ui/qt_text.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -41,8 +45,14 @@ constexpr std::array<ChartFiles, kChartCount> kChartFiles{{
     {"required_wc", "chart_required_wc.html"},
 }};
 
-// The size at which charts are exported, in pixels.
+// The size of an exported SVG, in pixels; a PNG is the figure's size at its resolution.
 constexpr QSize kExportSize(960, 600);
+
+QSize figurePixels(int dpi) {
+    constexpr double kMmPerInch = 25.4;
+    return {qRound(ChartPanel::kFigureWidthMm * dpi / kMmPerInch),
+            qRound(ChartPanel::kFigureHeightMm * dpi / kMmPerInch)};
+}
 
 } // namespace
 
@@ -133,11 +143,14 @@ QWidget* ChartPanel::buildFrame(ChartId id) {
     column->addWidget(f.table);
 
     auto* buttons = new QHBoxLayout;
+    f.copy = new QPushButton(QStringLiteral("クリップボードにコピー"), frame);
     f.png = new QPushButton(QStringLiteral("PNG で保存..."), frame);
     f.svg = new QPushButton(QStringLiteral("SVG で保存..."), frame);
+    connect(f.copy, &QPushButton::clicked, this, [this, id] { copyToClipboard(id); });
     connect(f.png, &QPushButton::clicked, this, [this, id] { exportWithDialog(id, false); });
     connect(f.svg, &QPushButton::clicked, this, [this, id] { exportWithDialog(id, true); });
     buttons->addStretch(1);
+    buttons->addWidget(f.copy);
     buttons->addWidget(f.png);
     buttons->addWidget(f.svg);
     column->addLayout(buttons);
@@ -236,23 +249,36 @@ void ChartPanel::showChart(ChartId id, const Chart& chart) {
     f.canvas->setAccessibleDescription(summary.join(QStringLiteral("、")));
     f.png->setEnabled(chart.drawn());
     f.svg->setEnabled(chart.drawn());
+    f.copy->setEnabled(chart.drawn());
+    f.copy->setAccessibleName(title + QStringLiteral("をクリップボードにコピー"));
     f.png->setAccessibleName(title + QStringLiteral("を PNG で保存"));
     f.svg->setAccessibleName(title + QStringLiteral("を SVG で保存"));
 }
 
-bool ChartPanel::exportPng(ChartId id, const QString& path, QString* error) {
+QImage ChartPanel::chartImage(ChartId id, int dpi) const {
     const Chart& c = chart(id);
-    if (!backend_ || !c.drawn()) {
+    if (!backend_ || !c.drawn() || dpi <= 0) {
+        return {};
+    }
+    const QSize size = figurePixels(dpi);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    // The resolution goes into the file, so that a word processor sets the figure at its size.
+    const int dotsPerMeter = qRound(dpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    backend_->paintChart(c, painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+bool ChartPanel::exportPng(ChartId id, const QString& path, QString* error, int dpi) {
+    const QImage image = chartImage(id, dpi);
+    if (image.isNull()) {
         if (error) {
             *error = QStringLiteral("このグラフは描かれていません。");
         }
         return false;
-    }
-    QImage image(kExportSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        backend_->paintChart(c, painter, QRectF(QPointF(0, 0), QSizeF(kExportSize)));
     }
     QByteArray png;
     QBuffer buffer(&png);
@@ -261,6 +287,21 @@ bool ChartPanel::exportPng(ChartId id, const QString& path, QString* error) {
         png.clear();
     }
     return writeExport(path, png, error);
+}
+
+bool ChartPanel::copyToClipboard(ChartId id) {
+    const QImage image = chartImage(id, kDefaultPngDpi);
+    if (image.isNull()) {
+        return false;
+    }
+    auto* mime = new QMimeData;
+    mime->setImageData(image);
+    const QByteArray svg = backend_->svg(chart(id), kExportSize);
+    if (!svg.isEmpty()) {
+        mime->setData(QStringLiteral("image/svg+xml"), svg);
+    }
+    QApplication::clipboard()->setMimeData(mime);
+    return true;
 }
 
 bool ChartPanel::exportSvg(ChartId id, const QString& path, QString* error) {
@@ -297,8 +338,19 @@ void ChartPanel::exportWithDialog(ChartId id, bool svg) {
     if (!path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive)) {
         path += QLatin1Char('.') + suffix;
     }
+    int dpi = kDefaultPngDpi;
+    if (!svg) {
+        bool ok = false;
+        dpi = QInputDialog::getInt(
+            this, QStringLiteral("PNG の解像度"),
+            QStringLiteral("解像度 (dpi)：幅 %1 mm の図として").arg(kFigureWidthMm), kDefaultPngDpi,
+            72, 1200, 1, &ok);
+        if (!ok) {
+            return;
+        }
+    }
     QString error;
-    if (!(svg ? exportSvg(id, path, &error) : exportPng(id, path, &error))) {
+    if (!(svg ? exportSvg(id, path, &error) : exportPng(id, path, &error, dpi))) {
         QMessageBox::critical(this, QStringLiteral("エラー：グラフの保存"), error);
     }
 }

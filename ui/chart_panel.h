@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 
+class QImage;
 class QLabel;
 class QPainter;
 class QPushButton;
@@ -52,6 +53,7 @@ class ChartPanel : public QWidget {
     const Chart& chart(ChartId id) const { return charts_[index(id)]; }
     ChartCanvas* canvas(ChartId id) const { return frames_[index(id)].canvas; }
     QTableWidget* keyPointTable(ChartId id) const { return frames_[index(id)].table; }
+    QPushButton* copyButton(ChartId id) const { return frames_[index(id)].copy; }
     QLabel* reasonLabel(ChartId id) const { return frames_[index(id)].reason; }
 
     // Writes a whole file or says why not, with the file's name: the application's file
@@ -61,9 +63,19 @@ class ChartPanel : public QWidget {
     void setFileWriter(FileWriter writer) { writeFile_ = std::move(writer); }
 
     // PNG and SVG files of a chart as drawn now, painted into memory and handed to the file
-    // writer; false with the reason.
-    bool exportPng(ChartId id, const QString& path, QString* error = nullptr);
+    // writer; false with the reason. A PNG is a figure of kFigureWidthMm × kFigureHeightMm at
+    // the resolution asked for, with that resolution in the file (300 dpi for print).
+    static constexpr int kDefaultPngDpi = 300;
+    static constexpr double kFigureWidthMm = 160.0;
+    static constexpr double kFigureHeightMm = 100.0;
+    bool exportPng(ChartId id, const QString& path, QString* error = nullptr,
+                   int dpi = kDefaultPngDpi);
     bool exportSvg(ChartId id, const QString& path, QString* error = nullptr);
+    // Puts the chart on the clipboard as a picture of the default resolution and as SVG, for a
+    // report's word processor; false when it is not drawn.
+    bool copyToClipboard(ChartId id);
+    // The chart as a picture of the figure's size at the resolution; null when not drawn.
+    QImage chartImage(ChartId id, int dpi) const;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -77,6 +89,7 @@ class ChartPanel : public QWidget {
         QTableWidget* table = nullptr;
         QPushButton* png = nullptr;
         QPushButton* svg = nullptr;
+        QPushButton* copy = nullptr;
     };
 
     static std::size_t index(ChartId id) { return static_cast<std::size_t>(id); }

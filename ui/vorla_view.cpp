@@ -197,6 +197,11 @@ void CVorlaView::fitToHeight() {
     layoutForm();
 }
 
+int CVorlaView::wholeFormWidth() const {
+    const int height = this->height() - 2 * frameWidth();
+    return unitsForHeight(height).first.x(kResultFormSize.width) + 2 * frameWidth();
+}
+
 PaintedItem* CVorlaView::panel(int index) const {
     return panels_.value(index);
 }

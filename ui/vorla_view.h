@@ -62,6 +62,10 @@ class CVorlaView : public QScrollArea, public ResultBoxes {
     static std::pair<DialogUnits, QFont> unitsForHeight(int available);
     static constexpr double kMinScaledPoints = 8.0;
 
+    // The view's width at which the form shows whole at the view's present height (below it,
+    // the form scrolls sideways).
+    int wholeFormWidth() const;
+
     // Where the step forms and the message boxes come from; by default the program's own,
     // owned by the main window.
     void setStepFormFactory(StepFormFactory* factory) { factory_ = factory; }

@@ -131,7 +131,8 @@ QString axisTitle(QChart* chart, Qt::Orientation orientation) {
 }
 
 // One more line series of a chart of curves, with a tool tip that reads the values as they
-// are when the pointer is on it (a curve gives its point, a line its name).
+// are when the pointer is on it: a curve gives its own value at the pointer's abscissa (the
+// pointer's height is only near the line), a line its name.
 QLineSeries* addLineSeries(QChart* chart) {
     auto* series = new QLineSeries;
     QObject::connect(
@@ -141,9 +142,18 @@ QLineSeries* addLineSeries(QChart* chart) {
             }
             QString tip = series->name();
             if (series->property("curve").toBool()) {
+                std::vector<ChartPoint> points;
+                points.reserve(static_cast<std::size_t>(series->count()));
+                for (const QPointF& q : series->points()) {
+                    points.push_back({q.x(), q.y()});
+                }
+                const std::optional<double> y = curveValueAt(points, p.x());
+                if (!y) {
+                    return;
+                }
                 tip += QStringLiteral("\n") + axisTitle(chart, Qt::Horizontal) +
                        QStringLiteral(" = ") + valueText(p.x()) + QStringLiteral("\n") +
-                       axisTitle(chart, Qt::Vertical) + QStringLiteral(" = ") + valueText(p.y());
+                       axisTitle(chart, Qt::Vertical) + QStringLiteral(" = ") + valueText(*y);
             }
             showTip(tip);
         });

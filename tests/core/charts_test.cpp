@@ -13,9 +13,38 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace vorla::testing {
 namespace {
+
+// The value a hovered curve shows at the pointer's abscissa: on the line between two samples,
+// a sample's own value, nothing outside the sampled range.
+struct ValueAtCase {
+    const char* name;
+    double x;
+    std::optional<double> value;
+};
+
+const ValueAtCase kValuesAt[] = {
+    {"BetweenSamples", 1.5, 25.0},    {"AtASample", 2.0, 30.0},     {"AtTheStart", 0.0, 10.0},
+    {"AtTheEnd", 4.0, 40.0},          {"BeforeTheStart", -0.1, {}}, {"AfterTheEnd", 4.01, {}},
+    {"NotANumber", std::nan(""), {}},
+};
+
+class CurveValueAt : public ::testing::TestWithParam<ValueAtCase> {};
+
+TEST_P(CurveValueAt, IsTheCurveAsDrawn) {
+    const std::vector<ChartPoint> points{{0, 10}, {1, 20}, {2, 30}, {4, 40}};
+    EXPECT_EQ(curveValueAt(points, GetParam().x), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, CurveValueAt, ::testing::ValuesIn(kValuesAt),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CurveValueAt, OfNoPointsIsNone) {
+    EXPECT_EQ(curveValueAt({}, 0.0), std::nullopt);
+}
 
 // One showing of the step's form, then the run ends at the next form.
 void runStep(Bench& b, StepIndex step, Answer a) {

@@ -84,24 +84,6 @@ TEST_P(SheetNumberText, IsAsAMarkerChecksIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, SheetNumberText, ::testing::ValuesIn(kTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Realistic watertightness: Qmax 1e-6 m³/s, A 100 m², h 10000 mm, L 500 mm, γpn 1.15; Kp 1e-10.
-void scriptWatertightness(Bench& b) {
-    b.answer(selectionOf(0, false, false, false, true));
-    b.answer(showingOf(
-        "CommonItems",
-        {{CommonItemsForm::kDesignLifeEntry, "100"}, {CommonItemsForm::kCoverEntry, "30"}},
-        {{CommonItemsForm::kGammaIGeneral, 0}, {CommonItemsForm::kGammaCManual, 2}}));
-    b.answer(showingOf("Watertight", {{WatertightForm::kQMaxEntry, "1e-6"},
-                                      {WatertightForm::kAreaEntry, "100"},
-                                      {WatertightForm::kThicknessEntry, "500"},
-                                      {WatertightForm::kHeadEntry, "10000"},
-                                      {WatertightForm::kGammaPnEntry, "1.15"},
-                                      {WatertightForm::kGammaCEntry, "1.0"}}));
-    b.answer(strengthOf());
-    b.answer(showingOf("Permeability", {{PermeabilityForm::kKpEntry, "1e-10"},
-                                        {PermeabilityForm::kGammaPEntry, "1.0"}}));
-}
-
 struct RunScript {
     const char* name;
     std::function<void(Bench&)> script;
@@ -193,6 +175,71 @@ TEST_P(SheetOfARun, EveryNumberCarriesThreeSignificantDigitsOrIsTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, SheetOfARun, ::testing::ValuesIn(kRunScripts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// All items over a grid of covers, γcb, water contents, γp and both methods: no substitution
+// of any of them fails to reproduce its result.
+TEST(SheetOfARun, EverySubstitutionReproducesAcrossAGridOfInputs) {
+    int runs = 0;
+    int checked = 0;
+    for (int method : {0, 1}) {
+        for (const char* cover : {"30", "43", "57"}) {
+            for (const char* gammaCb : {"1.0", "1.15", "1.37"}) {
+                for (const char* water : {"150", "165", "183"}) {
+                    for (const char* gammaP : {"1.1", "1.23"}) {
+                        SheetBench s;
+                        Bench& b = s.b;
+                        b.answer(selectionOf(method, true, true, true, true));
+                        b.answer(showingOf("CommonItems", {{CommonItemsForm::kDesignLifeEntry, "50"}, {CommonItemsForm::kCoverEntry, cover}},
+                                           {{CommonItemsForm::kGammaIGeneral, 1}, {CommonItemsForm::kGammaCManual, 1}}));
+                        b.answer(showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, gammaCb}}, {{CarbonationForm::kHardToDry, 1}}));
+                        b.answer(showingOf(
+                            "Chloride", {{ChlorideForm::kHeightEntry, "7.3"}, {ChlorideForm::kClimEntry, "1.2"}, {ChlorideForm::kDistanceEntry, "0"}, {ChlorideForm::kGammaClEntry, "1.3"}},
+                            {{ChlorideForm::kSplashZone, 1}}));
+                        b.answer(showingOf("FreezeThaw", {}, {{FreezeThawForm::kCellButtons[0], 3}}));
+                        b.answer(showingOf("Watertight", {{WatertightForm::kQMaxEntry, "2.7e-6"},
+                                                          {WatertightForm::kAreaEntry, "37"},
+                                                          {WatertightForm::kThicknessEntry, "350"},
+                                                          {WatertightForm::kHeadEntry, "4500"},
+                                                          {WatertightForm::kGammaPnEntry, "1.15"},
+                                                          {WatertightForm::kGammaCEntry, "1.0"}}));
+                        b.answer(showingOf("Strength", {{StrengthForm::kWaterEntry, water},
+                                                        {StrengthForm::kOpcEntry, method == 0 ? "310" : "1"},
+                                                        {StrengthForm::kFlyAshEntry, "0"},
+                                                        {StrengthForm::kSlagEntry, "0"},
+                                                        {StrengthForm::kFckEntry, "27"},
+                                                        {StrengthForm::kCoefAEntry, "-14.6"},
+                                                        {StrengthForm::kCoefBEntry, "24.5"},
+                                                        {StrengthForm::kVariationEntry, "12.5"}}));
+                        b.answer(showingOf("CarbRate",
+                                           {{CarbRateForm::kGammaPEntry, gammaP}, {CarbRateForm::kCoefAEntry, "-3.57"}, {CarbRateForm::kCoefBEntry, "9.0"}}));
+                        b.answer(showingOf("Diffusion", {{DiffusionForm::kGammaPEntry, gammaP}}));
+                        b.answer(showingOf("DynModulus", {{DynModulusForm::kGammaPEntry, gammaP}}, {{DynModulusForm::kTestKnown, 1}}));
+                        b.answer(showingOf("Permeability", {{PermeabilityForm::kKpEntry, "3.3e-11"}, {PermeabilityForm::kGammaPEntry, gammaP}}));
+                        s.run();
+                        ++runs;
+                        for (const auto& section : s.sheet().sections) {
+                            for (const SheetRow& row : section->rows) {
+                                const auto claim = claimOf(row);
+                                if (row.substituted.empty() || !claim ||
+                                    !readPrinted(claim->second)) {
+                                    continue;
+                                }
+                                ++checked;
+                                EXPECT_TRUE(reproduces(claim->first, claim->second))
+                                    << method << " c " << cover << " γcb " << gammaCb << " W "
+                                    << water << " γp " << gammaP << ": " << section->title << " "
+                                    << row.symbol << ": " << plainText(row.substituted) << " → "
+                                    << claim->second;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(runs, 108);
+    EXPECT_GT(checked, runs * 20) << "rows checked";
+}
 
 TEST(SheetOfARun, SmallWatertightnessValuesShowThreeSignificantDigits) {
     SheetBench s;

@@ -90,6 +90,25 @@ inline void scriptAllItems(Bench& b, int method) {
                                         {PermeabilityForm::kGammaPEntry, "1.0"}}));
 }
 
+// Realistic watertightness only: Qmax 1e-6 m³/s, A 100 m², L 500 mm, h 10000 mm, γpn 1.15;
+// Kp 1e-10, γp 1.0: Kd = Kk = 4.35e-10.
+inline void scriptWatertightness(Bench& b) {
+    b.answer(selectionOf(0, false, false, false, true));
+    b.answer(showingOf(
+        "CommonItems",
+        {{CommonItemsForm::kDesignLifeEntry, "100"}, {CommonItemsForm::kCoverEntry, "30"}},
+        {{CommonItemsForm::kGammaIGeneral, 0}, {CommonItemsForm::kGammaCManual, 2}}));
+    b.answer(showingOf("Watertight", {{WatertightForm::kQMaxEntry, "1e-6"},
+                                      {WatertightForm::kAreaEntry, "100"},
+                                      {WatertightForm::kThicknessEntry, "500"},
+                                      {WatertightForm::kHeadEntry, "10000"},
+                                      {WatertightForm::kGammaPnEntry, "1.15"},
+                                      {WatertightForm::kGammaCEntry, "1.0"}}));
+    b.answer(strengthOf());
+    b.answer(showingOf("Permeability", {{PermeabilityForm::kKpEntry, "1e-10"},
+                                        {PermeabilityForm::kGammaPEntry, "1.0"}}));
+}
+
 inline CalcSheet SheetBench::allItemsSheet(int method) {
     scriptAllItems(b, method);
     run();

@@ -11,6 +11,7 @@
 #include "ui/chart_backend.h"
 #include "ui/chart_panel.h"
 #include "ui/chart_plugin_loader.h"
+#include "ui/result_form_widget.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
 
@@ -18,14 +19,20 @@
 #include <QAccessible>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QDockWidget>
 #include <QFile>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -151,6 +158,48 @@ class ChartPanelTest : public QObject {
         QVERIFY(shell.frame.chartDock()->isHidden());
     }
 
+    // Shown beside the form, the panel never covers it: at 1600 x 1000 every panel of the form
+    // is in view; at 1366 x 768, where the form is at its smallest, it scrolls so that every
+    // panel can be reached.
+    void panelLeavesEveryPanelOfTheFormReachable_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("inView");
+        QTest::newRow("1600 x 1000") << QSize(1600, 1000) << true;
+        QTest::newRow("1366 x 768") << QSize(1366, 768) << false;
+    }
+
+    void panelLeavesEveryPanelOfTheFormReachable() {
+        QFETCH(QSize, window);
+        QFETCH(bool, inView);
+        testing::Shell shell;
+        shell.frame.resize(window);
+        shell.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        shell.frame.action(app::kViewCharts)->trigger();
+        QTRY_VERIFY(shell.frame.chartPanel()->built());
+        QCoreApplication::processEvents();
+        ui::CVorlaView* view = shell.frame.view();
+        QDockWidget* dock = shell.frame.chartDock();
+        QVERIFY(dock->width() >= 400);
+        const QRect viewRect(view->mapTo(&shell.frame, QPoint(0, 0)), view->size());
+        const QRect dockRect(dock->mapTo(&shell.frame, QPoint(0, 0)), dock->size());
+        QVERIFY(!viewRect.intersects(dockRect));
+        QWidget* form = view->form();
+        const QSize visible = view->viewport()->size();
+        const QSize reach(visible.width() + view->horizontalScrollBar()->maximum(),
+                          visible.height() + view->verticalScrollBar()->maximum());
+        for (int i = 0; i < 5; ++i) {
+            const QRect panel = view->panel(i)->geometry();
+            QVERIFY(form->rect().contains(panel));
+            QVERIFY2(panel.right() < reach.width() && panel.bottom() < reach.height(),
+                     qPrintable(view->panel(i)->title()));
+            if (inView) {
+                QVERIFY2(QRect(QPoint(0, 0), visible).contains(panel),
+                         qPrintable(view->panel(i)->title()));
+            }
+        }
+    }
+
     // The typical run: each curve appears when its step stores its results, and the end shows
     // the design and predicted depths with ylim, yd, t and the predicted life.
     void typicalRunDrawsTheCarbonationCurvesAndLimits() {
@@ -190,11 +239,12 @@ class ChartPanelTest : public QObject {
         QTableWidget* table = panel->keyPointTable(ChartId::CarbonationDepth);
         QCOMPARE(table->rowCount(), static_cast<int>(c.keyPoints.size()));
         QCOMPARE(table->item(1, 1)->text(), QStringLiteral("20.00 mm"));
-        // Hovering the design curve shows its point in the axes' terms.
+        // Hovering the design curve shows its value at the pointer's τ in the axes' terms, not
+        // the pointer's height above the line.
         auto* view = panel->canvas(ChartId::CarbonationDepth)->findChild<QChartView*>();
         auto* design = qobject_cast<QLineSeries*>(view->chart()->series().first());
         QVERIFY(design);
-        Q_EMIT design->hovered(QPointF(100.0, 20.0), true);
+        Q_EMIT design->hovered(QPointF(100.0, 20.7), true);
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QStringLiteral("設計 y\n経過年数 τ（年） = 100\n"
                                                   "中性化深さ y（mm） = 20"));
@@ -285,11 +335,28 @@ class ChartPanelTest : public QObject {
             QVERIFY(text.count("<polyline") + text.count("<path") > 10);
             QVERIFY(!text.contains("<image"));
             QVERIFY(text.contains(panel->chart(id).title.c_str()));
+            // Each text is one element, which another renderer lays out as one line.
+            const Chart& c = panel->chart(id);
+            for (const std::string& t : {c.title, c.yAxis.title}) {
+                QVERIFY2(text.contains(">" + QByteArray::fromStdString(t) + "</text>"), t.c_str());
+            }
+            if (!QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty()) {
+                const QString rendered = svg + QStringLiteral(".png");
+                QCOMPARE(QProcess::execute(QStringLiteral("rsvg-convert"),
+                                           {QStringLiteral("-o"), rendered, svg}),
+                         0);
+                QVERIFY(!QImage(rendered).isNull());
+            }
+            if (const QString shots = qEnvironmentVariable("VORLA_CHART_SHOTS"); !shots.isEmpty()) {
+                QFile::remove(shots + QStringLiteral("/chart%1.svg").arg(int(id)));
+                QFile::copy(svg, shots + QStringLiteral("/chart%1.svg").arg(int(id)));
+            }
 
             const QString png = dir.filePath(QStringLiteral("chart%1.png").arg(int(id)));
             QVERIFY2(panel->exportPng(id, png, &error), qPrintable(error));
             const QImage image(png);
-            QCOMPARE(image.size(), QSize(960, 600));
+            QCOMPARE(image.size(), QSize(1890, 1181)); // 160 mm x 100 mm at 300 dpi
+            QCOMPARE(image.dotsPerMeterX(), 11811);
             QSet<QRgb> colours;
             for (int y = 0; y < image.height(); y += 7) {
                 for (int x = 0; x < image.width(); x += 7) {
@@ -301,6 +368,34 @@ class ChartPanelTest : public QObject {
         QVERIFY(!panel->exportPng(ChartId::CarbonationDepth,
                                   dir.filePath(QStringLiteral("missing/folder/x.png")), &error));
         QVERIFY(error.contains(QStringLiteral("missing/folder")));
+
+        // Through the button: the file dialog, then the resolution, 300 dpi offered.
+        const QString chosen = dir.filePath(QStringLiteral("chosen.png"));
+        {
+            testing::ModalScript script;
+            script.then(testing::chooseFile(chosen)).then([](QWidget* w) {
+                auto* input = qobject_cast<QInputDialog*>(w);
+                QVERIFY(input);
+                QCOMPARE(input->intValue(), 300);
+                input->setIntValue(96);
+                input->accept();
+            });
+            shell.frame.chartPanel()
+                ->findChild<QWidget*>(QStringLiteral("chartFrame0"))
+                ->findChildren<QPushButton*>()
+                .at(1)
+                ->click();
+            QVERIFY(script.done());
+        }
+        QCOMPARE(QImage(chosen).size(), QSize(605, 378));
+
+        // Copy: a picture for any program, and the SVG for those that take vectors.
+        QVERIFY(panel->copyButton(ChartId::CarbonationDepth)->isEnabled());
+        panel->copyButton(ChartId::CarbonationDepth)->click();
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        QVERIFY(copied && copied->hasImage());
+        QCOMPARE(qvariant_cast<QImage>(copied->imageData()).size(), QSize(1890, 1181));
+        QVERIFY(copied->data(QStringLiteral("image/svg+xml")).startsWith("<?xml"));
     }
 
     // The calculation sheet's PDF carries each item's charts after its section, as vector

@@ -8,7 +8,9 @@
 #include "app/exercise_session.h"
 #include "app/main_frame.h"
 #include "app/sheet_text.h"
+#include "app/title_block_dlg.h"
 #include "app/vorla_doc.h"
+#include "pdf_text.h"
 #include "procedure/headless_run.h"
 #include "sequencing/field_texts.h"
 #include "sequencing/result_boxes.h"
@@ -596,6 +598,92 @@ class ExerciseCommandsTest : public QObject {
         QVERIFY(shell.messages.log[0].contains(QDir::toNativeSeparators(missing)));
         QCOMPARE(shell.messages.styles[0], int(kStyleStop));
         QCOMPARE(shell.frame.exercise().path(), open);
+    }
+
+    // The title block: entered in its dialog (the date offered as today), a change of the
+    // exercise, kept in its file and on Cancel; the names offered to the next exercise from the
+    // settings; printed on the first page of the sheet's PDF.
+    void titleBlockIsEnteredKeptAndPrinted() {
+        using app::titleBlockIndex;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("tb.vorla.json"));
+        const std::size_t project = titleBlockIndex("project");
+        {
+            Shell shell;
+            typicalRun(shell);
+            ModalScript script;
+            script.then(testing::guarded([project](QWidget* w) {
+                auto* dialog = qobject_cast<app::CTitleBlockDlg*>(w);
+                QVERIFY(dialog);
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("表題欄"));
+                QCOMPARE(dialog->entry(titleBlockIndex("date"))->text(),
+                         QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+                // Japanese comes from an input method: its committed text.
+                dialog->entry(project)->setText(QStringLiteral("国道1号高架橋"));
+                dialog->entry(app::kDesignerField)->setText(QStringLiteral(" 設計 太郎 "));
+                dialog->entry(app::kCheckerField)->setText(QStringLiteral("照査 花子"));
+                QTest::keyClick(dialog->entry(0), Qt::Key_Return); // OK is the default
+            }));
+            shell.frame.action(app::kFileTitleBlock)->trigger();
+            QVERIFY(script.done());
+            QCOMPARE(shell.frame.exercise().titleBlock().values[project],
+                     QStringLiteral("国道1号高架橋"));
+            QVERIFY(shell.frame.exercise().isChanged());
+            QVERIFY(shell.frame.exercise().saveTo(file));
+            {
+                ModalScript cancel;
+                cancel.then([](QWidget* w) {
+                    testing::typeInto(w, QStringLiteral("titleBlock_project"), QStringLiteral("x"));
+                    qobject_cast<QDialog*>(w)->reject();
+                });
+                shell.frame.action(app::kFileTitleBlock)->trigger();
+                QVERIFY(cancel.done());
+            }
+            QCOMPARE(shell.frame.exercise().titleBlock().values[project],
+                     QStringLiteral("国道1号高架橋"));
+            shell.frame.writeSettings();
+        }
+        Shell shell;
+        shell.frame.readSettings();
+        {
+            ModalScript script;
+            script.then(testing::guarded([project](QWidget* w) {
+                auto* dialog = qobject_cast<app::CTitleBlockDlg*>(w);
+                QVERIFY(dialog);
+                QCOMPARE(dialog->entry(app::kDesignerField)->text(), QStringLiteral("設計 太郎"));
+                QCOMPARE(dialog->entry(app::kCheckerField)->text(), QStringLiteral("照査 花子"));
+                QCOMPARE(dialog->entry(project)->text(), QString());
+                dialog->reject();
+            }));
+            shell.frame.action(app::kFileTitleBlock)->trigger();
+            QVERIFY(script.done());
+        }
+        QVERIFY(shell.frame.exercise().titleBlock().isEmpty());
+        QVERIFY(shell.frame.exercise().openFrom(file));
+        QCOMPARE(shell.frame.exercise().titleBlock().values[project],
+                 QStringLiteral("国道1号高架橋"));
+        shell.frame.viewCalcSheet();
+        app::CCalcSheetWindow* sheet = shell.frame.calcSheetWindow();
+        QVERIFY(app::calcSheetPlainText(sheet->sheet(), sheet->heading())
+                    .contains(QStringLiteral("工事名\t国道1号高架橋")));
+        const QString pdf = dir.filePath(QStringLiteral("tb.pdf"));
+        QVERIFY(sheet->exportPdf(pdf));
+        sheet->close();
+        // Screenshots of the pages: VORLA_SHEET_SHOTS names a folder to keep the PDF in.
+        if (const QString shots = qEnvironmentVariable("VORLA_SHEET_SHOTS"); !shots.isEmpty()) {
+            QFile::remove(shots + QStringLiteral("/title-block.pdf"));
+            QFile::copy(pdf, shots + QStringLiteral("/title-block.pdf"));
+        }
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QSKIP("poppler-utils (pdftotext) is not installed");
+        }
+        const QString first = testing::squeezed(
+            testing::runTool(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                              QStringLiteral("1"), pdf, QStringLiteral("-")}));
+        for (const char* text : {"工事名国道1号高架橋", "設計者設計太郎", "照査者照査花子"}) {
+            QVERIFY2(first.contains(QString::fromUtf8(text)), text);
+        }
     }
 
   private:

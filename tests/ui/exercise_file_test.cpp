@@ -79,6 +79,36 @@ class ExerciseFileTest : public QObject {
         QVERIFY(first.contains("\"alphaP\": null,"));
     }
 
+    // The title block goes into the file with every character as entered and comes back the
+    // same; an empty one writes no key, so a file without one reads and writes as before; a
+    // key of the block that the program does not know is listed as unknown.
+    void titleBlockRoundTrip() {
+        TitleBlock block;
+        block.values[titleBlockIndex("project")] = QStringLiteral("国道 1 号 \"高架橋\"\t改良");
+        block.values[kDesignerField] = QStringLiteral("設計 太郎");
+        block.values[titleBlockIndex("edition")] = QStringLiteral("2017年制定 ① 版\\");
+        const VerificationRecord r;
+        const QByteArray text = exerciseText(r, kWritten, {}, block);
+        QVERIFY(text.contains("\"titleBlock\": {"));
+        const ExerciseReading read = readExerciseText(text, QStringLiteral("t.vorla.json"));
+        QVERIFY2(read.data, qPrintable(read.error));
+        QVERIFY(read.data->titleBlock == block);
+        QVERIFY(read.data->unknownKeys.isEmpty());
+        QCOMPARE(exerciseText(read.data->record, kWritten, {}, read.data->titleBlock), text);
+
+        const QByteArray plain = exerciseText(r, kWritten);
+        QVERIFY(!plain.contains("titleBlock"));
+        const ExerciseReading old = readExerciseText(plain, QStringLiteral("o.vorla.json"));
+        QVERIFY2(old.data, qPrintable(old.error));
+        QVERIFY(old.data->titleBlock.isEmpty());
+
+        const ExerciseReading other = readExerciseText(
+            R"({"format": "vorla-exercise", "version": 1, "titleBlock": {"client": "x"}})",
+            QStringLiteral("c"));
+        QVERIFY2(other.data, qPrintable(other.error));
+        QCOMPARE(other.data->unknownKeys, QStringList{QStringLiteral("titleBlock.client")});
+    }
+
     void missingFieldsKeepTheirInitialValuesAndUnknownKeysAreListed() {
         // A top-level key spelled like a path names no field of the inputs.
         const QByteArray text = R"({"format": "vorla-exercise", "version": 1, "colour": "red",
@@ -121,6 +151,9 @@ class ExerciseFileTest : public QObject {
         QTest::newRow("depth 10000")
             << inputs(R"({"cover": )") + QByteArray(10000, '[') + QByteArray(10000, ']') + "}"
             << "inputs.cover";
+        QTest::newRow("NUL in a key") // named by the byte where the key begins
+            << inputs(R"({"co\u0000ver": 30})")
+            << QString::number(head.size() + 2) + QStringLiteral(" バイト目のキーに NUL");
         QTest::newRow("not an object") << QByteArray("[1, 2]") << "オブジェクト";
         QTest::newRow("other format")
             << QByteArray(R"({"format": "other", "version": 1})") << "format";
@@ -130,6 +163,11 @@ class ExerciseFileTest : public QObject {
         QTest::newRow("version as text")
             << QByteArray(R"({"format": "vorla-exercise", "version": "1"})") << "version";
         QTest::newRow("inputs not an object") << inputs("[]") << "inputs";
+        QTest::newRow("title block not an object")
+            << inputs(R"({}, "titleBlock": "橋")") << "titleBlock";
+        QTest::newRow("title block date not a text")
+            << inputs(R"({}, "titleBlock": {"project": "橋", "date": 20270101})")
+            << "titleBlock.date";
         QTest::newRow("NaN") << inputs(R"({"gammaCb": NaN})") << "inputs.gammaCb";
         QTest::newRow("Infinity") << inputs(R"({"gammaCb": Infinity})") << "inputs.gammaCb";
         QTest::newRow("too large") << inputs(R"({"gammaCb": 1e400})") << "inputs.gammaCb";

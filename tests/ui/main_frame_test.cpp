@@ -79,9 +79,9 @@ class MainFrameTest : public QObject {
                                      "上書き保存(&S)|Ctrl+S|on", "名前を付けて保存(&A)...||on",
                                      "演習データを開く…||on",    "演習データを保存…||on",
                                      "印刷(&P)...|Ctrl+P|on",    "印刷ﾌﾟﾚﾋﾞｭｰ(&V)||on",
-                                     "ﾌﾟﾘﾝﾀの設定(&R)...||on",   "PDF に出力…||on",
-                                     "CSV に出力…||on",          "最近使ったﾌｧｲﾙ||off",
-                                     "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)||on"};
+                                     "ﾌﾟﾘﾝﾀの設定(&R)...||on",   "表題欄…||on",
+                                     "PDF に出力…||on",          "CSV に出力…||on",
+                                     "最近使ったﾌｧｲﾙ||off",      "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)||on"};
         QTest::newRow("edit") << 1 << "編集(&E)"
                               << QStringList{"元に戻す(&U)|Ctrl+Z; Alt+Backspace|off",
                                              "切り取り(&T)|Ctrl+X; Shift+Del|off",
