@@ -72,50 +72,27 @@ struct RunAtBound {
 // γc = 1.0, Ep from the standard conditions with γp = 1.0: γp·Ek = 85 = Ep.
 void scriptMixOnTheBound(Bench& b) {
     b.answer(selectionOf(0, true, true, true, true));
-    b.answer(showingOf(
-        "CommonItems",
-        {{CommonItemsForm::kDesignLifeEntry, "100"}, {CommonItemsForm::kCoverEntry, "50"}},
-        {{CommonItemsForm::kGammaIGeneral, 0}, {CommonItemsForm::kGammaCManual, 2}}));
-    b.answer(showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, "1.15"}},
-                       {{CarbonationForm::kHardToDry, 0}}));
-    b.answer(showingOf("Chloride",
-                       {{ChlorideForm::kHeightEntry, "10"},
-                        {ChlorideForm::kClimEntry, "1.2"},
-                        {ChlorideForm::kDistanceEntry, "0"},
-                        {ChlorideForm::kGammaClEntry, "1.3"}},
-                       {{ChlorideForm::kSplashZone, 0}}));
-    b.answer(showingOf("FreezeThaw", {}, {{FreezeThawForm::kCellButtons[0], 0}}));
-    b.answer(showingOf("Watertight", {{WatertightForm::kQMaxEntry, "23"},
-                                      {WatertightForm::kAreaEntry, "10"},
-                                      {WatertightForm::kThicknessEntry, "500"},
-                                      {WatertightForm::kHeadEntry, "100"},
-                                      {WatertightForm::kGammaPnEntry, "1.15"},
-                                      {WatertightForm::kGammaCEntry, "1.0"}}));
+    b.answer(commonItemsOf("100", "50"));
+    b.answer(carbonationOf("1.15", 0));
+    b.answer(chlorideOf("10"));
+    b.answer(freezeThawOf(0));
+    b.answer(watertightOf("23", "10", "500", "100"));
     b.answer(strengthOf());
-    b.answer(showingOf("CarbRate", {{CarbRateForm::kGammaPEntry, "1.1"},
-                                    {CarbRateForm::kCoefAEntry, "-3.57"},
-                                    {CarbRateForm::kCoefBEntry, "9.0"}}));
+    b.answer(carbRateOf());
     b.answer(showingOf("Diffusion", {{DiffusionForm::kGammaPEntry, "1.2"}}));
     b.answer(showingOf("DynModulus", {{DynModulusForm::kGammaPEntry, "1.0"}},
                        {{DynModulusForm::kTestKnown, 1}}));
-    b.answer(showingOf("Permeability", {{PermeabilityForm::kKpEntry, "2.0"},
-                                        {PermeabilityForm::kGammaPEntry, "1.0"}}));
+    b.answer(permeabilityOf("2.0"));
 }
 
 // Carbonation only: c = 43, t = 100, γcb = 2 give αk = 33 / 20 = 1.65; a = 1.5, b = 0 give
 // αp = 1.5, and γp = 1.1.
 void scriptCarbonationOnTheBound(Bench& b) {
     b.answer(selectionOf(0, true, false, false, false));
-    b.answer(showingOf(
-        "CommonItems",
-        {{CommonItemsForm::kDesignLifeEntry, "100"}, {CommonItemsForm::kCoverEntry, "43"}},
-        {{CommonItemsForm::kGammaIGeneral, 0}, {CommonItemsForm::kGammaCManual, 2}}));
-    b.answer(showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, "2"}},
-                       {{CarbonationForm::kHardToDry, 0}}));
+    b.answer(commonItemsOf("100", "43"));
+    b.answer(carbonationOf("2", 0));
     b.answer(strengthOf());
-    b.answer(showingOf("CarbRate", {{CarbRateForm::kGammaPEntry, "1.1"},
-                                    {CarbRateForm::kCoefAEntry, "1.5"},
-                                    {CarbRateForm::kCoefBEntry, "0"}}));
+    b.answer(carbRateOf("1.1", "1.5", "0"));
 }
 
 const RunAtBound kRunsAtBound[] = {

@@ -189,32 +189,27 @@ TEST(SheetOfARun, EverySubstitutionReproducesAcrossAGridOfInputs) {
                         SheetBench s;
                         Bench& b = s.b;
                         b.answer(selectionOf(method, true, true, true, true));
-                        b.answer(showingOf("CommonItems", {{CommonItemsForm::kDesignLifeEntry, "50"}, {CommonItemsForm::kCoverEntry, cover}},
-                                           {{CommonItemsForm::kGammaIGeneral, 1}, {CommonItemsForm::kGammaCManual, 1}}));
-                        b.answer(showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, gammaCb}}, {{CarbonationForm::kHardToDry, 1}}));
-                        b.answer(showingOf(
-                            "Chloride", {{ChlorideForm::kHeightEntry, "7.3"}, {ChlorideForm::kClimEntry, "1.2"}, {ChlorideForm::kDistanceEntry, "0"}, {ChlorideForm::kGammaClEntry, "1.3"}},
-                            {{ChlorideForm::kSplashZone, 1}}));
-                        b.answer(showingOf("FreezeThaw", {}, {{FreezeThawForm::kCellButtons[0], 3}}));
-                        b.answer(showingOf("Watertight", {{WatertightForm::kQMaxEntry, "2.7e-6"},
-                                                          {WatertightForm::kAreaEntry, "37"},
-                                                          {WatertightForm::kThicknessEntry, "350"},
-                                                          {WatertightForm::kHeadEntry, "4500"},
-                                                          {WatertightForm::kGammaPnEntry, "1.15"},
-                                                          {WatertightForm::kGammaCEntry, "1.0"}}));
-                        b.answer(showingOf("Strength", {{StrengthForm::kWaterEntry, water},
-                                                        {StrengthForm::kOpcEntry, method == 0 ? "310" : "1"},
-                                                        {StrengthForm::kFlyAshEntry, "0"},
-                                                        {StrengthForm::kSlagEntry, "0"},
-                                                        {StrengthForm::kFckEntry, "27"},
-                                                        {StrengthForm::kCoefAEntry, "-14.6"},
-                                                        {StrengthForm::kCoefBEntry, "24.5"},
-                                                        {StrengthForm::kVariationEntry, "12.5"}}));
-                        b.answer(showingOf("CarbRate",
-                                           {{CarbRateForm::kGammaPEntry, gammaP}, {CarbRateForm::kCoefAEntry, "-3.57"}, {CarbRateForm::kCoefBEntry, "9.0"}}));
+                        b.answer(commonItemsOf("50", cover, 1, 1));
+                        b.answer(carbonationOf(gammaCb, 1));
+                        b.answer(chlorideOf("7.3", 1));
+                        b.answer(freezeThawOf(3));
+                        b.answer(watertightOf("2.7e-6", "37", "350", "4500"));
+                        b.answer(showingOf("Strength",
+                                           {{StrengthForm::kWaterEntry, water},
+                                            {StrengthForm::kOpcEntry, method == 0 ? "310" : "1"},
+                                            {StrengthForm::kFlyAshEntry, "0"},
+                                            {StrengthForm::kSlagEntry, "0"},
+                                            {StrengthForm::kFckEntry, "27"},
+                                            {StrengthForm::kCoefAEntry, "-14.6"},
+                                            {StrengthForm::kCoefBEntry, "24.5"},
+                                            {StrengthForm::kVariationEntry, "12.5"}}));
+                        b.answer(carbRateOf(gammaP));
                         b.answer(showingOf("Diffusion", {{DiffusionForm::kGammaPEntry, gammaP}}));
-                        b.answer(showingOf("DynModulus", {{DynModulusForm::kGammaPEntry, gammaP}}, {{DynModulusForm::kTestKnown, 1}}));
-                        b.answer(showingOf("Permeability", {{PermeabilityForm::kKpEntry, "3.3e-11"}, {PermeabilityForm::kGammaPEntry, gammaP}}));
+                        b.answer(showingOf("DynModulus", {{DynModulusForm::kGammaPEntry, gammaP}},
+                                           {{DynModulusForm::kTestKnown, 1}}));
+                        b.answer(
+                            showingOf("Permeability", {{PermeabilityForm::kKpEntry, "3.3e-11"},
+                                                       {PermeabilityForm::kGammaPEntry, gammaP}}));
                         s.run();
                         ++runs;
                         for (const auto& section : s.sheet().sections) {

@@ -37,21 +37,65 @@ inline Answer strengthOf(const char* fck = "24") {
                                   {StrengthForm::kVariationEntry, "10"}});
 }
 
+// The answers of the forms that the scripted runs share, with the values they vary.
+inline Answer commonItemsOf(const char* life, const char* cover, int gammaI = 0, int gammaC = 2) {
+    return showingOf(
+        "CommonItems",
+        {{CommonItemsForm::kDesignLifeEntry, life}, {CommonItemsForm::kCoverEntry, cover}},
+        {{CommonItemsForm::kGammaIGeneral, gammaI}, {CommonItemsForm::kGammaCManual, gammaC}});
+}
+
+inline Answer carbonationOf(const char* gammaCb, int drying) {
+    return showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, gammaCb}},
+                     {{CarbonationForm::kHardToDry, drying}});
+}
+
+// The splash zone or the shoreline at the height h; Clim 1.2, γcl 1.3.
+inline Answer chlorideOf(const char* height, int zone = 0) {
+    return showingOf("Chloride",
+                     {{ChlorideForm::kHeightEntry, height},
+                      {ChlorideForm::kClimEntry, "1.2"},
+                      {ChlorideForm::kDistanceEntry, "0"},
+                      {ChlorideForm::kGammaClEntry, "1.3"}},
+                     {{ChlorideForm::kSplashZone, zone}});
+}
+
+inline Answer freezeThawOf(int cell) {
+    return showingOf("FreezeThaw", {}, {{FreezeThawForm::kCellButtons[0], cell}});
+}
+
+// Qmax, A, L and h; γpn 1.15, γc 1.0.
+inline Answer watertightOf(const char* qMax, const char* area, const char* thickness,
+                           const char* head) {
+    return showingOf("Watertight", {{WatertightForm::kQMaxEntry, qMax},
+                                    {WatertightForm::kAreaEntry, area},
+                                    {WatertightForm::kThicknessEntry, thickness},
+                                    {WatertightForm::kHeadEntry, head},
+                                    {WatertightForm::kGammaPnEntry, "1.15"},
+                                    {WatertightForm::kGammaCEntry, "1.0"}});
+}
+
+inline Answer carbRateOf(const char* gammaP = "1.1", const char* a = "-3.57",
+                         const char* b = "9.0") {
+    return showingOf("CarbRate", {{CarbRateForm::kGammaPEntry, gammaP},
+                                  {CarbRateForm::kCoefAEntry, a},
+                                  {CarbRateForm::kCoefBEntry, b}});
+}
+
+inline Answer permeabilityOf(const char* kp) {
+    return showingOf("Permeability",
+                     {{PermeabilityForm::kKpEntry, kp}, {PermeabilityForm::kGammaPEntry, "1.0"}});
+}
+
 // The typical run of the procedure, from the root: carbonation only, verification method;
 // t = 100, c = 30, general structure, γc = 1.0, hard to dry, γcb = 1.15, the mix of 165 kg of
 // water and 300 kg of cement.
 inline void scriptTypicalRun(Bench& b, const char* gammaCb = "1.15") {
     b.answer(selectionOf(0, true, false, false, false));
-    b.answer(showingOf(
-        "CommonItems",
-        {{CommonItemsForm::kDesignLifeEntry, "100"}, {CommonItemsForm::kCoverEntry, "30"}},
-        {{CommonItemsForm::kGammaIGeneral, 0}, {CommonItemsForm::kGammaCManual, 2}}));
-    b.answer(showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, gammaCb}},
-                       {{CarbonationForm::kHardToDry, 0}}));
+    b.answer(commonItemsOf("100", "30"));
+    b.answer(carbonationOf(gammaCb, 0));
     b.answer(strengthOf());
-    b.answer(showingOf("CarbRate", {{CarbRateForm::kGammaPEntry, "1.1"},
-                                    {CarbRateForm::kCoefAEntry, "-3.57"},
-                                    {CarbRateForm::kCoefBEntry, "9.0"}}));
+    b.answer(carbRateOf());
 }
 
 // All four items in the given method: an important structure (γi = 1.1), t = 50, c = 50,
@@ -60,53 +104,27 @@ inline void scriptTypicalRun(Bench& b, const char* gammaCb = "1.15") {
 // conditions (case 1); Kp = 2.0.
 inline void scriptAllItems(Bench& b, int method) {
     b.answer(selectionOf(method, true, true, true, true));
-    b.answer(
-        showingOf("CommonItems",
-                  {{CommonItemsForm::kDesignLifeEntry, "50"}, {CommonItemsForm::kCoverEntry, "50"}},
-                  {{CommonItemsForm::kGammaIGeneral, 1}, {CommonItemsForm::kGammaCManual, 1}}));
-    b.answer(showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, "1.15"}},
-                       {{CarbonationForm::kHardToDry, 1}}));
-    b.answer(showingOf("Chloride",
-                       {{ChlorideForm::kHeightEntry, "10"},
-                        {ChlorideForm::kClimEntry, "1.2"},
-                        {ChlorideForm::kDistanceEntry, "0"},
-                        {ChlorideForm::kGammaClEntry, "1.3"}},
-                       {{ChlorideForm::kSplashZone, 0}}));
-    b.answer(showingOf("FreezeThaw", {}, {{FreezeThawForm::kCellButtons[0], 0}}));
-    b.answer(showingOf("Watertight", {{WatertightForm::kQMaxEntry, "23"},
-                                      {WatertightForm::kAreaEntry, "10"},
-                                      {WatertightForm::kThicknessEntry, "500"},
-                                      {WatertightForm::kHeadEntry, "100"},
-                                      {WatertightForm::kGammaPnEntry, "1.15"},
-                                      {WatertightForm::kGammaCEntry, "1.0"}}));
+    b.answer(commonItemsOf("50", "50", 1, 1));
+    b.answer(carbonationOf("1.15", 1));
+    b.answer(chlorideOf("10"));
+    b.answer(freezeThawOf(0));
+    b.answer(watertightOf("23", "10", "500", "100"));
     b.answer(strengthOf());
-    b.answer(showingOf("CarbRate", {{CarbRateForm::kGammaPEntry, "1.1"},
-                                    {CarbRateForm::kCoefAEntry, "-3.57"},
-                                    {CarbRateForm::kCoefBEntry, "9.0"}}));
+    b.answer(carbRateOf());
     b.answer(showingOf("Diffusion", {{DiffusionForm::kGammaPEntry, "1.2"}}));
     b.answer(showingOf("DynModulus", {{DynModulusForm::kGammaPEntry, "1.0"}},
                        {{DynModulusForm::kTestKnown, 1}}));
-    b.answer(showingOf("Permeability", {{PermeabilityForm::kKpEntry, "2.0"},
-                                        {PermeabilityForm::kGammaPEntry, "1.0"}}));
+    b.answer(permeabilityOf("2.0"));
 }
 
 // Realistic watertightness only: Qmax 1e-6 m³/s, A 100 m², L 500 mm, h 10000 mm, γpn 1.15;
 // Kp 1e-10, γp 1.0: Kd = Kk = 4.35e-10.
 inline void scriptWatertightness(Bench& b) {
     b.answer(selectionOf(0, false, false, false, true));
-    b.answer(showingOf(
-        "CommonItems",
-        {{CommonItemsForm::kDesignLifeEntry, "100"}, {CommonItemsForm::kCoverEntry, "30"}},
-        {{CommonItemsForm::kGammaIGeneral, 0}, {CommonItemsForm::kGammaCManual, 2}}));
-    b.answer(showingOf("Watertight", {{WatertightForm::kQMaxEntry, "1e-6"},
-                                      {WatertightForm::kAreaEntry, "100"},
-                                      {WatertightForm::kThicknessEntry, "500"},
-                                      {WatertightForm::kHeadEntry, "10000"},
-                                      {WatertightForm::kGammaPnEntry, "1.15"},
-                                      {WatertightForm::kGammaCEntry, "1.0"}}));
+    b.answer(commonItemsOf("100", "30"));
+    b.answer(watertightOf("1e-6", "100", "500", "10000"));
     b.answer(strengthOf());
-    b.answer(showingOf("Permeability", {{PermeabilityForm::kKpEntry, "1e-10"},
-                                        {PermeabilityForm::kGammaPEntry, "1.0"}}));
+    b.answer(permeabilityOf("1e-10"));
 }
 
 inline CalcSheet SheetBench::allItemsSheet(int method) {
