@@ -2,6 +2,7 @@
 // the help and for every fault. The usual forms work: "--opt value", "--opt=value", "--".
 #include "app/command_line.h"
 
+#include "app/reliability_command.h"
 #include "app/version.h"
 
 #include <QDir>
@@ -160,7 +161,7 @@ QString helpText() {
                            "2 演習データか引数の誤り、または書き込みの失敗。\n"
                            "項目の名前は vorla --list-fields が一覧します。\n")
                 .arg(padded(QStringLiteral("ファイル")));
-    return text;
+    return text + reliabilityHelpText();
 }
 
 QString versionMessage() {

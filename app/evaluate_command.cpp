@@ -31,12 +31,6 @@ QByteArray utf8(std::string_view text) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void printLine(FILE* err, const QString& text) {
-    const QByteArray line = "vorla: " + text.toUtf8() + "\n";
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), err);
-    std::fflush(err);
-}
-
 size_t rowOf(const RecordField& field) {
     return static_cast<size_t>(&field - kRecordFields.data());
 }
@@ -224,7 +218,7 @@ std::string pointLabel(const Evaluation& e, const EvaluatedPoint& p) {
 // The row of one point (CSV) or its object (JSON, with the comma before it unless first).
 void formatPoint(const Evaluation& e, const EvaluatedPoint& p, bool first, std::string& out,
                  std::string& err) {
-    const std::string label = pointLabel(e, p);
+    const std::string label = p.run.messages.empty() ? std::string() : pointLabel(e, p);
     for (const RunMessage& m : p.run.messages) {
         err += "vorla: ";
         err += label.empty() ? "" : label + ": ";
@@ -325,13 +319,16 @@ void runBlock(const Evaluation& e, long long block, long long count, Block& into
     into.out.clear();
     into.err.clear();
     into.failed = false;
-    EvaluatedPoint p;
+    std::vector<double> values;
+    VerificationRecord record;
     const long long end = std::min(count, (block + 1) * kBlockPoints);
     for (long long n = block * kBlockPoints; n < end; ++n) {
-        p.record = e.base;
-        setGridPoint(e.sweeps, n, p.record, p.values);
-        p.run = runHeadless(p.record, e.given);
-        into.failed = into.failed || p.run.failure.has_value();
+        record = e.base;
+        setGridPoint(e.sweeps, n, record, values);
+        // Made in place: the boxes of a run are not moved once more.
+        const HeadlessRun run = runHeadless(record, e.given);
+        const EvaluatedPoint p{values, record, run};
+        into.failed = into.failed || run.failure.has_value();
         formatPoint(e, p, n == 0, into.out, into.err);
     }
 }
@@ -355,17 +352,17 @@ template <class Write> bool runGrid(const Evaluation& e, long long count, int jo
     std::vector<Block> slots(static_cast<size_t>(window));
     std::vector<char> ready(static_cast<size_t>(window), 0);
     std::mutex mutex;
-    std::condition_variable changed;
-    long long next = 0;    // the next block to run
-    long long written = 0; // blocks handed to `write`
+    std::condition_variable done;  // a block is ready: the writer waits on it
+    std::condition_variable space; // a slot is free, or the end: the threads wait on it
+    long long next = 0;            // the next block to run
+    long long written = 0;         // blocks handed to `write`
     bool stop = false;
     auto work = [&] {
         for (;;) {
             long long b = 0;
             {
                 std::unique_lock lock(mutex);
-                changed.wait(lock,
-                             [&] { return stop || next >= blocks || next < written + window; });
+                space.wait(lock, [&] { return stop || next >= blocks || next < written + window; });
                 if (stop || next >= blocks) {
                     return;
                 }
@@ -377,7 +374,7 @@ template <class Write> bool runGrid(const Evaluation& e, long long count, int jo
                 std::lock_guard lock(mutex);
                 ready[static_cast<size_t>(b % window)] = 1;
             }
-            changed.notify_all();
+            done.notify_one();
         }
     };
     std::vector<std::thread> threads;
@@ -389,7 +386,7 @@ template <class Write> bool runGrid(const Evaluation& e, long long count, int jo
         const auto at = static_cast<size_t>(b % window);
         {
             std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return ready[at] != 0; });
+            done.wait(lock, [&] { return ready[at] != 0; });
         }
         ok = write(slots[at]);
         {
@@ -398,8 +395,17 @@ template <class Write> bool runGrid(const Evaluation& e, long long count, int jo
             ++written;
             stop = !ok;
         }
-        changed.notify_all();
+        if (ok) {
+            space.notify_one();
+        } else {
+            space.notify_all();
+        }
     }
+    {
+        std::lock_guard lock(mutex);
+        stop = true; // every block written: the threads that wait for a slot end
+    }
+    space.notify_all();
     for (std::thread& t : threads) {
         t.join();
     }
@@ -446,14 +452,6 @@ std::optional<QString> resolveOverrides(VerificationRecord& base, GivenFields& g
     return std::nullopt;
 }
 
-bool sameFile(const QString& a, const QString& b) {
-    struct stat sa {
-    }, sb{};
-    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
-}
-
 size_t levenshtein(std::string_view a, std::string_view b) {
     std::vector<size_t> row(b.size() + 1);
     for (size_t j = 0; j <= b.size(); ++j) {
@@ -474,6 +472,20 @@ size_t levenshtein(std::string_view a, std::string_view b) {
 }
 
 } // namespace
+
+void printLine(FILE* err, const QString& text) {
+    const QByteArray line = "vorla: " + text.toUtf8() + "\n";
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), err);
+    std::fflush(err);
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    struct stat sa {
+    }, sb{};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
 
 std::vector<std::string_view> nearestFieldNames(std::string_view name) {
     std::vector<std::pair<size_t, std::string_view>> scored;
@@ -629,11 +641,15 @@ std::vector<size_t> resultColumns(const VerificationRecord& base,
         if (!common && b.panel != kStrengthPanel && !panelRuns[static_cast<size_t>(b.panel)]) {
             continue;
         }
-        // The freeze-thaw step writes "cannot" into both in either method.
+        // A verdict when the entered values are verified, a W/C when it is computed; but the
+        // freeze-thaw step writes "cannot" into both in either method, and the permeability
+        // step judges in both (it computes no W/C).
         const bool freezeThaw = b.panel == 2;
+        const bool permeability = b.panel == 3;
         const bool isVerdict = b.binding.text != nullptr;
         const bool isWc = boxFieldName(b).starts_with("wc");
-        if (!freezeThaw && ((isVerdict && !verifies) || (isWc && !solves))) {
+        if ((isVerdict && !verifies && !freezeThaw && !permeability) ||
+            (isWc && !solves && !freezeThaw)) {
             continue;
         }
         // A swept field has its column before the results already.

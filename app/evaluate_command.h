@@ -33,11 +33,11 @@ struct Sweep {
     std::vector<double> values;
 };
 
-// One run's place in the grid and its outcome.
+// One run's place in the grid and its outcome, as the grid's loop holds them.
 struct EvaluatedPoint {
-    std::vector<double> values; // of the sweeps, in their order
-    VerificationRecord record;  // as the run left it
-    HeadlessRun run;
+    const std::vector<double>& values; // of the sweeps, in their order
+    const VerificationRecord& record;  // as the run left it
+    const HeadlessRun& run;
 };
 
 // Reads "FIELD=VALUE" into the record after the checks of the forms; the reason on failure.
@@ -56,8 +56,9 @@ void setGridPoint(const std::vector<Sweep>& sweeps, long long n, VerificationRec
 
 // The columns of the results, as positions in kResultBoxes: every bound box that the steps
 // write a value into, of the common items, the strength and each item selected, the verdicts
-// when the entered values are verified and the required W/C when it is computed. A field
-// that a sweep changes counts with all its values.
+// when the entered values are verified and the required W/C when it is computed (the
+// freeze-thaw and permeability items write their verdicts in both methods). A swept field
+// counts with all its values and has its own column before these.
 std::vector<size_t> resultColumns(const VerificationRecord& base, const std::vector<Sweep>& sweeps);
 
 // The field names nearest to a mistyped one (at most three), for the message.
@@ -66,6 +67,13 @@ std::vector<std::string_view> nearestFieldNames(std::string_view name);
 // One field of a CSV row as RFC 4180 wants it: quoted when it holds a comma, a quote or a
 // line break, with quotes doubled.
 QByteArray csvField(const QByteArray& text);
+
+// One line "vorla: TEXT" on standard error, flushed (also for the reliability analysis).
+void printLine(FILE* err, const QString& text);
+
+// True when both paths name the same existing file (the same device and inode): the output
+// that would overwrite the exercise file it reads.
+bool sameFile(const QString& a, const QString& b);
 
 // Runs the evaluator and returns the exit status. Results go to `out` unless --output names
 // a file; messages and errors go to `err`.

@@ -4,11 +4,10 @@
 #include "app/command_line.h"
 #include "app/file_errors.h"
 
+#include <QFile>
+
 #include <cerrno>
 #include <csignal>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vorla::app {
 
@@ -16,41 +15,31 @@ EvaluateOutput::EvaluateOutput(FILE* out) : out_(out) {
     // A reader that goes away (a pipe into head) gives EPIPE on the next write, which ends
     // the run with a message, instead of the signal that would end it in the middle of a row.
     std::signal(SIGPIPE, SIG_IGN);
-    // Likewise a file-size limit gives EFBIG and its message, not the end of the process.
-    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 std::optional<QString> EvaluateOutput::openFile(const QString& path) {
     path_ = path;
     toFile_ = true;
-    // Only a regular file or a new name: a FIFO or a device would be replaced by a file.
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        return S_ISDIR(st.st_mode) ? fileErrorReason(EISDIR) : fileErrorReason(ENXIO);
-    }
-    file_.setFileName(path);
-    if (!file_.open(QIODevice::WriteOnly)) {
-        return fileErrorReason(errno);
+    const files::WriteResult opened = file_.open(QFile::encodeName(path).toStdString());
+    if (!opened) {
+        return writeFailureReason(opened);
     }
     return std::nullopt;
 }
 
-bool EvaluateOutput::fail(int error) {
-    switch (error) {
+bool EvaluateOutput::fail(const files::WriteResult& result) {
+    switch (result.error) {
     case EPIPE: // the reading end of the pipe was closed
         error_ = QStringLiteral("出力を読む側が閉じられました。");
         break;
     case EBADF: // standard output is closed
         error_ = QStringLiteral("出力先が閉じられています。");
         break;
-    case EFBIG:
-        error_ = QStringLiteral("ファイルの大きさの上限を超えます。");
-        break;
     default:
-        error_ = fileErrorReason(error);
+        error_ = writeFailureReason(result);
     }
     if (toFile_) {
-        file_.cancelWriting();
+        file_.abandon();
     }
     return false;
 }
@@ -60,27 +49,12 @@ bool EvaluateOutput::write(std::string_view bytes) {
         return false;
     }
     if (toFile_) {
-        errno = 0;
-        if (file_.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-                static_cast<qint64>(bytes.size()) ||
-            !file_.flush()) {
-            return fail(errno != 0 ? errno : EIO);
-        }
-        return true;
+        const files::WriteResult written = file_.write(bytes);
+        return written ? true : fail(written);
     }
     std::fflush(out_);
-    const int fd = fileno(out_);
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return fail(n < 0 ? errno : EIO);
-        }
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
+    const files::WriteResult written = files::writeAll(fileno(out_), bytes);
+    return written ? true : fail(written);
 }
 
 bool EvaluateOutput::finish() {
@@ -88,12 +62,8 @@ bool EvaluateOutput::finish() {
         return false;
     }
     if (toFile_) {
-        if (::fsync(file_.handle()) != 0) {
-            return fail(errno);
-        }
-        if (!file_.commit()) {
-            return fail(errno != 0 ? errno : EIO);
-        }
+        const files::WriteResult committed = file_.commit();
+        return committed ? true : fail(committed);
     }
     return true;
 }

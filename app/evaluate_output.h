@@ -1,10 +1,11 @@
 // Where the evaluator's results go: standard output, every write checked (a full disk, a
 // closed or broken pipe end the run with a message rather than silently), or the file of
-// --output, which replaces the old one only once it is complete.
+// --output through the file writer, which replaces the old file only once it is complete and
+// refuses a special file.
 #pragma once
 
-#include <QFile>
-#include <QSaveFile>
+#include "files/file_write.h"
+
 #include <QString>
 
 #include <cstdio>
@@ -19,18 +20,18 @@ class EvaluateOutput {
     // Checks the target and opens its temporary file; the reason when it is refused.
     std::optional<QString> openFile(const QString& path);
     bool write(std::string_view bytes);
-    // Standard output flushed, or the file put in place.
+    // Standard output written, or the file put in place.
     bool finish();
     // What the messages name: the file, or standard output.
     QString name() const;
     QString error() const { return error_; }
 
   private:
-    bool fail(int error);
+    bool fail(const files::WriteResult& result);
 
     FILE* out_;
     QString path_;
-    QSaveFile file_;
+    files::AtomicFile file_;
     bool toFile_ = false;
     QString error_;
 };

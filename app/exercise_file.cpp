@@ -21,6 +21,7 @@
 #include <cmath>
 #include <fcntl.h>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -49,7 +50,23 @@ struct TextWalk {
     std::map<KeyPath, std::string> numbers; // {"inputs", "cover"} -> "30", as spelled
     KeyPath duplicate;                      // the first key given twice
     KeyPath lastKey;                        // the last key seen before `end`
+    qsizetype nulKey = -1;                  // the offset of the first key with a NUL in it
 };
+
+// A key and the keys around it, shared by every value below it: the walk keeps one node per
+// key, so that its cost does not grow with the depth at which the keys stand.
+struct KeyNode {
+    std::shared_ptr<const KeyNode> parent;
+    std::string key;
+};
+
+KeyPath pathOf(const KeyNode* node) {
+    KeyPath path;
+    for (; node != nullptr; node = node->parent.get()) {
+        path.push_back(node->key);
+    }
+    return {path.rbegin(), path.rend()};
+}
 
 // Appends the code point as UTF-8.
 void appendUtf8(std::string& out, char32_t c) {
@@ -146,31 +163,29 @@ TextWalk walkText(const QByteArray& bytes, qsizetype end) {
     struct Frame {
         bool object = false;
         bool expectKey = false;
-        std::string key;
+        std::shared_ptr<const KeyNode> above; // the key of the value this frame is
+        std::shared_ptr<const KeyNode> key;   // an object's current key
         std::set<std::string> keys;
+        int objects = 0;      // objects from the root to this frame, itself included
+        bool inArray = false; // some frame from the root to this one is an array
     };
     TextWalk walk;
     std::vector<Frame> frames;
-    // The path of the current value; `inArray` tells that some level is an array, where the
-    // keys alone do not name the value.
-    auto path = [&frames](bool* inArray = nullptr) {
-        KeyPath p;
-        for (const Frame& f : frames) {
-            if (f.object) {
-                p.push_back(f.key);
-            } else if (inArray) {
-                *inArray = true;
-            }
-        }
-        return p;
-    };
+    std::shared_ptr<const KeyNode> lastKey, duplicate;
     const char* text = bytes.constData();
     end = std::min(end, bytes.size());
     qsizetype i = 0;
     while (i < end) {
         const char c = text[i];
         if (c == '{' || c == '[') {
-            frames.push_back(Frame{c == '{', c == '{', {}, {}});
+            Frame f{c == '{', c == '{', {}, {}, {}, c == '{' ? 1 : 0, c == '['};
+            if (!frames.empty()) {
+                const Frame& top = frames.back();
+                f.above = top.object ? top.key : top.above;
+                f.objects += top.objects;
+                f.inArray = f.inArray || top.inArray;
+            }
+            frames.push_back(std::move(f));
             ++i;
         } else if (c == '}' || c == ']') {
             if (!frames.empty()) {
@@ -188,13 +203,17 @@ TextWalk walkText(const QByteArray& bytes, qsizetype end) {
             }
             ++i;
         } else if (c == '"') {
+            const qsizetype at = i;
             std::string s = readString(text, i, end);
             if (!frames.empty() && frames.back().object && frames.back().expectKey) {
                 Frame& f = frames.back();
-                f.key = s;
-                walk.lastKey = path();
-                if (!f.keys.insert(std::move(s)).second && walk.duplicate.empty()) {
-                    walk.duplicate = walk.lastKey;
+                if (walk.nulKey < 0 && s.find('\0') != std::string::npos) {
+                    walk.nulKey = at;
+                }
+                f.key = std::make_shared<const KeyNode>(KeyNode{f.above, s});
+                lastKey = f.key;
+                if (!f.keys.insert(std::move(s)).second && !duplicate) {
+                    duplicate = f.key;
                 }
             }
         } else if (c == '-' || (c >= '0' && c <= '9')) {
@@ -204,16 +223,20 @@ TextWalk walkText(const QByteArray& bytes, qsizetype end) {
                     text[i] == '+' || text[i] == '.' || text[i] == 'e' || text[i] == 'E')) {
                 ++i;
             }
-            bool inArray = false;
-            KeyPath at = path(&inArray);
-            if (!inArray && at.size() <= 3) {
-                walk.numbers[std::move(at)] =
+            // Only the numbers of the sections are looked up: those at most three keys deep
+            // (inputs.cover, random.cover.mean).
+            if (!frames.empty() && !frames.back().inArray && frames.back().objects <= 3) {
+                walk.numbers[pathOf(frames.back().key.get())] =
                     std::string(text + start, static_cast<size_t>(i - start));
             }
         } else {
             ++i; // blanks and the letters of true, false and null
         }
     }
+    walk.lastKey = pathOf(lastKey.get());
+    walk.duplicate = pathOf(duplicate.get());
+    // Qt's parser stops at a nesting of 1024, so a chain of keys, freed one node after the
+    // other, is never deeper than that.
     return walk;
 }
 
@@ -372,6 +395,11 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
                    : fail(fieldFailure(fileName, qs(shownPath(walk.lastKey)), where));
     }
     const TextWalk walk = walkText(text, text.size());
+    if (walk.nulKey >= 0) {
+        return fail(openFailure(
+            fileName, QStringLiteral("%1 バイト目のキーに NUL 文字 (\\u0000) があります。")
+                          .arg(walk.nulKey + 1)));
+    }
     if (!walk.duplicate.empty()) {
         return fail(fieldFailure(fileName, qs(shownPath(walk.duplicate)),
                                  QStringLiteral("二度あります。")));

@@ -124,7 +124,7 @@ RandomSectionReading readRandomSection(const QJsonValue& section, const Verifica
         input.lower = lower.value_or(0.0);
         input.upper = upper.value_or(0.0);
         if (const auto refused = reliability::checkInput(input, knownMean(input, record))) {
-            return fail(path, qs(refused->message));
+            return fail(path, qs(refused->reason));
         }
         reading.inputs.push_back(std::move(input));
     }

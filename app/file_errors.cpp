@@ -25,7 +25,7 @@ QString fileErrorReason(int error) {
     case EDQUOT:
         return QStringLiteral("ディスクに空きがありません。");
     case EFBIG:
-        return QStringLiteral("ファイルサイズの上限を超えます。");
+        return QStringLiteral("ファイルの大きさの上限を超えます。");
     case ENAMETOOLONG:
         return QStringLiteral("ファイル名が長すぎます。");
     case ELOOP:

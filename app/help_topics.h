@@ -30,6 +30,7 @@ inline constexpr HelpTopic kTopicsBeforeSteps[] = {
 inline constexpr HelpTopic kTopicsAfterSteps[] = {
     {"result_form.html", "メイン画面と記号", 0},
     {"calc_sheet.html", "計算書", 0},
+    {"reliability.html", "信頼性解析", 0},
     {"commands.html", "メニュー・ツールバー・キー", 0},
     {"files.html", "ファイルと印刷", 0},
     {"exercise_data.html", "演習データと画面なしの照査", 0},

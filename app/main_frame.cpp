@@ -10,6 +10,7 @@
 #include "app/exercise_file.h"
 #include "app/exercise_session.h"
 #include "app/file_errors.h"
+#include "app/gathered_messages.h"
 #include "app/help_topics.h"
 #include "app/help_window.h"
 #include "app/key_state_panes.h"
@@ -33,6 +34,7 @@
 #include <QDate>
 #include <QDockWidget>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -572,29 +574,84 @@ void CMainFrame::openDroppedFiles(const QList<QUrl>& urls) {
     }
 }
 
+// The messages of handed-over files wait until the requests pause, so that a burst gives one
+// box; at most a few seconds, so that a steady stream does not keep them away.
+constexpr int kGatherMessagesQuietMs = 300;
+constexpr int kGatherMessagesAtMostMs = 5000;
+
 void CMainFrame::openHandedOver(const QString& path) {
+    if (!pendingTimer_) {
+        pendingTimer_ = new QTimer(this);
+        pendingTimer_->setSingleShot(true);
+        connect(pendingTimer_, &QTimer::timeout, this, &CMainFrame::openPendingFiles);
+    }
+    if (pendingFiles_.isEmpty()) {
+        pendingSince_.start();
+    }
     pendingFiles_ << path;
-    openPendingFiles();
+    // A burst of requests is one batch: each one waits a little for the next, but no file
+    // waits longer than a second for the others.
+    constexpr int kGatherMs = 100;
+    constexpr int kGatherAtMostMs = 1000;
+    if (!openingPending_ && !QApplication::activeModalWidget()) {
+        pendingTimer_->start(pendingSince_.elapsed() < kGatherAtMostMs ? kGatherMs : 0);
+    } else if (!pendingTimer_->isActive()) {
+        pendingTimer_->start(250);
+    }
 }
 
 void CMainFrame::openPendingFiles() {
     if (pendingFiles_.isEmpty()) {
         return;
     }
-    if (QApplication::activeModalWidget()) {
-        // A step form or a dialog is open: the file waits until the main window takes input.
-        QTimer::singleShot(250, this, &CMainFrame::openPendingFiles);
+    if (QApplication::activeModalWidget() || openingPending_) {
+        // A step form, a dialog or a message is open: the files wait until the main window
+        // takes input.
+        pendingTimer_->start(250);
         return;
     }
     const QStringList files = std::exchange(pendingFiles_, {});
+    openingPending_ = true;
+    if (!gathered_) {
+        gathered_ = std::make_unique<GatheredMessages>();
+        gatheredTimer_ = new QTimer(this);
+        gatheredTimer_->setSingleShot(true);
+        connect(gatheredTimer_, &QTimer::timeout, this, &CMainFrame::showGatheredMessages);
+    }
+    MessageService& shown = view_->messageService();
+    view_->setMessageService(gathered_.get());
     for (const QString& file : files) {
         openFile(file);
+    }
+    view_->setMessageService(&shown);
+    openingPending_ = false;
+    if (!gathered_->isEmpty()) {
+        if (!gatheredSince_.isValid()) {
+            gatheredSince_.start();
+        }
+        gatheredTimer_->start(
+            gatheredSince_.elapsed() < kGatherMessagesAtMostMs ? kGatherMessagesQuietMs : 0);
     }
     if (isMinimized()) {
         showMaximized();
     }
     raise();
     activateWindow();
+}
+
+void CMainFrame::showGatheredMessages() {
+    if (QApplication::activeModalWidget() || openingPending_) {
+        gatheredTimer_->start(250);
+        return;
+    }
+    if (!pendingFiles_.isEmpty() && gatheredSince_.elapsed() < kGatherMessagesAtMostMs) {
+        gatheredTimer_->start(kGatherMessagesQuietMs); // the rest of the burst first
+        return;
+    }
+    gatheredSince_.invalidate();
+    // Taken before it is shown: the box's own event loop may gather the next ones.
+    const GatheredMessages messages = std::exchange(*gathered_, GatheredMessages());
+    messages.showOn(view_->messageService());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "app/reliability_study.h"
 #include "app/result_printer.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -25,7 +26,11 @@ class ChartPanel;
 class CVorlaView;
 } // namespace vorla::ui
 
+class QTimer;
+
 namespace vorla::app {
+
+class GatheredMessages;
 
 class CCalcSheetWindow;
 class CHelpWindow;
@@ -105,7 +110,9 @@ class CMainFrame : public QMainWindow {
     // The distributions an exercise file gave (nothing: the typical ones); the last result goes.
     void setReliabilityInputs(std::optional<std::vector<reliability::RandomInput>> inputs);
 
-    // A file handed over by a second start: opened now, or after the run of the step forms.
+    // A file handed over by a second start: opened at the next turn of the event loop with
+    // the others handed over until then, or after the run of the step forms. The messages of
+    // one batch (missing files, damaged ones) are gathered into one box.
     void openHandedOver(const QString& path);
 
     // What start-up leaves until the window has been painted: the items of the menu bar's
@@ -142,6 +149,7 @@ class CMainFrame : public QMainWindow {
     bool isDisabledEditKey(const QKeyEvent& key) const;
     void openDroppedFiles(const QList<QUrl>& urls);
     void openPendingFiles();
+    void showGatheredMessages();
     // Shows and activates the open modal form (a step form, a message box) if the window
     // manager has minimised it.
     void bringBackModalForm();
@@ -171,6 +179,12 @@ class CMainFrame : public QMainWindow {
     ResultPrinter printer_;
     QString lastDirectory_;
     QStringList pendingFiles_;
+    QTimer* pendingTimer_ = nullptr;
+    QElapsedTimer pendingSince_;
+    bool openingPending_ = false;
+    std::unique_ptr<GatheredMessages> gathered_;
+    QTimer* gatheredTimer_ = nullptr;
+    QElapsedTimer gatheredSince_;
 };
 
 } // namespace vorla::app

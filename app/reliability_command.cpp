@@ -2,7 +2,9 @@
 // analysis and its CSV or JSON text.
 #include "app/reliability_command.h"
 
+#include "app/command_line.h"
 #include "app/evaluate_command.h"
+#include "app/evaluate_output.h"
 #include "app/exercise_file.h"
 #include "procedure/headless_run.h"
 #include "sequencing/number_text.h"
@@ -10,8 +12,6 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <charconv>
 #include <cmath>
@@ -23,18 +23,6 @@ namespace {
 using reliability::ItemResult;
 using reliability::LimitState;
 using reliability::Result;
-
-QCommandLineOption option(const char* name, const char* help, const char* value = nullptr,
-                          const char* byDefault = nullptr) {
-    QCommandLineOption o(QLatin1String(name), QString::fromUtf8(help));
-    if (value) {
-        o.setValueName(QString::fromUtf8(value));
-    }
-    if (byDefault) {
-        o.setDefaultValue(QLatin1String(byDefault));
-    }
-    return o;
-}
 
 QByteArray text(double value) {
     return QByteArray::fromStdString(roundTripText(value));
@@ -151,85 +139,87 @@ QByteArray reliabilityJson(const Result& result) {
 }
 
 int runReliability(const QStringList& arguments, FILE* out, FILE* err) {
-    auto bad = [err](const QString& what) {
-        std::fprintf(err, "vorla: %s\n", what.toUtf8().constData());
+    auto bad = [err](const QString& item, const QString& what) {
+        printLine(err, errorText(item, what));
         return kEvaluateBadInput;
     };
-    const QCommandLineOption fileOption = option(
-        "reliability", "演習データの照査項目の信頼性解析を画面なしで行います。", "演習データ");
-    const QCommandLineOption samplesOption =
-        option("samples", "サンプル数 (1〜1000000000、既定 100000)。", "N", "100000");
-    const QCommandLineOption seedOption = option("seed", "乱数の種 (既定 1)。", "S", "1");
-    const QCommandLineOption methodOption =
-        option("method", "解析法: mc (既定)、lhs または form。", "mc|lhs|form", "mc");
-    const QCommandLineOption jobsOption =
-        option("jobs", "使うスレッドの数 (既定はすべてのコア)。", "N");
-    const QCommandLineOption formatOption =
-        option("format", "出力形式: csv (既定) または json。", "csv|json", "csv");
-    const QCommandLineOption outputOption =
-        option("output", "出力先のファイル (既定は標準出力)。", "ファイル");
-    const QCommandLineOption factorsOption =
-        option("factors", "照査の安全係数を含めた設計値で解析します。");
+    const QCommandLineOption fileOption(QStringLiteral("reliability"), QString(),
+                                        QStringLiteral("file"));
+    const QCommandLineOption samplesOption(QStringLiteral("samples"), QString(),
+                                           QStringLiteral("N"), QStringLiteral("100000"));
+    const QCommandLineOption seedOption(QStringLiteral("seed"), QString(), QStringLiteral("S"),
+                                        QStringLiteral("1"));
+    const QCommandLineOption methodOption(QStringLiteral("method"), QString(), QStringLiteral("m"),
+                                          QStringLiteral("mc"));
+    const QCommandLineOption jobsOption(QStringLiteral("jobs"), QString(), QStringLiteral("N"));
+    const QCommandLineOption formatOption(QStringLiteral("format"), QString(), QStringLiteral("f"),
+                                          QStringLiteral("csv"));
+    const QCommandLineOption outputOption(QStringLiteral("output"), QString(),
+                                          QStringLiteral("file"));
+    const QCommandLineOption factorsOption(QStringLiteral("factors"), QString());
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions({fileOption, samplesOption, seedOption, methodOption, jobsOption,
                        formatOption, outputOption, factorsOption});
+    const QString item = QStringLiteral("--reliability");
     if (!parser.parse(arguments)) {
-        return bad(parser.errorText());
+        return bad(item, parser.errorText());
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return bad(QStringLiteral("余分な引数 %1 があります。")
-                       .arg(parser.positionalArguments().constFirst()));
+        return bad(shownArgument(parser.positionalArguments().constFirst()),
+                   QStringLiteral("余分な引数です。--reliability は演習データ一つを解析します。"));
     }
     if (parser.values(fileOption).size() != 1) {
-        return bad(QStringLiteral("--reliability には演習データを一つ指定してください。"));
+        return bad(item, QStringLiteral("演習データを一つ指定してください。"));
     }
+    auto option = [&parser](const QCommandLineOption& o) {
+        return QStringLiteral("--") + o.names().constFirst() + QLatin1Char(' ') +
+               shownArgument(parser.value(o));
+    };
     reliability::Options options;
     const std::optional<reliability::Method> method =
         reliability::methodByName(parser.value(methodOption).toStdString());
     if (!method) {
-        return bad(QStringLiteral("--method %1: mc、lhs か form を指定してください。")
-                       .arg(parser.value(methodOption)));
+        return bad(option(methodOption), QStringLiteral("mc、lhs か form を指定してください。"));
     }
     options.method = *method;
     // Anything past 10⁹ is refused by the analysis with the samples' own message.
     const std::optional<std::uint64_t> samples =
         wholeNumber(parser.value(samplesOption), UINT64_MAX);
     if (!samples) {
-        return bad(QStringLiteral("--samples %1: 0 以上の整数を指定してください。")
-                       .arg(parser.value(samplesOption)));
+        return bad(option(samplesOption), QStringLiteral("0 以上の整数を指定してください。"));
     }
     options.samples = *samples;
     const std::optional<std::uint64_t> seed = wholeNumber(parser.value(seedOption), UINT64_MAX);
     if (!seed) {
-        return bad(QStringLiteral("--seed %1: 0 以上の整数を指定してください。")
-                       .arg(parser.value(seedOption)));
+        return bad(option(seedOption), QStringLiteral("0 以上の整数を指定してください。"));
     }
     options.seed = *seed;
     if (parser.isSet(jobsOption)) {
-        const std::optional<std::uint64_t> jobs = wholeNumber(parser.value(jobsOption), 4096);
+        const std::optional<std::uint64_t> jobs = wholeNumber(parser.value(jobsOption), kMaxJobs);
         if (!jobs || *jobs == 0) {
-            return bad(QStringLiteral("--jobs %1: 1 から 4096 までの整数を指定してください。")
-                           .arg(parser.value(jobsOption)));
+            return bad(option(jobsOption),
+                       QStringLiteral("1 から %1 までの整数を指定してください。").arg(kMaxJobs));
         }
         options.threads = static_cast<int>(*jobs);
     }
     options.partialFactors = parser.isSet(factorsOption);
     const QString format = parser.value(formatOption);
     if (format != QLatin1String("csv") && format != QLatin1String("json")) {
-        return bad(QStringLiteral("--format %1: csv か json を指定してください。").arg(format));
+        return bad(option(formatOption), QStringLiteral("csv か json を指定してください。"));
     }
     const QString path = parser.value(fileOption);
     const bool toFile = parser.isSet(outputOption);
-    if (toFile && QFileInfo(parser.value(outputOption)).absoluteFilePath() ==
-                      QFileInfo(path).absoluteFilePath()) {
-        return bad(QStringLiteral("--output %1: 演習データそのものには書けません。")
-                       .arg(parser.value(outputOption)));
-    }
+    const QString outputPath = parser.value(outputOption);
 
     const ExerciseReading reading = readExerciseFile(path);
     if (!reading.data) {
-        return bad(QString(reading.error).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        return bad(item, QString(reading.error).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
+    if (toFile && sameFile(outputPath, path)) {
+        return bad(
+            option(outputOption),
+            QStringLiteral("演習データと同じファイルです。別のファイルを指定してください。"));
     }
     // The results come from the run itself, as the evaluator's do.
     VerificationRecord record;
@@ -240,27 +230,41 @@ int runReliability(const QStringList& arguments, FILE* out, FILE* err) {
     }
     const HeadlessRun run = runHeadless(record, reading.data->given);
     if (run.failure) {
-        return bad(QStringLiteral("照査が完了しません: %1")
-                       .arg(qs(run.failure->caption + "　" + run.failure->text)));
+        return bad(qs(run.failure->caption), qs(run.failure->text));
     }
     options.times = reliabilityYears(record.designLife);
     const reliability::Analysis analysis =
         reliability::analyse(record, reading.data->random, options);
     if (!analysis.result) {
-        return bad(qs(analysis.error->message));
+        return bad(qs(analysis.error->field), qs(analysis.error->reason));
     }
-    const QByteArray output = format == QLatin1String("csv") ? reliabilityCsv(*analysis.result)
-                                                             : reliabilityJson(*analysis.result);
-    if (!toFile) {
-        std::fwrite(output.constData(), 1, static_cast<size_t>(output.size()), out);
-        return std::fflush(out) == 0 ? 0 : bad(QStringLiteral("標準出力に書けません。"));
+    const QByteArray text = format == QLatin1String("csv") ? reliabilityCsv(*analysis.result)
+                                                           : reliabilityJson(*analysis.result);
+    EvaluateOutput output(out);
+    if (toFile) {
+        if (std::optional<QString> refused = output.openFile(outputPath)) {
+            return bad(option(outputOption), *refused);
+        }
     }
-    QSaveFile file(parser.value(outputOption));
-    if (!file.open(QIODevice::WriteOnly) || file.write(output) != output.size() || !file.commit()) {
-        return bad(
-            QStringLiteral("--output %1: %2").arg(parser.value(outputOption), file.errorString()));
+    if (!output.write(std::string_view(text.constData(), static_cast<size_t>(text.size()))) ||
+        !output.finish()) {
+        return bad(output.name(), output.error());
     }
     return 0;
+}
+
+QString reliabilityHelpText() {
+    return QStringLiteral(
+        "\n信頼性解析 (画面なし):\n"
+        "  vorla --reliability <演習データ> [--samples N] [--seed S] [--method mc|lhs|form]\n"
+        "        [--jobs N] [--format csv|json] [--output ファイル] [--factors]\n"
+        "  演習データの \"random\" "
+        "に指定した確率変数で、中性化と塩化物イオンの鋼材位置への到達確率 Pf と\n"
+        "  信頼性指標 β を 1 年から 1.5 t 年まで年ごとに出力します。--samples はサンプル数 "
+        "(1〜1000000000、\n"
+        "  既定 100000)、--seed は乱数の種 (既定 1)、--method は解析法 (mc "
+        "既定、lhs、form)、--factors は\n"
+        "  照査の安全係数を含めた設計値で解析します。\n");
 }
 
 } // namespace vorla::app

@@ -9,6 +9,7 @@
 #include "reliability/reliability_analysis.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 
 #include <cstdio>
@@ -29,6 +30,9 @@ QByteArray reliabilityCsv(const reliability::Result& result);
 // target, the percentiles of the time to depassivation and the FORM α factors. Numbers that
 // are not finite are written as the strings "inf", "-inf", "nan".
 QByteArray reliabilityJson(const reliability::Result& result);
+
+// The lines of `vorla --help` on the analysis.
+QString reliabilityHelpText();
 
 // Runs the analysis on the arguments and returns the exit status: 0, or 2 for a bad file,
 // argument or description (the message naming the input goes to `err`).

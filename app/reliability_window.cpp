@@ -31,8 +31,10 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -71,6 +73,11 @@ double recordValue(const VerificationRecord& record, std::string_view field) {
     return f ? valueOf(*f, record) : std::nan("");
 }
 
+// The mix's unit amounts act only through the predicted αp and Dp, which the typical study
+// draws themselves (a distribution given to αp or Dp replaces its prediction from the mix): so
+// the typical study keeps them fixed, and a student who fixes αp or Dp draws them instead.
+constexpr std::string_view kMixAmounts[] = {"massWater", "massOpc", "massFlyAsh", "massSlag"};
+
 // The typical description of a field, for a study that has none of its own yet: only for a
 // field of a selected item whose value can carry it (a CoV or a lognormal needs a mean above
 // 0: the unit amount of an admixture not used stays fixed).
@@ -82,7 +89,10 @@ RandomInput typicalInput(const RandomField& f, const VerificationRecord& record)
         (f.carbonation && record.selCarbonation != 0) || (f.chloride && record.selChloride != 0);
     const bool relative =
         f.typicalSpreadKind == Spread::Cov || f.typicalDistribution == Distribution::Lognormal;
-    if (selected && f.typicalSpread > 0.0 && (!relative || recordValue(record, f.name) > 0.0)) {
+    const bool mix =
+        std::find(std::begin(kMixAmounts), std::end(kMixAmounts), f.name) != std::end(kMixAmounts);
+    if (selected && !mix && f.typicalSpread > 0.0 &&
+        (!relative || recordValue(record, f.name) > 0.0)) {
         in.distribution = f.typicalDistribution;
         in.spread = f.typicalSpread;
     }
@@ -127,12 +137,23 @@ CReliabilityWindow::CReliabilityWindow(const VerificationRecord& record, Reliabi
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &CReliabilityWindow::helpRequested);
+    // Esc stops a run, and closes the window when none goes on.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (running()) {
+            cancel();
+        } else {
+            close();
+        }
+    });
 
     progressTimer_.setInterval(50);
     connect(&progressTimer_, &QTimer::timeout, this,
             [this] { progress_->setValue(permille_.load(std::memory_order_relaxed)); });
-    resize(1400, 860);
-    split->setSizes({800, 600});
+    // The table as narrow as it reads, the charts beside it as wide as the rest.
+    resize(1560, 880);
+    const int inputs = left->minimumSizeHint().width();
+    split->setSizes({inputs, width() - inputs});
     reload();
 }
 
@@ -159,6 +180,9 @@ QWidget* CReliabilityWindow::buildInputs() {
         const QString name =
             qs(f.symbol) + QStringLiteral("（") + meaningOf(f.name) + QStringLiteral("）");
         auto* title = new QLabel(label(f));
+        title->setWordWrap(true); // the meaning goes on a second line rather than widen the table
+        title->setMinimumWidth(150);
+        title->setMaximumWidth(190);
         row.distribution = new QComboBox;
         for (Distribution d : reliability::kDistributions) {
             row.distribution->addItem(qs(distributionText(d)));
@@ -175,6 +199,10 @@ QWidget* CReliabilityWindow::buildInputs() {
         row.spread->setAccessibleName(name + QStringLiteral("のばらつき"));
         row.spreadKind->setAccessibleName(name + QStringLiteral("のばらつきの指定方法"));
         row.lower->setAccessibleName(name + QStringLiteral("の下限値"));
+        // A combo box is read by its current item: what it chooses goes in its description.
+        for (QComboBox* box : {row.distribution, row.spreadKind}) {
+            box->setAccessibleDescription(box->accessibleName());
+        }
         row.upper->setAccessibleName(name + QStringLiteral("の上限値"));
         int c = 0;
         for (QWidget* w :
@@ -186,6 +214,15 @@ QWidget* CReliabilityWindow::buildInputs() {
             e->setMinimumWidth(64);
             e->setMaximumWidth(96);
         }
+        connect(row.distribution, &QComboBox::activated, this, [this, i = rows_.size()] {
+            // A field made random by hand starts from its typical spread.
+            const InputRow& changed = rows_[i];
+            if (changed.spread->text().isEmpty() && changed.field->typicalSpread > 0.0) {
+                changed.spread->setText(numberText(changed.field->typicalSpread));
+                changed.spreadKind->setCurrentIndex(
+                    changed.field->typicalSpreadKind == Spread::Cov ? 1 : 0);
+            }
+        });
         connect(row.distribution, &QComboBox::currentIndexChanged, this,
                 [this, i = rows_.size()] { updateRowState(rows_[i]); });
         rows_.push_back(row);
@@ -228,6 +265,7 @@ QWidget* CReliabilityWindow::buildOptions() {
     for (const auto& [text, w] : entries) {
         form->addRow(text, w);
         w->setAccessibleName(withoutMnemonic(text));
+        w->setAccessibleDescription(withoutMnemonic(text));
     }
     form->addRow(factors_);
     factors_->setAccessibleName(withoutMnemonic(factors_->text()));
@@ -262,10 +300,9 @@ QWidget* CReliabilityWindow::buildOptions() {
 QWidget* CReliabilityWindow::buildResults() {
     auto* pane = new QWidget;
     auto* column = new QVBoxLayout(pane);
-    summary_ = new QLabel(QStringLiteral("まだ解析していません。"));
+    summary_ = new QLabel;
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    summary_->setAccessibleName(QStringLiteral("解析の結果"));
     column->addWidget(summary_);
     tabs_ = new QTabWidget;
     tabs_->setAccessibleName(QStringLiteral("信頼性解析のグラフ"));
@@ -328,6 +365,14 @@ void CReliabilityWindow::reload() {
     target_->setText(numberText(o.targetBeta));
     factors_->setChecked(o.partialFactors);
     showResult();
+}
+
+void CReliabilityWindow::setSummary(const QString& html) {
+    summary_->setText(html);
+    // A screen reader reads the result itself, not only the name of its place.
+    QTextDocument plain;
+    plain.setHtml(html);
+    summary_->setAccessibleName(QStringLiteral("解析の結果：") + plain.toPlainText());
 }
 
 void CReliabilityWindow::refreshDefaults() {
@@ -462,7 +507,7 @@ bool CReliabilityWindow::run() {
     permille_ = 0;
     const int generation = ++generation_;
     setRunning(true);
-    summary_->setText(QStringLiteral("解析中…"));
+    setSummary(QStringLiteral("解析中…"));
     worker_ = std::thread([this, analysis = analysis_, record = record_, inputs, options,
                            generation] {
         reliability::Analysis result = analysis(
@@ -494,7 +539,7 @@ void CReliabilityWindow::cancel() {
         cancelFlag_ = true;
         ++generation_;
         cancel_->setEnabled(false);
-        summary_->setText(QStringLiteral("中止しています…"));
+        setSummary(QStringLiteral("中止しています…"));
     }
 }
 
@@ -527,7 +572,7 @@ void CReliabilityWindow::finished(const reliability::Analysis& analysis, bool ca
     setRunning(false);
     if (cancelled) {
         progress_->setValue(0);
-        summary_->setText(QStringLiteral("解析を中止しました。前の結果は残っています。"));
+        setSummary(QStringLiteral("解析を中止しました。前の結果は残っています。"));
         return;
     }
     if (analysis.error) {
@@ -548,7 +593,7 @@ void CReliabilityWindow::finished(const reliability::Analysis& analysis, bool ca
 
 void CReliabilityWindow::showResult() {
     if (!study_.result) {
-        summary_->setText(QStringLiteral("まだ解析していません。［実行］で解析します。"));
+        setSummary(QStringLiteral("まだ解析していません。［実行］で解析します。"));
         return;
     }
     const reliability::Result& r = *study_.result;
@@ -574,7 +619,7 @@ void CReliabilityWindow::showResult() {
         lines << QStringLiteral("　腐食発生までの時間：5 % %1、50 % %2、95 % %3")
                      .arg(qs(lifeText(item.p5)), qs(lifeText(item.p50)), qs(lifeText(item.p95)));
     }
-    summary_->setText(lines.join(QStringLiteral("<br>")));
+    setSummary(lines.join(QStringLiteral("<br>")));
 
     const auto charts = reliabilityCharts(r);
     if (!chartsBuilt_) {

@@ -115,6 +115,7 @@ class CReliabilityWindow : public QWidget {
     void refuse(QWidget* entry, const QString& caption, const QString& text);
     void finished(const reliability::Analysis& analysis, bool cancelled);
     void showResult();
+    void setSummary(const QString& html);
     void showChart(ChartFrame& frame, const Chart& chart);
     void joinWorker();
 

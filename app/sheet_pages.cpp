@@ -21,7 +21,7 @@ namespace {
 constexpr double kMmPerInch = 25.4;
 
 // Column widths of a section's table and of the summary, as parts of the text width.
-constexpr double kSheetColumns[] = {0.09, 0.20, 0.27, 0.26, 0.09, 0.09};
+constexpr double kSheetColumns[] = {0.08, 0.17, 0.30, 0.27, 0.09, 0.09};
 constexpr double kSummaryColumns[] = {0.18, 0.56, 0.12, 0.14};
 // The title block: two label-value pairs a row.
 constexpr double kTitleBlockColumns[] = {0.15, 0.45, 0.12, 0.28};
@@ -51,7 +51,7 @@ class Cell {
     std::unique_ptr<QTextDocument> doc_;
 };
 
-enum class BlockKind { Title, Heading, TableHead, Row, Figure, Text };
+enum class BlockKind { Title, Heading, Caption, TableHead, Row, Figure, Text };
 
 struct Block {
     BlockKind kind;
@@ -91,7 +91,8 @@ class Layout {
         // A heading stands a little apart from the table above it.
         b.top = kind == BlockKind::Heading ? mm(3) : kind == BlockKind::Text ? mm(1) : 0;
         b.height = b.top + b.cells.front()->height() + mm(kind == BlockKind::Heading ? 1.5 : 1.5);
-        b.keepWithNext = kind == BlockKind::Heading;
+        // A heading and a table's caption stay with what follows them.
+        b.keepWithNext = kind == BlockKind::Heading || kind == BlockKind::Caption;
         return b;
     }
 
@@ -212,14 +213,17 @@ int paintSheetPages(QPagedPaintDevice& device, const CalcSheet& sheet, const She
         blocks.push_back(layout.text(BlockKind::Text, info.join(QStringLiteral("<br>")), 9.5));
     }
     figureStore.reserve(sheet.sections.size());
-    for (const auto& section : sheet.sections) {
+    int figureNumber = 0;
+    for (std::size_t i = 0; i < sheet.sections.size(); ++i) {
+        const auto& section = sheet.sections[i];
         blocks.push_back(
             layout.text(BlockKind::Heading, sectionTitleHtml(*section, sheet.run), 11, true));
         for (const std::string& r : section->remarks) {
             blocks.push_back(
-                layout.text(BlockKind::Text, QStringLiteral("・") + markupHtml(r), 8.5));
+                layout.text(BlockKind::Text, QStringLiteral("・") + remarkHtml(r), 8.5));
         }
         if (!section->rows.empty()) {
+            blocks.push_back(layout.text(BlockKind::Caption, tableCaptionHtml(sheet, i), 9));
             blocks.push_back(layout.row(BlockKind::TableHead, sheetColumnTitles(), kSheetColumns));
             for (const SheetRow& row : section->rows) {
                 blocks.push_back(
@@ -227,6 +231,9 @@ int paintSheetPages(QPagedPaintDevice& device, const CalcSheet& sheet, const She
             }
         }
         figureStore.push_back(figures ? figures(section->step) : std::vector<SheetFigure>{});
+        for (SheetFigure& f : figureStore.back()) {
+            f.caption = figureCaption(++figureNumber, f.caption);
+        }
         for (const SheetFigure& f : figureStore.back()) {
             blocks.push_back(layout.figure(f));
         }
@@ -235,6 +242,7 @@ int paintSheetPages(QPagedPaintDevice& device, const CalcSheet& sheet, const She
         blocks.push_back(layout.text(BlockKind::Heading,
                                      QString::fromUtf8(sheet.summaryTitle.c_str()).toHtmlEscaped(),
                                      11, true));
+        blocks.push_back(layout.text(BlockKind::Caption, summaryCaptionHtml(sheet), 9));
         blocks.push_back(layout.row(BlockKind::TableHead, summaryColumnTitles(), kSummaryColumns));
         for (const SummaryRow& row : sheet.summary) {
             blocks.push_back(
@@ -258,12 +266,11 @@ int paintSheetPages(QPagedPaintDevice& device, const CalcSheet& sheet, const She
     const Block* lastHead = nullptr;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const Block& b = blocks[i];
+        // A chain of blocks that keep with the next (heading, caption, column titles) goes on
+        // the page together with the first block after it.
         double need = b.height;
-        if (b.keepWithNext && i + 1 < blocks.size()) {
-            need += blocks[i + 1].height;
-            if (blocks[i + 1].keepWithNext && i + 2 < blocks.size()) {
-                need += blocks[i + 2].height;
-            }
+        for (std::size_t k = i; blocks[k].keepWithNext && k + 1 < blocks.size(); ++k) {
+            need += blocks[k + 1].height;
         }
         if (b.kind == BlockKind::TableHead) {
             lastHead = &b;

@@ -3,14 +3,16 @@
 #include "app/title_block.h"
 #include "ui/qt_text.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace vorla::app {
 
 namespace {
 
 // Column widths in percent, the same in every section so that the tables line up.
-const int kSheetWidths[] = {9, 20, 27, 26, 9, 9};
+const int kSheetWidths[] = {8, 17, 30, 27, 9, 9};
 const int kSummaryWidths[] = {18, 56, 12, 14};
 
 QString tableHtml(const QStringList& titles, const QList<QStringList>& rows,
@@ -69,6 +71,51 @@ QString escapedRun(const QString& run) {
     return html;
 }
 
+// A formula, a substitution or a number with its unit reads as one: its spaces become
+// no-break spaces, except the one after "=", "→" or "より", and, where a long one must go on
+// below, the one before an operator outside all parentheses ("(0.1 × 50)² / (…)" may break
+// before "/").
+// "10⁻¹⁰" after "×": the power of ten of a number such as "4.35 × 10⁻¹⁰", not an operand.
+bool powerOfTen(std::string_view rest) {
+    static constexpr std::string_view kSuperscripts[] = {"⁻", "⁰", "¹", "²", "³", "⁴",
+                                                         "⁵", "⁶", "⁷", "⁸", "⁹"};
+    if (!rest.starts_with("10")) {
+        return false;
+    }
+    rest.remove_prefix(2);
+    return std::any_of(std::begin(kSuperscripts), std::end(kSuperscripts),
+                       [&](std::string_view s) { return rest.starts_with(s); });
+}
+
+std::string keptTogether(std::string_view markup) {
+    static constexpr std::string_view kBreakAfter[] = {"= ", "→ ", "より ", "； "};
+    static constexpr std::string_view kBreakBefore = " より";
+    static constexpr std::string_view kOperators[] = {" × ", " / ", " + ", " − "};
+    std::string out;
+    out.reserve(markup.size() + markup.size() / 4);
+    int depth = 0;
+    for (std::size_t i = 0; i < markup.size(); ++i) {
+        const char c = markup[i];
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        if (c != ' ') {
+            out += c;
+            continue;
+        }
+        bool breaks = false;
+        for (std::string_view op : kOperators) {
+            breaks = breaks || (depth == 0 && markup.substr(i).starts_with(op) &&
+                                !powerOfTen(markup.substr(i + op.size())));
+        }
+        breaks = breaks || markup.substr(i).starts_with(kBreakBefore);
+        for (std::string_view after : kBreakAfter) {
+            breaks = breaks || (i + 1 >= after.size() &&
+                                markup.substr(i + 1 - after.size()).starts_with(after));
+        }
+        out += breaks ? " " : "\u00A0";
+    }
+    return out;
+}
+
 } // namespace
 
 QString markupHtml(std::string_view markup) {
@@ -111,9 +158,37 @@ QStringList summaryColumnTitles() {
             QStringLiteral("判定")};
 }
 
+namespace {
+
+QString keptHtml(std::string_view markup) {
+    return markupHtml(keptTogether(markup));
+}
+
+} // namespace
+
 QStringList rowCellsHtml(const SheetRow& row) {
-    return {markupHtml(row.symbol),      markupHtml(row.meaning), markupHtml(row.formula),
-            markupHtml(row.substituted), markupHtml(row.result),  markupHtml(row.unit)};
+    return {keptHtml(row.symbol),      markupHtml(row.meaning), keptHtml(row.formula),
+            keptHtml(row.substituted), keptHtml(row.result),    markupHtml(row.unit)};
+}
+
+QString remarkHtml(std::string_view remark) {
+    return keptHtml(remark);
+}
+
+QString tableCaptionHtml(const CalcSheet& sheet, std::size_t section) {
+    const TableNumbers numbers = tableNumbers(sheet);
+    if (section >= numbers.sections.size() || numbers.sections[section] == 0) {
+        return {};
+    }
+    return markupHtml(tableCaption(numbers.sections[section], sheet.sections[section]->caption));
+}
+
+QString summaryCaptionHtml(const CalcSheet& sheet) {
+    return markupHtml(tableCaption(tableNumbers(sheet).summary, sheet.summaryCaption));
+}
+
+QString figureCaption(int number, const QString& caption) {
+    return QStringLiteral("図 %1　").arg(number) + caption;
 }
 
 QStringList summaryCellsHtml(const SummaryRow& row) {
@@ -121,14 +196,15 @@ QStringList summaryCellsHtml(const SummaryRow& row) {
     if (row.governing) {
         item += QStringLiteral("（支配的）");
     }
-    return {item, markupHtml(row.text), markupHtml(row.ratio), markupHtml(row.verdict)};
+    return {item, keptHtml(row.text), markupHtml(row.ratio), markupHtml(row.verdict)};
 }
 
 QString sectionTitleHtml(const SheetSection& section, int lastRun) {
     QString html = markupHtml(section.title);
     const std::string mark = sectionMark(section, lastRun);
     if (!mark.empty()) {
-        html += QStringLiteral("　<span style=\"color:#a00000\">") + markupHtml(mark) +
+        // In the text's own colour: the reason is read, not signalled.
+        html += QStringLiteral("　<span style=\"font-weight:normal\">") + markupHtml(mark) +
                 QStringLiteral("</span>");
     }
     return html;
@@ -218,17 +294,19 @@ QString calcSheetHtml(const CalcSheet& sheet, const SheetHeading& heading) {
         line = line.toHtmlEscaped();
     }
     html += QStringLiteral("<p>") + info.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
-    for (const auto& section : sheet.sections) {
+    for (std::size_t i = 0; i < sheet.sections.size(); ++i) {
+        const auto& section = sheet.sections[i];
         html += QStringLiteral("<h3>") + sectionTitleHtml(*section, sheet.run) +
                 QStringLiteral("</h3>");
         if (!section->remarks.empty()) {
             html += QStringLiteral("<ul>");
             for (const std::string& r : section->remarks) {
-                html += QStringLiteral("<li>") + markupHtml(r) + QStringLiteral("</li>");
+                html += QStringLiteral("<li>") + remarkHtml(r) + QStringLiteral("</li>");
             }
             html += QStringLiteral("</ul>");
         }
         if (!section->rows.empty()) {
+            html += QStringLiteral("<p>") + tableCaptionHtml(sheet, i) + QStringLiteral("</p>");
             QList<QStringList> rows;
             for (const SheetRow& row : section->rows) {
                 rows << rowCellsHtml(row);
@@ -238,7 +316,7 @@ QString calcSheetHtml(const CalcSheet& sheet, const SheetHeading& heading) {
     }
     if (!sheet.summary.empty()) {
         html += QStringLiteral("<h3>") + qs(sheet.summaryTitle).toHtmlEscaped() +
-                QStringLiteral("</h3>");
+                QStringLiteral("</h3><p>") + summaryCaptionHtml(sheet) + QStringLiteral("</p>");
         QList<QStringList> rows;
         QList<bool> strong;
         for (const SummaryRow& row : sheet.summary) {
@@ -266,7 +344,8 @@ QString calcSheetPlainText(const CalcSheet& sheet, const SheetHeading& heading) 
         return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
     lines << sheetInfoLines(sheet);
-    for (const auto& section : sheet.sections) {
+    for (std::size_t i = 0; i < sheet.sections.size(); ++i) {
+        const auto& section = sheet.sections[i];
         lines << QString();
         const std::string mark = sectionMark(*section, sheet.run);
         lines << qs(section->title) + (mark.empty() ? QString() : QStringLiteral("　") + qs(mark));
@@ -274,6 +353,7 @@ QString calcSheetPlainText(const CalcSheet& sheet, const SheetHeading& heading) 
             lines << QStringLiteral("・") + markupPlain(r);
         }
         if (!section->rows.empty()) {
+            lines << markupPlain(tableCaption(tableNumbers(sheet).sections[i], section->caption));
             lines << plainRow(sheetColumnTitles());
         }
         for (const SheetRow& row : section->rows) {
@@ -283,7 +363,9 @@ QString calcSheetPlainText(const CalcSheet& sheet, const SheetHeading& heading) 
         }
     }
     if (!sheet.summary.empty()) {
-        lines << QString() << qs(sheet.summaryTitle) << plainRow(summaryColumnTitles());
+        lines << QString() << qs(sheet.summaryTitle)
+              << markupPlain(tableCaption(tableNumbers(sheet).summary, sheet.summaryCaption))
+              << plainRow(summaryColumnTitles());
         for (const SummaryRow& row : sheet.summary) {
             lines << plainRow(
                 {markupPlain(row.item) + (row.governing ? QStringLiteral("（支配的）") : QString()),

@@ -36,6 +36,12 @@ QStringList summaryColumnTitles();
 // A row's cells as rich text, in the order of sheetColumnTitles().
 QStringList rowCellsHtml(const SheetRow& row);
 QStringList summaryCellsHtml(const SummaryRow& row);
+QString remarkHtml(std::string_view remark);
+// "表 3　α_{p} と判定" above a section's table (empty for a section without one), the
+// summary's, and "図 2　中性化深さの経時変化" below a figure.
+QString tableCaptionHtml(const CalcSheet& sheet, std::size_t section);
+QString summaryCaptionHtml(const CalcSheet& sheet);
+QString figureCaption(int number, const QString& caption);
 
 // The title of a section with its mark ("<2．3>塩化物イオン　未照査（…）").
 QString sectionTitleHtml(const SheetSection& section, int lastRun);

@@ -2,10 +2,13 @@
 #include "app/single_instance.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
@@ -144,6 +147,43 @@ bool sendAll(int fd, const QByteArray& data) {
     return true;
 }
 
+// One try of a hand-over.
+enum class Attempt { Taken, NotRunning, NoAnswer, Closed };
+
+bool timedOut(int error) {
+    return error == EAGAIN || error == EWOULDBLOCK || error == ETIMEDOUT || error == EINPROGRESS;
+}
+
+Attempt tryHandOver(const QByteArray& path, const QByteArray& request, int timeoutMs) {
+    const Descriptor socket(connectTo(path, timeoutMs));
+    if (socket.get() < 0) {
+        // A full queue of connections that nobody accepts: a stopped program.
+        return timedOut(errno) ? Attempt::NoAnswer : Attempt::NotRunning;
+    }
+    if (!SingleInstance::peerIsSameUser(socket.get())) {
+        return Attempt::NotRunning;
+    }
+    if (!sendAll(socket.get(), request)) {
+        return timedOut(errno) ? Attempt::NoAnswer : Attempt::Closed;
+    }
+    QByteArray reply;
+    char buffer[8];
+    while (reply.size() < kReplyOk.size()) {
+        const ssize_t n = ::recv(socket.get(), buffer, sizeof buffer, 0);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return timedOut(errno) ? Attempt::NoAnswer : Attempt::Closed;
+        }
+        if (n == 0) {
+            return Attempt::Closed; // closed unanswered
+        }
+        reply.append(buffer, n);
+    }
+    return reply == kReplyOk ? Attempt::Taken : Attempt::Closed;
+}
+
 } // namespace
 
 QByteArray openRequest(const QString& path) {
@@ -194,12 +234,14 @@ class SingleInstance::Connection : public QObject {
   public:
     Connection(int fd, SingleInstance* owner)
         : QObject(owner), fd_(fd), owner_(owner), notifier_(fd, QSocketNotifier::Read) {
+        ++owner_->connections_;
         connect(&notifier_, &QSocketNotifier::activated, this, &Connection::read);
         QTimer::singleShot(kRequestTimeoutMs, this, &Connection::drop);
     }
     ~Connection() override {
         notifier_.setEnabled(false);
         ::close(fd_);
+        --owner_->connections_;
     }
 
     void read() {
@@ -236,9 +278,13 @@ class SingleInstance::Connection : public QObject {
             drop();
             return;
         }
-        sendAll(fd_, kReplyOk);
+        // A second start that gave up waiting has closed its end: the send fails, and the
+        // file is not opened, as that start told its user.
+        const bool answered = sendAll(fd_, kReplyOk);
         drop();
-        Q_EMIT owner_->openRequested(path);
+        if (answered) {
+            Q_EMIT owner_->openRequested(path);
+        }
     }
 
   private:
@@ -265,29 +311,70 @@ bool SingleInstance::isListening() const {
     return listenFd_ >= 0;
 }
 
-bool SingleInstance::handOver(const QString& file, int timeoutMs) {
+SingleInstance::HandOver SingleInstance::handOver(const QString& file, int timeoutMs) {
     const QString path = socketPath();
     if (path.isEmpty() || !isOurSocket(path)) {
-        return false;
+        return HandOver::NotRunning;
     }
-    const Descriptor socket(connectTo(QFile::encodeName(path), timeoutMs));
-    if (socket.get() < 0 || !peerIsSameUser(socket.get()) ||
-        !sendAll(socket.get(), openRequest(file))) {
-        return false;
-    }
-    QByteArray reply;
-    char buffer[8];
-    while (reply.size() < kReplyOk.size()) {
-        const ssize_t n = ::recv(socket.get(), buffer, sizeof buffer, 0);
-        if (n < 0 && errno == EINTR) {
-            continue;
+    QElapsedTimer waited;
+    waited.start();
+    const QByteArray request = openRequest(file);
+    // A program that closes the connection at once is alive, at its limit of connections:
+    // those it holds are dropped within the limit of a request, so it is waited for that
+    // long. One that does not answer at all is waited for `timeoutMs`.
+    const int busyWaitMs = std::max(timeoutMs, kRequestTimeoutMs + 1000);
+    bool busy = false;
+    for (;;) {
+        const int left = (busy ? busyWaitMs : timeoutMs) - static_cast<int>(waited.elapsed());
+        if (left <= 0) {
+            return HandOver::NoAnswer;
         }
-        if (n <= 0) {
-            break; // closed unanswered, or no answer within the time
+        switch (tryHandOver(QFile::encodeName(path), request, std::min(left, timeoutMs))) {
+        case Attempt::Taken:
+            return HandOver::Taken;
+        case Attempt::NotRunning:
+            return HandOver::NotRunning;
+        case Attempt::NoAnswer:
+            return HandOver::NoAnswer;
+        case Attempt::Closed:
+            busy = true;
+            QThread::msleep(static_cast<unsigned long>(std::min(left, 50)));
+            break;
         }
-        reply.append(buffer, n);
     }
-    return reply == kReplyOk;
+}
+
+HandedFiles handOverFiles(const QStringList& files, int timeoutMs) {
+    HandedFiles handed;
+    for (const QString& file : files) {
+        if (!handed.own.isEmpty()) {
+            handed.own << file;
+        } else if (!handed.unanswered.isEmpty()) {
+            handed.unanswered << file;
+        } else {
+            switch (SingleInstance::handOver(file, timeoutMs)) {
+            case SingleInstance::HandOver::Taken:
+                break;
+            case SingleInstance::HandOver::NotRunning:
+                handed.own << file;
+                break;
+            case SingleInstance::HandOver::NoAnswer:
+                handed.unanswered << file;
+                break;
+            }
+        }
+    }
+    return handed;
+}
+
+QString noAnswerText(const QStringList& files) {
+    QStringList names;
+    for (const QString& file : files) {
+        names << QDir::toNativeSeparators(file);
+    }
+    return QStringLiteral("起動中の Vorla が応答しないため、次のファイルを開けませんでした。\n%1\n"
+                          "起動中の Vorla が応答するようになってから、もう一度開いてください。")
+        .arg(names.join(QLatin1Char('\n')));
 }
 
 bool SingleInstance::listen() {
@@ -350,14 +437,29 @@ void SingleInstance::acceptConnections() {
             if (errno == EINTR) {
                 continue;
             }
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                pauseAccepting(); // else the waiting connection wakes the loop at once again
+            }
             return; // none waiting any more
         }
-        if (!peerIsSameUser(fd)) {
-            ::close(fd); // another user: dropped without reading
+        if (!peerIsSameUser(fd) || connections_ >= kMaxConnections) {
+            ::close(fd); // another user, or too many at once: dropped without reading
             continue;
         }
         (new Connection(fd, this))->read();
     }
+}
+
+void SingleInstance::pauseAccepting() {
+    if (!notifier_) {
+        return;
+    }
+    notifier_->setEnabled(false);
+    QTimer::singleShot(100, this, [this] {
+        if (notifier_) {
+            notifier_->setEnabled(true);
+        }
+    });
 }
 
 void SingleInstance::close() {

@@ -6,7 +6,9 @@
 // to be a real directory owned by the user and closed to everyone else before it is used; the
 // socket itself is created with access for the user only; and both ends check the other's user
 // with SO_PEERCRED and drop a connection from or to any other user. A request is bounded in
-// size and time, and a socket that another program answers on is never taken over.
+// size and time, at most kMaxConnections are read at once, and a socket that another program
+// answers on is never taken over. A file is opened only when its "OK" reached the second
+// start: one that gave up waiting has not handed it over, and tells its user so.
 //
 // The socket is a plain AF_UNIX stream socket watched by a QSocketNotifier, so that the
 // program loads no network library for it.
@@ -15,6 +17,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <sys/types.h>
 
@@ -31,8 +34,15 @@ class SingleInstance : public QObject {
     // The socket path for this user and display; empty when no safe directory can be had.
     static QString socketPath();
 
-    // Hands an absolute file path to the running program; true when it took it.
-    static bool handOver(const QString& file, int timeoutMs = 2000);
+    // What became of a hand-over: the running program took the file; no program runs (this
+    // start opens the file itself); or one runs but did not answer within the wait (stopped
+    // or hung: this start must not open the file as well).
+    enum class HandOver { Taken, NotRunning, NoAnswer };
+
+    // Hands an absolute file path to the running program, waiting at most `timeoutMs` for
+    // an answer. A connection closed unanswered (the running program is at its limit of
+    // connections) is tried again until the connections it holds have met their time limit.
+    static HandOver handOver(const QString& file, int timeoutMs = 2000);
 
     // Starts listening, unless another program already does (false then).
     bool listen();
@@ -41,6 +51,11 @@ class SingleInstance : public QObject {
     // The user of the other end of a connected local socket equals ours.
     static bool peerIsSameUser(int socketDescriptor);
 
+    // Connections read at the same time; further ones are closed at once, so that a flood
+    // of idle connections cannot use up the program's file descriptors.
+    static constexpr int kMaxConnections = 16;
+    int connectionCount() const { return connections_; }
+
   Q_SIGNALS:
     void openRequested(const QString& path);
 
@@ -48,13 +63,27 @@ class SingleInstance : public QObject {
     class Connection;
 
     void acceptConnections();
+    void pauseAccepting();
     void close();
 
     int listenFd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
     QString path_;
     ino_t inode_ = 0; // of the socket file made by this program: only that one is removed
+    int connections_ = 0;
 };
+
+// The files of a second start after handing them over: those to open itself (no program
+// runs), and those a running program did not answer for. Once one is not answered, the rest
+// are not tried (each would wait as long); once no program runs, the rest open here.
+struct HandedFiles {
+    QStringList own;
+    QStringList unanswered;
+};
+HandedFiles handOverFiles(const QStringList& files, int timeoutMs = 2000);
+
+// The message of a second start whose files a running program did not answer for.
+QString noAnswerText(const QStringList& files);
 
 // The request of one hand-over, and its parsing: "VORLA-OPEN 1\n", the path, "\n".
 QByteArray openRequest(const QString& path);

@@ -5,11 +5,13 @@
 #include "app/vorla_app.h"
 
 #include "app/app_icons.h"
+#include "app/end_signals.h"
 #include "app/main_frame.h"
 #include "app/single_instance.h"
 #include "app/version.h"
 #include "ui/accessibility.h"
 #include "ui/form_font.h"
+#include "ui/message_service.h"
 #include "ui/vorla_style.h"
 #include "ui/window_actions.h"
 
@@ -122,7 +124,7 @@ CVorlaApp::CVorlaApp(int& argc, char** argv) : QApplication(argc, argv) {
 CVorlaApp::~CVorlaApp() = default;
 
 bool CVorlaApp::initInstance() {
-    const ShellCommand command = parseCommandLine(arguments(), QDir::currentPath());
+    ShellCommand command = parseCommandLine(arguments(), QDir::currentPath());
     switch (command.kind) {
     case ShellCommand::ShowHelp:
     case ShellCommand::ShowVersion:
@@ -135,14 +137,22 @@ bool CVorlaApp::initInstance() {
         return false;
     case ShellCommand::FileOpen: {
         // A program already running on this display takes the files, as the desktop expects.
-        bool handed = true;
-        for (const QString& file : command.files) {
-            handed = handed && SingleInstance::handOver(file);
+        const HandedFiles handed = handOverFiles(command.files);
+        if (!handed.unanswered.isEmpty()) {
+            // It runs but does not answer (stopped, hung): the files are not opened here as
+            // well, so that none is opened twice should it answer after all.
+            const QString text = noAnswerText(handed.unanswered);
+            writeOut(stderr, QStringLiteral("vorla: ") + text + QStringLiteral("\n"));
+            ui::QtMessageService(nullptr).showMessage(text.toStdString(), "エラー：ファイルを開く",
+                                                      kStyleStop);
+            exitCode_ = 1;
+            return false;
         }
-        if (handed) {
+        if (handed.own.isEmpty()) {
             exitCode_ = 0;
             return false;
         }
+        command.files = handed.own;
         break;
     }
     case ShellCommand::FileNew:
@@ -154,6 +164,8 @@ bool CVorlaApp::initInstance() {
         return false;
     }
 
+    // A logout or a kill ends the program as its last window would, the socket file with it.
+    new EndSignals(this);
     frame_ = std::make_unique<CMainFrame>();
     frame_->readSettings();
     connect(this, &QCoreApplication::aboutToQuit, frame_.get(), &CMainFrame::writeSettings);

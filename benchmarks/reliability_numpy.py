@@ -11,7 +11,8 @@ erfc nor its inverse: erfc is the Chebyshev fit of Numerical Recipes (fractional
 
     /usr/bin/python3 benchmarks/reliability_numpy.py [VORLA] [SAMPLES]
 
-prints the best of three wall times of each and the ratios of NumPy to vorla on one core.
+prints the best of three wall times of each and the ratios of NumPy to vorla on one core and
+on every core.
 """
 import json
 import math
@@ -166,10 +167,9 @@ def main():
           f"{pf_times[0][t - 1]:.4f} / {pf_times[1][t - 1]:.4f}")
     print(f"vorla, {cores} cores:          {all_cores * 1000:8.1f} ms")
     print(f"vorla, 1 core:             {one_core * 1000:8.1f} ms")
-    print(f"NumPy on the grid, 1 core: {grid * 1000:8.1f} ms   ratio to vorla on 1 core "
-          f"{grid / one_core:5.1f}")
-    print(f"NumPy by tau*, 1 core:     {times * 1000:8.1f} ms   ratio to vorla on 1 core "
-          f"{times / one_core:5.1f}")
+    for name, seconds in (("NumPy on the grid, 1 core:", grid), ("NumPy by tau*, 1 core:", times)):
+        print(f"{name:27}{seconds * 1000:8.1f} ms   ratio to vorla on 1 core "
+              f"{seconds / one_core:5.1f}, on {cores} cores {seconds / all_cores:5.1f}")
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include "charts/reliability_charts.h"
 
 #include "charts/chart_support.h"
+#include "sequencing/message_template.h"
 #include "sequencing/number_text.h"
 
 #include <algorithm>
@@ -79,8 +80,9 @@ Chart betaChart(const Result& r) {
             }
         }
         if (curve.points.empty()) {
-            c.notes.push_back(itemName(item) + "：β(τ) は全ての時点で軸（|β| ≦ " +
-                              formatGeneral(kBetaAxisLimit) + "）の外です。");
+            c.notes.push_back(
+                fillTemplate("{item}：β(τ) は全ての時点で軸（|β| ≦ {limit}）の外です。",
+                             {{"item", itemName(item)}, {"limit", formatGeneral(kBetaAxisLimit)}}));
         } else {
             c.curves.push_back(std::move(curve));
         }
@@ -119,15 +121,16 @@ Chart pfChart(const Result& r) {
             }
         }
         if (curve.points.empty()) {
-            c.notes.push_back(itemName(item) + "：Pf(τ) は全ての時点で " + pfText(c.yAxis.min) +
-                              " 未満のため描いていません。");
+            c.notes.push_back(
+                fillTemplate("{item}：Pf(τ) は全ての時点で {bottom} 未満のため描いていません。",
+                             {{"item", itemName(item)}, {"bottom", pfText(c.yAxis.min)}}));
         } else {
             c.curves.push_back(std::move(curve));
         }
         std::string atT = pfText(item.pfAtT);
         if (r.method != reliability::Method::Form) {
-            atT +=
-                "（95 % 信頼区間 " + pfText(item.pfLowAtT) + "〜" + pfText(item.pfHighAtT) + "）";
+            atT += fillTemplate("（95 % 信頼区間 {low}〜{high}）",
+                                {{"low", pfText(item.pfLowAtT)}, {"high", pfText(item.pfHighAtT)}});
         }
         c.keyPoints.push_back({itemName(item) + " Pf(t)", atT});
     }
@@ -168,8 +171,10 @@ Chart histogramChart(const Result& r) {
         }
         curve.points.push_back({curve.points.back().x, 0.0});
         c.curves.push_back(std::move(curve));
-        c.notes.push_back(itemName(item) + "：1.5t までに達しない標本 " +
-                          formatFixed("%.2f", static_cast<double>(h.beyond) * perSample) + " %");
+        c.notes.push_back(fillTemplate(
+            "{item}：1.5t までに達しない標本 {share} %",
+            {{"item", itemName(item)},
+             {"share", formatFixed("%.2f", static_cast<double>(h.beyond) * perSample)}}));
     }
     for (const ItemResult& item : r.items) {
         c.keyPoints.push_back({itemName(item) + " 5 % 時間", lifeText(item.p5)});
@@ -190,16 +195,21 @@ Chart sensitivityChart(const Result& r) {
     c.yAxis.max = 1.0;
     for (const ItemResult& item : r.items) {
         if (!item.formConverged) {
-            c.notes.push_back(itemName(item) + "：FORM が収束しなかったため感度係数はありません。");
+            c.notes.push_back(
+                fillTemplate("{item}：FORM が収束しなかったため感度係数はありません。",
+                             {{"item", itemName(item)}}));
             continue;
         }
         for (const reliability::DesignCoordinate& x : item.designPoint) {
             const reliability::RandomField* field = reliability::findRandomField(x.field);
             const std::string symbol = field ? std::string(field->symbol) : x.field;
-            const std::string label = symbol + "（" + itemName(item) + "）";
-            c.bars.push_back({label, x.alpha, barRoleOf(item.item)});
-            c.keyPoints.push_back({"α " + label, formatFixed("%.3f", x.alpha) + "（設計点 " +
-                                                     formatFixed("%.4g", x.value) + "）"});
+            // The legend has room for a short name of the item.
+            const std::string shortName =
+                item.item == LimitState::Carbonation ? "中性化" : "塩化物";
+            c.bars.push_back({symbol + "（" + shortName + "）", x.alpha, barRoleOf(item.item)});
+            c.keyPoints.push_back(
+                {"α " + symbol + "（" + itemName(item) + "）",
+                 formatFixed("%.3f", x.alpha) + "（設計点 " + formatFixed("%.4g", x.value) + "）"});
         }
     }
     if (c.bars.empty()) {

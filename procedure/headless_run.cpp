@@ -7,6 +7,8 @@
 #include "sequencing/form_fields.h"
 #include "sequencing/result_boxes.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <array>
 #include <utility>
 #include <vector>
@@ -66,24 +68,13 @@ struct RunState {
 // are no number, pressed buttons by group; check boxes in their members. A form has a dozen entries
 // at most, so a list searched from the front is the quickest map.
 struct Entries final : FieldSink, FieldSource {
-    Entries() {
-        texts.reserve(4);
-        numbers.reserve(16);
-        pressed.reserve(8);
-    }
-    std::vector<std::pair<int, std::string>> texts;
-    std::vector<std::pair<int, double>> numbers; // the values the texts would read back as
-    std::vector<std::pair<int, int>> pressed;
-    template <class T> static T* find(std::vector<std::pair<int, T>>& list, int id) {
+    template <class T> using List = boost::container::small_vector<std::pair<int, T>, 16>;
+    List<std::string> texts;
+    List<double> numbers; // the values the texts would read back as
+    List<int> pressed;
+    // The value of a control in a list, nullptr for none (const or not, as the list).
+    template <class L> static auto find(L& list, int id) -> decltype(&list.begin()->second) {
         for (auto& [key, value] : list) {
-            if (key == id) {
-                return &value;
-            }
-        }
-        return nullptr;
-    }
-    template <class T> static const T* find(const std::vector<std::pair<int, T>>& list, int id) {
-        for (const auto& [key, value] : list) {
             if (key == id) {
                 return &value;
             }

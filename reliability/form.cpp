@@ -23,13 +23,15 @@ class Form {
   public:
     Form(const Problem& p, LimitState item, double tau) : p_(p), item_(item), tau_(tau) {}
 
-    double g(const std::vector<double>& u) const {
+    Values at(const std::vector<double>& u) const {
         std::vector<double> x(u.size());
         for (std::size_t j = 0; j < u.size(); ++j) {
             x[j] = p_.marginals[j].fromStandardNormal(u[j]);
         }
-        return p_.margin(item_, p_.valuesAt(x), tau_);
+        return p_.valuesAt(x);
     }
+    double g(const std::vector<double>& u) const { return p_.margin(item_, at(u), tau_); }
+    bool fails(const std::vector<double>& u) const { return p_.fails(item_, at(u), tau_); }
 
     std::vector<double> gradient(std::vector<double> u) const {
         std::vector<double> grad(u.size());
@@ -65,7 +67,7 @@ FormPoint form(const Problem& problem, LimitState item, double tau,
         return point;
     }
     // The median point fails or not: the sign of β.
-    const double sign = atOrigin < 0.0 ? -1.0 : 1.0;
+    const double sign = f.fails(origin) ? -1.0 : 1.0;
     std::vector<double> u = start.size() == n ? start : origin;
     std::vector<double> grad;
     bool outOfReach = false; // the margin keeps its sign: no design point, β = ±∞

@@ -4,6 +4,7 @@
 #include "concrete/carb_rate_step.h"
 #include "concrete/diffusion_step.h"
 #include "concrete/strength_step.h"
+#include "sequencing/tolerant_compare.h"
 #include "structure/carbonation_step.h"
 #include "structure/chloride_step.h"
 #include "structure/ierfc.h"
@@ -92,11 +93,23 @@ double LimitStates::carbonationMargin(const Values& v, double tau) const {
     return c.depth - carbonationDepth(c.rate, tau, c.gammaCb);
 }
 
-double LimitStates::chlorideMargin(const Values& v, double tau) const {
+// γcl·γi·C(c, τ), the (design) concentration at the steel; none where D is not positive.
+double LimitStates::chlorideReached(const Values& v, double tau) const {
     const Chloride c = chloride(v);
-    const double reached =
-        c.diffusion > 0.0 ? chlorideConcentration(c.surface, v[kCover], c.diffusion, tau) : 0.0;
-    return v[kCLim] - reached;
+    return c.diffusion > 0.0 ? chlorideConcentration(c.surface, v[kCover], c.diffusion, tau) : 0.0;
+}
+
+double LimitStates::chlorideMargin(const Values& v, double tau) const {
+    return v[kCLim] - chlorideReached(v, tau);
+}
+
+bool LimitStates::carbonationFails(const Values& v, double tau) const {
+    const Carbonation c = carbonation(v);
+    return below(c.depth, carbonationDepth(c.rate, tau, c.gammaCb));
+}
+
+bool LimitStates::chlorideFails(const Values& v, double tau) const {
+    return below(v[kCLim], chlorideReached(v, tau));
 }
 
 double LimitStates::carbonationTime(const Values& v) const {

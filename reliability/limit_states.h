@@ -52,6 +52,10 @@ class LimitStates {
     // verdicts).
     double carbonationMargin(const Values& v, double tau) const;
     double chlorideMargin(const Values& v, double tau) const;
+    // Failure at τ: the demand above the capacity beyond the program's rule of equality, so a
+    // margin of a few units in the last place passes as the verdict does.
+    bool carbonationFails(const Values& v, double tau) const;
+    bool chlorideFails(const Values& v, double tau) const;
 
     // The time τ* after which the margin is negative: −inf when it is negative from the start,
     // +inf when it never gets there, NaN when an input gives no number.
@@ -71,6 +75,7 @@ class LimitStates {
     };
     Carbonation carbonation(const Values& v) const;
     Chloride chloride(const Values& v) const;
+    double chlorideReached(const Values& v, double tau) const;
 
     Values base_{};
     bool factors_ = false;

@@ -7,6 +7,7 @@
 #include <boost/math/distributions/normal.hpp>
 
 #include <cmath>
+#include <exception>
 #include <numbers>
 
 namespace vorla::reliability {
@@ -28,6 +29,28 @@ const bm::normal_distribution<double, Quiet> kStandardNormal(0.0, 1.0);
 
 // The Euler–Mascheroni constant: the mean of the standard Gumbel distribution.
 constexpr double kEulerGamma = std::numbers::egamma;
+
+using BetaDistribution = bm::beta_distribution<double, Quiet>;
+
+// The beta quantile of p, or of the complement q = 1 − p. Boost's inverse runs a root finder
+// that reports a failure by throwing, whatever the policy (it asks the default policy): then
+// the quantile is found by bisection on the distribution function instead.
+double betaQuantile(const BetaDistribution& d, double p, bool ofComplement) {
+    try {
+        return ofComplement ? bm::quantile(bm::complement(d, p)) : bm::quantile(d, p);
+    } catch (const std::exception&) {
+    }
+    double lo = 0.0, hi = 1.0;
+    for (int i = 0; i < 1100; ++i) { // enough halvings to reach the smallest doubles
+        const double mid = 0.5 * (lo + hi);
+        if (mid == lo || mid == hi) {
+            break;
+        }
+        const bool below = ofComplement ? bm::cdf(bm::complement(d, mid)) > p : bm::cdf(d, mid) < p;
+        (below ? lo : hi) = mid;
+    }
+    return 0.5 * (lo + hi);
+}
 
 } // namespace
 
@@ -106,8 +129,8 @@ double Marginal::fromProbability(double p) const {
     case Distribution::Lognormal:
         return std::exp(shape1_ + shape2_ * standardNormalQuantile(p));
     case Distribution::Beta:
-        return lower_ + (upper_ - lower_) *
-                            bm::quantile(bm::beta_distribution<double, Quiet>(shape1_, shape2_), p);
+        return lower_ +
+               (upper_ - lower_) * betaQuantile(BetaDistribution(shape1_, shape2_), p, false);
     case Distribution::Uniform:
         return lower_ + (upper_ - lower_) * p;
     case Distribution::Gumbel:
@@ -134,8 +157,7 @@ double Marginal::fromStandardNormal(double u) const {
     switch (kind_) {
     case Distribution::Beta:
         return lower_ +
-               (upper_ - lower_) * bm::quantile(bm::complement(
-                                       bm::beta_distribution<double, Quiet>(shape1_, shape2_), q));
+               (upper_ - lower_) * betaQuantile(BetaDistribution(shape1_, shape2_), q, true);
     case Distribution::Uniform:
         return upper_ - (upper_ - lower_) * q;
     case Distribution::Gumbel:

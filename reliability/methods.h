@@ -24,6 +24,7 @@ struct Problem {
     // The values at the drawn inputs' values `x` (in the order of `drawn`), derived.
     Values valuesAt(const std::vector<double>& x) const;
     double margin(LimitState item, const Values& v, double tau) const;
+    bool fails(LimitState item, const Values& v, double tau) const;
     double timeToFailure(LimitState item, const Values& v) const;
 };
 

@@ -2,6 +2,8 @@
 // the checks of a description.
 #include "reliability/random_input.h"
 
+#include "sequencing/message_template.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -48,21 +50,17 @@ constexpr RandomField kFields[] = {
 };
 // clang-format on
 
-// "{input}" in a message template is replaced by the field's name.
-std::string named(std::string_view field, std::string_view text) {
-    std::string out(text);
-    constexpr std::string_view place = "{input}";
-    if (const auto at = out.find(place); at != std::string::npos) {
-        out.replace(at, place.size(), field);
-    }
-    return out;
-}
-
-InputError refuse(const RandomInput& input, std::string_view text) {
-    return {input.field, named(input.field, text)};
+InputError refuse(const RandomInput& input, std::string_view reason) {
+    return inputError(input.field, reason);
 }
 
 } // namespace
+
+InputError inputError(std::string_view field, std::string_view reason) {
+    return {std::string(field), std::string(reason),
+            fillTemplate("{field}：{reason}",
+                         {{"field", std::string(field)}, {"reason", std::string(reason)}})};
+}
 
 std::string_view distributionName(Distribution d) {
     return kDistributionNames[static_cast<std::size_t>(d)];
@@ -87,33 +85,41 @@ const RandomField* findRandomField(std::string_view name) {
     return it == std::end(kFields) ? nullptr : it;
 }
 
+RandomInput typicalInput(const RandomField& field) {
+    RandomInput input;
+    input.field = std::string(field.name);
+    input.distribution = field.typicalDistribution;
+    input.spreadKind = field.typicalSpreadKind;
+    input.spread = field.typicalSpread;
+    return input;
+}
+
 std::optional<InputError> checkInput(const RandomInput& input, std::optional<double> knownMean) {
     if (findRandomField(input.field) == nullptr) {
-        return refuse(input, "{input}：この入力値は確率変数にできません");
+        return refuse(input, "この入力値は確率変数にできません");
     }
     if (knownMean && !std::isfinite(*knownMean)) {
-        return refuse(input, "{input}：平均値が有限の数ではありません");
+        return refuse(input, "平均値が有限の数ではありません");
     }
     if (input.distribution == Distribution::Fixed) {
         return std::nullopt;
     }
     if (!std::isfinite(input.spread)) {
-        return refuse(input, input.spreadKind == Spread::Cov
-                                 ? "{input}：変動係数が有限の数ではありません"
-                                 : "{input}：標準偏差が有限の数ではありません");
+        return refuse(input, input.spreadKind == Spread::Cov ? "変動係数が有限の数ではありません"
+                                                             : "標準偏差が有限の数ではありません");
     }
     if (input.spread < 0.0) {
-        return refuse(input, input.spreadKind == Spread::Cov ? "{input}：変動係数が負の値です"
-                                                             : "{input}：標準偏差が負の値です");
+        return refuse(input, input.spreadKind == Spread::Cov ? "変動係数が負の値です"
+                                                             : "標準偏差が負の値です");
     }
     const bool bounded =
         input.distribution == Distribution::Beta || input.distribution == Distribution::Uniform;
     if (bounded) {
         if (!std::isfinite(input.lower) || !std::isfinite(input.upper)) {
-            return refuse(input, "{input}：下限値と上限値は有限の数にしてください");
+            return refuse(input, "下限値と上限値は有限の数にしてください");
         }
         if (!(input.lower < input.upper)) {
-            return refuse(input, "{input}：下限値が上限値以上です");
+            return refuse(input, "下限値が上限値以上です");
         }
     }
     if (!knownMean) {
@@ -121,7 +127,7 @@ std::optional<InputError> checkInput(const RandomInput& input, std::optional<dou
     }
     const double mean = *knownMean;
     if (input.distribution == Distribution::Lognormal && !(mean > 0.0)) {
-        return refuse(input, "{input}：対数正規分布の平均値は正の値にしてください");
+        return refuse(input, "対数正規分布の平均値は正の値にしてください");
     }
     if (input.distribution == Distribution::Beta) {
         const double sd =
@@ -130,11 +136,10 @@ std::optional<InputError> checkInput(const RandomInput& input, std::optional<dou
         // The mean strictly inside the bounds, and a variance below (μ − a)(b − μ), the largest
         // any distribution on [a, b] with that mean has.
         if (!(mean > lo && mean < hi)) {
-            return refuse(input, "{input}：ベータ分布の平均値が下限値と上限値の間にありません");
+            return refuse(input, "ベータ分布の平均値が下限値と上限値の間にありません");
         }
         if (!(sd * sd < (mean - lo) * (hi - mean))) {
-            return refuse(input,
-                          "{input}：ベータ分布の標準偏差が下限値と上限値に対して大きすぎます");
+            return refuse(input, "ベータ分布の標準偏差が下限値と上限値に対して大きすぎます");
         }
     }
     return std::nullopt;
@@ -142,7 +147,7 @@ std::optional<InputError> checkInput(const RandomInput& input, std::optional<dou
 
 std::optional<InputError> checkSamples(std::uint64_t samples) {
     if (samples == 0 || samples > kMaxSamples) {
-        return InputError{"samples", "samples：サンプル数は 1 から 1000000000 までにしてください"};
+        return inputError("samples", "サンプル数は 1 から 1000000000 までにしてください");
     }
     return std::nullopt;
 }

@@ -66,16 +66,24 @@ struct RandomField {
 std::span<const RandomField> randomFields();
 const RandomField* findRandomField(std::string_view name);
 
+// The field's typical description, its mean left to the verification's value: what the
+// window offers when an input is first made random.
+RandomInput typicalInput(const RandomField& field);
+
 // The help page's sentence on what is not modelled.
 inline constexpr std::string_view kNoCorrelationText =
     "入力値の間の相関は考慮していません（各入力値は互いに独立として扱います）。";
 
-// A refused description: the field it names and the message (in the program's language,
-// naming the field).
+// A refused description: the field it names, what is wrong, and the message that names the
+// field ("cover：…", in the program's language).
 struct InputError {
     std::string field;
+    std::string reason;
     std::string message;
 };
+
+// The error with its message "FIELD：REASON".
+InputError inputError(std::string_view field, std::string_view reason);
 
 // The checks of one input: a field that cannot be drawn, a non-finite mean or spread, a
 // negative spread, beta or uniform bounds reversed or not finite, and once the mean is known

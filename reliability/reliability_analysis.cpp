@@ -66,8 +66,8 @@ double crossing(const std::vector<double>& times, const std::vector<double>& pf,
     return INFINITY;
 }
 
-InputError refused(std::string field, std::string message) {
-    return {std::move(field), std::move(message)};
+InputError refused(std::string_view field, std::string_view reason) {
+    return inputError(field, reason);
 }
 
 struct Built {
@@ -89,8 +89,7 @@ Built build(const VerificationRecord& record, const std::vector<RandomInput>& in
                                                         "選ばれていません")};
     }
     if (record.designLife <= 0) {
-        return {std::nullopt,
-                refused("designLife", "designLife：設計耐用期間が正の値ではありません")};
+        return {std::nullopt, refused("designLife", "設計耐用期間が正の値ではありません")};
     }
     if (options.method != Method::Form) {
         if (auto e = checkSamples(options.samples)) {
@@ -98,8 +97,7 @@ Built build(const VerificationRecord& record, const std::vector<RandomInput>& in
         }
     }
     if (!std::isfinite(options.targetBeta)) {
-        return {std::nullopt,
-                refused("targetBeta", "targetBeta：目標信頼性指標が有限の数ではありません")};
+        return {std::nullopt, refused("targetBeta", "目標信頼性指標が有限の数ではありません")};
     }
     std::vector<double> times =
         options.times.empty() ? defaultTimes(record.designLife, options.timePoints) : options.times;
@@ -107,7 +105,7 @@ Built build(const VerificationRecord& record, const std::vector<RandomInput>& in
                          std::all_of(times.begin(), times.end(),
                                      [](double t) { return std::isfinite(t) && t >= 0.0; });
     if (times.empty() || !ordered) {
-        return {std::nullopt, refused("times", "times：時刻は 0 以上の昇順にしてください")};
+        return {std::nullopt, refused("times", "時刻は 0 以上の昇順にしてください")};
     }
 
     VariableMask listed{};
@@ -255,6 +253,11 @@ Values Problem::valuesAt(const std::vector<double>& x) const {
 double Problem::margin(LimitState item, const Values& v, double tau) const {
     return item == LimitState::Carbonation ? states.carbonationMargin(v, tau)
                                            : states.chlorideMargin(v, tau);
+}
+
+bool Problem::fails(LimitState item, const Values& v, double tau) const {
+    return item == LimitState::Carbonation ? states.carbonationFails(v, tau)
+                                           : states.chlorideFails(v, tau);
 }
 
 double Problem::timeToFailure(LimitState item, const Values& v) const {

@@ -4,6 +4,8 @@
 // order, gives the same bits.
 #include "reliability/methods.h"
 
+#include "sequencing/tolerant_compare.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -116,9 +118,14 @@ class Sampler {
             c.failedAt.back() += 1; // never counted as failed
             return;
         }
-        const auto later = std::upper_bound(p_.times.begin(), p_.times.end(), failure);
+        // A time on τ* within the rule of equality is the limit reached, not passed: equality
+        // passes, as in the verdicts.
+        auto later = std::upper_bound(p_.times.begin(), p_.times.end(), failure);
+        while (later != p_.times.end() && !above(*later, failure)) {
+            ++later;
+        }
         ++c.failedAt[static_cast<std::size_t>(later - p_.times.begin())];
-        if (p_.designLife > failure) {
+        if (above(p_.designLife, failure)) {
             ++c.failedAtT;
         }
         const double bin = std::floor(std::max(failure, 0.0) / fineWidth_);

@@ -96,7 +96,8 @@ char* quickFixed(char* out, double value, int precision) {
     }
     const double below = std::floor(scaled);
     const double fromHalf = std::fabs((scaled - below) - 0.5);
-    if (fromHalf <= 4.0 * (std::nextafter(scaled, 1e300) - scaled)) {
+    // 2^-50 · scaled is at least four units in the last place of `scaled`.
+    if (fromHalf <= scaled * 0x1p-50) {
         return nullptr;
     }
     const auto whole = static_cast<unsigned long long>(scaled - below > 0.5 ? below + 1.0 : below);

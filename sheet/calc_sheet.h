@@ -12,6 +12,7 @@
 #include "sequencing/verification_record.h"
 
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,7 @@ struct SheetOutcome {
     std::string wcSymbol; // "W/C" or "W/B"
     std::string wcText;   // the box's text: "0.56", "error", "cannot"
     double wc = std::numeric_limits<double>::quiet_NaN();
+    std::string lifeText; // the predicted service life "t_{p} = 173.35 年"; empty for none
 };
 
 struct SheetSection {
@@ -63,6 +65,7 @@ struct SheetSection {
     std::vector<std::string> remarks; // warnings and notices of the step, the Co row's reason
     std::vector<SheetRow> rows;
     std::vector<SheetOutcome> outcomes;
+    std::string caption; // what its table holds, without the section's title: "α_{p} と判定"
 };
 
 struct SummaryRow {
@@ -71,6 +74,7 @@ struct SummaryRow {
     std::string ratio; // utilisation "0.87" (verification) or "" (optimal W/C)
     std::string verdict;
     bool governing = false;
+    double value = std::numeric_limits<double>::quiet_NaN(); // full utilisation or W/C
 };
 
 struct CalcSheet {
@@ -80,7 +84,9 @@ struct CalcSheet {
     std::string selectedItems; // "中性化、塩化物イオン" or "なし"
     std::vector<std::shared_ptr<const SheetSection>> sections; // in the step order
     std::string summaryTitle;
+    std::string summaryCaption; // what the summary's table holds
     std::vector<SummaryRow> summary;
+    std::map<int, int> boxRuns; // box ID → the run that last wrote it
     std::string governing; // "塩化物イオン：W/C = 0.47（計算値 0.4712）"; empty without a W/C
     // A run after this one that was aborted: its number and the step it was aborted at (the
     // tree item's text). The sheet stays the one of the last complete run; 0 for none.
@@ -92,6 +98,21 @@ struct CalcSheet {
 // or of a section kept from an earlier run ("第1回の実行の結果"); empty for a section of the
 // last run.
 std::string sectionMark(const SheetSection& section, int lastRun);
+
+// The numbers of the tables as the sheet shows them: each section's ("表 3"; 0 for a section
+// without rows), in the order of the sections, then the summary's.
+struct TableNumbers {
+    std::vector<int> sections;
+    int summary = 0;
+};
+TableNumbers tableNumbers(const CalcSheet& sheet);
+
+// The caption of a numbered table: "表 3　α_{p} と判定"; a table without a caption of its own
+// is "表 3　計算の値".
+std::string tableCaption(int number, std::string_view caption);
+
+// The item of the overall verdict in the summary.
+inline constexpr std::string_view kOverallItem = "総合判定";
 
 // The sheet's texts without markup.
 std::string plainText(std::string_view markup);

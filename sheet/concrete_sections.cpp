@@ -2,6 +2,7 @@
 // rate, chloride diffusion, relative dynamic modulus and permeability, in both methods.
 #include "sheet/section_builder.h"
 
+#include "charts/verification_charts.h"
 #include "sequencing/significant_text.h"
 
 #include <array>
@@ -73,6 +74,7 @@ constexpr std::array<const char*, 4> kPresets{
 void writeStrength(SectionWriter& w) {
     const VerificationRecord& r = w.record();
     const StepTrace& t = w.trace();
+    w.caption(verifies(r) ? "W/B、f'_{cp} と判定" : "必要な W/B");
     w.input("f'_{ck}", "コンクリートの設計基準強度", Box::Fck, r.fck, "N/mm²");
     if (verifies(r)) {
         w.input("W", "水", Box::MassWater, r.massWater, kMassUnit);
@@ -119,6 +121,7 @@ void writeStrength(SectionWriter& w) {
 void writeCarbRate(SectionWriter& w) {
     const VerificationRecord& r = w.record();
     const StepTrace& t = w.trace();
+    w.caption(verifies(r) ? "α_{p}、判定と予測耐用年数" : "必要な W/C");
     w.input("γ_{p}", "α_{p}の精度に対する安全係数", Box::GammaPCarb, r.gammaPCarb);
     w.input("a", "予測値の回帰式の係数", kNoBox, r.coefACarb);
     w.input("b", "予測値の回帰式の係数", kNoBox, r.coefBCarb);
@@ -135,6 +138,15 @@ void writeCarbRate(SectionWriter& w) {
         w.verdict("中性化", "γ_{p}·α_{p}",
                   w.op(Box::GammaPCarb, r.gammaPCarb) + " × " + w.op(Box::AlphaP, r.alphaP),
                   t.note(Note::Factored), "α_{k}", kNoBox, r.alphaK, Box::VerdictCarbonation);
+        // The predicted depth γcb·(γp·αp·βe·γc)·√τ reaches yd: the curve of the chart.
+        w.serviceLife("予測耐用年数（予測中性化深さが y_{d} に達する年数）",
+                      "γ_{cb}·γ_{p}·α_{p}·β_{e}·γ_{c}·√t_{p} = y_{d} より "
+                      "t_{p} = (y_{d} / (γ_{cb}·γ_{p}·α_{p}·β_{e}·γ_{c}))²",
+                      "(" + w.op2(r.yD) + " / (" + w.op2(r.gammaCb) + " × " +
+                          w.op(Box::GammaPCarb, r.gammaPCarb) + " × " +
+                          w.op(Box::AlphaP, r.alphaP) + " × " + w.op2(r.betaE) + " × " +
+                          w.op2(r.gammaC) + "))²",
+                      predictedCarbonationLife(r));
         return;
     }
     w.result("α_{p}", "許容される最大の予測値",
@@ -154,6 +166,7 @@ void writeCarbRate(SectionWriter& w) {
 void writeDiffusion(SectionWriter& w) {
     const VerificationRecord& r = w.record();
     const StepTrace& t = w.trace();
+    w.caption(verifies(r) ? "D_{p}、判定と予測耐用年数" : "必要な W/C");
     if (t.has(Note::DiffusionPreset)) {
         const auto preset = static_cast<std::size_t>(t.note(Note::DiffusionPreset));
         if (preset < kPresets.size()) {
@@ -184,6 +197,14 @@ void writeDiffusion(SectionWriter& w) {
         w.verdict("塩化物イオン", "γ_{p}·D_{p}",
                   w.op(Box::GammaPCl, r.gammaPCl) + " × " + w.op(Box::DiffP, r.diffP),
                   t.note(Note::Factored), "D_{k}", kNoBox, r.diffK, Box::VerdictChloride);
+        // The concentration at the steel with D = γc·γp·Dp reaches Cd: the chart's curve.
+        w.serviceLife("予測耐用年数（鋼材位置の予測濃度が C_{d} に達する年数）",
+                      "erfc(0.1·c / (2√(γ_{c}·γ_{p}·D_{p}·t_{p}))) = erfc(0.1·c / (2√(D_{d}·t))) "
+                      "より t_{p} = t·D_{d} / (γ_{c}·γ_{p}·D_{p})",
+                      integer(r.designLife) + " × " + w.op2(r.diffD) + " / (" + w.op2(r.gammaC) +
+                          " × " + w.op(Box::GammaPCl, r.gammaPCl) + " × " +
+                          w.op(Box::DiffP, r.diffP) + ")",
+                      predictedChlorideLife(r));
         return;
     }
     w.result("D_{p}", "許容される最大の予測値", "D_{p} = D_{k} / γ_{p}",
@@ -209,6 +230,7 @@ void writeDiffusion(SectionWriter& w) {
 void writeDynModulus(SectionWriter& w) {
     const VerificationRecord& r = w.record();
     const StepTrace& t = w.trace();
+    w.caption(verifies(r) || r.modPredictionCase == 0 ? "E_{p} と判定" : "必要な W/C");
     w.input("γ_{p}", "E_{p}の精度に関する安全係数", Box::GammaPFreeze, r.gammaPFreeze);
     w.input("E_{k}", "相対動弾性係数の特性値", kNoBox, r.modK, "%");
     const auto gammaP = [&] { return w.op(Box::GammaPFreeze, r.gammaPFreeze); };
@@ -259,6 +281,7 @@ void writeDynModulus(SectionWriter& w) {
 
 void writePermeability(SectionWriter& w) {
     const VerificationRecord& r = w.record();
+    w.caption("K_{p} と判定");
     w.input("K_{p}", "透水係数の予測値", Box::PermP, r.permP, "m/s");
     w.input("γ_{p}", "予測値の精度に関する安全係数", Box::GammaPPerm, r.gammaPPerm);
     w.input("K_{k}", "透水係数の特性値", kNoBox, r.permK, "m/s");

@@ -3,6 +3,7 @@
 #include "sheet/reliability_section.h"
 
 #include "charts/reliability_charts.h"
+#include "sequencing/message_template.h"
 #include "sequencing/number_text.h"
 #include "sequencing/record_fields.h"
 
@@ -108,9 +109,10 @@ void inputRows(SheetSection& s, const std::vector<RandomInput>& inputs,
         if (!in.mean && in.distribution != Distribution::Uniform) {
             meaning += "（平均値は照査の値）";
         }
-        s.rows.push_back(textRow(symbol, meaning, "", parameters(in, mean),
-                                 std::string(distributionText(in.distribution)),
-                                 f ? std::string(f->unit) : std::string(), mean));
+        // The distribution in the formula's column, its parameters as the values substituted.
+        s.rows.push_back(textRow(symbol, meaning, std::string(distributionText(in.distribution)),
+                                 parameters(in, mean), "", f ? std::string(f->unit) : std::string(),
+                                 mean));
     }
     s.remarks.push_back("ここに挙げない入力値は照査の値に固定しています。入力値の間の相関は考慮して"
                         "いません。");
@@ -128,29 +130,39 @@ void limitStateRows(SheetSection& s, const reliability::Result& r) {
     }
 }
 
+// A time to depassivation as a number of years; beyond the time axis, "> 1.5t".
+std::string yearsText(double years, double end) {
+    return std::isinf(years) && years > 0 ? "> " + number(end) : formatFixed("%3.2f", years);
+}
+
 void resultRows(SheetSection& s, const reliability::Result& r) {
     const bool sampled = r.method != reliability::Method::Form;
     const std::string t = number(r.designLife);
     for (const reliability::ItemResult& item : r.items) {
         const std::string name(limitStateName(item.item));
-        s.rows.push_back(textRow("P_{f}(t)", name + "：鋼材腐食発生確率（τ = t = " + t + " 年）",
-                                 sampled ? "P_{f} = n(g ≦ 0) / N" : "P_{f} = Φ(−β)", "",
-                                 pfText(item.pfAtT), "", item.pfAtT));
+        s.rows.push_back(textRow(
+            "P_{f}(t)",
+            fillTemplate("{item}：鋼材腐食発生確率（τ = t = {t} 年）", {{"item", name}, {"t", t}}),
+            sampled ? "P_{f} = n(g ≦ 0) / N" : "P_{f} = Φ(−β)", "", pfText(item.pfAtT), "",
+            item.pfAtT));
         if (sampled) {
-            s.rows.push_back(textRow("", name + "：P_{f}(t) の 95 % 信頼区間", "", "",
-                                     pfText(item.pfLowAtT) + "〜" + pfText(item.pfHighAtT)));
+            s.rows.push_back(
+                textRow("", fillTemplate("{item}：P_{f}(t) の 95 % 信頼区間", {{"item", name}}), "",
+                        pfText(item.pfLowAtT) + " 〜 " + pfText(item.pfHighAtT), ""));
         }
-        s.rows.push_back(textRow("β(t)", name + "：信頼性指標", "β = −Φ^{−1}(P_{f})",
+        s.rows.push_back(textRow("β(t)", fillTemplate("{item}：信頼性指標", {{"item", name}}),
+                                 "β = −Φ⁻¹(P_{f})",
                                  betaText(item.betaAtT) + (item.meetsTarget ? " ≧ " : " ＜ ") +
-                                     "β_{T} = " + formatFixed("%3.2f", r.targetBeta),
-                                 item.meetsTarget ? "目標を満たす" : "目標を満たさない", "",
-                                 item.betaAtT));
+                                     "β_{T} = " + formatFixed("%3.2f", r.targetBeta) + " → " +
+                                     (item.meetsTarget ? "目標を満たす" : "目標を満たさない"),
+                                 betaText(item.betaAtT), "", item.betaAtT));
         const std::pair<const char*, double> percentiles[] = {
             {"5", item.p5}, {"50", item.p50}, {"95", item.p95}};
         for (const auto& [p, years] : percentiles) {
             s.rows.push_back(textRow(std::string("τ_{") + p + "}",
-                                     name + "：" + p + " % の標本が腐食発生に達する時間", "", "",
-                                     lifeText(years), "", years));
+                                     fillTemplate("{item}：{p} % の標本が腐食発生に達する時間",
+                                                  {{"item", name}, {"p", p}}),
+                                     "", "", yearsText(years, 1.5 * r.designLife), "年", years));
         }
     }
 }
@@ -181,7 +193,7 @@ SheetSection reliabilitySection(const reliability::Result& r,
     s.step = StepIndex::Finish;
     s.title = std::string(kReliabilityTitle);
     s.state = SectionState::Computed;
-    s.rows.push_back(textRow("", "解析方法", "", "", std::string(reliabilityMethodText(r.method))));
+    s.rows.push_back(textRow("", "解析方法", std::string(reliabilityMethodText(r.method)), "", ""));
     if (r.method != reliability::Method::Form) {
         s.rows.push_back(textRow("N", "標本数", "", "", std::to_string(r.samples), "",
                                  static_cast<double>(r.samples)));

@@ -81,6 +81,11 @@ class SectionWriter {
     // A verdict that could not be formed ("cannot"), for the summary.
     void noVerdict(std::string item, Box verdictBox);
     void remark(std::string text) { section_.remarks.push_back(std::move(text)); }
+    // The predicted service life of the item, a result row that also goes to the summary
+    // beside the item's verdict.
+    void serviceLife(std::string meaning, std::string formula, std::string substituted,
+                     double years);
+    void caption(std::string text) { section_.caption = std::move(text); }
 
   private:
     struct Operand {

@@ -1,21 +1,15 @@
 // CSV of the boxes and of the sheet's rows.
 #include "sheet/sheet_csv.h"
 
+#include "sequencing/number_text.h"
+#include "sequencing/significant_text.h"
+
 #include <charconv>
 #include <cmath>
 
 namespace vorla {
 
 namespace {
-
-std::string shortest(double value) {
-    if (!std::isfinite(value)) {
-        return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
-    }
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
 
 const BoxRow* boxBehind(Box box) {
     for (const BoxRow& row : kResultBoxes) {
@@ -65,7 +59,7 @@ std::string fullValueOfBox(Box box, const VerificationRecord& record) {
     }
     const BoxBinding& b = row->binding;
     if (b.number) {
-        return shortest(record.*b.number);
+        return roundTripText(record.*b.number);
     }
     if (b.integer) {
         return std::to_string(record.*b.integer);
@@ -73,45 +67,89 @@ std::string fullValueOfBox(Box box, const VerificationRecord& record) {
     return {};
 }
 
+namespace {
+
+// The fixed columns of the one table: every line has all of them.
+struct CsvRow {
+    std::string section{}, symbol{}, meaning{}, formula{}, substituted{}, result{}, value{}, unit{},
+        run{};
+
+    std::string line() const {
+        return csvLine({section, symbol, meaning, formula, substituted, csvNumberText(result),
+                        value, unit, run});
+    }
+};
+
+std::string valueText(double value) {
+    return std::isnan(value) ? std::string() : roundTripText(value);
+}
+
+} // namespace
+
 std::string calcSheetCsv(const CalcSheet& sheet, const VerificationRecord& record,
                          const std::function<std::string(Box)>& boxText) {
     std::string csv = "\xEF\xBB\xBF"; // byte order mark
-    csv += csvLine({"ID", "欄", "ラベル", "表示", "値"});
-    for (const BoxRow& row : kResultBoxes) {
-        if (row.id == kHiddenBox) {
-            continue;
-        }
-        csv += csvLine({std::to_string(static_cast<int>(row.id)),
-                        std::string(kResultPanels[static_cast<std::size_t>(row.panel)].title),
-                        std::string(row.label), boxText ? boxText(row.id) : std::string(),
-                        fullValueOfBox(row.id, record)});
-    }
-    csv += "\r\n";
-    csv +=
-        csvLine({"項目", "状態", "記号", "意味", "式", "数値の代入", "結果", "単位", "ID", "値"});
+    csv += csvLine({"節", "記号", "意味", "式", "数値の代入", "結果", "値", "単位", "実行"});
     if (sheet.run == 0) {
-        csv += csvLine({std::string(kNoRunText)});
+        csv += CsvRow{.meaning = std::string(kNoRunText)}.line();
         return csv;
     }
+    const std::string lastRun = std::to_string(sheet.run);
     for (const auto& section : sheet.sections) {
+        const std::string run = section->run ? std::to_string(section->run) : std::string();
         const std::string mark = sectionMark(*section, sheet.run);
-        for (const std::string& remark : section->remarks) {
-            csv += csvLine({section->title, mark, "備考", plainText(remark)});
+        if (!mark.empty()) {
+            // Not verified, or kept from an earlier run: said before its rows.
+            csv += CsvRow{.section = section->title, .symbol = "状態", .meaning = mark, .run = run}
+                       .line();
         }
-        if (section->rows.empty()) {
-            csv += csvLine({section->title, mark});
-            continue;
+        for (const std::string& remark : section->remarks) {
+            csv += CsvRow{.section = section->title,
+                          .symbol = "備考",
+                          .meaning = plainText(remark),
+                          .run = run}
+                       .line();
         }
         for (const SheetRow& r : section->rows) {
-            csv += csvLine({section->title, mark, plainText(r.symbol), plainText(r.meaning),
-                            plainText(r.formula), plainText(r.substituted), r.result, r.unit,
-                            r.boxId ? std::to_string(r.boxId) : std::string(),
-                            std::isnan(r.value) ? std::string() : shortest(r.value)});
+            csv += CsvRow{section->title,
+                          plainText(r.symbol),
+                          plainText(r.meaning),
+                          plainText(r.formula),
+                          plainText(r.substituted),
+                          r.result,
+                          valueText(r.value),
+                          r.unit,
+                          run}
+                       .line();
         }
     }
     for (const SummaryRow& r : sheet.summary) {
-        csv += csvLine({sheet.summaryTitle, r.governing ? "支配的" : "", r.item, "",
-                        plainText(r.text), r.ratio, r.verdict});
+        csv += CsvRow{.section = sheet.summaryTitle,
+                      .symbol = r.item,
+                      .meaning = r.governing ? "支配的" : "",
+                      .substituted = plainText(r.text),
+                      .result = r.verdict.empty() ? r.ratio : r.verdict,
+                      .value = valueText(r.value),
+                      .run = lastRun}
+                   .line();
+    }
+    // The boxes of the main form that the last run wrote; the others show an earlier run's
+    // texts and are left out.
+    for (const BoxRow& row : kResultBoxes) {
+        const auto written = sheet.boxRuns.find(static_cast<int>(row.id));
+        if (row.id == kHiddenBox || written == sheet.boxRuns.end() ||
+            written->second != sheet.run) {
+            continue;
+        }
+        csv +=
+            CsvRow{.section = "結果の欄：" +
+                              std::string(kResultPanels[static_cast<std::size_t>(row.panel)].title),
+                   .symbol = std::to_string(static_cast<int>(row.id)),
+                   .meaning = std::string(row.label),
+                   .result = boxText ? boxText(row.id) : std::string(),
+                   .value = fullValueOfBox(row.id, record),
+                   .run = lastRun}
+                .line();
     }
     return csv;
 }

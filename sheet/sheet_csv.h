@@ -1,7 +1,9 @@
-// The calculation sheet as CSV: every box of the result form (ID, panel, label, the text it
-// shows, the full value behind it), then every row of the sheet. UTF-8 with a byte order mark,
-// so that a spreadsheet opens the Japanese texts correctly; fields quoted as RFC 4180 asks
-// (CRLF line ends, a field with a comma, quote or line break in quotes, quotes doubled).
+// The calculation sheet as CSV: one table of fixed columns (section, symbol, meaning, formula,
+// substitution, result text, full value, unit, run): the rows of every section, the summary,
+// then the boxes of the result form that the last run wrote (ID, label, text, full value). UTF-8
+// with a byte order mark, so that a spreadsheet opens the Japanese texts correctly; fields quoted
+// as RFC 4180 asks (CRLF line ends, a field with a comma, quote or line break in quotes, quotes
+// doubled).
 #pragma once
 
 #include "sequencing/result_boxes.h"

@@ -4,10 +4,12 @@
 
 #include "procedure/step_registry.h"
 #include "procedure/step_tree_items.h"
+#include "sequencing/message_template.h"
 #include "sequencing/number_text.h"
 #include "sequencing/screen.h"
 #include "sequencing/significant_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -61,6 +63,90 @@ std::string methodText(Method method) {
 
 constexpr std::array<const char*, 4> kItemNames{"中性化", "塩化物イオン", "凍結融解", "水密性"};
 
+// The item each verified step belongs to, in the order of the overall verdict.
+struct StepItem {
+    StepIndex step;
+    const char* item;
+};
+constexpr std::array<StepItem, 9> kStepItems{{
+    {StepIndex::Strength, "強度"},
+    {StepIndex::Carbonation, "中性化"},
+    {StepIndex::CarbRate, "中性化"},
+    {StepIndex::Chloride, "塩化物イオン"},
+    {StepIndex::Diffusion, "塩化物イオン"},
+    {StepIndex::FreezeThaw, "凍結融解"},
+    {StepIndex::DynModulus, "凍結融解"},
+    {StepIndex::Watertight, "水密性"},
+    {StepIndex::Permeability, "水密性"},
+}};
+
+void addOnce(std::vector<std::string>& items, const std::string& item) {
+    if (std::find(items.begin(), items.end(), item) == items.end()) {
+        items.push_back(item);
+    }
+}
+
+std::string joined(const std::vector<std::string>& items) {
+    std::string out;
+    for (const std::string& item : items) {
+        out += (out.empty() ? "" : "、") + item;
+    }
+    return out;
+}
+
+// 総合判定: OK when every item that was to be verified passed; otherwise the items that are NG
+// and those not verified (a step not computed, a verdict that could not be formed). In the
+// optimal-W/C method the governing W/C stands for the items that demand one.
+SummaryRow overallVerdict(const CalcSheet& s, Method method) {
+    std::vector<std::string> ng;
+    std::vector<std::string> notVerified;
+    for (const auto& section : s.sections) {
+        const auto found = std::find_if(kStepItems.begin(), kStepItems.end(),
+                                        [&](const StepItem& i) { return i.step == section->step; });
+        if (found == kStepItems.end() || section->state == SectionState::NotSelected) {
+            continue;
+        }
+        if (section->state != SectionState::Computed || section->method != method) {
+            addOnce(notVerified, found->item);
+            continue;
+        }
+        for (const SheetOutcome& o : section->outcomes) {
+            if (o.verdict == "NG") {
+                addOnce(ng, o.item);
+            } else if (!o.isWc && o.verdict != "OK") {
+                addOnce(notVerified, o.item);
+            }
+        }
+    }
+    std::erase_if(notVerified, [&](const std::string& item) {
+        return std::find(ng.begin(), ng.end(), item) != ng.end();
+    });
+    SummaryRow row;
+    row.item = std::string(kOverallItem);
+    std::vector<std::string> parts;
+    if (!ng.empty()) {
+        parts.push_back("NG：" + joined(ng));
+    }
+    if (!notVerified.empty()) {
+        parts.push_back(std::string(kNotVerified) + "：" + joined(notVerified));
+    }
+    for (const SummaryRow& r : s.summary) {
+        if (r.governing && method != Method::VerifyEnteredValues) {
+            const std::string symbol = r.text.substr(0, r.text.find(" = ")); // W/C or W/B
+            parts.insert(parts.begin(), fillTemplate("{symbol} ≤ {limit}（{item}が支配的）",
+                                                     {{"symbol", symbol},
+                                                      {"limit", roundedDownText(r.value)},
+                                                      {"item", r.item}}));
+        }
+    }
+    row.text = parts.empty() ? "すべての項目が OK" : joined(parts);
+    row.verdict = !ng.empty()                             ? "NG"
+                  : !notVerified.empty()                  ? std::string(kNotVerified)
+                  : method == Method::VerifyEnteredValues ? "OK"
+                                                          : "";
+    return row;
+}
+
 } // namespace
 
 SheetRecorder::SheetRecorder() {
@@ -112,6 +198,7 @@ void SheetRecorder::note(Note n, double value) {
 }
 
 void SheetRecorder::boxWritten(Box box, std::string_view text) {
+    boxRuns_[static_cast<int>(box)] = run_;
     for (auto& [id, written] : boxes_) {
         if (id == box) {
             written = std::string(text);
@@ -226,6 +313,7 @@ CalcSheet SheetRecorder::sheet() const {
         }
     }
     s.selectedItems = items.empty() ? "なし" : items;
+    s.boxRuns = boxRuns_;
     if (run_ == 0) {
         return s;
     }
@@ -243,6 +331,8 @@ CalcSheet SheetRecorder::sheet() const {
     s.summaryTitle = method_ != Method::VerifyEnteredValues
                          ? "必要なW/Cのまとめ"
                          : "照査結果のまとめ（照査比 = 左辺 ÷ 右辺）";
+    s.summaryCaption = method_ != Method::VerifyEnteredValues ? "各項目が必要とする W/C と総合判定"
+                                                              : "各項目の判定と総合判定";
     bool governing = false;
     double smallest = std::numeric_limits<double>::infinity();
     std::size_t governingIndex = 0;
@@ -257,10 +347,12 @@ CalcSheet SheetRecorder::sheet() const {
                 const bool number = std::isfinite(o.wc) && o.wcText != "error" &&
                                     o.wcText != "cannot" && o.wcText != kNotFiniteText;
                 // A demanded W/C is an upper limit: rounded down, the computed value beside.
-                row.text =
-                    o.wcSymbol + " = " +
-                    (number ? roundedDownText(o.wc) + "（計算値 " + significantText(o.wc, 4) + "）"
-                            : o.wcText);
+                row.text = o.wcSymbol + " = " +
+                           (number ? roundedDownText(o.wc) +
+                                         fillTemplate("（計算値 {wc}）",
+                                                      {{"wc", significantText(o.wc, 4)}})
+                                   : o.wcText);
+                row.value = o.wc;
                 if (number && o.wc < smallest) {
                     smallest = o.wc;
                     governingIndex = s.summary.size();
@@ -269,9 +361,13 @@ CalcSheet SheetRecorder::sheet() const {
             } else {
                 if (o.verdict == "OK" || o.verdict == "NG") {
                     row.text = o.lhsText + (o.verdict == "NG" ? " > " : " ≤ ") + o.rhsText;
-                    row.ratio = fixed2(o.lhs / o.rhs);
+                    row.value = o.lhs / o.rhs;
+                    row.ratio = fixed2(row.value);
                 } else {
                     row.text = o.lhsText;
+                }
+                if (!o.lifeText.empty()) {
+                    row.text += fillTemplate("；予測耐用年数 {life}", {{"life", o.lifeText}});
                 }
                 row.verdict = o.verdict;
             }
@@ -283,6 +379,7 @@ CalcSheet SheetRecorder::sheet() const {
         g.governing = true;
         s.governing = g.item + "：" + g.text;
     }
+    s.summary.push_back(overallVerdict(s, method_));
     return s;
 }
 

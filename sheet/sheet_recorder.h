@@ -19,6 +19,7 @@
 #include "sheet/section_builder.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +76,7 @@ class SheetRecorder final : public RunLog {
     std::array<double, kNoteCount> notes_{};
     std::vector<std::pair<Box, std::string>> boxes_;
     std::vector<LoggedMessage> messages_;
+    std::map<int, int> boxRuns_; // box ID → the run that last wrote it
 };
 
 } // namespace vorla

@@ -3,6 +3,8 @@
 // the step left it and from the intermediates it reported; results are the boxes' own texts.
 #include "sheet/section_builder.h"
 
+#include "sequencing/message_template.h"
+
 #include <array>
 #include <string_view>
 
@@ -70,12 +72,13 @@ constexpr std::array<const char*, 4> kEMinColumns{
 
 constexpr const char* kAlphaUnit = "mm/√年";
 constexpr const char* kDiffUnit = "cm²/年";
-constexpr const char* kChlorideUnit = "kgf/m3";
+constexpr const char* kChlorideUnit = "kgf/m³";
 
 } // namespace
 
 void writeCommonItems(SectionWriter& w) {
     const VerificationRecord& r = w.record();
+    w.caption("設計耐用年数、かぶり、構造物係数と材料係数");
     w.text("t", "構造物の設計耐用年数", "", "", integer(r.designLife), Box::DesignLife, "年",
            r.designLife);
     w.text("c", "構造物の設計かぶり", "", "", integer(r.cover), Box::Cover, "mm", r.cover);
@@ -102,6 +105,7 @@ void writeCommonItems(SectionWriter& w) {
 
 void writeCarbonation(SectionWriter& w) {
     const VerificationRecord& r = w.record();
+    w.caption("限界中性化深さから α_{k} まで");
     const StepTrace& t = w.trace();
     w.text("c", "構造物の設計かぶり", "", "", integer(r.cover), kNoBox, "mm", r.cover);
     w.text("c_{k}", "中性化残り", "", "", integer(r.carbRemain), kNoBox, "mm", r.carbRemain);
@@ -135,6 +139,7 @@ void writeCarbonation(SectionWriter& w) {
 
 void writeChloride(SectionWriter& w) {
     const VerificationRecord& r = w.record();
+    w.caption("表面の濃度 C_{o} から D_{k} まで");
     const StepTrace& t = w.trace();
     const int row = t.has(Note::CoRow) ? static_cast<int>(t.note(Note::CoRow)) : -1;
     if (row >= 0 && row < static_cast<int>(kCoRows.size())) {
@@ -143,7 +148,8 @@ void writeChloride(SectionWriter& w) {
         w.text(byHeight ? "h" : "d", byHeight ? "海面からの高さ" : "海岸からの距離", "", "",
                fixed2(byHeight ? r.seaHeight : r.coastDistance), kNoBox, byHeight ? "m" : "km",
                byHeight ? r.seaHeight : r.coastDistance);
-        w.remark(std::string("C_{o} の表: ") + co.where + "、" + co.condition + " の行を適用");
+        w.remark(fillTemplate("C_{o} の表: {where}、{condition} の行を適用",
+                              {{"where", co.where}, {"condition", co.condition}}));
         std::string substituted = coSubstituted(co, byHeight ? 'h' : 'd',
                                                 w.op2(byHeight ? r.seaHeight : r.coastDistance));
         if (t.note(Note::CoClamped) == 1.0) {
@@ -186,13 +192,15 @@ void writeChloride(SectionWriter& w) {
 
 void writeFreezeThaw(SectionWriter& w) {
     const VerificationRecord& r = w.record();
+    w.caption("E_{min} から E_{k} まで");
     const int cell = r.eMinChoice;
     if (cell >= 0 && cell < 8) {
         const auto row = static_cast<std::size_t>(cell % 2);
         const auto column = static_cast<std::size_t>(cell / 2);
         w.result("E_{min}", "相対動弾性係数の最小限界値",
-                 std::string("表の欄: ") + kEMinRows[row] + "／" + kEMinColumns[column], "",
-                 Box::EMin, r.eMin, "%");
+                 fillTemplate("表の欄: {row}／{column}",
+                              {{"row", kEMinRows[row]}, {"column", kEMinColumns[column]}}),
+                 "", Box::EMin, r.eMin, "%");
     }
     w.text("γ_{i}", "構造物係数", "", "", gammaIText(r.gammaI), kNoBox, "", r.gammaI);
     w.result("E_{d}", "相対動弾性係数の設計値",
@@ -210,8 +218,9 @@ void writeFreezeThaw(SectionWriter& w) {
 
 void writeWatertight(SectionWriter& w) {
     const VerificationRecord& r = w.record();
-    w.input("Q_{max}", "単位時間あたりの許容透水量", Box::QMax, r.qMax, "m3/s");
-    w.input("A", "コンクリートの全断面積", Box::AreaA, r.areaA, "㎡");
+    w.caption("K_{d} と K_{k}");
+    w.input("Q_{max}", "単位時間あたりの許容透水量", Box::QMax, r.qMax, "m³/s");
+    w.input("A", "コンクリートの全断面積", Box::AreaA, r.areaA, "m²");
     w.input("h", "構造物内面と外面の水頭差", Box::HeadH, r.headH, "mm");
     w.input("L", "設計断面厚さ", Box::ThicknessL, r.thicknessL, "mm");
     w.input("γ_{pn}", "Q_{d}のばらつきを考慮した安全係数", kNoBox, r.gammaPn);

@@ -158,7 +158,7 @@ def start_accessibility_bus():
 
 
 class Program:
-    def __init__(self, executable):
+    def __init__(self, executable, *arguments):
         start_accessibility_bus()
         self.scratch = tempfile.TemporaryDirectory(prefix="vorla-atspi-")
         env = dict(os.environ)
@@ -170,7 +170,7 @@ class Program:
             HOME=self.scratch.name,
         )
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
-        self.process = subprocess.Popen([executable], env=env)
+        self.process = subprocess.Popen([executable, *arguments], env=env)
         self.app = wait_for("the program on the accessibility bus", self._application)
         self.frame = wait_for("the main window", lambda: find(self.app, "frame"))
 
@@ -203,6 +203,14 @@ class Program:
 
         return wait_for(f"the form {title!r}", shown)
 
+    def alert(self):
+        """The message box or dialog shown now, or None."""
+        for window in self.windows():
+            if (window is not None and has_state(window, pyatspi.STATE_SHOWING)
+                    and window.getRoleName() in ("alert", "dialog")):
+                return window
+        return None
+
     def end(self, reply=None):
         """Ends the program with the form's End button; it must exit with status 0 (in the
         sanitizer build that includes no leak and no other finding). With a reply, the
@@ -210,14 +218,7 @@ class Program:
         with the button of that text."""
         press(need(self.frame, "push button", name="終了"), "Press")
         if reply:
-            def question():
-                for window in self.windows():
-                    if (window is not None and has_state(window, pyatspi.STATE_SHOWING)
-                            and window.getRoleName() in ("alert", "dialog")):
-                        return window
-                return None
-
-            box = wait_for("the question whether to save", question)
+            box = wait_for("the question whether to save", self.alert)
             press(need(box, "push button", contains=reply))
         try:
             status = self.process.wait(timeout=TIMEOUT)
@@ -366,12 +367,14 @@ def run(executable):
         program.close()
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
+def script_main(run, usage, count):
+    """A script's entry: run() over the command line's `count` arguments; 2 for a wrong
+    command line (with the usage), 1 for a failure."""
+    if len(sys.argv) != count + 1:
+        print(usage, file=sys.stderr)
         return 2
     try:
-        run(sys.argv[1])
+        run(*sys.argv[1:])
     except Failure as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1
@@ -379,4 +382,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(script_main(run, __doc__, 1))

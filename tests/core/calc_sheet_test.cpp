@@ -3,6 +3,7 @@
 // mark, sections of earlier runs are kept and marked, and the summaries of both methods.
 #include "sheet_runs.h"
 
+#include "charts/verification_charts.h"
 #include "sequencing/significant_text.h"
 
 #include <gtest/gtest.h>
@@ -178,7 +179,9 @@ TEST(SheetIntermediate, TheLowWcWarningOfTheSlagPresetIsARemark) {
     s.b.record.method = Method::VerifyEnteredValues;
     s.b.record.selChloride = 1;
     s.b.select(StepIndex::Diffusion);
-    s.b.answer(showingOf("Diffusion", {{1002, "19.5"}, {1003, "-13.8"}, {1004, "-5.74"}}));
+    s.b.answer(showingOf("Diffusion", {{DiffusionForm::kCoefAEntry, "19.5"},
+                                       {DiffusionForm::kCoefBEntry, "-13.8"},
+                                       {DiffusionForm::kCoefCEntry, "-5.74"}}));
     s.run(); // the vertex 0.3538 lies above W/B: the regression cannot predict, then Abort
     const SheetSection* section = sectionOf(s.sheet(), StepIndex::Diffusion);
     ASSERT_NE(section, nullptr);
@@ -192,7 +195,10 @@ TEST(SheetIntermediate, TheLowWcWarningOfTheSlagPresetIsARemark) {
 // structure and γc 1.0 of the other parts. A form shown after them with no answer left aborts.
 void throughCommonItems(Bench& b, const char* cover) {
     b.answer(selectionOf(0, true, false, false, false));
-    b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, cover}}, {{1009, 0}, {1014, 2}}));
+    b.answer(showingOf(
+        "CommonItems",
+        {{CommonItemsForm::kDesignLifeEntry, "100"}, {CommonItemsForm::kCoverEntry, cover}},
+        {{CommonItemsForm::kGammaIGeneral, 0}, {CommonItemsForm::kGammaCManual, 2}}));
 }
 
 struct MarkCase {
@@ -209,7 +215,8 @@ const MarkCase kMarks[] = {
     {"FailedCheck",
      [](Bench& b) {
          throughCommonItems(b, "30");
-         b.answer(showingOf("Carbonation", {{1001, "1.15"}}, {{1017, -1}})); // no βe: then Abort
+         b.answer(showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, "1.15"}},
+                            {{CarbonationForm::kHardToDry, -1}})); // no βe: then Abort
      },
      StepIndex::Carbonation, SectionState::CheckFailed, "環境作用の程度を入力してください"},
     {"AfterTheAbortNotReached", [](Bench& b) { throughCommonItems(b, "30"); }, StepIndex::Strength,
@@ -337,7 +344,7 @@ TEST(SheetSummary, VerificationListsEveryVerdictWithItsUtilisation) {
     scriptAllItems(s.b, 0);
     s.run();
     const CalcSheet sheet = s.sheet();
-    ASSERT_EQ(sheet.summary.size(), 5u);
+    ASSERT_EQ(sheet.summary.size(), 6u);
     const std::vector<std::array<const char*, 3>> expected{
         {"強度", "0.96", "OK"},     {"中性化", "1.13", "NG"}, {"塩化物イオン", "21.35", "NG"},
         {"凍結融解", "1.18", "NG"}, {"水密性", "0.22", "OK"},
@@ -348,6 +355,78 @@ TEST(SheetSummary, VerificationListsEveryVerdictWithItsUtilisation) {
         EXPECT_EQ(sheet.summary[i].verdict, expected[i][2]) << expected[i][0];
     }
     EXPECT_TRUE(sheet.governing.empty());
+}
+
+struct OverallCase {
+    const char* name;
+    std::function<void(Bench&)> script;
+    const char* text;
+    const char* verdict;
+};
+
+const OverallCase kOverall[] = {
+    {"AllPass", [](Bench& b) { scriptTypicalRun(b); }, "すべての項目が OK", "OK"},
+    {"SomeFail", [](Bench& b) { scriptAllItems(b, 0); }, "NG：中性化、塩化物イオン、凍結融解",
+     "NG"},
+    {"OptimalWcNamesTheGoverningOne", [](Bench& b) { scriptAllItems(b, 1); },
+     "W/C ≤ 0.14（塩化物イオンが支配的）", ""},
+    // Ep "上記以外の場合": no prediction, so freeze–thaw is not verified.
+    {"NoPredictionIsNotVerified",
+     [](Bench& b) {
+         b.answer(selectionOf(0, false, false, true, false));
+         b.answer(showingOf("CommonItems", {{CommonItemsForm::kDesignLifeEntry, "100"}, {CommonItemsForm::kCoverEntry, "30"}}, {{CommonItemsForm::kGammaIGeneral, 0}, {CommonItemsForm::kGammaCManual, 2}}));
+         b.answer(showingOf("FreezeThaw", {}, {{FreezeThawForm::kCellButtons[0], 0}}));
+         b.answer(strengthOf());
+         b.answer(showingOf("DynModulus", {{DynModulusForm::kGammaPEntry, "1.0"}}, {{DynModulusForm::kTestKnown, 2}}));
+     },
+     "未照査：凍結融解", "未照査"},
+};
+
+class SheetOverall : public ::testing::TestWithParam<OverallCase> {};
+
+TEST_P(SheetOverall, EndsTheSummaryWithTheItemsThatDidNotPass) {
+    SheetBench s;
+    GetParam().script(s.b);
+    s.run();
+    const CalcSheet sheet = s.sheet();
+    ASSERT_FALSE(sheet.summary.empty());
+    const SummaryRow& overall = sheet.summary.back();
+    EXPECT_EQ(overall.item, "総合判定");
+    EXPECT_EQ(plainText(overall.text), GetParam().text);
+    EXPECT_EQ(overall.verdict, GetParam().verdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, SheetOverall, ::testing::ValuesIn(kOverall),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The predicted service life in the item's section, with the value of the chart's curve, and
+// beside the verdict in the summary.
+TEST(SheetServiceLife, IsInTheSectionAndTheSummary) {
+    SheetBench s;
+    scriptAllItems(s.b, 0);
+    s.run();
+    const CalcSheet sheet = s.sheet();
+    const struct {
+        StepIndex step;
+        double life;
+        const char* item;
+    } expected[] = {
+        {StepIndex::CarbRate, predictedCarbonationLife(s.b.record), "中性化"},
+        {StepIndex::Diffusion, predictedChlorideLife(s.b.record), "塩化物イオン"},
+    };
+    for (const auto& e : expected) {
+        const SheetRow* life = rowOf(*sectionOf(sheet, e.step), "tp");
+        ASSERT_NE(life, nullptr) << e.item;
+        EXPECT_EQ(life->value, e.life) << e.item;
+        EXPECT_EQ(life->unit, "年");
+        bool inSummary = false;
+        for (const SummaryRow& row : sheet.summary) {
+            inSummary = inSummary || (row.item == e.item &&
+                                      row.text.find("予測耐用年数 t_{p} = " + life->result +
+                                                    " 年") != std::string::npos);
+        }
+        EXPECT_TRUE(inSummary) << e.item;
+    }
 }
 
 TEST(SheetSummary, OptimalWcNamesTheGoverningItem) {

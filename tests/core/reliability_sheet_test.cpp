@@ -182,7 +182,7 @@ TEST(ReliabilitySection, WritesTheInputsTheMethodAndTheResultsAtT) {
 
     const SheetRow* method = rowOf(s, "", "解析方法");
     ASSERT_TRUE(method);
-    EXPECT_EQ(method->result, "モンテカルロ法（MC）");
+    EXPECT_EQ(method->formula, "モンテカルロ法（MC）");
     ASSERT_TRUE(rowOf(s, "N", "標本数"));
     EXPECT_EQ(rowOf(s, "N", "標本数")->result, "1000");
 
@@ -199,17 +199,18 @@ TEST(ReliabilitySection, WritesTheInputsTheMethodAndTheResultsAtT) {
          }) {
         const SheetRow* r = rowOf(s, e.symbol, e.meaning);
         ASSERT_TRUE(r) << e.symbol;
+        EXPECT_EQ(r->formula, e.distribution) << e.symbol;
         EXPECT_EQ(r->substituted, e.parameters) << e.symbol;
-        EXPECT_EQ(r->result, e.distribution) << e.symbol;
     }
     EXPECT_EQ(rowOf(s, "C_{lim}", "")->meaning, "鋼材腐食発生限界濃度"); // no mean for uniform
 
     const SheetRow* beta = rowOf(s, "β(t)", "中性化");
     ASSERT_TRUE(beta);
-    EXPECT_EQ(beta->substituted, "2.00 ≧ β_{T} = 1.30");
-    EXPECT_EQ(beta->result, "目標を満たす");
+    EXPECT_EQ(beta->substituted, "2.00 ≧ β_{T} = 1.30 → 目標を満たす");
+    EXPECT_EQ(beta->result, "2.00");
     ASSERT_TRUE(rowOf(s, "", "95 % 信頼区間"));
-    EXPECT_EQ(rowOf(s, "τ_{50}", "中性化")->result, "1.5t より後");
+    EXPECT_EQ(rowOf(s, "τ_{5}", "中性化")->result, "120.00");
+    EXPECT_EQ(rowOf(s, "τ_{50}", "中性化")->result, "> 150"); // beyond 1.5 t
 }
 
 TEST(ReliabilitySection, FormHasNoSamplesNorInterval) {
@@ -219,7 +220,7 @@ TEST(ReliabilitySection, FormHasNoSamplesNorInterval) {
     const SheetSection s = reliabilitySection(r, {}, VerificationRecord{});
     EXPECT_FALSE(rowOf(s, "N", "標本数"));
     EXPECT_FALSE(rowOf(s, "", "95 % 信頼区間"));
-    EXPECT_EQ(rowOf(s, "β(t)", "中性化")->result, "目標を満たさない");
+    EXPECT_NE(rowOf(s, "β(t)", "中性化")->substituted.find("目標を満たさない"), std::string::npos);
     EXPECT_NE(std::find_if(s.remarks.begin(), s.remarks.end(),
                            [](const std::string& m) {
                                return m.find("確率変数とした入力値はありません") !=

@@ -274,7 +274,15 @@ INSTANTIATE_TEST_SUITE_P(
         Degenerate{"StandardDeviationOfZero", {normal("cover", 20, 0)}, false, 1.0, 1.0},
         // With the factors: γcb·γp·αp = 1.15 · 1.1 · 1.38 reaches ylim 20 after 131 years,
         // later than t as the verification's "OK" says, earlier than 1.5 t.
-        Degenerate{"AllFixedWithTheFactors", {}, true, 0.0, 1.0}),
+        Degenerate{"AllFixedWithTheFactors", {}, true, 0.0, 1.0},
+        // αp = ylim / (γcb·γp·√t): the factored depth reaches ylim at t itself, as γp·αp = αk
+        // passes the verdict; τ* comes out a few units in the last place off t.
+        Degenerate{"FactoredDepthOnTheLimitAtT",
+                   {{"alphaP", Distribution::Fixed, 20.0 / (1.15 * 1.1 * 10.0), Spread::Sd, 0.0,
+                     0.0, 0.0}},
+                   true,
+                   0.0,
+                   1.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Descriptions refused before any sample is drawn, with a message that names the input.
@@ -373,6 +381,54 @@ TEST(Reliability, ProgressRisesToOneAndTheCancelFlagStopsTheSampling) {
     ASSERT_TRUE(stopped.result);
     EXPECT_TRUE(stopped.result->cancelled);
     EXPECT_LT(stopped.result->samples, o.samples);
+}
+
+} // namespace
+} // namespace vorla::reliability
+
+namespace vorla::reliability {
+namespace {
+
+// What the window offers first: every field's typical description, its mean the run's value,
+// all at once on the run with both items.
+TEST(Reliability, EveryFieldsTypicalDescriptionIsAcceptedTogether) {
+    std::vector<RandomInput> inputs;
+    for (const RandomField& f : randomFields()) {
+        inputs.push_back(typicalInput(f));
+        EXPECT_FALSE(f.source.empty()) << f.name;
+    }
+    Options o;
+    o.samples = 5'000;
+    o.times = kTimes;
+    for (Method m : {Method::MonteCarlo, Method::Form}) {
+        o.method = m;
+        const Analysis a = analyse(finishedRun(true), inputs, o);
+        ASSERT_TRUE(a.result) << (a.error ? a.error->message : "");
+        ASSERT_EQ(a.result->items.size(), 2u);
+        for (const ItemResult& item : a.result->items) {
+            EXPECT_GT(item.pfAtT, 0.0) << methodName(m);
+            EXPECT_LT(item.pfAtT, 1.0) << methodName(m);
+        }
+    }
+}
+
+// A depth beyond the largest cover a beta allows: every sample fails, and FORM, searching the
+// upper tail for a limit state it cannot reach, asks Boost for quantiles of probabilities near
+// 1e-122, where its inverse gives up.
+TEST(Reliability, LimitStateBeyondTheBoundsOfABetaFailsEverySample) {
+    const std::vector<RandomInput> inputs{
+        {"cover", Distribution::Beta, 15.0, Spread::Sd, 6.0, 10.0, 60.0},
+        {"betaE", Distribution::Fixed, 8.6, Spread::Sd, 0.0, 0.0, 0.0},
+    };
+    for (Method m : {Method::MonteCarlo, Method::Form}) {
+        Options o;
+        o.method = m;
+        o.samples = 1000;
+        o.times = {100.0};
+        const Result res = analysed(finishedRun(false), inputs, o);
+        EXPECT_EQ(res.items[0].pf[0], 1.0) << methodName(m);
+        EXPECT_EQ(res.items[0].beta[0], -INFINITY) << methodName(m);
+    }
 }
 
 } // namespace

@@ -84,20 +84,6 @@ TEST_P(SheetNumberText, IsAsAMarkerChecksIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, SheetNumberText, ::testing::ValuesIn(kTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Realistic watertightness: Qmax 1e-6 m³/s, A 100 m², h 10000 mm, L 500 mm, γpn 1.15; Kp 1e-10.
-void scriptWatertightness(Bench& b) {
-    b.answer(selectionOf(0, false, false, false, true));
-    b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
-    b.answer(showingOf("Watertight", {{1001, "1e-6"},
-                                      {1002, "100"},
-                                      {1003, "500"},
-                                      {1004, "10000"},
-                                      {1005, "1.15"},
-                                      {1006, "1.0"}}));
-    b.answer(strengthOf());
-    b.answer(showingOf("Permeability", {{1001, "1e-10"}, {1002, "1.0"}}));
-}
-
 struct RunScript {
     const char* name;
     std::function<void(Bench&)> script;
@@ -189,6 +175,66 @@ TEST_P(SheetOfARun, EveryNumberCarriesThreeSignificantDigitsOrIsTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, SheetOfARun, ::testing::ValuesIn(kRunScripts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// All items over a grid of covers, γcb, water contents, γp and both methods: no substitution
+// of any of them fails to reproduce its result.
+TEST(SheetOfARun, EverySubstitutionReproducesAcrossAGridOfInputs) {
+    int runs = 0;
+    int checked = 0;
+    for (int method : {0, 1}) {
+        for (const char* cover : {"30", "43", "57"}) {
+            for (const char* gammaCb : {"1.0", "1.15", "1.37"}) {
+                for (const char* water : {"150", "165", "183"}) {
+                    for (const char* gammaP : {"1.1", "1.23"}) {
+                        SheetBench s;
+                        Bench& b = s.b;
+                        b.answer(selectionOf(method, true, true, true, true));
+                        b.answer(commonItemsOf("50", cover, 1, 1));
+                        b.answer(carbonationOf(gammaCb, 1));
+                        b.answer(chlorideOf("7.3", 1));
+                        b.answer(freezeThawOf(3));
+                        b.answer(watertightOf("2.7e-6", "37", "350", "4500"));
+                        b.answer(showingOf("Strength",
+                                           {{StrengthForm::kWaterEntry, water},
+                                            {StrengthForm::kOpcEntry, method == 0 ? "310" : "1"},
+                                            {StrengthForm::kFlyAshEntry, "0"},
+                                            {StrengthForm::kSlagEntry, "0"},
+                                            {StrengthForm::kFckEntry, "27"},
+                                            {StrengthForm::kCoefAEntry, "-14.6"},
+                                            {StrengthForm::kCoefBEntry, "24.5"},
+                                            {StrengthForm::kVariationEntry, "12.5"}}));
+                        b.answer(carbRateOf(gammaP));
+                        b.answer(showingOf("Diffusion", {{DiffusionForm::kGammaPEntry, gammaP}}));
+                        b.answer(showingOf("DynModulus", {{DynModulusForm::kGammaPEntry, gammaP}},
+                                           {{DynModulusForm::kTestKnown, 1}}));
+                        b.answer(
+                            showingOf("Permeability", {{PermeabilityForm::kKpEntry, "3.3e-11"},
+                                                       {PermeabilityForm::kGammaPEntry, gammaP}}));
+                        s.run();
+                        ++runs;
+                        for (const auto& section : s.sheet().sections) {
+                            for (const SheetRow& row : section->rows) {
+                                const auto claim = claimOf(row);
+                                if (row.substituted.empty() || !claim ||
+                                    !readPrinted(claim->second)) {
+                                    continue;
+                                }
+                                ++checked;
+                                EXPECT_TRUE(reproduces(claim->first, claim->second))
+                                    << method << " c " << cover << " γcb " << gammaCb << " W "
+                                    << water << " γp " << gammaP << ": " << section->title << " "
+                                    << row.symbol << ": " << plainText(row.substituted) << " → "
+                                    << claim->second;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(runs, 108);
+    EXPECT_GT(checked, runs * 20) << "rows checked";
+}
 
 TEST(SheetOfARun, SmallWatertightnessValuesShowThreeSignificantDigits) {
     SheetBench s;

@@ -18,10 +18,12 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+#include <functional>
 
 using namespace vorla;
 using testing::runTool;
@@ -174,7 +176,7 @@ class CalcSheetTest : public QObject {
                                                      QStringLiteral("\\n"))),
                      qPrintable(QString::number(page)));
         }
-        const QString substituted = squeezed(columnText(pdf, 0.56, 0.26));
+        const QString substituted = squeezed(columnText(pdf, 0.55, 0.27));
         const QString results = squeezed(columnText(pdf, 0.82, 0.09));
         const CalcSheet sheet = window.sheet();
         int boxed = 0;
@@ -209,6 +211,47 @@ class CalcSheetTest : public QObject {
         }
     }
 
+    // Where a line of a formula cell may break: "|" marks an ordinary space, "_" a no-break one.
+    void formulasKeepTogether_data() {
+        QTest::addColumn<QString>("substituted");
+        QTest::addColumn<QString>("spaces");
+        QTest::newRow("product") << QStringLiteral("1.10 × 1.38") << QStringLiteral("|_");
+        QTest::newRow("inside parentheses")
+            << QStringLiteral("(0.1 × 50)² / (0.7643² × 4)") << QStringLiteral("__|___");
+        QTest::newRow("after an equals sign")
+            << QStringLiteral("γ_{p}·α_{p} = 1.52 ≤ α_{k}") << QStringLiteral("_|__");
+        QTest::newRow("number and unit") << QStringLiteral("4.0 m < h") << QStringLiteral("___");
+        QTest::newRow("power of ten")
+            << QStringLiteral("1.00 × 1.00 × 10⁻¹⁰") << QStringLiteral("|___");
+    }
+
+    void formulasKeepTogether() {
+        QFETCH(QString, substituted);
+        QFETCH(QString, spaces);
+        SheetRow row;
+        row.substituted = substituted.toStdString();
+        QString cell = app::rowCellsHtml(row)[3];
+        cell.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        QString marks;
+        for (qsizetype i = 0; i < cell.size(); ++i) {
+            if (cell.mid(i, 6) == QStringLiteral("&nbsp;") || cell[i] == QChar(0x00A0)) {
+                marks += QLatin1Char('_');
+            } else if (cell[i] == QLatin1Char(' ')) {
+                marks += QLatin1Char('|');
+            }
+        }
+        QCOMPARE(marks, spaces);
+    }
+
+    void theNotVerifiedMarkIsInTheTextColour() {
+        SheetSection section;
+        section.title = "<2．3>塩化物イオン";
+        section.state = SectionState::NotSelected;
+        const QString html = app::sectionTitleHtml(section, 1);
+        QVERIFY(html.contains(QStringLiteral("未照査（照査項目に選択されていません）")));
+        QVERIFY2(!html.contains(QStringLiteral("color")), qPrintable(html));
+    }
+
     void theCsvHoldsEveryBoxAndEveryRow() {
         SheetShell s;
         s.runAllItems(0);
@@ -219,16 +262,21 @@ class CalcSheetTest : public QObject {
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         const QString text = QString::fromUtf8(bytes.mid(3));
-        QVERIFY(text.startsWith(QStringLiteral("ID,欄,ラベル,表示,値\r\n")));
-        QVERIFY(text.contains(QStringLiteral("\r\n1001,中性化速度係数,αd　設計値,2.79,2.79")));
+        QVERIFY(
+            text.startsWith(QStringLiteral("節,記号,意味,式,数値の代入,結果,値,単位,実行\r\n")));
         QVERIFY(text.contains(
-            QStringLiteral("\r\n1038,塩化物イオンに対する拡散係数,γi　構造物係数,1.1,1.1\r\n")));
-        QVERIFY(text.contains(QStringLiteral("\r\n1017,中性化速度係数,照査結果,NG,\r\n")));
-        QVERIFY(!text.contains(QStringLiteral("\r\n1016,")));
-        QVERIFY(text.contains(QStringLiteral("<2．2>中性化速度,,αd,中性化速度係数の設計値,")));
-        // The remarks too; a field with a comma is quoted.
+            QStringLiteral("\r\n結果の欄：中性化速度係数,1001,αd　設計値,,,2.79,2.79")));
         QVERIFY(text.contains(QStringLiteral(
-            ",備考,\"回帰式の係数の初期値: 普通ポルトランドセメント: a = 4.5, b = ")));
+            "\r\n結果の欄：塩化物イオンに対する拡散係数,1038,γi　構造物係数,,,1.1,1.1,,1\r\n")));
+        QVERIFY(text.contains(
+            QStringLiteral("\r\n結果の欄：中性化速度係数,1017,照査結果,,,NG,,,1\r\n")));
+        QVERIFY(!text.contains(QStringLiteral(",1016,")));
+        QVERIFY(text.contains(QStringLiteral("<2．2>中性化速度,αd,中性化速度係数の設計値,")));
+        QVERIFY(
+            text.contains(QStringLiteral(",総合判定,,,NG：中性化、塩化物イオン、凍結融解,NG,,,1")));
+        // The remarks too; a field with a comma is quoted.
+        QVERIFY(text.contains(QStringLiteral("<6．4．4>塩化物イオン,備考,\"回帰式の係数の初期値: "
+                                             "普通ポルトランドセメント: a = 4.5, b = ")));
     }
 
     void exportsThatFailNameTheFileAndLeaveNone_data() {

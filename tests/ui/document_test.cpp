@@ -205,9 +205,9 @@ class DocumentTest : public QObject {
         QCOMPARE(shell.frame.document()->pathName(), QFileInfo(file).absoluteFilePath());
         QCOMPARE(shell.frame.recentFiles(), QStringList{QFileInfo(file).absoluteFilePath()});
         QCOMPARE(shell.frame.view()->record().alphaD, 1.7391);
-        QCOMPARE(shell.frame.view()->box(1001)->text(), QStringLiteral("1.7391"));
-        QCOMPARE(shell.frame.view()->box(1017)->text(), QString());
-        QCOMPARE(shell.frame.view()->box(1033)->text(), QStringLiteral("100"));
+        QCOMPARE(shell.frame.view()->box(Box::AlphaD)->text(), QStringLiteral("1.7391"));
+        QCOMPARE(shell.frame.view()->box(Box::VerdictCarbonation)->text(), QString());
+        QCOMPARE(shell.frame.view()->box(Box::DesignLifeChloride)->text(), QStringLiteral("100"));
         QCOMPARE(QFileInfo(file).size(), content.size()); // opened, never written
     }
 
@@ -225,8 +225,8 @@ class DocumentTest : public QObject {
         QCOMPARE(shell.frame.windowTitle(), titleFor(QStringLiteral("無題")));
         QCOMPARE(shell.frame.document()->pathName(), QString());
         QCOMPARE(shell.frame.view()->record().cover, 30);
-        QCOMPARE(shell.frame.view()->box(1022)->text(), QStringLiteral("30"));
-        QCOMPARE(shell.frame.view()->box(1071)->text(), QString());
+        QCOMPARE(shell.frame.view()->box(Box::Cover)->text(), QStringLiteral("30"));
+        QCOMPARE(shell.frame.view()->box(Box::VerdictStrength)->text(), QString());
     }
 
     // A file that cannot be opened: a message naming it and why, and the document, the record
@@ -544,7 +544,7 @@ class DocumentTest : public QObject {
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
         QWidget* target =
-            onBox ? static_cast<QWidget*>(shell.frame.view()->box(1001)) : &shell.frame;
+            onBox ? static_cast<QWidget*>(shell.frame.view()->box(Box::AlphaD)) : &shell.frame;
         const QPoint at = target->rect().center();
         QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &enter);
@@ -554,7 +554,7 @@ class DocumentTest : public QObject {
         QVERIFY(drop.isAccepted());
         QCOMPARE(shell.frame.windowTitle(), titleFor(QStringLiteral("b.vrl")));
         QCOMPARE(shell.frame.recentFiles(), (QStringList{b, a}));
-        QCOMPARE(shell.frame.view()->box(1001)->text(), QStringLiteral("0"));
+        QCOMPARE(shell.frame.view()->box(Box::AlphaD)->text(), QStringLiteral("0"));
     }
 
     // The list and the preview setting survive the end of the program.

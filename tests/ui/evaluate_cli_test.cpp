@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <sys/stat.h>
@@ -120,6 +121,74 @@ class EvaluateCliTest : public QObject {
         QCOMPARE(names.last(), "message");
         QVERIFY(names.contains("verdictChloride") && names.contains("permK"));
         QVERIFY(lines[2].startsWith("中性化速度係数 αd　設計値,"));
+    }
+
+    // The columns are chosen before the first point: every box with a field that a run of
+    // the same selection and method writes has one, whichever branch the steps take.
+    void columnsHoldEveryBoxARunWrites_data() {
+        QTest::addColumn<QStringList>("settings");
+        const QStringList all{"selChloride=1",     "selFreezeThaw=1",   "selWatertight=1",
+                              "coastZoneChoice=2", "coastDistance=0.5", "eMinChoice=1"};
+        for (const char* method : {"0", "1"}) {
+            for (const char* ep : {"-1", "0", "1"}) {
+                QTest::addRow("method %s, Ep case %s", method, ep)
+                    << all + QStringList{QStringLiteral("method=") + method,
+                                         QStringLiteral("modPredictionCase=") + ep};
+            }
+        }
+        QTest::newRow("carbonation only") << QStringList{};
+    }
+    void columnsHoldEveryBoxARunWrites() {
+        QFETCH(QStringList, settings);
+        const vorla::app::ExerciseReading reading = vorla::app::readExerciseFile(kExample);
+        QVERIFY(reading.data);
+        vorla::VerificationRecord record;
+        vorla::GivenFields given = reading.data->given;
+        for (const vorla::RecordField& f : vorla::kRecordFields) {
+            if (f.role == vorla::RecordFieldRole::Input) {
+                vorla::setValue(f, record, vorla::valueOf(f, reading.data->record));
+            }
+        }
+        for (const QString& s : settings) {
+            QVERIFY2(!applySetting(s, record, given), qPrintable(s));
+        }
+        const std::vector<size_t> columns = resultColumns(record, {});
+        const vorla::HeadlessRun run = vorla::runHeadless(record, given);
+        int written = 0;
+        for (size_t i = 0; i < run.boxes.size(); ++i) {
+            if (run.boxes[i] && !vorla::boxFieldName(vorla::kResultBoxes[i]).empty()) {
+                ++written;
+                QVERIFY2(std::find(columns.begin(), columns.end(), i) != columns.end(),
+                         vorla::boxFieldName(vorla::kResultBoxes[i]).data());
+            }
+        }
+        QVERIFY(written >= 20);
+    }
+
+    // Whole numbers of a sweep in plain digits; a result that is not finite is "---" in the
+    // box, its double in full precision and null in JSON.
+    void sweepValuesAndResultsNotFinite() {
+        const Result whole = evaluate(
+            {QStringLiteral("--evaluate"), kExample, "--sweep", "cover=1000000:1000001:1"});
+        QCOMPARE(rows(whole.out).value(1).split(',').value(0), "1000000");
+        const QStringList zero{QStringLiteral("--evaluate"), kExample, "--set", "gammaCb=0"};
+        const QList<QByteArray> shown = rows(evaluate(zero).out);
+        const QList<QByteArray> full =
+            rows(evaluate(zero + QStringList{"--precision", "full"}).out);
+        const qsizetype alphaD = shown.value(0).split(',').indexOf("alphaD");
+        QCOMPARE(shown.value(1).split(',').value(alphaD), "---");
+        QCOMPARE(full.value(1).split(',').value(alphaD), "inf");
+        const Result json = evaluate(zero + QStringList{"--format", "json"});
+        const QJsonObject results = QJsonDocument::fromJson(json.out)
+                                        .object()
+                                        .value(QStringLiteral("points"))
+                                        .toArray()
+                                        .at(0)
+                                        .toObject()
+                                        .value(QStringLiteral("results"))
+                                        .toObject();
+        QVERIFY(results.value(QStringLiteral("alphaD")).isNull());
+        QVERIFY(results.value(QStringLiteral("alphaP")).isDouble());
     }
 
     // Full precision gives the doubles of the run, which read back bit for bit.

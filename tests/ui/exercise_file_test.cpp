@@ -151,6 +151,9 @@ class ExerciseFileTest : public QObject {
         QTest::newRow("depth 10000")
             << inputs(R"({"cover": )") + QByteArray(10000, '[') + QByteArray(10000, ']') + "}"
             << "inputs.cover";
+        QTest::newRow("NUL in a key") // named by the byte where the key begins
+            << inputs(R"({"co\u0000ver": 30})")
+            << QString::number(head.size() + 2) + QStringLiteral(" バイト目のキーに NUL");
         QTest::newRow("not an object") << QByteArray("[1, 2]") << "オブジェクト";
         QTest::newRow("other format")
             << QByteArray(R"({"format": "other", "version": 1})") << "format";

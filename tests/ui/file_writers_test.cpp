@@ -50,7 +50,7 @@ QString reasonOf(Fault fault) {
     case Fault::FullDisk:
         return QStringLiteral("ディスクに空きがありません。");
     case Fault::SizeLimit:
-        return QStringLiteral("ファイルサイズの上限を超えます。");
+        return QStringLiteral("ファイルの大きさの上限を超えます。");
     }
     return {};
 }

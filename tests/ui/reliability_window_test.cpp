@@ -5,6 +5,7 @@
 #include "app/calc_sheet_window.h"
 #include "app/commands.h"
 #include "app/exercise_session.h"
+#include "app/help_window.h"
 #include "app/main_frame.h"
 #include "app/reliability_window.h"
 #include "core/sheet_runs.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -135,6 +137,15 @@ class ReliabilityWindowTest : public QObject {
         QCOMPARE(w->windowTitle(), QStringLiteral("信頼性解析"));
         item->trigger(); // the same window again
         QCOMPARE(shell.frame.findChildren<CReliabilityWindow*>().size(), 1);
+        // F1 shows its help page; Esc closes it.
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w, Qt::Key_F1);
+        QTRY_VERIFY(shell.frame.helpWindow() && shell.frame.helpWindow()->isVisible());
+        QVERIFY(shell.frame.helpWindow()->browser()->source().toString().contains(
+            QStringLiteral("reliability.html")));
+        shell.frame.helpWindow()->close();
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_VERIFY(!w->isVisible());
     }
 
     // The typical spreads where a study has none, the record's values as the means' defaults,
@@ -344,6 +355,20 @@ class ReliabilityWindowTest : public QObject {
         QVERIFY(sheet.indexOf(QStringLiteral("塩化物イオン：信頼性指標"), at) > at);
         QVERIFY(sheet.indexOf(QStringLiteral("設計かぶり"), at) > at);
         shell.frame.calcSheetWindow()->close();
+    }
+
+    // The help page names the source of every typical spread the table offers, and says that
+    // the inputs are independent.
+    void theHelpPageNamesTheSources() {
+        QFile page(QStringLiteral(":/vorla/help/reliability.html"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll());
+        for (const reliability::RandomField& f : reliability::randomFields()) {
+            if (f.typicalSpread > 0.0) {
+                QVERIFY2(html.contains(qs(f.source)), f.name.data());
+            }
+        }
+        QVERIFY(html.contains(QStringLiteral("相関は考慮していません")));
     }
 
     void refusedEntries_data() {

@@ -2,6 +2,7 @@
 // parsing of the arguments, carrying them out on the main window, the socket that a second
 // start talks to, and that no other user can reach it.
 #include "app/command_line.h"
+#include "app/main_frame.h"
 #include "app/single_instance.h"
 #include "shell_test_support.h"
 #include "widget_test_support.h"
@@ -10,6 +11,10 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QtTest>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -284,6 +289,179 @@ class ShellStartTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
+    }
+
+    // A flood of idle connections: at most kMaxConnections are held, the rest are closed at
+    // once, the held ones are dropped after the 5 s limit of a request, and a hand-over
+    // waiting meanwhile gets its turn then.
+    void floodOfConnectionsIsBounded() {
+        RuntimeDir runtime;
+        app::SingleInstance running;
+        QVERIFY(running.listen());
+        QSignalSpy requested(&running, &app::SingleInstance::openRequested);
+        const QByteArray socket = QFile::encodeName(app::SingleInstance::socketPath());
+        constexpr int kFlood = 300;
+        std::vector<int> idle;
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, socket.constData(), socket.size());
+        QElapsedTimer flooding;
+        flooding.start();
+        while (int(idle.size()) < kFlood && flooding.elapsed() < 10000) {
+            // Without blocking: a full queue of the listening socket is EAGAIN, and the
+            // program drains it meanwhile.
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+                idle.push_back(fd);
+            } else {
+                ::close(fd);
+                QCoreApplication::processEvents();
+            }
+        }
+        QCOMPARE(int(idle.size()), kFlood);
+        QTest::qWait(200);
+        QVERIFY(running.connectionCount() <= app::SingleInstance::kMaxConnections);
+        int closed = 0;
+        for (int fd : idle) {
+            char byte;
+            closed += ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0 ? 1 : 0;
+        }
+        QVERIFY2(closed >= int(idle.size()) - app::SingleInstance::kMaxConnections,
+                 qPrintable(QString::number(closed)));
+
+        const QString document = file(QStringLiteral("through.vrl"));
+        QElapsedTimer waited;
+        waited.start();
+        std::atomic<int> outcome{-1};
+        // With the second start's own wait: the program is busy, not silent, so it waits on.
+        std::thread second([&] { outcome = int(app::SingleInstance::handOver(document)); });
+        QTRY_VERIFY_WITH_TIMEOUT(outcome >= 0, 10000);
+        second.join();
+        QCOMPARE(outcome.load(), int(app::SingleInstance::HandOver::Taken));
+        QTRY_COMPARE(requested.count(), 1);
+        QCOMPARE(requested[0][0].toString(), document);
+        QVERIFY2(waited.elapsed() < 7000, qPrintable(QString::number(waited.elapsed())));
+        QTRY_COMPARE(running.connectionCount(), 0);
+        for (int fd : idle) {
+            ::close(fd);
+        }
+    }
+
+    // A burst of requests for missing files: one message box names them, not one each.
+    void burstOfFailingRequestsGivesOneMessage() {
+        RuntimeDir runtime;
+        Shell shell;
+        app::SingleInstance running;
+        QVERIFY(running.listen());
+        connect(&running, &app::SingleInstance::openRequested, &shell.frame,
+                &app::CMainFrame::openHandedOver);
+        constexpr int kBurst = 200;
+        std::atomic<int> taken{0};
+        std::thread second([&] {
+            for (int i = 0; i < kBurst; ++i) {
+                const QString missing = files_.filePath(QStringLiteral("missing-%1.vrl").arg(i));
+                taken +=
+                    app::SingleInstance::handOver(missing) == app::SingleInstance::HandOver::Taken;
+            }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(taken == kBurst, 20000);
+        second.join();
+        QTRY_COMPARE(shell.messages.log.size(), 1);
+        QTest::qWait(300);
+        QCOMPARE(shell.messages.log.size(), 1);
+        const QString message = shell.messages.log[0];
+        QVERIFY(message.contains(QStringLiteral("missing-0.vrl")));
+        QVERIFY2(message.contains(QStringLiteral("ほか %1 件").arg(kBurst - 10)),
+                 qPrintable(message.right(60)));
+        shell.frame.close();
+    }
+
+    // A running program that does not answer (stopped: its event loop does not turn) keeps
+    // the second start from opening the file, and does not open it either when it goes on.
+    void stoppedProgramOpensNothingTwice() {
+        RuntimeDir runtime;
+        app::SingleInstance running;
+        QVERIFY(running.listen());
+        QSignalSpy requested(&running, &app::SingleInstance::openRequested);
+        const QString document = file(QStringLiteral("stopped.vrl"));
+        QElapsedTimer waited;
+        waited.start();
+        const app::HandedFiles handed =
+            app::handOverFiles({document, file(QStringLiteral("next.vrl"))}, 300);
+        QVERIFY(waited.elapsed() < 2000); // the second file did not wait as well
+        QCOMPARE(handed.own, QStringList());
+        QCOMPARE(handed.unanswered.size(), 2);
+        QVERIFY(app::noAnswerText(handed.unanswered).contains(document));
+        QTest::qWait(300); // it goes on
+        QCOMPARE(requested.count(), 0);
+        QCOMPARE(running.connectionCount(), 0);
+    }
+
+    // With no program running, every file is this start's own.
+    void withoutARunningProgramTheFilesAreOwn() {
+        RuntimeDir runtime;
+        const QStringList files{file(QStringLiteral("a.vrl")), file(QStringLiteral("b.vrl"))};
+        const app::HandedFiles handed = app::handOverFiles(files, 300);
+        QCOMPARE(handed.own, files);
+        QCOMPARE(handed.unanswered, QStringList());
+    }
+
+    // The program itself: a file handed over, then, while it is stopped (SIGSTOP), a second
+    // start that says it does not answer and exits; after SIGCONT and SIGTERM the program
+    // ends as after its last window, its socket file removed and its recent files written
+    // with the first file only.
+    void stoppedProgramAndSigterm() {
+        RuntimeDir runtime;
+        QTemporaryDir config;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        const QString socket = app::SingleInstance::socketPath();
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(QStringLiteral(VORLA_EXECUTABLE), QStringList{});
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 30000);
+
+        const auto secondStart = [&](QProcess& second, const QString& name) {
+            second.setProcessEnvironment(env);
+            second.setWorkingDirectory(files_.path());
+            second.start(QStringLiteral(VORLA_EXECUTABLE), {name});
+            return second.waitForStarted();
+        };
+        const QString handed = file(QStringLiteral("handed-first.vrl"));
+        QProcess before;
+        QVERIFY(secondStart(before, QStringLiteral("handed-first.vrl")));
+        QVERIFY(before.waitForFinished(20000));
+        QCOMPARE(before.exitCode(), 0);
+
+        const QString unanswered = file(QStringLiteral("while-stopped.vrl"));
+        QCOMPARE(::kill(pid_t(first.processId()), SIGSTOP), 0);
+        QProcess during;
+        QVERIFY(secondStart(during, QStringLiteral("while-stopped.vrl")));
+        QString said;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (said += QString::fromLocal8Bit(during.readAllStandardError())).contains(unanswered),
+            20000);
+        QVERIFY2(said.contains(QStringLiteral("応答しない")), qPrintable(said));
+        // Its message box waits for OK; the test ends it instead.
+        during.kill();
+        during.waitForFinished(5000);
+        QCOMPARE(::kill(pid_t(first.processId()), SIGCONT), 0);
+        QTest::qWait(500);
+
+        QCOMPARE(::kill(pid_t(first.processId()), SIGTERM), 0);
+        QVERIFY(first.waitForFinished(20000));
+        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first.exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(socket));
+        QFile settings(config.path() +
+                       QStringLiteral("/Local AppWizard-Generated Applications/Vorla.conf"));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(settings.readAll());
+        QVERIFY2(written.contains(QStringLiteral("handed-first.vrl")), qPrintable(written));
+        QVERIFY2(!written.contains(QStringLiteral("while-stopped.vrl")), qPrintable(written));
     }
 
     // The handed file opens on the main window, and waits while a modal form is open.
