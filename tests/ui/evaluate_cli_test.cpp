@@ -319,7 +319,7 @@ class EvaluateCliTest : public QObject {
         QTest::newRow("output over the size limit")
             << "printf old > out.csv"
             << "ulimit -f 1; \"$V\" $ARGS " + sweep + " --output out.csv"
-            << "--output out.csv: ファイルサイズの上限" << false;
+            << "--output out.csv: ファイルの大きさの上限" << false;
         QTest::newRow("output on a full disk")
             << "mkdir disk && mount -t tmpfs -o size=16k tmpfs disk && printf old > disk/out.csv"
             << "\"$V\" $ARGS " + sweep +
