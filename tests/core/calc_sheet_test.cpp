@@ -374,10 +374,11 @@ const OverallCase kOverall[] = {
     {"NoPredictionIsNotVerified",
      [](Bench& b) {
          b.answer(selectionOf(0, false, false, true, false));
-         b.answer(showingOf("CommonItems", {{CommonItemsForm::kDesignLifeEntry, "100"}, {CommonItemsForm::kCoverEntry, "30"}}, {{CommonItemsForm::kGammaIGeneral, 0}, {CommonItemsForm::kGammaCManual, 2}}));
-         b.answer(showingOf("FreezeThaw", {}, {{FreezeThawForm::kCellButtons[0], 0}}));
+         b.answer(commonItemsOf("100", "30"));
+         b.answer(freezeThawOf(0));
          b.answer(strengthOf());
-         b.answer(showingOf("DynModulus", {{DynModulusForm::kGammaPEntry, "1.0"}}, {{DynModulusForm::kTestKnown, 2}}));
+         b.answer(showingOf("DynModulus", {{DynModulusForm::kGammaPEntry, "1.0"}},
+                            {{DynModulusForm::kTestKnown, 2}}));
      },
      "未照査：凍結融解", "未照査"},
 };
