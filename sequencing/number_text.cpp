@@ -39,30 +39,33 @@ struct SimpleFormat {
     std::chars_format kind = std::chars_format::fixed;
 };
 
-std::optional<SimpleFormat> simpleFormat(const char* format) {
-    if (format[0] != '%') {
+std::optional<SimpleFormat> simpleFormat(std::string_view format) {
+    if (format.empty() || format[0] != '%') {
         return std::nullopt;
     }
     SimpleFormat f;
-    const char* p = format + 1;
-    const auto digits = [&p](int& into) {
+    const char* p = format.data() + 1;
+    const char* const end = format.data() + format.size();
+    const auto at = [&p, end] { return p != end ? *p : '\0'; };
+    const auto isDigit = [&at] { return at() >= '0' && at() <= '9'; };
+    const auto digits = [&p, &at, &isDigit](int& into) {
         into = 0;
         int n = 0;
-        for (; *p >= '0' && *p <= '9' && n < 3; ++p, ++n) {
+        for (; isDigit() && n < 3; ++p, ++n) {
             into = into * 10 + (*p - '0');
         }
-        return n > 0 && !(*p >= '0' && *p <= '9');
+        return n > 0 && !isDigit();
     };
-    if (*p >= '1' && *p <= '9' && !digits(f.width)) {
+    if (at() >= '1' && at() <= '9' && !digits(f.width)) {
         return std::nullopt;
     }
-    if (*p == '.') {
+    if (at() == '.') {
         ++p;
         if (!digits(f.precision)) {
             return std::nullopt;
         }
     }
-    switch (*p) {
+    switch (at()) {
     case 'f':
         f.kind = std::chars_format::fixed;
         break;
@@ -75,7 +78,7 @@ std::optional<SimpleFormat> simpleFormat(const char* format) {
     default:
         return std::nullopt;
     }
-    if (p[1] != '\0') {
+    if (p + 1 != end) {
         return std::nullopt;
     }
     return f;
@@ -124,28 +127,39 @@ char* quickFixed(char* out, double value, int precision) {
 
 } // namespace
 
-std::string formatFixed(const char* format, double value) {
+std::string formatFixed(std::string_view format, double value) {
     if (!std::isfinite(value)) {
         return std::string(kNotFiniteText);
     }
     if (const std::optional<SimpleFormat> f = simpleFormat(format)) {
+        // The digits go after room for the width's blanks, so that the text is made once.
         char buffer[400];
+        constexpr int kRoom = 8;
+        char* const digits = buffer + kRoom;
         char* quick =
-            f->kind == std::chars_format::fixed ? quickFixed(buffer, value, f->precision) : nullptr;
+            f->kind == std::chars_format::fixed ? quickFixed(digits, value, f->precision) : nullptr;
         const auto [end, ec] = quick != nullptr ? std::to_chars_result{quick, std::errc()}
-                                                : std::to_chars(buffer, buffer + sizeof buffer,
+                                                : std::to_chars(digits, buffer + sizeof buffer,
                                                                 value, f->kind, f->precision);
         if (ec == std::errc()) {
-            const auto length = static_cast<std::size_t>(end - buffer);
-            const auto width = static_cast<std::size_t>(f->width);
-            std::string text(width > length ? width - length : 0, ' ');
-            text.append(buffer, length);
+            const auto length = static_cast<int>(end - digits);
+            if (f->width <= length) {
+                return std::string(digits, end);
+            }
+            const int blanks = f->width - length;
+            if (blanks <= kRoom) {
+                std::fill(digits - blanks, digits, ' ');
+                return std::string(digits - blanks, end);
+            }
+            std::string text(static_cast<std::size_t>(blanks), ' ');
+            text.append(digits, end);
             return text;
         }
     }
+    const std::string terminated(format);
     const PointDecimals point;
     char buffer[512];
-    const int n = std::snprintf(buffer, sizeof buffer, format, value);
+    const int n = std::snprintf(buffer, sizeof buffer, terminated.c_str(), value);
     if (n < 0) {
         return std::string(kNotFiniteText);
     }
@@ -153,9 +167,13 @@ std::string formatFixed(const char* format, double value) {
         return std::string(buffer, static_cast<std::size_t>(n));
     }
     std::string big(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(big.data(), big.size(), format, value);
+    std::snprintf(big.data(), big.size(), terminated.c_str(), value);
     big.resize(static_cast<std::size_t>(n));
     return big;
+}
+
+std::string formatFixed(const char* format, double value) {
+    return formatFixed(std::string_view(format), value);
 }
 
 std::string formatGeneral(double value) {

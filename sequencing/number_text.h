@@ -15,6 +15,7 @@ inline constexpr std::string_view kNotFiniteText = "---";
 // printf-style formatting of one double with a format such as "%3.2f"; non-finite values
 // give kNotFiniteText.
 std::string formatFixed(const char* format, double value);
+std::string formatFixed(std::string_view format, double value);
 
 // Shorthand for the format most steps use.
 inline std::string format32(double value) {

@@ -22,7 +22,7 @@ void writeWithCopies(ResultBoxes& boxes, const BoxRow& row, std::string_view tex
 void showBox(ResultBoxes& boxes, Box box, double value) {
     const BoxRow& row = boxRow(box);
     assert(!row.format.empty() && row.format != kWhole);
-    writeWithCopies(boxes, row, formatFixed(std::string(row.format).c_str(), value));
+    writeWithCopies(boxes, row, formatFixed(row.format, value));
 }
 
 void showBox(ResultBoxes& boxes, Box box, int value) {
