@@ -335,10 +335,12 @@ void runBlock(const Evaluation& e, long long block, long long count, Block& into
 
 // Runs the grid's blocks on `jobs` threads and hands them to `write` in the grid's order; a
 // few blocks ahead of the writer at most, so memory stays flat. Stops when `write` fails.
+// The writer is this thread for any number of jobs, one included: the points of the next
+// blocks are computed while a block is being written. A single block is run and written here.
 template <class Write> bool runGrid(const Evaluation& e, long long count, int jobs, Write&& write) {
     const long long blocks = (count + kBlockPoints - 1) / kBlockPoints;
     jobs = static_cast<int>(std::clamp<long long>(jobs, 1, blocks));
-    if (jobs == 1) {
+    if (blocks <= 1) {
         Block b;
         for (long long n = 0; n < blocks; ++n) {
             runBlock(e, n, count, b);
