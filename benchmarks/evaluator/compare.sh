@@ -42,6 +42,9 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg), $cores cores"
 for round in 1 2 3; do
+    # The last round's files go before the clock starts: truncating 100 MB of written CSV
+    # takes 30 to 60 ms here, a fifth of the run on every core, and is no program's work.
+    rm -f "$work"/*.csv
     ev=$(seconds "$work/evaluator.csv" "$vorla" "${carbonation[@]}" --jobs 1)
     lp=$(seconds /dev/null "$work/loop" "$work/loop.csv")
     np=$(seconds /dev/null "$python" "$here/carbonation_numpy.py" "$work/numpy.csv")
