@@ -71,7 +71,10 @@ class Sampler {
   public:
     Sampler(const Problem& p, const Options& o, std::size_t fineBins)
         : p_(p), o_(o), fineBins_(fineBins),
-          fineWidth_(1.5 * p.designLife / static_cast<double>(fineBins)) {}
+          fineWidth_(1.5 * p.designLife / static_cast<double>(fineBins)),
+          step_(p.times.size() > 1 && p.times.back() > p.times.front()
+                    ? (p.times.back() - p.times.front()) / static_cast<double>(p.times.size() - 1)
+                    : 1.0) {}
 
     void block(std::uint64_t index, std::uint64_t count, Tally& tally,
                std::vector<double>& probabilities, std::vector<std::uint32_t>& order) const {
@@ -120,7 +123,7 @@ class Sampler {
         }
         // A time on τ* within the rule of equality is the limit reached, not passed: equality
         // passes, as in the verdicts.
-        auto later = std::upper_bound(p_.times.begin(), p_.times.end(), failure);
+        auto later = p_.times.begin() + static_cast<std::ptrdiff_t>(firstLater(failure));
         while (later != p_.times.end() && !above(*later, failure)) {
             ++later;
         }
@@ -136,10 +139,29 @@ class Sampler {
         }
     }
 
+    // The position of the first time later than τ* (as std::upper_bound), found from where
+    // τ* falls on evenly spaced times, as the whole years are, and stepped to the exact place:
+    // right for any ascending times, and a step or none for the years.
+    std::size_t firstLater(double failure) const {
+        const std::vector<double>& t = p_.times;
+        const std::size_t n = t.size();
+        const double at = std::clamp(std::floor((failure - t.front()) / step_) + 1.0, 0.0,
+                                     static_cast<double>(n));
+        std::size_t i = std::isnan(at) ? 0 : static_cast<std::size_t>(at);
+        while (i > 0 && t[i - 1] > failure) {
+            --i;
+        }
+        while (i < n && !(t[i] > failure)) {
+            ++i;
+        }
+        return i;
+    }
+
     const Problem& p_;
     const Options& o_;
     std::size_t fineBins_;
     double fineWidth_;
+    double step_; // between the times, on average
 };
 
 void add(Tally& into, const Tally& from) {
