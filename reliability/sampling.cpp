@@ -72,9 +72,10 @@ class Sampler {
     Sampler(const Problem& p, const Options& o, std::size_t fineBins)
         : p_(p), o_(o), fineBins_(fineBins),
           fineWidth_(1.5 * p.designLife / static_cast<double>(fineBins)),
-          step_(p.times.size() > 1 && p.times.back() > p.times.front()
-                    ? (p.times.back() - p.times.front()) / static_cast<double>(p.times.size() - 1)
-                    : 1.0) {}
+          perStep_(p.times.size() > 1 && p.times.back() > p.times.front()
+                       ? static_cast<double>(p.times.size() - 1) /
+                             (p.times.back() - p.times.front())
+                       : 1.0) {}
 
     void block(std::uint64_t index, std::uint64_t count, Tally& tally,
                std::vector<double>& probabilities, std::vector<std::uint32_t>& order) const {
@@ -145,7 +146,7 @@ class Sampler {
     std::size_t firstLater(double failure) const {
         const std::vector<double>& t = p_.times;
         const std::size_t n = t.size();
-        const double at = std::clamp(std::floor((failure - t.front()) / step_) + 1.0, 0.0,
+        const double at = std::clamp(std::floor((failure - t.front()) * perStep_) + 1.0, 0.0,
                                      static_cast<double>(n));
         std::size_t i = std::isnan(at) ? 0 : static_cast<std::size_t>(at);
         while (i > 0 && t[i - 1] > failure) {
@@ -161,7 +162,7 @@ class Sampler {
     const Options& o_;
     std::size_t fineBins_;
     double fineWidth_;
-    double step_; // between the times, on average
+    double perStep_; // 1 / the step between the times, on average
 };
 
 void add(Tally& into, const Tally& from) {
