@@ -98,8 +98,9 @@ QString whatsThisText(const QString& title, const QString& body, const QString& 
         .arg(title.toHtmlEscaped(), withUnbrokenFormulas(body), page);
 }
 
-// The chart panel's narrowest first width: a chart and its key stay readable.
-constexpr int kMinChartWidth = 420;
+// The chart panel's narrowest first width: a chart and its whole key stay readable (narrower,
+// the key's names are cut).
+constexpr int kMinChartWidth = 560;
 
 QList<QUrl> localFiles(const QMimeData* mime) {
     QList<QUrl> files;
@@ -258,8 +259,7 @@ void CMainFrame::createChartDock() {
     connect(view_, &ui::CVorlaView::boxesWritten, charts_, &ui::ChartPanel::scheduleRefresh);
     // Shown the first time, the panel takes the room the form leaves beside it at the size
     // that fits the window's height, so that every panel of the form stays in view; at least
-    // kMinChartWidth, for the charts to be read (the form then shrinks to the rest, and scrolls
-    // below its smallest size).
+    // kMinChartWidth, for the charts to be read, where the form then scrolls sideways.
     connect(chartDock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible && !chartDockSized_ && !chartDock_->isFloating()) {
             chartDockSized_ = true;

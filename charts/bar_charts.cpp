@@ -1,6 +1,7 @@
 // The bar charts: each compared pair of freeze–thaw, watertightness and strength against its
 // limit, and in the optimal W/C method the W/C each item demands, the governing one marked.
 #include "charts/chart_support.h"
+#include "sequencing/message_template.h"
 #include "sequencing/number_text.h"
 
 #include <algorithm>
@@ -111,8 +112,9 @@ Chart strengthChart(const VerificationRecord& r) {
     if (r.method == Method::VerifyEnteredValues) {
         c.notes.push_back(verdictNote("γp · f'ck", r.fck * r.gammaPStrength, "f'cp", r.fcp));
     } else {
-        c.notes.push_back("最適なW/Cの計算：W/B = " + text32(r.wbRatio) +
-                          " で f'cp が γp · f'ck に等しくなります。");
+        c.notes.push_back(
+            fillTemplate("最適なW/Cの計算：W/B = {wbRatio} で f'cp が γp · f'ck に等しくなります。",
+                         {{"wbRatio", text32(r.wbRatio)}}));
     }
     linearAxis(c);
     return finish(c);
@@ -150,8 +152,9 @@ Chart requiredWcChart(const VerificationRecord& r) {
             continue;
         }
         if (!positiveFinite(d.value)) {
-            c.notes.push_back(std::string(d.label) + "：" +
-                              (d.missing ? d.missing : "W/C が求まりません") + "。");
+            c.notes.push_back(fillTemplate(
+                "{item}：{why}。",
+                {{"item", d.label}, {"why", d.missing ? d.missing : "W/C が求まりません"}}));
             continue;
         }
         addBar(c, d.label, d.value, &d == governing ? BarRole::Governing : BarRole::Demanded);
@@ -159,8 +162,9 @@ Chart requiredWcChart(const VerificationRecord& r) {
     if (c.bars.empty()) {
         return notDrawable(c, "W/C を求めた項目がありません。");
     }
-    c.notes.insert(c.notes.begin(), "支配的な W/C は「" + std::string(governing->label) + "」の " +
-                                        text32(governing->value) + " です。");
+    c.notes.insert(c.notes.begin(),
+                   fillTemplate("支配的な W/C は「{item}」の {wc} です。",
+                                {{"item", governing->label}, {"wc", text32(governing->value)}}));
     linearAxis(c);
     return finish(c);
 }

@@ -2,6 +2,7 @@
 #include "charts/chart_support.h"
 
 #include "concrete/verdict.h"
+#include "sequencing/message_template.h"
 #include "sequencing/number_text.h"
 #include "sequencing/significant_text.h"
 
@@ -62,22 +63,25 @@ Chart finish(Chart c) {
         for (const ChartPoint& p : curve.points) {
             if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
                 return notDrawable(std::move(c),
-                                   curve.name + " に有限でない値があるため描けません。");
+                                   fillTemplate("{curve} に有限でない値があるため描けません。",
+                                                {{"curve", curve.name}}));
             }
         }
     }
     for (const ChartLine& line : c.lines) {
         if (!std::isfinite(line.value)) {
-            return notDrawable(std::move(c), line.name + " が有限な値でないため描けません。");
+            return notDrawable(std::move(c), fillTemplate("{line} が有限な値でないため描けません。",
+                                                          {{"line", line.name}}));
         }
     }
     for (const ChartBar& bar : c.bars) {
         if (!std::isfinite(bar.value) || (c.yAxis.logarithmic && bar.value <= 0.0)) {
-            return notDrawable(std::move(c),
-                               bar.label + " = " + text32(bar.value) +
-                                   (c.yAxis.logarithmic
-                                        ? " は対数軸に描けません（正の値が必要です）。"
-                                        : " が有限な値でないため描けません。"));
+            return notDrawable(
+                std::move(c),
+                fillTemplate(c.yAxis.logarithmic
+                                 ? "{bar} = {value} は対数軸に描けません（正の値が必要です）。"
+                                 : "{bar} = {value} が有限な値でないため描けません。",
+                             {{"bar", bar.label}, {"value", text32(bar.value)}}));
         }
     }
     if ((c.kind == ChartKind::Curves && !finiteAxis(c.xAxis)) || !finiteAxis(c.yAxis)) {
@@ -109,8 +113,11 @@ std::string verdictNote(std::string_view factoredName, double factored, std::str
     std::string lhs = keyText(factored);
     std::string rhs = keyText(limit);
     if (verdict == kVerdictCannot) {
-        return "照査：" + std::string(factoredName) + " = " + lhs + "、" + std::string(limitName) +
-               " = " + rhs + " では判定できません。";
+        return fillTemplate("照査：{factored} = {lhs}、{limit} = {rhs} では判定できません。",
+                            {{"factored", std::string(factoredName)},
+                             {"lhs", lhs},
+                             {"limit", std::string(limitName)},
+                             {"rhs", rhs}});
     }
     const bool ok = verdict == kVerdictOk;
     // Equal in the shown digits, yet greater: as many digits as show the difference.
@@ -118,8 +125,13 @@ std::string verdictNote(std::string_view factoredName, double factored, std::str
         lhs = significantText(factored, digits);
         rhs = significantText(limit, digits);
     }
-    return "照査：" + std::string(factoredName) + " = " + lhs + (ok ? " ≤ " : " > ") +
-           std::string(limitName) + " = " + rhs + " → " + std::string(verdict);
+    return fillTemplate(ok ? "照査：{factored} = {lhs} ≤ {limit} = {rhs} → {verdict}"
+                           : "照査：{factored} = {lhs} > {limit} = {rhs} → {verdict}",
+                        {{"factored", std::string(factoredName)},
+                         {"lhs", lhs},
+                         {"limit", std::string(limitName)},
+                         {"rhs", rhs},
+                         {"verdict", std::string(verdict)}});
 }
 
 } // namespace vorla

@@ -5,6 +5,7 @@
 #include "charts/reliability_charts.h"
 
 #include "charts/chart_support.h"
+#include "sequencing/message_template.h"
 #include "sequencing/number_text.h"
 
 #include <algorithm>
@@ -79,8 +80,9 @@ Chart betaChart(const Result& r) {
             }
         }
         if (curve.points.empty()) {
-            c.notes.push_back(itemName(item) + "：β(τ) は全ての時点で軸（|β| ≦ " +
-                              formatGeneral(kBetaAxisLimit) + "）の外です。");
+            c.notes.push_back(
+                fillTemplate("{item}：β(τ) は全ての時点で軸（|β| ≦ {limit}）の外です。",
+                             {{"item", itemName(item)}, {"limit", formatGeneral(kBetaAxisLimit)}}));
         } else {
             c.curves.push_back(std::move(curve));
         }
@@ -119,15 +121,16 @@ Chart pfChart(const Result& r) {
             }
         }
         if (curve.points.empty()) {
-            c.notes.push_back(itemName(item) + "：Pf(τ) は全ての時点で " + pfText(c.yAxis.min) +
-                              " 未満のため描いていません。");
+            c.notes.push_back(
+                fillTemplate("{item}：Pf(τ) は全ての時点で {bottom} 未満のため描いていません。",
+                             {{"item", itemName(item)}, {"bottom", pfText(c.yAxis.min)}}));
         } else {
             c.curves.push_back(std::move(curve));
         }
         std::string atT = pfText(item.pfAtT);
         if (r.method != reliability::Method::Form) {
-            atT +=
-                "（95 % 信頼区間 " + pfText(item.pfLowAtT) + "〜" + pfText(item.pfHighAtT) + "）";
+            atT += fillTemplate("（95 % 信頼区間 {low}〜{high}）",
+                                {{"low", pfText(item.pfLowAtT)}, {"high", pfText(item.pfHighAtT)}});
         }
         c.keyPoints.push_back({itemName(item) + " Pf(t)", atT});
     }
@@ -168,8 +171,10 @@ Chart histogramChart(const Result& r) {
         }
         curve.points.push_back({curve.points.back().x, 0.0});
         c.curves.push_back(std::move(curve));
-        c.notes.push_back(itemName(item) + "：1.5t までに達しない標本 " +
-                          formatFixed("%.2f", static_cast<double>(h.beyond) * perSample) + " %");
+        c.notes.push_back(fillTemplate(
+            "{item}：1.5t までに達しない標本 {share} %",
+            {{"item", itemName(item)},
+             {"share", formatFixed("%.2f", static_cast<double>(h.beyond) * perSample)}}));
     }
     for (const ItemResult& item : r.items) {
         c.keyPoints.push_back({itemName(item) + " 5 % 時間", lifeText(item.p5)});
@@ -190,7 +195,9 @@ Chart sensitivityChart(const Result& r) {
     c.yAxis.max = 1.0;
     for (const ItemResult& item : r.items) {
         if (!item.formConverged) {
-            c.notes.push_back(itemName(item) + "：FORM が収束しなかったため感度係数はありません。");
+            c.notes.push_back(
+                fillTemplate("{item}：FORM が収束しなかったため感度係数はありません。",
+                             {{"item", itemName(item)}}));
             continue;
         }
         for (const reliability::DesignCoordinate& x : item.designPoint) {

@@ -5,6 +5,7 @@
 
 #include "charts/chart_support.h"
 #include "concrete/verdict.h"
+#include "sequencing/message_template.h"
 #include "sequencing/tolerant_compare.h"
 
 #include <algorithm>
@@ -55,8 +56,8 @@ void markPredictedLife(Chart& c, double life, double end) {
     if (atMost(life, end)) {
         c.lines.push_back({"予測寿命=" + text32(life) + "年", LineRole::PredictedLife, true, life});
     } else {
-        c.notes.push_back("予測寿命 " + text32(life) + " 年は軸の外（1.5t = " + text32(end) +
-                          " 年より後）です。");
+        c.notes.push_back(fillTemplate("予測寿命 {life} 年は軸の外（1.5t = {end} 年より後）です。",
+                                       {{"life", text32(life)}, {"end", text32(end)}}));
     }
 }
 
@@ -76,13 +77,17 @@ Chart carbonationChart(const VerificationRecord& r) {
     const double t = r.designLife;
     const double rate = r.gammaCb * r.alphaD;
     if (!positiveFinite(rate)) {
-        return notDrawable(c, "γcb · αd = " + text32(rate) +
-                                  " が正の値でないため描けません（γcb = " + text32(r.gammaCb) +
-                                  "、αd = " + text32(r.alphaD) + "）。");
+        return notDrawable(
+            c, fillTemplate("γcb · αd = {rate} が正の値でないため描けません（γcb = {gammaCb}、"
+                            "αd = {alphaD}）。",
+                            {{"rate", text32(rate)},
+                             {"gammaCb", text32(r.gammaCb)},
+                             {"alphaD", text32(r.alphaD)}}));
     }
     if (!positiveFinite(r.yLim) || !positiveFinite(r.yD)) {
-        return notDrawable(c, "ylim = " + text32(r.yLim) + "、yd = " + text32(r.yD) +
-                                  " が正の値でないため描けません。");
+        return notDrawable(c,
+                           fillTemplate("ylim = {yLim}、yd = {yD} が正の値でないため描けません。",
+                                        {{"yLim", text32(r.yLim)}, {"yD", text32(r.yD)}}));
     }
 
     const double end = 1.5 * t;
@@ -104,8 +109,8 @@ Chart carbonationChart(const VerificationRecord& r) {
     if (predicted(r, r.alphaP)) {
         const double atT = predictedCarbonationDepth(r, t);
         if (!positiveFinite(atT)) {
-            c.notes.push_back("予測曲線は描けません（γp · αp = " + text32(r.gammaPCarb * r.alphaP) +
-                              "）。");
+            c.notes.push_back(fillTemplate("予測曲線は描けません（γp · αp = {rate}）。",
+                                           {{"rate", text32(r.gammaPCarb * r.alphaP)}}));
         } else {
             c.curves.push_back({"予測 y", CurveRole::Predicted, sample([&](double tau) {
                                     return predictedCarbonationDepth(r, tau);
@@ -138,12 +143,14 @@ Chart chlorideChecks(Chart c, const VerificationRecord& r) {
     }
     const double surface = r.gammaCl * r.c0;
     if (!positiveFinite(surface)) {
-        return notDrawable(c, "γcl · Co = " + text32(surface) + " が正の値でないため描けません。");
+        return notDrawable(c, fillTemplate("γcl · Co = {surface} が正の値でないため描けません。",
+                                           {{"surface", text32(surface)}}));
     }
     if (!positiveFinite(r.diffD)) {
-        return notDrawable(c, "Dd = " + text32(r.diffD) +
-                                  " が正の有限な値でないため描けません（Clim / (γcl · Co · γi) が"
-                                  " 0 と 2 の間にないか、1 です）。");
+        return notDrawable(
+            c, fillTemplate("Dd = {diffD} が正の有限な値でないため描けません"
+                            "（Clim / (γcl · Co · γi) が 0 と 2 の間にないか、1 です）。",
+                            {{"diffD", text32(r.diffD)}}));
     }
     c.state = ChartState::Drawn;
     return c;
@@ -160,7 +167,8 @@ template <class Sample>
 bool addPredictedChlorideCurve(Chart& c, const VerificationRecord& r, Sample sample) {
     const double dp = predictedDiffusion(r);
     if (!positiveFinite(dp)) {
-        c.notes.push_back("予測曲線は描けません（γc · γp · Dp = " + text32(dp) + "）。");
+        c.notes.push_back(
+            fillTemplate("予測曲線は描けません（γc · γp · Dp = {dp}）。", {{"dp", text32(dp)}}));
         return false;
     }
     c.curves.push_back({"予測 D=γc·γp·Dp", CurveRole::Predicted, sample(dp)});

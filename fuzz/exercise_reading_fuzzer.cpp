@@ -44,12 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fail("an input the forms would not accept");
         }
     }
-    const QByteArray written = exerciseText(reading.data->record, kWritten);
+    // The title block goes along: any texts the reader took are written so that they read back.
+    const QByteArray written =
+        exerciseText(reading.data->record, kWritten, {}, reading.data->titleBlock);
     const ExerciseReading again = readExerciseText(written, name);
     if (!again.data) {
         fail("the text written for a record read cannot be read");
     }
-    if (exerciseText(again.data->record, kWritten) != written) {
+    if (exerciseText(again.data->record, kWritten, {}, again.data->titleBlock) != written) {
         fail("the text written does not read back to itself");
     }
     if (!again.data->unknownKeys.isEmpty()) {

@@ -2,6 +2,8 @@
 // the checks of a description.
 #include "reliability/random_input.h"
 
+#include "sequencing/message_template.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -56,7 +58,8 @@ InputError refuse(const RandomInput& input, std::string_view reason) {
 
 InputError inputError(std::string_view field, std::string_view reason) {
     return {std::string(field), std::string(reason),
-            std::string(field) + "：" + std::string(reason)};
+            fillTemplate("{field}：{reason}",
+                         {{"field", std::string(field)}, {"reason", std::string(reason)}})};
 }
 
 std::string_view distributionName(Distribution d) {

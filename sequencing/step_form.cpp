@@ -1,6 +1,7 @@
 // Data exchange between a step form's members and its entries.
 #include "sequencing/step_form.h"
 
+#include "sequencing/message_template.h"
 #include "sequencing/number_text.h"
 
 #include <cmath>
@@ -16,8 +17,9 @@ std::string boundText(double bound) {
 // The message names both bounds and the kind of value: "1 から 100 までの整数を入力してください。".
 std::string rangeMessage(const FieldBinding& field) {
     const char* kind = field.kind == FieldKind::Integer ? "整数" : "数値";
-    return boundText(*field.min) + " から " + boundText(*field.max) + " までの" + kind +
-           "を入力してください。";
+    return fillTemplate(
+        "{min} から {max} までの{kind}を入力してください。",
+        {{"min", boundText(*field.min)}, {"max", boundText(*field.max)}, {"kind", kind}});
 }
 
 bool outOfRange(const FieldBinding& field, double value) {

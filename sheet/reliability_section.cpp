@@ -3,6 +3,7 @@
 #include "sheet/reliability_section.h"
 
 #include "charts/reliability_charts.h"
+#include "sequencing/message_template.h"
 #include "sequencing/number_text.h"
 #include "sequencing/record_fields.h"
 
@@ -139,14 +140,18 @@ void resultRows(SheetSection& s, const reliability::Result& r) {
     const std::string t = number(r.designLife);
     for (const reliability::ItemResult& item : r.items) {
         const std::string name(limitStateName(item.item));
-        s.rows.push_back(textRow("P_{f}(t)", name + "：鋼材腐食発生確率（τ = t = " + t + " 年）",
-                                 sampled ? "P_{f} = n(g ≦ 0) / N" : "P_{f} = Φ(−β)", "",
-                                 pfText(item.pfAtT), "", item.pfAtT));
+        s.rows.push_back(textRow(
+            "P_{f}(t)",
+            fillTemplate("{item}：鋼材腐食発生確率（τ = t = {t} 年）", {{"item", name}, {"t", t}}),
+            sampled ? "P_{f} = n(g ≦ 0) / N" : "P_{f} = Φ(−β)", "", pfText(item.pfAtT), "",
+            item.pfAtT));
         if (sampled) {
-            s.rows.push_back(textRow("", name + "：P_{f}(t) の 95 % 信頼区間", "",
-                                     pfText(item.pfLowAtT) + " 〜 " + pfText(item.pfHighAtT), ""));
+            s.rows.push_back(
+                textRow("", fillTemplate("{item}：P_{f}(t) の 95 % 信頼区間", {{"item", name}}), "",
+                        pfText(item.pfLowAtT) + " 〜 " + pfText(item.pfHighAtT), ""));
         }
-        s.rows.push_back(textRow("β(t)", name + "：信頼性指標", "β = −Φ⁻¹(P_{f})",
+        s.rows.push_back(textRow("β(t)", fillTemplate("{item}：信頼性指標", {{"item", name}}),
+                                 "β = −Φ⁻¹(P_{f})",
                                  betaText(item.betaAtT) + (item.meetsTarget ? " ≧ " : " ＜ ") +
                                      "β_{T} = " + formatFixed("%3.2f", r.targetBeta) + " → " +
                                      (item.meetsTarget ? "目標を満たす" : "目標を満たさない"),
@@ -155,8 +160,9 @@ void resultRows(SheetSection& s, const reliability::Result& r) {
             {"5", item.p5}, {"50", item.p50}, {"95", item.p95}};
         for (const auto& [p, years] : percentiles) {
             s.rows.push_back(textRow(std::string("τ_{") + p + "}",
-                                     name + "：" + p + " % の標本が腐食発生に達する時間", "", "",
-                                     yearsText(years, 1.5 * r.designLife), "年", years));
+                                     fillTemplate("{item}：{p} % の標本が腐食発生に達する時間",
+                                                  {{"item", name}, {"p", p}}),
+                                     "", "", yearsText(years, 1.5 * r.designLife), "年", years));
         }
     }
 }

@@ -2,6 +2,7 @@
 // the markup-free texts of the sheet.
 #include "sheet/section_builder.h"
 
+#include "sequencing/message_template.h"
 #include "sequencing/number_text.h"
 #include "sequencing/significant_text.h"
 #include "sequencing/tolerant_compare.h"
@@ -193,7 +194,7 @@ void SectionWriter::verdict(std::string item, std::string lhsSymbol, std::string
 
     SheetRow row;
     row.symbol = "判定";
-    row.meaning = outcome.item + "の照査";
+    row.meaning = fillTemplate("{item}の照査", {{"item", outcome.item}});
     row.formula = lhsSymbol + " ≤ " + rhsSymbol;
     row.substituted = lhsSymbol + " = " + settle(lhsProduct, lhsText) + " = " + lhsText + sign +
                       outcome.rhsText + " → " + verdictText;
@@ -242,8 +243,10 @@ TableNumbers tableNumbers(const CalcSheet& sheet) {
 }
 
 std::string tableCaption(int number, std::string_view caption) {
-    return "表 " + std::to_string(number) + "　" +
-           (caption.empty() ? std::string("計算の値") : std::string(caption));
+    return fillTemplate(
+        "表 {number}　{caption}",
+        {{"number", std::to_string(number)},
+         {"caption", caption.empty() ? std::string("計算の値") : std::string(caption)}});
 }
 
 std::string plainText(std::string_view markup) {
@@ -284,7 +287,7 @@ std::string sectionMark(const SheetSection& section, int lastRun) {
         return notVerified("まだ照査していません");
     }
     if (section.run != lastRun) {
-        return "第" + std::to_string(section.run) + "回の実行の結果";
+        return fillTemplate("第{run}回の実行の結果", {{"run", std::to_string(section.run)}});
     }
     return {};
 }

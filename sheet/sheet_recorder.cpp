@@ -4,6 +4,7 @@
 
 #include "procedure/step_registry.h"
 #include "procedure/step_tree_items.h"
+#include "sequencing/message_template.h"
 #include "sequencing/number_text.h"
 #include "sequencing/screen.h"
 #include "sequencing/significant_text.h"
@@ -132,8 +133,10 @@ SummaryRow overallVerdict(const CalcSheet& s, Method method) {
     for (const SummaryRow& r : s.summary) {
         if (r.governing && method != Method::VerifyEnteredValues) {
             const std::string symbol = r.text.substr(0, r.text.find(" = ")); // W/C or W/B
-            parts.insert(parts.begin(),
-                         symbol + " ≤ " + roundedDownText(r.value) + "（" + r.item + "が支配的）");
+            parts.insert(parts.begin(), fillTemplate("{symbol} ≤ {limit}（{item}が支配的）",
+                                                     {{"symbol", symbol},
+                                                      {"limit", roundedDownText(r.value)},
+                                                      {"item", r.item}}));
         }
     }
     row.text = parts.empty() ? "すべての項目が OK" : joined(parts);
@@ -344,10 +347,11 @@ CalcSheet SheetRecorder::sheet() const {
                 const bool number = std::isfinite(o.wc) && o.wcText != "error" &&
                                     o.wcText != "cannot" && o.wcText != kNotFiniteText;
                 // A demanded W/C is an upper limit: rounded down, the computed value beside.
-                row.text =
-                    o.wcSymbol + " = " +
-                    (number ? roundedDownText(o.wc) + "（計算値 " + significantText(o.wc, 4) + "）"
-                            : o.wcText);
+                row.text = o.wcSymbol + " = " +
+                           (number ? roundedDownText(o.wc) +
+                                         fillTemplate("（計算値 {wc}）",
+                                                      {{"wc", significantText(o.wc, 4)}})
+                                   : o.wcText);
                 row.value = o.wc;
                 if (number && o.wc < smallest) {
                     smallest = o.wc;
@@ -363,7 +367,7 @@ CalcSheet SheetRecorder::sheet() const {
                     row.text = o.lhsText;
                 }
                 if (!o.lifeText.empty()) {
-                    row.text += "；予測耐用年数 " + o.lifeText;
+                    row.text += fillTemplate("；予測耐用年数 {life}", {{"life", o.lifeText}});
                 }
                 row.verdict = o.verdict;
             }

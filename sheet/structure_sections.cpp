@@ -3,6 +3,8 @@
 // the step left it and from the intermediates it reported; results are the boxes' own texts.
 #include "sheet/section_builder.h"
 
+#include "sequencing/message_template.h"
+
 #include <array>
 #include <string_view>
 
@@ -146,7 +148,8 @@ void writeChloride(SectionWriter& w) {
         w.text(byHeight ? "h" : "d", byHeight ? "海面からの高さ" : "海岸からの距離", "", "",
                fixed2(byHeight ? r.seaHeight : r.coastDistance), kNoBox, byHeight ? "m" : "km",
                byHeight ? r.seaHeight : r.coastDistance);
-        w.remark(std::string("C_{o} の表: ") + co.where + "、" + co.condition + " の行を適用");
+        w.remark(fillTemplate("C_{o} の表: {where}、{condition} の行を適用",
+                              {{"where", co.where}, {"condition", co.condition}}));
         std::string substituted = coSubstituted(co, byHeight ? 'h' : 'd',
                                                 w.op2(byHeight ? r.seaHeight : r.coastDistance));
         if (t.note(Note::CoClamped) == 1.0) {
@@ -195,8 +198,9 @@ void writeFreezeThaw(SectionWriter& w) {
         const auto row = static_cast<std::size_t>(cell % 2);
         const auto column = static_cast<std::size_t>(cell / 2);
         w.result("E_{min}", "相対動弾性係数の最小限界値",
-                 std::string("表の欄: ") + kEMinRows[row] + "／" + kEMinColumns[column], "",
-                 Box::EMin, r.eMin, "%");
+                 fillTemplate("表の欄: {row}／{column}",
+                              {{"row", kEMinRows[row]}, {"column", kEMinColumns[column]}}),
+                 "", Box::EMin, r.eMin, "%");
     }
     w.text("γ_{i}", "構造物係数", "", "", gammaIText(r.gammaI), kNoBox, "", r.gammaI);
     w.result("E_{d}", "相対動弾性係数の設計値",

@@ -179,7 +179,9 @@ TEST(SheetIntermediate, TheLowWcWarningOfTheSlagPresetIsARemark) {
     s.b.record.method = Method::VerifyEnteredValues;
     s.b.record.selChloride = 1;
     s.b.select(StepIndex::Diffusion);
-    s.b.answer(showingOf("Diffusion", {{1002, "19.5"}, {1003, "-13.8"}, {1004, "-5.74"}}));
+    s.b.answer(showingOf("Diffusion", {{DiffusionForm::kCoefAEntry, "19.5"},
+                                       {DiffusionForm::kCoefBEntry, "-13.8"},
+                                       {DiffusionForm::kCoefCEntry, "-5.74"}}));
     s.run(); // the vertex 0.3538 lies above W/B: the regression cannot predict, then Abort
     const SheetSection* section = sectionOf(s.sheet(), StepIndex::Diffusion);
     ASSERT_NE(section, nullptr);
@@ -193,7 +195,10 @@ TEST(SheetIntermediate, TheLowWcWarningOfTheSlagPresetIsARemark) {
 // structure and γc 1.0 of the other parts. A form shown after them with no answer left aborts.
 void throughCommonItems(Bench& b, const char* cover) {
     b.answer(selectionOf(0, true, false, false, false));
-    b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, cover}}, {{1009, 0}, {1014, 2}}));
+    b.answer(showingOf(
+        "CommonItems",
+        {{CommonItemsForm::kDesignLifeEntry, "100"}, {CommonItemsForm::kCoverEntry, cover}},
+        {{CommonItemsForm::kGammaIGeneral, 0}, {CommonItemsForm::kGammaCManual, 2}}));
 }
 
 struct MarkCase {
@@ -210,7 +215,8 @@ const MarkCase kMarks[] = {
     {"FailedCheck",
      [](Bench& b) {
          throughCommonItems(b, "30");
-         b.answer(showingOf("Carbonation", {{1001, "1.15"}}, {{1017, -1}})); // no βe: then Abort
+         b.answer(showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, "1.15"}},
+                            {{CarbonationForm::kHardToDry, -1}})); // no βe: then Abort
      },
      StepIndex::Carbonation, SectionState::CheckFailed, "環境作用の程度を入力してください"},
     {"AfterTheAbortNotReached", [](Bench& b) { throughCommonItems(b, "30"); }, StepIndex::Strength,
@@ -368,10 +374,11 @@ const OverallCase kOverall[] = {
     {"NoPredictionIsNotVerified",
      [](Bench& b) {
          b.answer(selectionOf(0, false, false, true, false));
-         b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
-         b.answer(showingOf("FreezeThaw", {}, {{1013, 0}}));
+         b.answer(commonItemsOf("100", "30"));
+         b.answer(freezeThawOf(0));
          b.answer(strengthOf());
-         b.answer(showingOf("DynModulus", {{1002, "1.0"}}, {{1013, 2}}));
+         b.answer(showingOf("DynModulus", {{DynModulusForm::kGammaPEntry, "1.0"}},
+                            {{DynModulusForm::kTestKnown, 2}}));
      },
      "未照査：凍結融解", "未照査"},
 };

@@ -16,9 +16,9 @@ struct CarbRateCase {
     int method;
     Mix mix;
     double alphaK;
-    BoxTexts typed; // γp, a, b; the record's initial 1.1, -3.57, 9.0 where absent
+    EntryTexts typed; // γp, a, b; the record's initial 1.1, -3.57, 9.0 where absent
     BoxTexts boxes;
-    std::vector<int> untouched;
+    std::vector<Box> untouched;
 };
 
 class CarbRateStep : public ::testing::TestWithParam<CarbRateCase> {};
@@ -41,52 +41,78 @@ TEST_P(CarbRateStep, ShowsTheTexts) {
 }
 
 // Method 0 verifies αp against αk; it leaves the required W/C alone.
-CarbRateCase verified(const char* name, Mix mix, double alphaK, BoxTexts typed, BoxTexts boxes) {
-    return {name, 0, mix, alphaK, std::move(typed), std::move(boxes), {1013, 1030, 1031}};
+CarbRateCase verified(const char* name, Mix mix, double alphaK, EntryTexts typed, BoxTexts boxes) {
+    return {name,
+            0,
+            mix,
+            alphaK,
+            std::move(typed),
+            std::move(boxes),
+            {Box::WcCarbonation, Box::CoefACarb, Box::CoefBCarb}};
 }
 
 // The optimal-W/C method, or none chosen, gives the required W/C and leaves the verdict alone.
-CarbRateCase solved(const char* name, int method, Mix mix, double alphaK, BoxTexts typed,
+CarbRateCase solved(const char* name, int method, Mix mix, double alphaK, EntryTexts typed,
                     BoxTexts boxes) {
-    return {name, method, mix, alphaK, std::move(typed), std::move(boxes), {1017, 1030, 1031}};
+    return {name,
+            method,
+            mix,
+            alphaK,
+            std::move(typed),
+            std::move(boxes),
+            {Box::VerdictCarbonation, Box::CoefACarb, Box::CoefBCarb}};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BothMethods, CarbRateStep,
     ::testing::Values(
-        verified("PortlandCementPasses", {165, 300, 0, 0}, 1.6, {},
-                 {{1032, "1.10"}, {1003, "1.38"}, {1017, "OK"}}),
-        verified("PortlandCementFails", {165, 300, 0, 0}, 1.5, {}, {{1003, "1.38"}, {1017, "NG"}}),
+        verified(
+            "PortlandCementPasses", {165, 300, 0, 0}, 1.6, {},
+            {{Box::GammaPCarb, "1.10"}, {Box::AlphaP, "1.38"}, {Box::VerdictCarbonation, "OK"}}),
+        verified("PortlandCementFails", {165, 300, 0, 0}, 1.5, {},
+                 {{Box::AlphaP, "1.38"}, {Box::VerdictCarbonation, "NG"}}),
         verified("SlagCountsWithSevenTenths", {165, 150, 0, 150}, 3.0, {},
-                 {{1003, "2.25"}, {1017, "OK"}}),
+                 {{Box::AlphaP, "2.25"}, {Box::VerdictCarbonation, "OK"}}),
         verified("FlyAshIsLeftOutOfTheBinder", {165, 240, 60, 0}, 3.0, {},
-                 {{1003, "2.62"}, {1017, "OK"}}),
+                 {{Box::AlphaP, "2.62"}, {Box::VerdictCarbonation, "OK"}}),
         // γp = 1, αp = 1 · 2 / 1 + 0 = 2 exactly.
         verified("FactoredValueEqualToTheCharacteristicPasses", {1, 1, 0, 0}, 2.0,
-                 {{1001, "1"}, {1002, "0"}, {1003, "2"}}, {{1003, "2.00"}, {1017, "OK"}}),
+                 {{CarbRateForm::kGammaPEntry, "1"},
+                  {CarbRateForm::kCoefAEntry, "0"},
+                  {CarbRateForm::kCoefBEntry, "2"}},
+                 {{Box::AlphaP, "2.00"}, {Box::VerdictCarbonation, "OK"}}),
         verified("FactoredValueJustAboveFails", {1, 1, 0, 0}, 1.99,
-                 {{1001, "1"}, {1002, "0"}, {1003, "2"}}, {{1017, "NG"}}),
+                 {{CarbRateForm::kGammaPEntry, "1"},
+                  {CarbRateForm::kCoefAEntry, "0"},
+                  {CarbRateForm::kCoefBEntry, "2"}},
+                 {{Box::VerdictCarbonation, "NG"}}),
         solved("OptimalWcForPortlandCement", 1, {0, 1, 0, 0}, 1.6, {},
-               {{1032, "1.10"}, {1003, "1.45"}, {1013, "0.56"}}),
-        solved("OptimalWcWithSlag", 1, {0, 0.5, 0, 0.5}, 1.6, {}, {{1003, "1.45"}, {1013, "0.47"}}),
+               {{Box::GammaPCarb, "1.10"}, {Box::AlphaP, "1.45"}, {Box::WcCarbonation, "0.56"}}),
+        solved("OptimalWcWithSlag", 1, {0, 0.5, 0, 0.5}, 1.6, {},
+               {{Box::AlphaP, "1.45"}, {Box::WcCarbonation, "0.47"}}),
         solved("OptimalWcWithFlyAsh", 1, {0, 0.7, 0.3, 0}, 1.6, {},
-               {{1003, "1.45"}, {1013, "0.39"}}),
+               {{Box::AlphaP, "1.45"}, {Box::WcCarbonation, "0.39"}}),
         solved("OptimalWcFromAmountsAsFromProportions", 1, {165, 300, 0, 0}, 1.6, {},
-               {{1003, "1.45"}, {1013, "0.56"}}),
-        solved("NoMethodChosenSolves", -1, {0, 1, 0, 0}, 1.6, {}, {{1003, "1.45"}, {1013, "0.56"}}),
+               {{Box::AlphaP, "1.45"}, {Box::WcCarbonation, "0.56"}}),
+        solved("NoMethodChosenSolves", -1, {0, 1, 0, 0}, 1.6, {},
+               {{Box::AlphaP, "1.45"}, {Box::WcCarbonation, "0.56"}}),
         // Unguarded divisions and values that are not numbers.
         verified("EmptyMixGivesNoVerdict", {0, 0, 0, 0}, 1.6, {},
-                 {{1003, "---"}, {1017, "cannot"}}),
+                 {{Box::AlphaP, "---"}, {Box::VerdictCarbonation, "cannot"}}),
         verified("WaterWithoutCountingBinderFails", {165, 0, 100, 0}, 1.6, {},
-                 {{1003, "---"}, {1017, "NG"}}),
+                 {{Box::AlphaP, "---"}, {Box::VerdictCarbonation, "NG"}}),
         verified("CharacteristicValueNotANumber", {165, 300, 0, 0}, kNaN, {},
-                 {{1003, "1.38"}, {1017, "cannot"}}),
-        verified("InfiniteCharacteristicValuePasses", {165, 300, 0, 0}, kInf, {}, {{1017, "OK"}}),
-        solved("OptimalWcWithoutBinder", 1, {0, 0, 0, 0}, 1.6, {}, {{1003, "1.45"}, {1013, "---"}}),
-        solved("OptimalWcWithZeroSafetyFactor", 1, {0, 1, 0, 0}, 1.6, {{1001, "0"}},
-               {{1032, "0.00"}, {1003, "---"}, {1013, "---"}}),
-        solved("OptimalWcWithZeroCoefficientB", 1, {0, 1, 0, 0}, 1.6, {{1003, "0"}},
-               {{1003, "1.45"}, {1013, "---"}})),
+                 {{Box::AlphaP, "1.38"}, {Box::VerdictCarbonation, "cannot"}}),
+        verified("InfiniteCharacteristicValuePasses", {165, 300, 0, 0}, kInf, {},
+                 {{Box::VerdictCarbonation, "OK"}}),
+        solved("OptimalWcWithoutBinder", 1, {0, 0, 0, 0}, 1.6, {},
+               {{Box::AlphaP, "1.45"}, {Box::WcCarbonation, "---"}}),
+        solved("OptimalWcWithZeroSafetyFactor", 1, {0, 1, 0, 0}, 1.6,
+               {{CarbRateForm::kGammaPEntry, "0"}},
+               {{Box::GammaPCarb, "0.00"}, {Box::AlphaP, "---"}, {Box::WcCarbonation, "---"}}),
+        solved("OptimalWcWithZeroCoefficientB", 1, {0, 1, 0, 0}, 1.6,
+               {{CarbRateForm::kCoefBEntry, "0"}},
+               {{Box::AlphaP, "1.45"}, {Box::WcCarbonation, "---"}})),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CarbRateStep, StoresThePredictionAndTheRequiredWc) {
@@ -94,7 +120,7 @@ TEST(CarbRateStep, StoresThePredictionAndTheRequiredWc) {
     b.record.method = Method::OptimalWc;
     b.record.massOpc = 1.0;
     b.record.alphaK = 1.6;
-    runStepOnce(b, StepIndex::CarbRate, "CarbRate", {{1001, "1.1"}});
+    runStepOnce(b, StepIndex::CarbRate, "CarbRate", {{CarbRateForm::kGammaPEntry, "1.1"}});
     // Unrounded, not the two decimals shown.
     EXPECT_NEAR(b.record.alphaP, 1.4545454545, 1e-9);
     EXPECT_NEAR(b.record.wcCarbonation, 0.5582828283, 1e-9);

@@ -125,7 +125,8 @@ TEST_P(CarbonationCurve, ReachesYdAtTheDesignLife) {
     Bench b;
     applyCommon(b.record, k.common);
     runStep(b, StepIndex::Carbonation,
-            showingOf("Carbonation", {{1001, k.gammaCb}}, {{1017, k.betaEChoice}}));
+            showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, k.gammaCb}},
+                      {{CarbonationForm::kHardToDry, k.betaEChoice}}));
     const VerificationRecord& r = b.record;
     EXPECT_LE(relative(designCarbonationDepth(r, r.designLife), r.yD), 1e-12);
 
@@ -168,9 +169,12 @@ class ChlorideProfile : public ::testing::TestWithParam<ChlorideCase> {};
 void runChloride(Bench& b, const ChlorideCase& k, int crack = 0) {
     applyCommon(b.record, k.common);
     b.record.selChloride = 1;
-    Answer a =
-        showingOf("Chloride", {{1001, k.height}, {1002, k.distance}, {1003, "1.2"}, {1004, "1.3"}},
-                  {{1013, k.zone}});
+    Answer a = showingOf("Chloride",
+                         {{ChlorideForm::kHeightEntry, k.height},
+                          {ChlorideForm::kDistanceEntry, k.distance},
+                          {ChlorideForm::kClimEntry, "1.2"},
+                          {ChlorideForm::kGammaClEntry, "1.3"}},
+                         {{ChlorideForm::kSplashZone, k.zone}});
     a.edit = [crack](StepForm& f) { static_cast<ChlorideForm&>(f).crackWithinLimit = crack; };
     runStep(b, StepIndex::Chloride, a);
 }
@@ -232,17 +236,20 @@ class CarbonationLife : public ::testing::TestWithParam<LifeCase> {};
 std::string carbonationVerdictAt(const LifeCase& k, int years, double* life = nullptr) {
     Bench b;
     applyCommon(b.record, {years, 40, 1.1, 1.0});
-    runStep(b, StepIndex::Carbonation, showingOf("Carbonation", {{1001, "1.15"}}, {{1017, 1}}));
+    runStep(b, StepIndex::Carbonation,
+            showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, "1.15"}},
+                      {{CarbonationForm::kHardToDry, 1}}));
     VerificationRecord& r = b.record;
     r.method = Method::VerifyEnteredValues;
     r.massWater = k.water;
     r.massOpc = k.opc;
     r.massSlag = k.slag;
-    runStep(b, StepIndex::CarbRate, showingOf("CarbRate", {{1001, k.gammaP}}));
+    runStep(b, StepIndex::CarbRate,
+            showingOf("CarbRate", {{CarbRateForm::kGammaPEntry, k.gammaP}}));
     if (life) {
         *life = predictedCarbonationLife(r);
     }
-    return b.boxes.text(1017);
+    return b.boxes.text(Box::VerdictCarbonation);
 }
 
 TEST_P(CarbonationLife, SolvesTheVerdictForT) {
@@ -273,15 +280,20 @@ std::string chlorideVerdictAt(double wb, int years, double* life = nullptr) {
     Bench b;
     applyCommon(b.record, {years, 70, 1.0, 1.0, 1});
     runStep(b, StepIndex::Chloride,
-            showingOf("Chloride", {{1002, "0.5"}, {1003, "1.2"}, {1004, "1.3"}}, {{1013, 2}}));
+            showingOf("Chloride",
+                      {{ChlorideForm::kDistanceEntry, "0.5"},
+                       {ChlorideForm::kClimEntry, "1.2"},
+                       {ChlorideForm::kGammaClEntry, "1.3"}},
+                      {{ChlorideForm::kSplashZone, 2}}));
     VerificationRecord& r = b.record;
     r.method = Method::VerifyEnteredValues;
     r.wbRatio = wb;
-    runStep(b, StepIndex::Diffusion, showingOf("Diffusion", {{1001, "1.2"}}));
+    runStep(b, StepIndex::Diffusion,
+            showingOf("Diffusion", {{DiffusionForm::kGammaPEntry, "1.2"}}));
     if (life) {
         *life = predictedChlorideLife(r);
     }
-    return b.boxes.text(1018);
+    return b.boxes.text(Box::VerdictChloride);
 }
 
 TEST_P(ChlorideLife, SolvesTheVerdictForT) {
@@ -328,19 +340,21 @@ TEST_P(WholeRun, BarsShowTheBoxValues) {
     struct Boxed {
         ChartId chart;
         const char* bar;
-        int box;
+        Box box;
         double value;
     };
     std::vector<Boxed> boxed{
-        {ChartId::FreezeThaw, "Emin", 1044, r.eMin},    {ChartId::FreezeThaw, "Ep", 1009, r.modP},
-        {ChartId::Watertightness, "Kk", 1011, r.permK}, {ChartId::Strength, "f'ck", 1059, r.fck},
-        {ChartId::Strength, "f'cp", 1060, r.fcp},
+        {ChartId::FreezeThaw, "Emin", Box::EMin, r.eMin},
+        {ChartId::FreezeThaw, "Ep", Box::ModP, r.modP},
+        {ChartId::Watertightness, "Kk", Box::PermK, r.permK},
+        {ChartId::Strength, "f'ck", Box::Fck, r.fck},
+        {ChartId::Strength, "f'cp", Box::Fcp, r.fcp},
     };
     if (method == 1) {
-        boxed.push_back({ChartId::RequiredWc, "強度", 1058, r.wbRatio});
-        boxed.push_back({ChartId::RequiredWc, "中性化", 1013, r.wcCarbonation});
-        boxed.push_back({ChartId::RequiredWc, "塩化物イオン", 1014, r.wcChloride});
-        boxed.push_back({ChartId::RequiredWc, "凍結融解", 1015, r.wcFreezeThaw});
+        boxed.push_back({ChartId::RequiredWc, "強度", Box::WbRatio, r.wbRatio});
+        boxed.push_back({ChartId::RequiredWc, "中性化", Box::WcCarbonation, r.wcCarbonation});
+        boxed.push_back({ChartId::RequiredWc, "塩化物イオン", Box::WcChloride, r.wcChloride});
+        boxed.push_back({ChartId::RequiredWc, "凍結融解", Box::WcFreezeThaw, r.wcFreezeThaw});
     }
     for (const Boxed& k : boxed) {
         const ChartBar& bar = barLabelled(charts[static_cast<std::size_t>(k.chart)], k.bar);
@@ -485,7 +499,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BadValues, FromTheForms) {
     Bench b;
     applyCommon(b.record, {});
-    runStep(b, StepIndex::Carbonation, showingOf("Carbonation", {{1001, "0"}}, {{1017, 0}}));
+    runStep(b, StepIndex::Carbonation,
+            showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, "0"}},
+                      {{CarbonationForm::kHardToDry, 0}}));
     EXPECT_EQ(verificationChart(b.record, ChartId::CarbonationDepth).state,
               ChartState::NotDrawable);
 

@@ -14,22 +14,23 @@ struct OutcomeCase {
     int VerificationRecord::*selection; // nullptr: the strength step, always shown
     int entry;                          // a γp or f'ck entry
     double VerificationRecord::*field;  // where it is stored
-    int box;                            // where the step shows it
+    Box box;                            // where the step shows it
     const char* backForm;               // shown after Back, only carbonation otherwise selected
 };
 
 using R = VerificationRecord;
 
 const OutcomeCase kOutcomeCases[] = {
-    {"Strength", StepIndex::Strength, "Strength", nullptr, 1005, &R::fck, 1059, "Carbonation"},
-    {"CarbRate", StepIndex::CarbRate, "CarbRate", &R::selCarbonation, 1001, &R::gammaPCarb, 1032,
-     "Strength"},
-    {"Diffusion", StepIndex::Diffusion, "Diffusion", &R::selChloride, 1001, &R::gammaPCl, 1043,
-     "CarbRate"},
-    {"DynModulus", StepIndex::DynModulus, "DynModulus", &R::selFreezeThaw, 1002, &R::gammaPFreeze,
-     1047, "CarbRate"},
-    {"Permeability", StepIndex::Permeability, "Permeability", &R::selWatertight, 1002,
-     &R::gammaPPerm, 1055, "CarbRate"},
+    {"Strength", StepIndex::Strength, "Strength", nullptr, StrengthForm::kFckEntry, &R::fck,
+     Box::Fck, "Carbonation"},
+    {"CarbRate", StepIndex::CarbRate, "CarbRate", &R::selCarbonation, CarbRateForm::kGammaPEntry,
+     &R::gammaPCarb, Box::GammaPCarb, "Strength"},
+    {"Diffusion", StepIndex::Diffusion, "Diffusion", &R::selChloride, DiffusionForm::kGammaPEntry,
+     &R::gammaPCl, Box::GammaPCl, "CarbRate"},
+    {"DynModulus", StepIndex::DynModulus, "DynModulus", &R::selFreezeThaw,
+     DynModulusForm::kGammaPEntry, &R::gammaPFreeze, Box::GammaPFreeze, "CarbRate"},
+    {"Permeability", StepIndex::Permeability, "Permeability", &R::selWatertight,
+     PermeabilityForm::kGammaPEntry, &R::gammaPPerm, Box::GammaPPerm, "CarbRate"},
 };
 
 class ConcreteOutcome : public ::testing::TestWithParam<OutcomeCase> {

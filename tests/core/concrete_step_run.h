@@ -16,7 +16,9 @@
 
 namespace vorla::testing {
 
-using BoxTexts = std::map<int, std::string>;
+// The texts expected in result boxes, and the texts typed into a form's entries (by control).
+using BoxTexts = std::map<Box, std::string>;
+using EntryTexts = std::map<int, std::string>;
 
 inline void PrintTo(Button b, std::ostream* os) {
     *os << buttonName(b);
@@ -31,21 +33,21 @@ inline constexpr double kInf = std::numeric_limits<double>::infinity();
 // A text that no step writes: a box that still shows it was left alone.
 inline constexpr const char* kEarlierText = "earlier";
 
-inline void markBoxes(Bench& b, const std::vector<int>& ids) {
-    for (int id : ids) {
-        b.boxes.texts[id] = kEarlierText;
+inline void markBoxes(Bench& b, const std::vector<Box>& boxes) {
+    for (const Box box : boxes) {
+        b.boxes.texts[toInt(box)] = kEarlierText;
     }
 }
 
 inline void expectBoxes(const Bench& b, const BoxTexts& expected) {
-    for (const auto& [id, text] : expected) {
-        EXPECT_EQ(b.boxes.text(id), text) << "box " << id;
+    for (const auto& [box, text] : expected) {
+        EXPECT_EQ(b.boxes.text(box), text) << "box " << toInt(box);
     }
 }
 
-inline void expectUntouched(const Bench& b, const std::vector<int>& ids) {
-    for (int id : ids) {
-        EXPECT_EQ(b.boxes.text(id), kEarlierText) << "box " << id;
+inline void expectUntouched(const Bench& b, const std::vector<Box>& boxes) {
+    for (const Box box : boxes) {
+        EXPECT_EQ(b.boxes.text(box), kEarlierText) << "box " << toInt(box);
     }
 }
 
@@ -90,7 +92,7 @@ inline void applyCommon(VerificationRecord& r, const Common& common) {
 // Shows the step of `item` once, answered with the typed texts, pressed groups and button;
 // `look` sees the form as it was filled. The form shown after it (if any) has no answer and
 // aborts the run.
-inline void runStepOnce(Bench& b, StepIndex item, const char* form, BoxTexts typed,
+inline void runStepOnce(Bench& b, StepIndex item, const char* form, EntryTexts typed,
                         std::map<int, int> groups = {}, Button button = Button::Next,
                         std::function<void(StepForm&)> look = {}) {
     b.select(item);

@@ -160,9 +160,13 @@ TEST(ExchangeGroup, ReadsThePressedIndexOrMinusOne) {
     for (const Row row : {Row{0, 0}, Row{3, 3}, Row{-1, -1}, Row{4, -1}, Row{-7, -1}}) {
         int choice = 2;
         TypedForm form;
-        form.pressed[1014] = row.pressed;
+        using F = CommonItemsForm;
+        form.pressed[F::kGammaCManual] = row.pressed;
         EXPECT_FALSE(
-            readFields({FieldBinding::buttonGroup({1014, 1017, 1018, 1020}, choice)}, form));
+            readFields({FieldBinding::buttonGroup({F::kGammaCManual, F::kGammaCTopFace,
+                                                   F::kGammaCOtherPart, F::kGammaCNoDifference},
+                                                  choice)},
+                       form));
         EXPECT_EQ(choice, row.read) << "pressed " << row.pressed;
     }
 }
@@ -171,6 +175,7 @@ TEST(ExchangeGroup, ReadsThePressedIndexOrMinusOne) {
 // the first field that cannot be read: the fields before it keep their new values, the fields
 // after it their old ones.
 TEST(ExchangeOrder, StopsAtTheFirstFieldThatCannotBeRead) {
+    using F = CommonItemsForm;
     struct Row {
         const char* name;
         const char* manual;
@@ -182,15 +187,17 @@ TEST(ExchangeOrder, StopsAtTheFirstFieldThatCannotBeRead) {
     };
     const Row rows[] = {
         {"AllRead", "1.25", "30", "100", 0, 1.25, 30, 100, 1},
-        {"ManualOutOfRange", "1.35", "30", "100", 1016, 1.35, 0, 0, -1},
-        {"CoverEmpty", "1.2", "", "100", 1011, 1.2, 0, 0, -1},
-        {"LifeOutOfRange", "1.2", "30", "101", 1008, 1.2, 30, 101, 1},
+        {"ManualOutOfRange", "1.35", "30", "100", F::kGammaCManualEntry, 1.35, 0, 0, -1},
+        {"CoverEmpty", "1.2", "", "100", F::kCoverEntry, 1.2, 0, 0, -1},
+        {"LifeOutOfRange", "1.2", "30", "101", F::kDesignLifeEntry, 1.2, 30, 101, 1},
     };
     for (const Row& row : rows) {
         CommonItemsFields form;
         TypedForm typed;
-        typed.pressed = {{1014, 0}, {1009, 1}};
-        typed.entries = {{1016, row.manual}, {1011, row.cover}, {1008, row.life}};
+        typed.pressed = {{F::kGammaCManual, 0}, {F::kGammaIGeneral, 1}};
+        typed.entries = {{F::kGammaCManualEntry, row.manual},
+                         {F::kCoverEntry, row.cover},
+                         {F::kDesignLifeEntry, row.life}};
         const std::optional<ExchangeFailure> failure = readFields(form.bindings(), typed);
         SCOPED_TRACE(row.name);
         EXPECT_EQ(failure ? failure->controlId : 0, row.failingId);

@@ -29,9 +29,10 @@ Coefficients offeredBy(StepForm& f) {
     return {form.coefACl, form.coefBCl, form.coefCCl};
 }
 
-// Entries 1002 to 1004: a, b, c.
-BoxTexts typedCoefficients(const char* a, const char* b, const char* c) {
-    return {{1002, a}, {1003, b}, {1004, c}};
+EntryTexts typedCoefficients(const char* a, const char* b, const char* c) {
+    return {{DiffusionForm::kCoefAEntry, a},
+            {DiffusionForm::kCoefBEntry, b},
+            {DiffusionForm::kCoefCEntry, c}};
 }
 
 void setBinder(VerificationRecord& r, int method, double wb, double flyAsh, double slag,
@@ -51,9 +52,9 @@ struct DiffusionCase {
     int method;
     double wb, flyAsh, slag, diffK;
     Coefficients offered;
-    BoxTexts typed; // γp stays the record's 1.2 where absent
+    EntryTexts typed; // γp stays the record's 1.2 where absent
     BoxTexts boxes;
-    std::vector<int> untouched;
+    std::vector<Box> untouched;
     std::vector<std::string> captions;
     std::optional<double> wcChloride; // nothing: left as it was
 };
@@ -79,9 +80,12 @@ TEST_P(DiffusionStep, OffersThePresetAndShowsTheTexts) {
     expectSameValue(b.record.wcChloride, c.wcChloride.value_or(0.25), "wcChloride", 1e-8);
 }
 
-const std::vector<int> kVerifyLeaves{1014};
-const std::vector<int> kSolveLeaves{1018};
-const BoxTexts kOwnPassing{{1001, "1"}, {1002, "1"}, {1003, "0"}, {1004, "-7.25"}};
+const std::vector<Box> kVerifyLeaves{Box::WcChloride};
+const std::vector<Box> kSolveLeaves{Box::VerdictChloride};
+const EntryTexts kOwnPassing{{DiffusionForm::kGammaPEntry, "1"},
+                             {DiffusionForm::kCoefAEntry, "1"},
+                             {DiffusionForm::kCoefBEntry, "0"},
+                             {DiffusionForm::kCoefCEntry, "-7.25"}};
 
 INSTANTIATE_TEST_SUITE_P(
     BothMethods, DiffusionStep,
@@ -94,12 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
                       4.0,
                       kPortland,
                       {},
-                      {{1043, "1.20"},
-                       {1040, "4.50"},
-                       {1041, "0.14"},
-                       {1042, "-8.47"},
-                       {1006, "2.93"},
-                       {1018, "OK"}},
+                      {{Box::GammaPCl, "1.20"},
+                       {Box::CoefACl, "4.50"},
+                       {Box::CoefBCl, "0.14"},
+                       {Box::CoefCCl, "-8.47"},
+                       {Box::DiffP, "2.93"},
+                       {Box::VerdictChloride, "OK"}},
                       kVerifyLeaves,
                       {},
                       std::nullopt},
@@ -111,23 +115,26 @@ INSTANTIATE_TEST_SUITE_P(
                       3.5,
                       kPortland,
                       {},
-                      {{1006, "2.93"}, {1018, "NG"}},
+                      {{Box::DiffP, "2.93"}, {Box::VerdictChloride, "NG"}},
                       kVerifyLeaves,
                       {},
                       std::nullopt},
-        DiffusionCase{
-            "SlagBinder",
-            0,
-            0.50,
-            0,
-            100,
-            1.0,
-            kSlag,
-            {},
-            {{1040, "19.50"}, {1041, "-13.80"}, {1042, "-5.74"}, {1006, "0.54"}, {1018, "OK"}},
-            kVerifyLeaves,
-            {},
-            std::nullopt},
+        DiffusionCase{"SlagBinder",
+                      0,
+                      0.50,
+                      0,
+                      100,
+                      1.0,
+                      kSlag,
+                      {},
+                      {{Box::CoefACl, "19.50"},
+                       {Box::CoefBCl, "-13.80"},
+                       {Box::CoefCCl, "-5.74"},
+                       {Box::DiffP, "0.54"},
+                       {Box::VerdictChloride, "OK"}},
+                      kVerifyLeaves,
+                      {},
+                      std::nullopt},
         DiffusionCase{"SlagAtTheLowestWbIsNotWarnedAbout",
                       0,
                       0.354,
@@ -136,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       1.0,
                       kSlag,
                       {},
-                      {{1006, "0.21"}, {1018, "OK"}},
+                      {{Box::DiffP, "0.21"}, {Box::VerdictChloride, "OK"}},
                       kVerifyLeaves,
                       {},
                       std::nullopt},
@@ -148,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       4.0,
                       kZero,
                       kOwnPassing,
-                      {{1006, "2.18"}, {1018, "OK"}},
+                      {{Box::DiffP, "2.18"}, {Box::VerdictChloride, "OK"}},
                       kVerifyLeaves,
                       {kWarningCaption},
                       std::nullopt},
@@ -161,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                       3.15,
                       kZero,
                       kOwnPassing,
-                      {{1006, "3.15"}, {1018, "OK"}},
+                      {{Box::DiffP, "3.15"}, {Box::VerdictChloride, "OK"}},
                       kVerifyLeaves,
                       {},
                       std::nullopt},
@@ -173,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                       3.149,
                       kZero,
                       kOwnPassing,
-                      {{1018, "NG"}},
+                      {{Box::VerdictChloride, "NG"}},
                       kVerifyLeaves,
                       {},
                       std::nullopt},
@@ -185,8 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
                       0,
                       4.0,
                       kZero,
-                      {{1002, "1"}, {1003, "-1"}, {1004, "-7"}},
-                      {{1006, "1.77"}, {1018, "OK"}},
+                      {{DiffusionForm::kCoefAEntry, "1"},
+                       {DiffusionForm::kCoefBEntry, "-1"},
+                       {DiffusionForm::kCoefCEntry, "-7"}},
+                      {{Box::DiffP, "1.77"}, {Box::VerdictChloride, "OK"}},
                       kVerifyLeaves,
                       {},
                       std::nullopt},
@@ -198,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                       4.0,
                       kZero,
                       {},
-                      {{1006, "31500000.00"}, {1018, "NG"}},
+                      {{Box::DiffP, "31500000.00"}, {Box::VerdictChloride, "NG"}},
                       kVerifyLeaves,
                       {},
                       std::nullopt},
@@ -210,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                       4.0,
                       kPortland,
                       {},
-                      {{1006, "---"}, {1018, "cannot"}},
+                      {{Box::DiffP, "---"}, {Box::VerdictChloride, "cannot"}},
                       kVerifyLeaves,
                       {},
                       std::nullopt},
@@ -222,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                       kNaN,
                       kPortland,
                       {},
-                      {{1006, "2.93"}, {1018, "cannot"}},
+                      {{Box::DiffP, "2.93"}, {Box::VerdictChloride, "cannot"}},
                       kVerifyLeaves,
                       {},
                       std::nullopt},
@@ -234,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                       4.0,
                       kPortland,
                       {},
-                      {{1043, "1.20"}, {1006, "3.33"}, {1014, "0.56"}},
+                      {{Box::GammaPCl, "1.20"}, {Box::DiffP, "3.33"}, {Box::WcChloride, "0.56"}},
                       kSolveLeaves,
                       {},
                       0.56095831},
@@ -247,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                       1.0,
                       kSlag,
                       {},
-                      {{1006, "0.83"}, {1014, "0.53"}},
+                      {{Box::DiffP, "0.83"}, {Box::WcChloride, "0.53"}},
                       kSolveLeaves,
                       {},
                       0.52984829},
@@ -259,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                       0.2,
                       kSlag,
                       {},
-                      {{1006, "0.17"}, {1014, "error"}},
+                      {{Box::DiffP, "0.17"}, {Box::WcChloride, "error"}},
                       kSolveLeaves,
                       {kErrorCaption},
                       -1.0},
@@ -271,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                       4.0,
                       kPortland,
                       {},
-                      {{1006, "3.33"}, {1014, "0.56"}},
+                      {{Box::DiffP, "3.33"}, {Box::WcChloride, "0.56"}},
                       kSolveLeaves,
                       {},
                       0.56095831},
@@ -284,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                       0.0,
                       kPortland,
                       {},
-                      {{1006, "0.00"}, {1014, "error"}},
+                      {{Box::DiffP, "0.00"}, {Box::WcChloride, "error"}},
                       kSolveLeaves,
                       {kErrorCaption},
                       -1.0},
@@ -296,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
                       -1.0,
                       kPortland,
                       {},
-                      {{1006, "-0.83"}, {1014, "error"}},
+                      {{Box::DiffP, "-0.83"}, {Box::WcChloride, "error"}},
                       kSolveLeaves,
                       {kErrorCaption},
                       -1.0},
@@ -308,13 +317,13 @@ INSTANTIATE_TEST_SUITE_P(
                       4.0,
                       kZero,
                       {},
-                      {{1006, "3.33"}, {1014, "---"}},
+                      {{Box::DiffP, "3.33"}, {Box::WcChloride, "---"}},
                       kSolveLeaves,
                       {},
                       kNaN}),
     [](const auto& info) { return std::string(info.param.name); });
 
-Answer diffusionAnswer(BoxTexts typed, Button button, std::vector<Coefficients>& offered) {
+Answer diffusionAnswer(EntryTexts typed, Button button, std::vector<Coefficients>& offered) {
     Answer a;
     a.form = "Diffusion";
     a.texts = std::move(typed);
@@ -331,7 +340,7 @@ TEST(DiffusionVertex, ErrorStoresZeroAndBringsTheFormBackWithTheWarningAgain) {
         Bench b;
         setBinder(b.record, 0, 0.35, 0, 100, 4.0);
         b.record.diffP = 5.0;
-        markBoxes(b, {1006, 1018});
+        markBoxes(b, {Box::DiffP, Box::VerdictChloride});
         std::vector<Coefficients> offered;
         b.select(StepIndex::Diffusion);
         b.answer(diffusionAnswer(typedCoefficients("19.5", "-13.8", "-5.74"), button, offered));
@@ -350,8 +359,8 @@ TEST(DiffusionVertex, ErrorStoresZeroAndBringsTheFormBackWithTheWarningAgain) {
         EXPECT_EQ(b.messages.log[2].caption, kWarningCaption);
         EXPECT_EQ(b.record.diffP, 0.0);
         EXPECT_EQ(b.record.coefACl, 19.5); // the entries were committed before the test
-        expectUntouched(b, {1006, 1018});
-        EXPECT_EQ(b.boxes.text(1040), "19.50");
+        expectUntouched(b, {Box::DiffP, Box::VerdictChloride});
+        EXPECT_EQ(b.boxes.text(Box::CoefACl), "19.50");
         EXPECT_EQ(b.selected(), StepIndex::Diffusion); // the aborted run stays there
     }
 }
@@ -369,7 +378,7 @@ TEST(DiffusionVertex, NextAfterABackThatEndedInTheErrorGoesOn) {
     b.answer(diffusionAnswer(typedCoefficients("1", "-0.7", "-7"), Button::Next, offered));
     b.run();
     EXPECT_EQ(b.script.shown, (std::vector<std::string>{"Diffusion", "Diffusion", "DynModulus"}));
-    EXPECT_EQ(b.boxes.text(1018), "OK");
+    EXPECT_EQ(b.boxes.text(Box::VerdictChloride), "OK");
     EXPECT_GT(b.record.diffP, 0.0);
 }
 

@@ -19,7 +19,7 @@ struct DynModulusCase {
     const char* typedEp;
     const char* typedGammaP;
     BoxTexts boxes;
-    std::vector<int> untouched;
+    std::vector<Box> untouched;
     std::vector<std::string> captions;
 };
 
@@ -35,8 +35,10 @@ TEST_P(DynModulusStep, ShowsTheTexts) {
     r.modK = c.modK;
     r.wbRatio = c.wbRatio;
     markBoxes(b, c.untouched);
-    runStepOnce(b, StepIndex::DynModulus, "DynModulus", {{1001, c.typedEp}, {1002, c.typedGammaP}},
-                {{1013, c.predictionCase}});
+    runStepOnce(
+        b, StepIndex::DynModulus, "DynModulus",
+        {{DynModulusForm::kEpEntry, c.typedEp}, {DynModulusForm::kGammaPEntry, c.typedGammaP}},
+        {{DynModulusForm::kTestKnown, c.predictionCase}});
     expectBoxes(b, c.boxes);
     expectUntouched(b, c.untouched);
     EXPECT_EQ(captionsOf(b.messages), c.captions);
@@ -47,63 +49,82 @@ TEST_P(DynModulusStep, ShowsTheTexts) {
 // written.
 DynModulusCase known(const char* name, int method, double ek, const char* ep, const char* gammaP,
                      BoxTexts boxes, std::vector<std::string> captions = {}) {
-    return {name, method, kTestKnown,       ek,     0.55,
-            ep,   gammaP, std::move(boxes), {1015}, std::move(captions)};
+    return {name,
+            method,
+            kTestKnown,
+            ek,
+            0.55,
+            ep,
+            gammaP,
+            std::move(boxes),
+            {Box::WcFreezeThaw},
+            std::move(captions)};
 }
 
 // Case 1 verified: Ep from the table at the W/B; the typed Ep is ignored.
 DynModulusCase standard(const char* name, double ek, double wb, BoxTexts boxes) {
-    return {name, 0, kStandard, ek, wb, "12", "1", std::move(boxes), {1015}, {}};
+    return {name, 0, kStandard, ek, wb, "12", "1", std::move(boxes), {Box::WcFreezeThaw}, {}};
 }
 
 DynModulusCase predicted(const char* name, double wb, const char* ep) {
-    return standard(name, 50.0, wb, {{1009, ep}, {1019, "OK"}});
+    return standard(name, 50.0, wb, {{Box::ModP, ep}, {Box::VerdictFreezeThaw, "OK"}});
 }
 
 // Case 1 solved: the W/C at which the table reaches the demand; no verdict.
 DynModulusCase solved(const char* name, int method, double ek, const char* gammaP, BoxTexts boxes) {
-    return {name, method, kStandard, ek, 0.9, "12", gammaP, std::move(boxes), {1019}, {}};
+    return {
+        name, method, kStandard, ek, 0.9, "12", gammaP, std::move(boxes), {Box::VerdictFreezeThaw},
+        {}};
 }
 
 DynModulusCase demanded(const char* name, double ek, const char* gammaP, const char* ep,
                         const char* wc) {
-    return solved(name, 1, ek, gammaP, {{1009, ep}, {1015, wc}});
+    return solved(name, 1, ek, gammaP, {{Box::ModP, ep}, {Box::WcFreezeThaw, wc}});
 }
 
 // No prediction: neither a verdict nor a W/C can be given, and Ep is not written.
 DynModulusCase unpredicted(const char* name, int method, int predictionCase, const char* gammaP,
                            BoxTexts boxes) {
-    return {name, method, predictionCase, 85, 0.55, "85", gammaP, std::move(boxes), {1009}, {}};
+    return {name, method, predictionCase,   85,          0.55,
+            "85", gammaP, std::move(boxes), {Box::ModP}, {}};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     TestKnown, DynModulusStep,
     ::testing::Values(
-        known("EqualPasses", 0, 85, "85", "1", {{1047, "1.00"}, {1009, "85.00"}, {1019, "OK"}}),
-        known("BelowFails", 0, 85, "84.9", "1", {{1009, "84.90"}, {1019, "NG"}}),
-        known("SafetyFactorScalesTheDemand", 0, 80, "85", "1.1", {{1047, "1.10"}, {1019, "NG"}}),
+        known("EqualPasses", 0, 85, "85", "1",
+              {{Box::GammaPFreeze, "1.00"}, {Box::ModP, "85.00"}, {Box::VerdictFreezeThaw, "OK"}}),
+        known("BelowFails", 0, 85, "84.9", "1",
+              {{Box::ModP, "84.90"}, {Box::VerdictFreezeThaw, "NG"}}),
+        known("SafetyFactorScalesTheDemand", 0, 80, "85", "1.1",
+              {{Box::GammaPFreeze, "1.10"}, {Box::VerdictFreezeThaw, "NG"}}),
         known("OptimalWcMethodNotesAndStillVerifies", 1, 85, "85", "1",
-              {{1009, "85.00"}, {1019, "OK"}}, {kNoteCaption}),
-        known("NoMethodChosenVerifiesWithoutNote", -1, 85, "85", "1", {{1019, "OK"}}),
-        known("ZeroEpNeedsNoGuard", 0, 0, "0", "1", {{1009, "0.00"}, {1019, "OK"}}),
+              {{Box::ModP, "85.00"}, {Box::VerdictFreezeThaw, "OK"}}, {kNoteCaption}),
+        known("NoMethodChosenVerifiesWithoutNote", -1, 85, "85", "1",
+              {{Box::VerdictFreezeThaw, "OK"}}),
+        known("ZeroEpNeedsNoGuard", 0, 0, "0", "1",
+              {{Box::ModP, "0.00"}, {Box::VerdictFreezeThaw, "OK"}}),
         known("CharacteristicValueNotANumber", 0, kNaN, "85", "1",
-              {{1009, "85.00"}, {1019, "cannot"}})),
+              {{Box::ModP, "85.00"}, {Box::VerdictFreezeThaw, "cannot"}})),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every piece of the table and its ends; the typed Ep is ignored.
 INSTANTIATE_TEST_SUITE_P(
     StandardVerified, DynModulusStep,
-    ::testing::Values(
-        predicted("Above70", 0.75, "50.00"), predicted("At70", 0.70, "50.00"),
-        predicted("Between65And70", 0.68, "54.00"), predicted("At65", 0.65, "60.00"),
-        predicted("Between60And65", 0.62, "66.00"), predicted("At60", 0.60, "70.00"),
-        predicted("Between55And60", 0.57, "79.00"), predicted("At55", 0.55, "85.00"),
-        predicted("Between50And55", 0.53, "91.00"), predicted("At50", 0.50, "100.00"),
-        predicted("Below50", 0.40, "100.00"),
-        standard("DemandAbovePredictionFails", 70, 0.62, {{1009, "66.00"}, {1019, "NG"}}),
-        standard("DemandEqualToPredictionPasses", 70, 0.60, {{1009, "70.00"}, {1019, "OK"}}),
-        standard("WbNotANumberGivesNoVerdict", 70, kNaN, {{1009, "---"}, {1019, "cannot"}}),
-        standard("InfiniteWbPredictsTheLowest", 50, kInf, {{1009, "50.00"}, {1019, "OK"}})),
+    ::testing::Values(predicted("Above70", 0.75, "50.00"), predicted("At70", 0.70, "50.00"),
+                      predicted("Between65And70", 0.68, "54.00"), predicted("At65", 0.65, "60.00"),
+                      predicted("Between60And65", 0.62, "66.00"), predicted("At60", 0.60, "70.00"),
+                      predicted("Between55And60", 0.57, "79.00"), predicted("At55", 0.55, "85.00"),
+                      predicted("Between50And55", 0.53, "91.00"), predicted("At50", 0.50, "100.00"),
+                      predicted("Below50", 0.40, "100.00"),
+                      standard("DemandAbovePredictionFails", 70, 0.62,
+                               {{Box::ModP, "66.00"}, {Box::VerdictFreezeThaw, "NG"}}),
+                      standard("DemandEqualToPredictionPasses", 70, 0.60,
+                               {{Box::ModP, "70.00"}, {Box::VerdictFreezeThaw, "OK"}}),
+                      standard("WbNotANumberGivesNoVerdict", 70, kNaN,
+                               {{Box::ModP, "---"}, {Box::VerdictFreezeThaw, "cannot"}}),
+                      standard("InfiniteWbPredictsTheLowest", 50, kInf,
+                               {{Box::ModP, "50.00"}, {Box::VerdictFreezeThaw, "OK"}})),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The inverse table at every piece and its ends, W/C as a ratio.
@@ -118,19 +139,24 @@ INSTANTIATE_TEST_SUITE_P(
         // Exactly 100 takes the formula: the largest W/C at which Ep reaches 100.
         demanded("Ep100", 100, "1", "100.00", "0.50"),
         demanded("Ep110", 100, "1.1", "110.00", "0.47"),
-        solved("NoMethodChosenSolves", -1, 85, "1", {{1009, "85.00"}, {1015, "0.55"}}),
+        solved("NoMethodChosenSolves", -1, 85, "1",
+               {{Box::ModP, "85.00"}, {Box::WcFreezeThaw, "0.55"}}),
         demanded("EkNotANumber", kNaN, "1", "---", "---"),
         demanded("EkInfinite", kInf, "1", "---", "---")),
     [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    NoPrediction, DynModulusStep,
-    ::testing::Values(
-        unpredicted("OtherCaseVerified", 0, kOther, "1.2",
-                    {{1047, "1.20"}, {1019, "cannot"}, {1015, "cannot"}}),
-        unpredicted("OtherCaseSolved", 1, kOther, "1", {{1019, "cannot"}, {1015, "cannot"}}),
-        unpredicted("NoCaseChosen", 0, kNoCase, "1", {{1019, "cannot"}, {1015, "cannot"}})),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(NoPrediction, DynModulusStep,
+                         ::testing::Values(unpredicted("OtherCaseVerified", 0, kOther, "1.2",
+                                                       {{Box::GammaPFreeze, "1.20"},
+                                                        {Box::VerdictFreezeThaw, "cannot"},
+                                                        {Box::WcFreezeThaw, "cannot"}}),
+                                           unpredicted("OtherCaseSolved", 1, kOther, "1",
+                                                       {{Box::VerdictFreezeThaw, "cannot"},
+                                                        {Box::WcFreezeThaw, "cannot"}}),
+                                           unpredicted("NoCaseChosen", 0, kNoCase, "1",
+                                                       {{Box::VerdictFreezeThaw, "cannot"},
+                                                        {Box::WcFreezeThaw, "cannot"}})),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct StoredCase {
     const char* name;
@@ -153,8 +179,9 @@ TEST_P(DynModulusStored, KeepsOrReplacesEpAndTheWc) {
     r.wbRatio = 0.55;
     r.modP = 42.0;
     r.wcFreezeThaw = 0.42;
-    runStepOnce(b, StepIndex::DynModulus, "DynModulus", {{1001, "77"}, {1002, "1"}},
-                {{1013, c.predictionCase}});
+    runStepOnce(b, StepIndex::DynModulus, "DynModulus",
+                {{DynModulusForm::kEpEntry, "77"}, {DynModulusForm::kGammaPEntry, "1"}},
+                {{DynModulusForm::kTestKnown, c.predictionCase}});
     EXPECT_NEAR(r.modP, c.modP, 1e-9);
     EXPECT_NEAR(r.wcFreezeThaw, c.wcFreezeThaw, 1e-12);
     EXPECT_EQ(r.gammaPFreeze, 1.0);

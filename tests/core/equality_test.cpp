@@ -72,29 +72,27 @@ struct RunAtBound {
 // γc = 1.0, Ep from the standard conditions with γp = 1.0: γp·Ek = 85 = Ep.
 void scriptMixOnTheBound(Bench& b) {
     b.answer(selectionOf(0, true, true, true, true));
-    b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, "50"}}, {{1009, 0}, {1014, 2}}));
-    b.answer(showingOf("Carbonation", {{1001, "1.15"}}, {{1017, 0}}));
-    b.answer(showingOf("Chloride", {{1001, "10"}, {1003, "1.2"}, {1002, "0"}, {1004, "1.3"}},
-                       {{1013, 0}}));
-    b.answer(showingOf("FreezeThaw", {}, {{1013, 0}}));
-    b.answer(showingOf(
-        "Watertight",
-        {{1001, "23"}, {1002, "10"}, {1003, "500"}, {1004, "100"}, {1005, "1.15"}, {1006, "1.0"}}));
+    b.answer(commonItemsOf("100", "50"));
+    b.answer(carbonationOf("1.15", 0));
+    b.answer(chlorideOf("10"));
+    b.answer(freezeThawOf(0));
+    b.answer(watertightOf("23", "10", "500", "100"));
     b.answer(strengthOf());
-    b.answer(showingOf("CarbRate", {{1001, "1.1"}, {1002, "-3.57"}, {1003, "9.0"}}));
-    b.answer(showingOf("Diffusion", {{1001, "1.2"}}));
-    b.answer(showingOf("DynModulus", {{1002, "1.0"}}, {{1013, 1}}));
-    b.answer(showingOf("Permeability", {{1001, "2.0"}, {1002, "1.0"}}));
+    b.answer(carbRateOf());
+    b.answer(showingOf("Diffusion", {{DiffusionForm::kGammaPEntry, "1.2"}}));
+    b.answer(showingOf("DynModulus", {{DynModulusForm::kGammaPEntry, "1.0"}},
+                       {{DynModulusForm::kTestKnown, 1}}));
+    b.answer(permeabilityOf("2.0"));
 }
 
 // Carbonation only: c = 43, t = 100, γcb = 2 give αk = 33 / 20 = 1.65; a = 1.5, b = 0 give
 // αp = 1.5, and γp = 1.1.
 void scriptCarbonationOnTheBound(Bench& b) {
     b.answer(selectionOf(0, true, false, false, false));
-    b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, "43"}}, {{1009, 0}, {1014, 2}}));
-    b.answer(showingOf("Carbonation", {{1001, "2"}}, {{1017, 0}}));
+    b.answer(commonItemsOf("100", "43"));
+    b.answer(carbonationOf("2", 0));
     b.answer(strengthOf());
-    b.answer(showingOf("CarbRate", {{1001, "1.1"}, {1002, "1.5"}, {1003, "0"}}));
+    b.answer(carbRateOf("1.1", "1.5", "0"));
 }
 
 const RunAtBound kRunsAtBound[] = {

@@ -10,8 +10,7 @@
 namespace vorla {
 namespace {
 
-std::string boxText(const HeadlessRun& run, int boxId) {
-    const Box box = static_cast<Box>(boxId);
+std::string boxText(const HeadlessRun& run, Box box) {
     for (size_t i = 0; i < kResultBoxes.size(); ++i) {
         if (kResultBoxes[i].id == box) {
             return run.boxes[i].value_or("(not written)");
@@ -47,15 +46,15 @@ TEST(HeadlessRun, TypicalCarbonationRunWritesTheBoxesOfTheGuiRun) {
     VerificationRecord r = typicalRun(given);
     const HeadlessRun run = runHeadless(r, given);
     EXPECT_FALSE(run.failure);
-    EXPECT_EQ(boxText(run, 1024), "20.00"); // ylim
-    EXPECT_EQ(boxText(run, 1001), "1.74");  // αd
-    EXPECT_EQ(boxText(run, 1002), "1.74");  // αk
-    EXPECT_EQ(boxText(run, 1058), "0.55");  // W/B
-    EXPECT_EQ(boxText(run, 1060), "29.95"); // f'cp
-    EXPECT_EQ(boxText(run, 1071), "OK");
-    EXPECT_EQ(boxText(run, 1003), "1.38"); // αp
-    EXPECT_EQ(boxText(run, 1017), "OK");
-    EXPECT_EQ(boxText(run, 1004), "(not written)"); // chloride is not selected
+    EXPECT_EQ(boxText(run, Box::YLim), "20.00");
+    EXPECT_EQ(boxText(run, Box::AlphaD), "1.74");
+    EXPECT_EQ(boxText(run, Box::AlphaK), "1.74");
+    EXPECT_EQ(boxText(run, Box::WbRatio), "0.55");
+    EXPECT_EQ(boxText(run, Box::Fcp), "29.95");
+    EXPECT_EQ(boxText(run, Box::VerdictStrength), "OK");
+    EXPECT_EQ(boxText(run, Box::AlphaP), "1.38");
+    EXPECT_EQ(boxText(run, Box::VerdictCarbonation), "OK");
+    EXPECT_EQ(boxText(run, Box::DiffD), "(not written)"); // chloride is not selected
 }
 
 TEST(HeadlessRun, FailedCheckEndsTheRunOnItsMessage) {
@@ -65,7 +64,7 @@ TEST(HeadlessRun, FailedCheckEndsTheRunOnItsMessage) {
     const HeadlessRun run = runHeadless(r, given);
     ASSERT_TRUE(run.failure);
     EXPECT_EQ(run.failure->caption, "エラー：設計かぶり");
-    EXPECT_EQ(boxText(run, 1001), "(not written)");
+    EXPECT_EQ(boxText(run, Box::AlphaD), "(not written)");
 
     // t = 0 as in a fresh record: the entry does not take it, the form would stay open.
     VerificationRecord fresh = typicalRun(given);
@@ -90,7 +89,7 @@ TEST(HeadlessRun, TypedCoefficientsStandOverThePresetsOfTheDiffusionForm) {
     r.coastZoneChoice = 2;
     r.coefACl = 3.0; // not typed: the preset of the binder replaces it
     const HeadlessRun presets = runHeadless(r, given);
-    const std::string presetA = boxText(presets, 1040);
+    const std::string presetA = boxText(presets, Box::CoefACl);
 
     VerificationRecord typed = typicalRun(given);
     typed.selChloride = 1;
@@ -100,7 +99,7 @@ TEST(HeadlessRun, TypedCoefficientsStandOverThePresetsOfTheDiffusionForm) {
     given.set(static_cast<size_t>(findRecordField("coefACl") - kRecordFields.data()));
     const HeadlessRun own = runHeadless(typed, given);
     EXPECT_NE(presetA, "3.00");
-    EXPECT_EQ(boxText(own, 1040), "3.00");
+    EXPECT_EQ(boxText(own, Box::CoefACl), "3.00");
 }
 
 } // namespace

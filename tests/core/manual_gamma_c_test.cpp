@@ -9,9 +9,9 @@ namespace {
 
 struct ManualCase {
     const char* name;
-    const char* manual; // typed into edit 1016
-    int choice;         // pressed in group 1014: 0 manual, 2 other part (1.0)
-    int cover;          // in the record; the exchange stops at 1016 before reading c
+    const char* manual; // typed into the manual γc entry
+    int choice;         // pressed in the γc group: 0 manual, 2 other part (1.0)
+    int cover;          // in the record; the exchange stops at the γc entry before reading c
     double gammaC;      // in the record afterwards
 };
 
@@ -28,8 +28,8 @@ TEST_P(ManualGammaC, BackKeepsOnlyAnAcceptedValue) {
     b.select(StepIndex::CommonItems);
     Answer back;
     back.form = "CommonItems";
-    back.texts = {{1016, c.manual}};
-    back.groups = {{1014, c.choice}};
+    back.texts = {{CommonItemsForm::kGammaCManualEntry, c.manual}};
+    back.groups = {{CommonItemsForm::kGammaCManual, c.choice}};
     back.button = Button::Back;
     b.answer(back);
     b.run(); // the next form aborts

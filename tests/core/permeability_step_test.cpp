@@ -24,10 +24,11 @@ TEST_P(PermeabilityStep, ShowsTheTextsAndNeverTheRequiredWc) {
     b.record.selWatertight = 1;
     b.record.method = Method{c.method};
     b.record.permK = c.permK;
-    markBoxes(b, {1016});
-    runStepOnce(b, StepIndex::Permeability, "Permeability", {{1001, c.kp}, {1002, c.gammaP}});
+    markBoxes(b, {Box::WcPermeability});
+    runStepOnce(b, StepIndex::Permeability, "Permeability",
+                {{PermeabilityForm::kKpEntry, c.kp}, {PermeabilityForm::kGammaPEntry, c.gammaP}});
     expectBoxes(b, c.boxes);
-    expectUntouched(b, {1016});
+    expectUntouched(b, {Box::WcPermeability});
     EXPECT_EQ(b.record.wcPermeability, 0.0);
     EXPECT_TRUE(b.messages.log.empty());
 }
@@ -36,23 +37,56 @@ INSTANTIATE_TEST_SUITE_P(
     BothMethods, PermeabilityStep,
     ::testing::Values(
         PermeabilityCase{
-            "EqualPasses", 0, 2.0, "2.0", "1.0", {{1055, "1.00"}, {1012, "2.00"}, {1020, "OK"}}},
-        PermeabilityCase{"AboveFails", 0, 2.0, "2.01", "1.0", {{1012, "2.01"}, {1020, "NG"}}},
+            "EqualPasses",
+            0,
+            2.0,
+            "2.0",
+            "1.0",
+            {{Box::GammaPPerm, "1.00"}, {Box::PermP, "2.00"}, {Box::VerdictPermeability, "OK"}}},
+        PermeabilityCase{"AboveFails",
+                         0,
+                         2.0,
+                         "2.01",
+                         "1.0",
+                         {{Box::PermP, "2.01"}, {Box::VerdictPermeability, "NG"}}},
+        PermeabilityCase{"FactoredBelowPasses",
+                         0,
+                         2.0,
+                         "1.8",
+                         "1.1",
+                         {{Box::GammaPPerm, "1.10"}, {Box::VerdictPermeability, "OK"}}},
         PermeabilityCase{
-            "FactoredBelowPasses", 0, 2.0, "1.8", "1.1", {{1055, "1.10"}, {1020, "OK"}}},
-        PermeabilityCase{"FactoredAboveFails", 0, 2.0, "1.9", "1.1", {{1020, "NG"}}},
-        PermeabilityCase{
-            "VerdictFromUnroundedValues", 0, 0.003, "0.004", "1.0", {{1012, "0.00"}, {1020, "NG"}}},
-        PermeabilityCase{"OptimalWcMethodVerifiesAlike", 1, 2.0, "2.01", "1.0", {{1020, "NG"}}},
-        PermeabilityCase{"ZeroCharacteristicValueNeedsNoGuard", 0, 0.0, "0", "1.0", {{1020, "OK"}}},
+            "FactoredAboveFails", 0, 2.0, "1.9", "1.1", {{Box::VerdictPermeability, "NG"}}},
+        PermeabilityCase{"VerdictFromUnroundedValues",
+                         0,
+                         0.003,
+                         "0.004",
+                         "1.0",
+                         {{Box::PermP, "0.00"}, {Box::VerdictPermeability, "NG"}}},
+        PermeabilityCase{"OptimalWcMethodVerifiesAlike",
+                         1,
+                         2.0,
+                         "2.01",
+                         "1.0",
+                         {{Box::VerdictPermeability, "NG"}}},
+        PermeabilityCase{"ZeroCharacteristicValueNeedsNoGuard",
+                         0,
+                         0.0,
+                         "0",
+                         "1.0",
+                         {{Box::VerdictPermeability, "OK"}}},
         PermeabilityCase{"CharacteristicValueNotANumber",
                          0,
                          kNaN,
                          "2.0",
                          "1.0",
-                         {{1012, "2.00"}, {1020, "cannot"}}},
-        PermeabilityCase{
-            "InfiniteCharacteristicValuePasses", 0, kInf, "2.0", "1.0", {{1020, "OK"}}}),
+                         {{Box::PermP, "2.00"}, {Box::VerdictPermeability, "cannot"}}},
+        PermeabilityCase{"InfiniteCharacteristicValuePasses",
+                         0,
+                         kInf,
+                         "2.0",
+                         "1.0",
+                         {{Box::VerdictPermeability, "OK"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -109,17 +109,18 @@ TEST(RecordFields, FormsCheckTheRangesAndGroupSizesOfTheTable) {
         int controlId;
         const char* field;
     };
-    for (const Case& c : {Case{&common, 1008, "designLife"}, Case{&common, 1016, "gammaC"},
-                          Case{&chloride, 1002, "coastDistance"}}) {
+    for (const Case& c : {Case{&common, CommonItemsForm::kDesignLifeEntry, "designLife"},
+                          Case{&common, CommonItemsForm::kGammaCManualEntry, "gammaC"},
+                          Case{&chloride, ChlorideForm::kDistanceEntry, "coastDistance"}}) {
         const FieldBinding b = binding(*c.form, c.controlId);
         const RecordField& row = *findRecordField(c.field);
         ASSERT_TRUE(b.min && b.max) << c.field;
         EXPECT_EQ(*b.min, row.min) << c.field;
         EXPECT_EQ(*b.max, row.max) << c.field;
     }
-    EXPECT_EQ(binding(common, 1014).buttonIds.size(), 4u);
+    EXPECT_EQ(binding(common, CommonItemsForm::kGammaCManual).buttonIds.size(), 4u);
     EXPECT_EQ(findRecordField("gammaCChoice")->choiceCount, 4);
-    EXPECT_EQ(binding(chloride, 1013).buttonIds.size(),
+    EXPECT_EQ(binding(chloride, ChlorideForm::kSplashZone).buttonIds.size(),
               static_cast<size_t>(findRecordField("coastZoneChoice")->choiceCount));
 }
 

@@ -17,8 +17,11 @@ Answer commonItems(const char* life, const char* cover, int gammaI, int gammaC,
                    const char* manual = "1", Button button = Button::Next) {
     Answer a;
     a.form = "CommonItems";
-    a.texts = {{1008, life}, {1011, cover}, {1016, manual}};
-    a.groups = {{1009, gammaI}, {1014, gammaC}};
+    a.texts = {{CommonItemsForm::kDesignLifeEntry, life},
+               {CommonItemsForm::kCoverEntry, cover},
+               {CommonItemsForm::kGammaCManualEntry, manual}};
+    a.groups = {{CommonItemsForm::kGammaIGeneral, gammaI},
+                {CommonItemsForm::kGammaCManual, gammaC}};
     a.button = button;
     return a;
 }
@@ -46,7 +49,7 @@ TEST_P(SelectionNotice, OnlyTheOptimalWcWithWatertightnessIsNoticedAndTheRunGoes
     Bench b; // root selected
     Answer select;
     select.form = "SelectMethod";
-    select.groups = {{1013, c.method}};
+    select.groups = {{SelectMethodForm::kVerifyValues, c.method}};
     select.edit = [&](StepForm& f) {
         static_cast<SelectMethodForm&>(f).selWatertight = c.watertight;
     };
@@ -93,7 +96,7 @@ TEST(Selection, CopiesTheFiveFieldsInAndBack) {
         form.selChloride = 0;
         form.selFreezeThaw = 1;
     };
-    select.groups = {{1013, -1}}; // no method: accepted as -1
+    select.groups = {{SelectMethodForm::kVerifyValues, -1}}; // no method: accepted as -1
     b.answer(select);
     b.answer(abortIn("CommonItems"));
     b.run();
@@ -111,7 +114,7 @@ struct CoverCase {
     int selChloride;
     const char* cover;
     bool passes;
-    const char* ck; // box 1023
+    const char* ck; // the box of ck
 };
 
 class Cover : public ::testing::TestWithParam<CoverCase> {};
@@ -121,28 +124,28 @@ TEST_P(Cover, MustExceedTheRemainingCarbonationCover) {
     Bench b;
     b.record.selChloride = c.selChloride;
     b.select(StepIndex::CommonItems);
-    const std::string gammaIBox = b.boxes.text(1026);
+    const std::string gammaIBox = b.boxes.text(Box::GammaI);
     b.answer(commonItems("100", c.cover, 0, 2));
     b.answer(abortIn(c.passes ? "Carbonation" : "CommonItems"));
     b.run();
 
     EXPECT_EQ(b.record.carbRemain, c.selChloride ? 25 : 10);
-    EXPECT_EQ(b.boxes.text(1023), c.ck);
-    EXPECT_EQ(b.boxes.text(1021), "100");
-    EXPECT_EQ(b.boxes.text(1033), "100");
-    EXPECT_EQ(b.boxes.text(1022), c.cover);
-    EXPECT_EQ(b.boxes.text(1034), c.cover);
+    EXPECT_EQ(b.boxes.text(Box::CarbRemain), c.ck);
+    EXPECT_EQ(b.boxes.text(Box::DesignLife), "100");
+    EXPECT_EQ(b.boxes.text(Box::DesignLifeChloride), "100");
+    EXPECT_EQ(b.boxes.text(Box::Cover), c.cover);
+    EXPECT_EQ(b.boxes.text(Box::CoverChloride), c.cover);
     EXPECT_TRUE(b.script.unexpected.empty());
     if (c.passes) {
         EXPECT_TRUE(b.messages.log.empty());
-        EXPECT_EQ(b.boxes.text(1026), "1.0");
-        EXPECT_EQ(b.boxes.text(1028), "1.00");
+        EXPECT_EQ(b.boxes.text(Box::GammaI), "1.0");
+        EXPECT_EQ(b.boxes.text(Box::GammaC), "1.00");
     } else {
         ASSERT_EQ(b.messages.log.size(), 1u);
         EXPECT_EQ(b.messages.log[0].text, "設計かぶりが不足しています");
         EXPECT_EQ(b.messages.log[0].caption, "エラー：設計かぶり");
         EXPECT_EQ(toInt(b.messages.log[0].style), kStop);
-        EXPECT_EQ(b.boxes.text(1026), gammaIBox); // the later points did not run
+        EXPECT_EQ(b.boxes.text(Box::GammaI), gammaIBox); // the later points did not run
         EXPECT_EQ(b.selected(), StepIndex::CommonItems);
     }
 }
@@ -168,22 +171,22 @@ TEST(SaltEnvironment, NeitherZeroNorOneGoesBackToTheRoot) {
     EXPECT_EQ(b.messages.log[0].caption, "エラー：塩分環境");
     EXPECT_EQ(toInt(b.messages.log[0].style), kStop);
     EXPECT_EQ(b.record.carbRemain, 0);
-    EXPECT_EQ(b.boxes.text(1021), "100"); // t and c were shown before the test
+    EXPECT_EQ(b.boxes.text(Box::DesignLife), "100"); // t and c were shown before the test
 }
 
 // ---- common items: structure factor and material factor
 
 struct FactorCase {
     const char* name;
-    int gammaI;         // pressed in 1009/1010
-    int gammaC;         // pressed in 1014/1017/1018/1020
-    const char* manual; // edit 1016
+    int gammaI;         // the pressed structure type
+    int gammaC;         // the pressed γc choice
+    const char* manual; // the typed γc
     const char* error;  // message text, nullptr when none
     const char* caption;
     double gammaIValue;
-    const char* gammaIText; // boxes 1026, 1038, 1045, 1053 (nullptr: unchanged)
+    const char* gammaIText; // the γi boxes (nullptr: unchanged)
     double gammaCValue;
-    const char* gammaCText; // boxes 1028, 1062, 1046 (nullptr: unchanged)
+    const char* gammaCText; // the γc boxes (nullptr: unchanged)
 };
 
 class Factors : public ::testing::TestWithParam<FactorCase> {};
@@ -194,8 +197,8 @@ TEST_P(Factors, SetTheFactorsAndTheirBoxesOrStopWithTheirError) {
     b.record.gammaI = 1.1; // an earlier run
     b.select(StepIndex::CommonItems);
     const std::map<int, std::string> before = b.boxes.texts;
-    const auto unchanged = [&](int box) {
-        auto it = before.find(box);
+    const auto unchanged = [&](Box box) {
+        auto it = before.find(toInt(box));
         return it == before.end() ? std::string() : it->second;
     };
     b.answer(commonItems("50", "30", c.gammaI, c.gammaC, c.manual));
@@ -204,11 +207,12 @@ TEST_P(Factors, SetTheFactorsAndTheirBoxesOrStopWithTheirError) {
 
     EXPECT_EQ(b.record.gammaI, c.gammaIValue);
     EXPECT_EQ(b.record.gammaC, c.gammaCValue);
-    for (int box : {1026, 1038, 1045, 1053}) {
-        EXPECT_EQ(b.boxes.text(box), c.gammaIText ? c.gammaIText : unchanged(box)) << box;
+    for (Box box :
+         {Box::GammaI, Box::GammaIChloride, Box::GammaIFreezeThaw, Box::GammaIWatertight}) {
+        EXPECT_EQ(b.boxes.text(box), c.gammaIText ? c.gammaIText : unchanged(box)) << toInt(box);
     }
-    for (int box : {1028, 1062, 1046}) {
-        EXPECT_EQ(b.boxes.text(box), c.gammaCText ? c.gammaCText : unchanged(box)) << box;
+    for (Box box : {Box::GammaC, Box::GammaCChloride, Box::GammaCFreezeThaw}) {
+        EXPECT_EQ(b.boxes.text(box), c.gammaCText ? c.gammaCText : unchanged(box)) << toInt(box);
     }
     if (c.error) {
         ASSERT_EQ(b.messages.log.size(), 1u);
@@ -274,11 +278,11 @@ TEST(CommonItemsBack, WithValidDataCommitsAndShowsTheSelectionForm) {
     b.answer(abortIn("SelectMethod"));
     b.run();
     EXPECT_EQ(b.script.shown, (Forms{"CommonItems", "SelectMethod"}));
-    EXPECT_EQ(b.boxes.text(1021), "80");
-    EXPECT_EQ(b.boxes.text(1022), "40");
-    EXPECT_EQ(b.boxes.text(1023), "10.0");
-    EXPECT_EQ(b.boxes.text(1026), "1.1");
-    EXPECT_EQ(b.boxes.text(1028), "1.30");
+    EXPECT_EQ(b.boxes.text(Box::DesignLife), "80");
+    EXPECT_EQ(b.boxes.text(Box::Cover), "40");
+    EXPECT_EQ(b.boxes.text(Box::CarbRemain), "10.0");
+    EXPECT_EQ(b.boxes.text(Box::GammaI), "1.1");
+    EXPECT_EQ(b.boxes.text(Box::GammaC), "1.30");
     EXPECT_TRUE(b.messages.log.empty());
 }
 

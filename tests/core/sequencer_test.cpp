@@ -9,15 +9,37 @@ namespace {
 
 using Forms = std::vector<std::string>;
 
-// Valid entries for whichever form is shown: every step passes its checks with them.
+// Valid entries for whichever form is shown: every step passes its checks with them. The
+// forms number their entries and groups from the same IDs up, so one answer serves them all.
 Answer next(std::string form = "") {
     Answer a;
     a.form = std::move(form);
-    for (int id = 1001; id <= 1008; ++id) {
+    const int ones[] = {
+        CommonItemsForm::kDesignLifeEntry, CarbonationForm::kGammaCbEntry,
+        CarbonationForm::kCkEntry,         ChlorideForm::kHeightEntry,
+        ChlorideForm::kDistanceEntry,      ChlorideForm::kClimEntry,
+        ChlorideForm::kGammaClEntry,       WatertightForm::kQMaxEntry,
+        WatertightForm::kAreaEntry,        WatertightForm::kThicknessEntry,
+        WatertightForm::kHeadEntry,        WatertightForm::kGammaPnEntry,
+        WatertightForm::kGammaCEntry,      StrengthForm::kWaterEntry,
+        StrengthForm::kOpcEntry,           StrengthForm::kFlyAshEntry,
+        StrengthForm::kSlagEntry,          StrengthForm::kFckEntry,
+        StrengthForm::kCoefAEntry,         StrengthForm::kCoefBEntry,
+        StrengthForm::kVariationEntry,     CarbRateForm::kGammaPEntry,
+        CarbRateForm::kCoefAEntry,         CarbRateForm::kCoefBEntry,
+        DiffusionForm::kGammaPEntry,       DiffusionForm::kCoefAEntry,
+        DiffusionForm::kCoefBEntry,        DiffusionForm::kCoefCEntry,
+        DynModulusForm::kEpEntry,          DynModulusForm::kGammaPEntry,
+        PermeabilityForm::kKpEntry,        PermeabilityForm::kGammaPEntry,
+    };
+    for (const int id : ones) {
         a.texts[id] = "1";
     }
-    a.texts[1011] = "30"; // cover, above ck in both salt environments
-    a.groups = {{1009, 0}, {1013, 0}, {1014, 2}, {1017, 0}};
+    a.texts[CommonItemsForm::kCoverEntry] = "30"; // above ck in both salt environments
+    a.groups = {{CommonItemsForm::kGammaIGeneral, 0}, {CommonItemsForm::kGammaCManual, 2},
+                {CarbonationForm::kHardToDry, 0},     {SelectMethodForm::kVerifyValues, 0},
+                {ChlorideForm::kSplashZone, 0},       {DynModulusForm::kTestKnown, 0},
+                {FreezeThawForm::kCellButtons[0], 0}};
     return a;
 }
 
@@ -252,11 +274,11 @@ TEST(Abort, CopiesNothingBack) {
     Bench b;
     b.select(StepIndex::CommonItems);
     Answer a = press(Button::Abort, "CommonItems");
-    a.texts[1011] = "77";
+    a.texts[CommonItemsForm::kCoverEntry] = "77";
     b.answer(a);
     b.run();
     EXPECT_EQ(b.record.cover, 0);
-    EXPECT_EQ(b.boxes.text(1022), "0");
+    EXPECT_EQ(b.boxes.text(Box::Cover), "0");
 }
 
 TEST(CannotShow, StepsThatGoOnContinueWithTheNextStepWithoutCommitting) {
@@ -311,7 +333,7 @@ TEST(CheckExit, ACoverThatIsTooSmallShowsTheFormAgainEvenAfterBack) {
         Bench b;
         b.select(StepIndex::CommonItems);
         Answer small = press(button, "CommonItems");
-        small.texts[1011] = "10";
+        small.texts[CommonItemsForm::kCoverEntry] = "10";
         b.answer(small);
         b.answer(press(Button::Abort, "CommonItems"));
         b.run();
@@ -327,7 +349,7 @@ TEST(CheckExit, NextAfterABackThatFailedItsCheckGoesOn) {
     Bench b;
     b.select(StepIndex::CommonItems);
     Answer small = press(Button::Back, "CommonItems");
-    small.texts[1011] = "10";
+    small.texts[CommonItemsForm::kCoverEntry] = "10";
     b.answer(small);
     b.answer(next("CommonItems"));
     b.answer(press(Button::Abort, "Carbonation"));

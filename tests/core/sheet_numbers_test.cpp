@@ -189,32 +189,27 @@ TEST(SheetOfARun, EverySubstitutionReproducesAcrossAGridOfInputs) {
                         SheetBench s;
                         Bench& b = s.b;
                         b.answer(selectionOf(method, true, true, true, true));
-                        b.answer(showingOf("CommonItems", {{1008, "50"}, {1011, cover}},
-                                           {{1009, 1}, {1014, 1}}));
-                        b.answer(showingOf("Carbonation", {{1001, gammaCb}}, {{1017, 1}}));
-                        b.answer(showingOf(
-                            "Chloride", {{1001, "7.3"}, {1003, "1.2"}, {1002, "0"}, {1004, "1.3"}},
-                            {{1013, 1}}));
-                        b.answer(showingOf("FreezeThaw", {}, {{1013, 3}}));
-                        b.answer(showingOf("Watertight", {{1001, "2.7e-6"},
-                                                          {1002, "37"},
-                                                          {1003, "350"},
-                                                          {1004, "4500"},
-                                                          {1005, "1.15"},
-                                                          {1006, "1.0"}}));
-                        b.answer(showingOf("Strength", {{1001, water},
-                                                        {1002, method == 0 ? "310" : "1"},
-                                                        {1003, "0"},
-                                                        {1004, "0"},
-                                                        {1005, "27"},
-                                                        {1006, "-14.6"},
-                                                        {1007, "24.5"},
-                                                        {1008, "12.5"}}));
-                        b.answer(showingOf("CarbRate",
-                                           {{1001, gammaP}, {1002, "-3.57"}, {1003, "9.0"}}));
-                        b.answer(showingOf("Diffusion", {{1001, gammaP}}));
-                        b.answer(showingOf("DynModulus", {{1002, gammaP}}, {{1013, 1}}));
-                        b.answer(showingOf("Permeability", {{1001, "3.3e-11"}, {1002, gammaP}}));
+                        b.answer(commonItemsOf("50", cover, 1, 1));
+                        b.answer(carbonationOf(gammaCb, 1));
+                        b.answer(chlorideOf("7.3", 1));
+                        b.answer(freezeThawOf(3));
+                        b.answer(watertightOf("2.7e-6", "37", "350", "4500"));
+                        b.answer(showingOf("Strength",
+                                           {{StrengthForm::kWaterEntry, water},
+                                            {StrengthForm::kOpcEntry, method == 0 ? "310" : "1"},
+                                            {StrengthForm::kFlyAshEntry, "0"},
+                                            {StrengthForm::kSlagEntry, "0"},
+                                            {StrengthForm::kFckEntry, "27"},
+                                            {StrengthForm::kCoefAEntry, "-14.6"},
+                                            {StrengthForm::kCoefBEntry, "24.5"},
+                                            {StrengthForm::kVariationEntry, "12.5"}}));
+                        b.answer(carbRateOf(gammaP));
+                        b.answer(showingOf("Diffusion", {{DiffusionForm::kGammaPEntry, gammaP}}));
+                        b.answer(showingOf("DynModulus", {{DynModulusForm::kGammaPEntry, gammaP}},
+                                           {{DynModulusForm::kTestKnown, 1}}));
+                        b.answer(
+                            showingOf("Permeability", {{PermeabilityForm::kKpEntry, "3.3e-11"},
+                                                       {PermeabilityForm::kGammaPEntry, gammaP}}));
                         s.run();
                         ++runs;
                         for (const auto& section : s.sheet().sections) {

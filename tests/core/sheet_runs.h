@@ -21,20 +21,70 @@ struct SheetBench {
 
 inline Answer selectionOf(int method, bool carbonation, bool chloride, bool freezeThaw,
                           bool watertight) {
-    Answer a = showingOf("SelectMethod", {}, {{1013, method}});
+    Answer a = showingOf("SelectMethod", {}, {{SelectMethodForm::kVerifyValues, method}});
     a.edit = tickingItems(carbonation | chloride << 1 | freezeThaw << 2 | watertight << 3);
     return a;
 }
 
 inline Answer strengthOf(const char* fck = "24") {
-    return showingOf("Strength", {{1001, "165"},
-                                  {1002, "300"},
-                                  {1003, "0"},
-                                  {1004, "0"},
-                                  {1005, fck},
-                                  {1006, "-14.6"},
-                                  {1007, "24.5"},
-                                  {1008, "10"}});
+    return showingOf("Strength", {{StrengthForm::kWaterEntry, "165"},
+                                  {StrengthForm::kOpcEntry, "300"},
+                                  {StrengthForm::kFlyAshEntry, "0"},
+                                  {StrengthForm::kSlagEntry, "0"},
+                                  {StrengthForm::kFckEntry, fck},
+                                  {StrengthForm::kCoefAEntry, "-14.6"},
+                                  {StrengthForm::kCoefBEntry, "24.5"},
+                                  {StrengthForm::kVariationEntry, "10"}});
+}
+
+// The answers of the forms that the scripted runs share, with the values they vary.
+inline Answer commonItemsOf(const char* life, const char* cover, int gammaI = 0, int gammaC = 2) {
+    return showingOf(
+        "CommonItems",
+        {{CommonItemsForm::kDesignLifeEntry, life}, {CommonItemsForm::kCoverEntry, cover}},
+        {{CommonItemsForm::kGammaIGeneral, gammaI}, {CommonItemsForm::kGammaCManual, gammaC}});
+}
+
+inline Answer carbonationOf(const char* gammaCb, int drying) {
+    return showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, gammaCb}},
+                     {{CarbonationForm::kHardToDry, drying}});
+}
+
+// The splash zone or the shoreline at the height h; Clim 1.2, γcl 1.3.
+inline Answer chlorideOf(const char* height, int zone = 0) {
+    return showingOf("Chloride",
+                     {{ChlorideForm::kHeightEntry, height},
+                      {ChlorideForm::kClimEntry, "1.2"},
+                      {ChlorideForm::kDistanceEntry, "0"},
+                      {ChlorideForm::kGammaClEntry, "1.3"}},
+                     {{ChlorideForm::kSplashZone, zone}});
+}
+
+inline Answer freezeThawOf(int cell) {
+    return showingOf("FreezeThaw", {}, {{FreezeThawForm::kCellButtons[0], cell}});
+}
+
+// Qmax, A, L and h; γpn 1.15, γc 1.0.
+inline Answer watertightOf(const char* qMax, const char* area, const char* thickness,
+                           const char* head) {
+    return showingOf("Watertight", {{WatertightForm::kQMaxEntry, qMax},
+                                    {WatertightForm::kAreaEntry, area},
+                                    {WatertightForm::kThicknessEntry, thickness},
+                                    {WatertightForm::kHeadEntry, head},
+                                    {WatertightForm::kGammaPnEntry, "1.15"},
+                                    {WatertightForm::kGammaCEntry, "1.0"}});
+}
+
+inline Answer carbRateOf(const char* gammaP = "1.1", const char* a = "-3.57",
+                         const char* b = "9.0") {
+    return showingOf("CarbRate", {{CarbRateForm::kGammaPEntry, gammaP},
+                                  {CarbRateForm::kCoefAEntry, a},
+                                  {CarbRateForm::kCoefBEntry, b}});
+}
+
+inline Answer permeabilityOf(const char* kp) {
+    return showingOf("Permeability",
+                     {{PermeabilityForm::kKpEntry, kp}, {PermeabilityForm::kGammaPEntry, "1.0"}});
 }
 
 // The typical run of the procedure, from the root: carbonation only, verification method;
@@ -42,10 +92,10 @@ inline Answer strengthOf(const char* fck = "24") {
 // water and 300 kg of cement.
 inline void scriptTypicalRun(Bench& b, const char* gammaCb = "1.15") {
     b.answer(selectionOf(0, true, false, false, false));
-    b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
-    b.answer(showingOf("Carbonation", {{1001, gammaCb}}, {{1017, 0}}));
+    b.answer(commonItemsOf("100", "30"));
+    b.answer(carbonationOf(gammaCb, 0));
     b.answer(strengthOf());
-    b.answer(showingOf("CarbRate", {{1001, "1.1"}, {1002, "-3.57"}, {1003, "9.0"}}));
+    b.answer(carbRateOf());
 }
 
 // All four items in the given method: an important structure (γi = 1.1), t = 50, c = 50,
@@ -54,34 +104,27 @@ inline void scriptTypicalRun(Bench& b, const char* gammaCb = "1.15") {
 // conditions (case 1); Kp = 2.0.
 inline void scriptAllItems(Bench& b, int method) {
     b.answer(selectionOf(method, true, true, true, true));
-    b.answer(showingOf("CommonItems", {{1008, "50"}, {1011, "50"}}, {{1009, 1}, {1014, 1}}));
-    b.answer(showingOf("Carbonation", {{1001, "1.15"}}, {{1017, 1}}));
-    b.answer(showingOf("Chloride", {{1001, "10"}, {1003, "1.2"}, {1002, "0"}, {1004, "1.3"}},
-                       {{1013, 0}}));
-    b.answer(showingOf("FreezeThaw", {}, {{1013, 0}}));
-    b.answer(showingOf(
-        "Watertight",
-        {{1001, "23"}, {1002, "10"}, {1003, "500"}, {1004, "100"}, {1005, "1.15"}, {1006, "1.0"}}));
+    b.answer(commonItemsOf("50", "50", 1, 1));
+    b.answer(carbonationOf("1.15", 1));
+    b.answer(chlorideOf("10"));
+    b.answer(freezeThawOf(0));
+    b.answer(watertightOf("23", "10", "500", "100"));
     b.answer(strengthOf());
-    b.answer(showingOf("CarbRate", {{1001, "1.1"}, {1002, "-3.57"}, {1003, "9.0"}}));
-    b.answer(showingOf("Diffusion", {{1001, "1.2"}}));
-    b.answer(showingOf("DynModulus", {{1002, "1.0"}}, {{1013, 1}}));
-    b.answer(showingOf("Permeability", {{1001, "2.0"}, {1002, "1.0"}}));
+    b.answer(carbRateOf());
+    b.answer(showingOf("Diffusion", {{DiffusionForm::kGammaPEntry, "1.2"}}));
+    b.answer(showingOf("DynModulus", {{DynModulusForm::kGammaPEntry, "1.0"}},
+                       {{DynModulusForm::kTestKnown, 1}}));
+    b.answer(permeabilityOf("2.0"));
 }
 
 // Realistic watertightness only: Qmax 1e-6 m³/s, A 100 m², L 500 mm, h 10000 mm, γpn 1.15;
 // Kp 1e-10, γp 1.0: Kd = Kk = 4.35e-10.
 inline void scriptWatertightness(Bench& b) {
     b.answer(selectionOf(0, false, false, false, true));
-    b.answer(showingOf("CommonItems", {{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 2}}));
-    b.answer(showingOf("Watertight", {{1001, "1e-6"},
-                                      {1002, "100"},
-                                      {1003, "500"},
-                                      {1004, "10000"},
-                                      {1005, "1.15"},
-                                      {1006, "1.0"}}));
+    b.answer(commonItemsOf("100", "30"));
+    b.answer(watertightOf("1e-6", "100", "500", "10000"));
     b.answer(strengthOf());
-    b.answer(showingOf("Permeability", {{1001, "1e-10"}, {1002, "1.0"}}));
+    b.answer(permeabilityOf("1e-10"));
 }
 
 inline CalcSheet SheetBench::allItemsSheet(int method) {

@@ -7,21 +7,22 @@
 namespace vorla::testing {
 namespace {
 
-// Entries 1001 to 1008: water, OPC, fly ash, slag, f'ck, a, b, V.
-BoxTexts mix(const char* water, const char* opc, const char* flyAsh, const char* slag,
-             const char* fck, const char* a, const char* b, const char* v) {
-    return {{1001, water}, {1002, opc}, {1003, flyAsh}, {1004, slag},
-            {1005, fck},   {1006, a},   {1007, b},      {1008, v}};
+EntryTexts mix(const char* water, const char* opc, const char* flyAsh, const char* slag,
+               const char* fck, const char* a, const char* b, const char* v) {
+    using F = StrengthForm;
+    return {{F::kWaterEntry, water}, {F::kOpcEntry, opc},    {F::kFlyAshEntry, flyAsh},
+            {F::kSlagEntry, slag},   {F::kFckEntry, fck},    {F::kCoefAEntry, a},
+            {F::kCoefBEntry, b},     {F::kVariationEntry, v}};
 }
 
-const BoxTexts kTypicalMix = mix("165", "300", "0", "0", "24", "-14.6", "24.5", "10");
+const EntryTexts kTypicalMix = mix("165", "300", "0", "0", "24", "-14.6", "24.5", "10");
 
 struct StrengthCase {
     const char* name;
     int method;
-    BoxTexts typed;
+    EntryTexts typed;
     BoxTexts boxes;
-    std::vector<int> untouched;
+    std::vector<Box> untouched;
     double wbRatio; // as stored, unrounded
 };
 
@@ -44,66 +45,81 @@ const double kTypicalWb = 165.0 / 300.0;
 const double kDemandedWb = 24.5 / (24.0 / (1.0 - 10.0 * 0.01645) + 14.6);
 
 // Method 0 verifies the mix: f'cp against f'ck, with the verdict.
-StrengthCase verified(const char* name, BoxTexts typed, BoxTexts boxes, double wb) {
+StrengthCase verified(const char* name, EntryTexts typed, BoxTexts boxes, double wb) {
     return {name, 0, std::move(typed), std::move(boxes), {}, wb};
 }
 
 // The optimal-W/C method, or none chosen, solves for the W/B that meets f'ck and leaves the
 // verdict alone.
-StrengthCase solved(const char* name, int method, BoxTexts typed, BoxTexts boxes, double wb) {
-    return {name, method, std::move(typed), std::move(boxes), {1071}, wb};
+StrengthCase solved(const char* name, int method, EntryTexts typed, BoxTexts boxes, double wb) {
+    return {name, method, std::move(typed), std::move(boxes), {Box::VerdictStrength}, wb};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BothMethods, StrengthStep,
     ::testing::Values(
         verified("TypicalMixPasses", kTypicalMix,
-                 {{1059, "24.00"},
-                  {1067, "165.00"},
-                  {1068, "300.00"},
-                  {1069, "0.00"},
-                  {1070, "0.00"},
-                  {1065, "-14.60"},
-                  {1066, "24.50"},
-                  {1061, "10.00"},
-                  {1064, "1.20"},
-                  {1058, "0.55"},
-                  {1060, "29.95"},
-                  {1071, "OK"}},
+                 {{Box::Fck, "24.00"},
+                  {Box::MassWater, "165.00"},
+                  {Box::MassOpc, "300.00"},
+                  {Box::MassFlyAsh, "0.00"},
+                  {Box::MassSlag, "0.00"},
+                  {Box::CoefAStrength, "-14.60"},
+                  {Box::CoefBStrength, "24.50"},
+                  {Box::VariationV, "10.00"},
+                  {Box::GammaPStrength, "1.20"},
+                  {Box::WbRatio, "0.55"},
+                  {Box::Fcp, "29.95"},
+                  {Box::VerdictStrength, "OK"}},
                  kTypicalWb),
         verified("HigherDemandFails", mix("165", "300", "0", "0", "27", "-14.6", "24.5", "10"),
-                 {{1060, "29.95"}, {1071, "NG"}}, kTypicalWb),
+                 {{Box::Fcp, "29.95"}, {Box::VerdictStrength, "NG"}}, kTypicalWb),
         // With V = 0, γp = 1 and f'cp = 10 / 0.5 - 15 = 5 exactly.
         verified("DemandEqualToThePredictionPasses", mix("1", "2", "0", "0", "5", "-15", "10", "0"),
-                 {{1064, "1.00"}, {1058, "0.50"}, {1060, "5.00"}, {1071, "OK"}}, 0.5),
+                 {{Box::GammaPStrength, "1.00"},
+                  {Box::WbRatio, "0.50"},
+                  {Box::Fcp, "5.00"},
+                  {Box::VerdictStrength, "OK"}},
+                 0.5),
         verified("DemandJustAboveThePredictionFails",
-                 mix("1", "2", "0", "0", "5.01", "-15", "10", "0"), {{1071, "NG"}}, 0.5),
+                 mix("1", "2", "0", "0", "5.01", "-15", "10", "0"), {{Box::VerdictStrength, "NG"}},
+                 0.5),
         verified("FlyAshAndSlagCountInTheBinder",
                  mix("165", "200", "50", "50", "24", "-14.6", "24.5", "10"),
-                 {{1058, "0.55"}, {1060, "29.95"}, {1071, "OK"}}, kTypicalWb),
+                 {{Box::WbRatio, "0.55"}, {Box::Fcp, "29.95"}, {Box::VerdictStrength, "OK"}},
+                 kTypicalWb),
         solved("OptimalWcMeetsTheDemandAndLeavesTheVerdict", 1,
                mix("999", "0.2", "0.3", "0.5", "24", "-14.6", "24.5", "10"),
-               {{1064, "1.20"}, {1058, "0.57"}, {1060, "28.73"}, {1067, "999.00"}}, kDemandedWb),
-        solved("NoMethodChosenSolvesForTheWc", -1, kTypicalMix, {{1058, "0.57"}, {1060, "28.73"}},
+               {{Box::GammaPStrength, "1.20"},
+                {Box::WbRatio, "0.57"},
+                {Box::Fcp, "28.73"},
+                {Box::MassWater, "999.00"}},
                kDemandedWb),
+        solved("NoMethodChosenSolvesForTheWc", -1, kTypicalMix,
+               {{Box::WbRatio, "0.57"}, {Box::Fcp, "28.73"}}, kDemandedWb),
         // Unguarded divisions: the boxes show the text for results that are not numbers, a
         // verdict over a NaN is "cannot", infinite values compare.
         verified("EmptyMixGivesNoVerdict", mix("0", "0", "0", "0", "24", "-14.6", "24.5", "10"),
-                 {{1058, "---"}, {1060, "---"}, {1071, "cannot"}}, kNaN),
+                 {{Box::WbRatio, "---"}, {Box::Fcp, "---"}, {Box::VerdictStrength, "cannot"}},
+                 kNaN),
         verified("WaterWithoutBinder", mix("165", "0", "0", "0", "24", "-14.6", "24.5", "10"),
-                 {{1058, "---"}, {1060, "-14.60"}, {1071, "NG"}}, kInf),
+                 {{Box::WbRatio, "---"}, {Box::Fcp, "-14.60"}, {Box::VerdictStrength, "NG"}}, kInf),
         verified("VariationWithoutMarginVerifies",
                  mix("165", "300", "0", "0", "24", "-14.6", "24.5", "60.79027355623101"),
-                 {{1064, "---"}, {1058, "0.55"}, {1060, "29.95"}, {1071, "NG"}}, kTypicalWb),
+                 {{Box::GammaPStrength, "---"},
+                  {Box::WbRatio, "0.55"},
+                  {Box::Fcp, "29.95"},
+                  {Box::VerdictStrength, "NG"}},
+                 kTypicalWb),
         solved("VariationWithoutMarginSolves", 1,
                mix("165", "300", "0", "0", "24", "-14.6", "24.5", "60.79027355623101"),
-               {{1064, "---"}, {1058, "0.00"}, {1060, "---"}}, 0.0),
+               {{Box::GammaPStrength, "---"}, {Box::WbRatio, "0.00"}, {Box::Fcp, "---"}}, 0.0),
         solved("DemandEqualToCoefficientA", 1,
                mix("165", "300", "0", "0", "-14.6", "-14.6", "24.5", "0"),
-               {{1058, "---"}, {1060, "-14.60"}}, kInf),
+               {{Box::WbRatio, "---"}, {Box::Fcp, "-14.60"}}, kInf),
         solved("DemandBelowCoefficientAGivesANegativeRatio", 1,
                mix("165", "300", "0", "0", "-20", "-14.6", "24.5", "0"),
-               {{1058, "-4.54"}, {1060, "-20.00"}}, 24.5 / (-20.0 + 14.6))),
+               {{Box::WbRatio, "-4.54"}, {Box::Fcp, "-20.00"}}, 24.5 / (-20.0 + 14.6))),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StrengthForm, IsLoadedWithTheRecordAndTheMethodAtEveryShow) {

@@ -32,7 +32,7 @@ struct CarbonationCase {
     Common common;
     const char* gammaCb;
     int betaEChoice;
-    Boxes boxes; // 1024 ylim, 1025 yd, 1029 βe, 1027 γcb, 1001 αd, 1002 αk
+    Boxes boxes;
 };
 
 class Carbonation : public ::testing::TestWithParam<CarbonationCase> {};
@@ -42,7 +42,8 @@ TEST_P(Carbonation, WritesYlimYdAlphaDAndAlphaK) {
     Bench b;
     applyCommon(b.record, k.common);
     int shownCk = -1;
-    Answer a = showingOf("Carbonation", {{1001, k.gammaCb}}, {{1017, k.betaEChoice}});
+    Answer a = showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, k.gammaCb}},
+                         {{CarbonationForm::kHardToDry, k.betaEChoice}});
     a.edit = [&](StepForm& f) { shownCk = static_cast<CarbonationForm&>(f).carbRemain; };
     runStep(b, StepIndex::Carbonation, a);
 
@@ -54,26 +55,28 @@ TEST_P(Carbonation, WritesYlimYdAlphaDAndAlphaK) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, Carbonation, ::testing::Values(
     CarbonationCase{"TypicalRun", {}, "1.15", 0,
-        {{1024, "20.00"}, {1025, "20.00"}, {1029, "1.0"}, {1027, "1.15"}, {1001, "1.74"}, {1002, "1.74"}}},
+        {{Box::YLim, "20.00"}, {Box::YD, "20.00"}, {Box::BetaE, "1.0"}, {Box::GammaCb, "1.15"}, {Box::AlphaD, "1.74"}, {Box::AlphaK, "1.74"}}},
     CarbonationCase{"ImportantStructure", {.gammaI = 1.1}, "1.15", 0,
-        {{1024, "20.00"}, {1025, "18.18"}, {1001, "1.58"}, {1002, "1.58"}}},
+        {{Box::YLim, "20.00"}, {Box::YD, "18.18"}, {Box::AlphaD, "1.58"}, {Box::AlphaK, "1.58"}}},
     CarbonationCase{"SaltAndEasyToDry", {.t = 50, .c = 50, .gammaI = 1.1, .gammaC = 1.3, .selChloride = 1}, "1.15", 1,
-        {{1024, "25.00"}, {1025, "22.73"}, {1029, "1.6"}, {1027, "1.15"}, {1001, "2.79"}, {1002, "1.34"}}},
+        {{Box::YLim, "25.00"}, {Box::YD, "22.73"}, {Box::BetaE, "1.6"}, {Box::GammaCb, "1.15"}, {Box::AlphaD, "2.79"}, {Box::AlphaK, "1.34"}}},
     // "%4.2f" with one digit before the point still gives four characters.
-    CarbonationCase{"SmallYlim", {.c = 15}, "1", 0, {{1024, "5.00"}, {1025, "5.00"}, {1001, "0.50"}}},
-    CarbonationCase{"ZeroGammaCb", {}, "0", 0, {{1027, "0.00"}, {1001, "---"}, {1002, "---"}}},
-    CarbonationCase{"NegativeGammaCb", {}, "-1.15", 0, {{1027, "-1.15"}, {1001, "-1.74"}, {1002, "-1.74"}}},
+    CarbonationCase{"SmallYlim", {.c = 15}, "1", 0, {{Box::YLim, "5.00"}, {Box::YD, "5.00"}, {Box::AlphaD, "0.50"}}},
+    CarbonationCase{"ZeroGammaCb", {}, "0", 0, {{Box::GammaCb, "0.00"}, {Box::AlphaD, "---"}, {Box::AlphaK, "---"}}},
+    CarbonationCase{"NegativeGammaCb", {}, "-1.15", 0, {{Box::GammaCb, "-1.15"}, {Box::AlphaD, "-1.74"}, {Box::AlphaK, "-1.74"}}},
     // γi 0 is what the record holds when no structure type has ever been chosen.
     CarbonationCase{"ZeroGammaI", {.gammaI = 0.0}, "1.15", 0,
-        {{1024, "20.00"}, {1025, "---"}, {1001, "---"}, {1002, "---"}}},
-    CarbonationCase{"ZeroGammaC", {.gammaC = 0.0}, "1.15", 0, {{1001, "1.74"}, {1002, "---"}}}),
+        {{Box::YLim, "20.00"}, {Box::YD, "---"}, {Box::AlphaD, "---"}, {Box::AlphaK, "---"}}},
+    CarbonationCase{"ZeroGammaC", {.gammaC = 0.0}, "1.15", 0, {{Box::AlphaD, "1.74"}, {Box::AlphaK, "---"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
 TEST(CarbonationRecord, KeepsFullValuesAndTheInfinityOfAZeroGammaCb) {
     Bench b;
     applyCommon(b.record, {.gammaI = 1.1});
-    runStep(b, StepIndex::Carbonation, showingOf("Carbonation", {{1001, "1.15"}}, {{1017, 0}}));
+    runStep(b, StepIndex::Carbonation,
+            showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, "1.15"}},
+                      {{CarbonationForm::kHardToDry, 0}}));
     EXPECT_EQ(b.record.yLim, 20.0);
     EXPECT_DOUBLE_EQ(b.record.yD, 20.0 / 1.1);
     EXPECT_DOUBLE_EQ(b.record.alphaD, 20.0 / 1.1 / (10.0 * 1.15));
@@ -82,13 +85,15 @@ TEST(CarbonationRecord, KeepsFullValuesAndTheInfinityOfAZeroGammaCb) {
 
     Bench zero;
     applyCommon(zero.record, {});
-    runStep(zero, StepIndex::Carbonation, showingOf("Carbonation", {{1001, "0"}}, {{1017, 1}}));
+    runStep(zero, StepIndex::Carbonation,
+            showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, "0"}},
+                      {{CarbonationForm::kHardToDry, 1}}));
     EXPECT_TRUE(std::isinf(zero.record.alphaD));
     EXPECT_EQ(zero.record.betaE, 1.6);
     // The refresh of the bound boxes shows the same text as the step.
     FakeBoxes refreshed;
     refreshBoxes(zero.record, refreshed);
-    EXPECT_EQ(refreshed.text(1001), kNotFiniteText);
+    EXPECT_EQ(refreshed.text(Box::AlphaD), kNotFiniteText);
 }
 
 // A cover far below ck (stored by a failed common items step) must not overflow.
@@ -96,7 +101,9 @@ TEST(CarbonationRecord, TakesYlimOfExtremeCoversWithoutOverflow) {
     Bench b;
     applyCommon(b.record, {});
     b.record.cover = std::numeric_limits<int>::min();
-    runStep(b, StepIndex::Carbonation, showingOf("Carbonation", {{1001, "1.15"}}, {{1017, 0}}));
+    runStep(b, StepIndex::Carbonation,
+            showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, "1.15"}},
+                      {{CarbonationForm::kHardToDry, 0}}));
     EXPECT_EQ(b.record.yLim, -2147483658.0);
 }
 
@@ -105,7 +112,8 @@ class CarbonationWithoutDryingCondition : public ::testing::TestWithParam<Button
 TEST_P(CarbonationWithoutDryingCondition, ShowsTheMessageAndTheFormAgain) {
     Bench b;
     applyCommon(b.record, {});
-    runStep(b, StepIndex::Carbonation, showingOf("Carbonation", {{1001, "1.15"}}, {}, GetParam()));
+    runStep(b, StepIndex::Carbonation,
+            showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, "1.15"}}, {}, GetParam()));
 
     EXPECT_EQ(b.script.shown, (std::vector<std::string>{"Carbonation", "Carbonation"}));
     ASSERT_EQ(b.messages.log.size(), 1u);
@@ -114,7 +122,11 @@ TEST_P(CarbonationWithoutDryingCondition, ShowsTheMessageAndTheFormAgain) {
     EXPECT_EQ(b.messages.log[0].style, kStyleStop);
     EXPECT_EQ(b.selected(), StepIndex::Carbonation);
     // ylim and yd come before the check; the rest keeps the texts of the refresh.
-    expectBoxes(b, {{1024, "20.00"}, {1025, "20.00"}, {1029, "1"}, {1001, "0"}, {1002, "0"}});
+    expectBoxes(b, {{Box::YLim, "20.00"},
+                    {Box::YD, "20.00"},
+                    {Box::BetaE, "1"},
+                    {Box::AlphaD, "0"},
+                    {Box::AlphaK, "0"}});
     EXPECT_EQ(b.record.betaEChoice, -1);
 }
 
@@ -132,7 +144,7 @@ struct ChlorideCase {
     int crack;
     const char* cLim;
     const char* gammaCl;
-    Boxes boxes; // 1037 Co, 1035 Clim, 1039 γcl, 1036 Cd, 1004 Dd, 1005 Dk
+    Boxes boxes;
 };
 
 constexpr Common kChlorideCommon{.t = 100, .c = 70, .selChloride = 1};
@@ -149,8 +161,12 @@ TEST_P(Chloride, WritesCoCdDdAndDk) {
     const ChlorideCase& k = GetParam();
     Bench b;
     applyCommon(b.record, k.common);
-    Answer a = showingOf("Chloride", {{1001, k.h}, {1002, k.d}, {1003, k.cLim}, {1004, k.gammaCl}},
-                         {{1013, k.zone}});
+    Answer a = showingOf("Chloride",
+                         {{ChlorideForm::kHeightEntry, k.h},
+                          {ChlorideForm::kDistanceEntry, k.d},
+                          {ChlorideForm::kClimEntry, k.cLim},
+                          {ChlorideForm::kGammaClEntry, k.gammaCl}},
+                         {{ChlorideForm::kSplashZone, k.zone}});
     a.edit = [&](StepForm& f) { static_cast<ChlorideForm&>(f).crackWithinLimit = k.crack; };
     runStep(b, StepIndex::Chloride, a);
 
@@ -162,39 +178,39 @@ TEST_P(Chloride, WritesCoCdDdAndDk) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, Chloride, ::testing::Values(
     atLocation("SplashZoneAtSeaLevel", 0, "0", "0",
-        {{1037, "13.00"}, {1035, "1.20"}, {1039, "1.30"}, {1036, "1.20"}, {1004, "0.08"}, {1005, "0.08"}}),
-    atLocation("Shoreline2m", 1, "2", "0", {{1037, "6.75"}, {1004, "0.11"}}),
-    atLocation("Other500m", 2, "0", "0.5", {{1037, "2.00"}, {1004, "0.45"}, {1005, "0.45"}}),
-    atLocation("Other500mWithCracks", 2, "0", "0.5", {{1004, "0.30"}, {1005, "0.30"}}, 1),
-    atLocation("Other1km", 2, "0", "1.0", {{1037, "1.50"}, {1004, "0.97"}}),
+        {{Box::C0, "13.00"}, {Box::CLim, "1.20"}, {Box::GammaCl, "1.30"}, {Box::CD, "1.20"}, {Box::DiffD, "0.08"}, {Box::DiffK, "0.08"}}),
+    atLocation("Shoreline2m", 1, "2", "0", {{Box::C0, "6.75"}, {Box::DiffD, "0.11"}}),
+    atLocation("Other500m", 2, "0", "0.5", {{Box::C0, "2.00"}, {Box::DiffD, "0.45"}, {Box::DiffK, "0.45"}}),
+    atLocation("Other500mWithCracks", 2, "0", "0.5", {{Box::DiffD, "0.30"}, {Box::DiffK, "0.30"}}, 1),
+    atLocation("Other1km", 2, "0", "1.0", {{Box::C0, "1.50"}, {Box::DiffD, "0.97"}}),
     ChlorideCase{"SplashZone10mHarsh", kChlorideHarsh, 0, "10", "0", 0, "1.2", "1.3",
-        {{1037, "3.00"}, {1036, "1.09"}, {1004, "0.21"}, {1005, "0.16"}}},
+        {{Box::C0, "3.00"}, {Box::CD, "1.09"}, {Box::DiffD, "0.21"}, {Box::DiffK, "0.16"}}},
     // The polylines meet at their bounds; a height on a bound belongs to the lower row, a
     // distance to the higher one.
-    atLocation("SplashZone4m", 0, "4", "0", {{1037, "4.50"}}),
-    atLocation("Shoreline4m", 1, "4", "0", {{1037, "4.50"}}),
-    atLocation("Shoreline15m", 1, "15", "0", {{1037, "2.50"}}),
-    atLocation("SplashZone40m", 0, "40", "0", {{1037, "1.50"}}),
-    atLocation("Shoreline40m", 1, "40", "0", {{1037, "1.50"}}),
-    atLocation("SplashZone50m", 0, "50", "0", {{1037, "1.50"}}),
-    atLocation("Shoreline50m", 1, "50", "0", {{1037, "1.50"}}),
-    atLocation("OtherAtTheCoast", 2, "0", "0", {{1037, "9.00"}}),
-    atLocation("Other100m", 2, "0", "0.1", {{1037, "4.50"}}),
-    atLocation("Other250m", 2, "0", "0.25", {{1037, "3.00"}}),
-    atLocation("Other2km", 2, "0", "2.0", {{1037, "0.75"}}),
+    atLocation("SplashZone4m", 0, "4", "0", {{Box::C0, "4.50"}}),
+    atLocation("Shoreline4m", 1, "4", "0", {{Box::C0, "4.50"}}),
+    atLocation("Shoreline15m", 1, "15", "0", {{Box::C0, "2.50"}}),
+    atLocation("SplashZone40m", 0, "40", "0", {{Box::C0, "1.50"}}),
+    atLocation("Shoreline40m", 1, "40", "0", {{Box::C0, "1.50"}}),
+    atLocation("SplashZone50m", 0, "50", "0", {{Box::C0, "1.50"}}),
+    atLocation("Shoreline50m", 1, "50", "0", {{Box::C0, "1.50"}}),
+    atLocation("OtherAtTheCoast", 2, "0", "0", {{Box::C0, "9.00"}}),
+    atLocation("Other100m", 2, "0", "0.1", {{Box::C0, "4.50"}}),
+    atLocation("Other250m", 2, "0", "0.25", {{Box::C0, "3.00"}}),
+    atLocation("Other2km", 2, "0", "2.0", {{Box::C0, "0.75"}}),
     // A negative height falls in the first row.
-    atLocation("NegativeHeight", 0, "-2", "0", {{1037, "17.25"}}),
+    atLocation("NegativeHeight", 0, "-2", "0", {{Box::C0, "17.25"}}),
     // Co 0.75 puts y = Clim / (γcl Co γi) between 1 and 2: x is negative and Dd is the one
     // of 2 - y.
-    atLocation("YBetweenOneAndTwo", 2, "0", "2.0", {{1037, "0.75"}, {1004, "2.85"}}),
+    atLocation("YBetweenOneAndTwo", 2, "0", "2.0", {{Box::C0, "0.75"}, {Box::DiffD, "2.85"}}),
     // y outside 0 < y < 2 has no inverse erfc: Dd and Dk are no numbers.
-    atLocation("NoChlorideAt3km", 2, "0", "3", {{1037, "0.00"}, {1004, "---"}, {1005, "---"}}),
+    atLocation("NoChlorideAt3km", 2, "0", "3", {{Box::C0, "0.00"}, {Box::DiffD, "---"}, {Box::DiffK, "---"}}),
     ChlorideCase{"ZeroClim", kChlorideCommon, 0, "0", "0", 0, "0", "1.3",
-        {{1035, "0.00"}, {1036, "0.00"}, {1004, "---"}, {1005, "---"}}},
+        {{Box::CLim, "0.00"}, {Box::CD, "0.00"}, {Box::DiffD, "---"}, {Box::DiffK, "---"}}},
     ChlorideCase{"NegativeGammaCl", kChlorideCommon, 0, "0", "0", 0, "1.2", "-1.3",
-        {{1039, "-1.30"}, {1004, "---"}, {1005, "---"}}},
+        {{Box::GammaCl, "-1.30"}, {Box::DiffD, "---"}, {Box::DiffK, "---"}}},
     ChlorideCase{"ZeroGammaI", {.t = 100, .c = 70, .gammaI = 0.0, .selChloride = 1}, 0, "0", "0", 0, "1.2", "1.3",
-        {{1036, "---"}, {1004, "---"}, {1005, "---"}}}),
+        {{Box::CD, "---"}, {Box::DiffD, "---"}, {Box::DiffK, "---"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -202,8 +218,12 @@ TEST(ChlorideRecord, KeepsTheFullDdAndTheMirrorOfYAboveOne) {
     Bench b;
     applyCommon(b.record, kChlorideCommon);
     runStep(b, StepIndex::Chloride,
-            showingOf("Chloride", {{1001, "0"}, {1002, "2.0"}, {1003, "1.2"}, {1004, "1.3"}},
-                      {{1013, 2}}));
+            showingOf("Chloride",
+                      {{ChlorideForm::kHeightEntry, "0"},
+                       {ChlorideForm::kDistanceEntry, "2.0"},
+                       {ChlorideForm::kClimEntry, "1.2"},
+                       {ChlorideForm::kGammaClEntry, "1.3"}},
+                      {{ChlorideForm::kSplashZone, 2}}));
     const double above = b.record.diffD;
 
     // The same Cd against a Co for which y is 2 - y of the case above.
@@ -212,8 +232,12 @@ TEST(ChlorideRecord, KeepsTheFullDdAndTheMirrorOfYAboveOne) {
     applyCommon(mirror.record, kChlorideCommon);
     const std::string cLim = formatGeneral((2.0 - y) * 1.3 * 0.75);
     runStep(mirror, StepIndex::Chloride,
-            showingOf("Chloride", {{1001, "0"}, {1002, "2.0"}, {1003, cLim}, {1004, "1.3"}},
-                      {{1013, 2}}));
+            showingOf("Chloride",
+                      {{ChlorideForm::kHeightEntry, "0"},
+                       {ChlorideForm::kDistanceEntry, "2.0"},
+                       {ChlorideForm::kClimEntry, cLim},
+                       {ChlorideForm::kGammaClEntry, "1.3"}},
+                      {{ChlorideForm::kSplashZone, 2}}));
     EXPECT_NEAR(mirror.record.diffD, above, 1e-12);
     EXPECT_EQ(b.record.diffK, b.record.diffD);
     EXPECT_EQ(b.record.c0, 0.75);
@@ -224,20 +248,28 @@ TEST(ChlorideRecord, AtYOneDdIsHugeButFinite) {
     Bench b;
     applyCommon(b.record, kChlorideCommon);
     runStep(b, StepIndex::Chloride,
-            showingOf("Chloride", {{1001, "40"}, {1002, "0"}, {1003, "1.5"}, {1004, "1"}},
-                      {{1013, 0}}));
+            showingOf("Chloride",
+                      {{ChlorideForm::kHeightEntry, "40"},
+                       {ChlorideForm::kDistanceEntry, "0"},
+                       {ChlorideForm::kClimEntry, "1.5"},
+                       {ChlorideForm::kGammaClEntry, "1"}},
+                      {{ChlorideForm::kSplashZone, 0}}));
     EXPECT_EQ(b.record.c0, 1.5);
     EXPECT_TRUE(std::isfinite(b.record.diffD));
     EXPECT_GT(b.record.diffD, 1e30);
-    EXPECT_EQ(b.boxes.text(1004), formatFixed("%3.2f", b.record.diffD));
+    EXPECT_EQ(b.boxes.text(Box::DiffD), formatFixed("%3.2f", b.record.diffD));
 }
 
 TEST(ChlorideRecord, YAboveTwoStoresNoNumber) {
     Bench b;
     applyCommon(b.record, kChlorideCommon);
     runStep(b, StepIndex::Chloride,
-            showingOf("Chloride", {{1001, "0"}, {1002, "3"}, {1003, "1.2"}, {1004, "1.3"}},
-                      {{1013, 2}}));
+            showingOf("Chloride",
+                      {{ChlorideForm::kHeightEntry, "0"},
+                       {ChlorideForm::kDistanceEntry, "3"},
+                       {ChlorideForm::kClimEntry, "1.2"},
+                       {ChlorideForm::kGammaClEntry, "1.3"}},
+                      {{ChlorideForm::kSplashZone, 2}}));
     EXPECT_EQ(b.record.c0, 0.0);
     EXPECT_FALSE(std::isfinite(b.record.diffD));
     EXPECT_FALSE(std::isfinite(b.record.diffK));
@@ -249,8 +281,12 @@ TEST_P(ChlorideWithoutZone, StoresTheSixValuesComputesNothingAndShowsTheFormAgai
     Bench b;
     applyCommon(b.record, kChlorideCommon);
     b.record.selCarbonation = 1;
-    Answer a = showingOf("Chloride", {{1001, "3"}, {1002, "1.5"}, {1003, "2.5"}, {1004, "1.4"}}, {},
-                         GetParam());
+    Answer a = showingOf("Chloride",
+                         {{ChlorideForm::kHeightEntry, "3"},
+                          {ChlorideForm::kDistanceEntry, "1.5"},
+                          {ChlorideForm::kClimEntry, "2.5"},
+                          {ChlorideForm::kGammaClEntry, "1.4"}},
+                         {}, GetParam());
     a.edit = [](StepForm& f) { static_cast<ChlorideForm&>(f).crackWithinLimit = 1; };
     runStep(b, StepIndex::Chloride, a);
 
@@ -269,7 +305,11 @@ TEST_P(ChlorideWithoutZone, StoresTheSixValuesComputesNothingAndShowsTheFormAgai
     EXPECT_EQ(r.gammaCl, 1.4);
     EXPECT_EQ(r.crackWithinLimit, 1);
     // Nothing is computed: the boxes keep the texts of the refresh.
-    expectBoxes(b, {{1037, "0"}, {1035, "1.2"}, {1039, "1.3"}, {1036, "0"}, {1004, "0"}});
+    expectBoxes(b, {{Box::C0, "0"},
+                    {Box::CLim, "1.2"},
+                    {Box::GammaCl, "1.3"},
+                    {Box::CD, "0"},
+                    {Box::DiffD, "0"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(NextAndBack, ChlorideWithoutZone,
@@ -279,12 +319,13 @@ TEST(ChlorideForm, ADistanceOutsideZeroToThreeKeepsTheFormOpenOnNext) {
     Bench b;
     applyCommon(b.record, kChlorideCommon);
     b.select(StepIndex::Chloride);
-    b.answer(showingOf("Chloride", {{1002, "3.5"}}, {{1013, 2}}));
-    b.answer(showingOf("Chloride", {{1002, "3"}}));
+    b.answer(showingOf("Chloride", {{ChlorideForm::kDistanceEntry, "3.5"}},
+                       {{ChlorideForm::kSplashZone, 2}}));
+    b.answer(showingOf("Chloride", {{ChlorideForm::kDistanceEntry, "3"}}));
     b.run();
-    EXPECT_EQ(b.script.focus, (std::vector<int>{1002}));
+    EXPECT_EQ(b.script.focus, (std::vector<int>{ChlorideForm::kDistanceEntry}));
     EXPECT_EQ(b.record.coastDistance, 3.0);
-    EXPECT_EQ(b.boxes.text(1037), "0.00");
+    EXPECT_EQ(b.boxes.text(Box::C0), "0.00");
 }
 
 // --- Freeze-thaw --------------------------------------------------------------------------
@@ -293,7 +334,7 @@ struct FreezeThawCase {
     const char* name;
     Common common;
     int cell;
-    Boxes boxes; // 1044 Emin, 1007 Ed, 1008 Ek
+    Boxes boxes;
 };
 
 class FreezeThaw : public ::testing::TestWithParam<FreezeThawCase> {};
@@ -303,25 +344,26 @@ TEST_P(FreezeThaw, WritesEminEdAndEk) {
     Bench b;
     applyCommon(b.record, k.common);
     b.record.selFreezeThaw = 1;
-    runStep(b, StepIndex::FreezeThaw, showingOf("FreezeThaw", {}, {{1013, k.cell}}));
+    runStep(b, StepIndex::FreezeThaw,
+            showingOf("FreezeThaw", {}, {{FreezeThawForm::kCellButtons[0], k.cell}}));
     expectBoxes(b, k.boxes);
     EXPECT_TRUE(b.messages.log.empty());
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, FreezeThaw, ::testing::Values(
-    FreezeThawCase{"SevereThinSaturated", {}, 0, {{1044, "85.00"}, {1007, "85.00"}, {1008, "85.00"}}},
-    FreezeThawCase{"SevereThinOrdinary", {}, 1, {{1044, "70.00"}}},
-    FreezeThawCase{"SevereGeneralSaturated", {}, 2, {{1044, "70.00"}}},
-    FreezeThawCase{"SevereGeneralOrdinary", {}, 3, {{1044, "60.00"}}},
-    FreezeThawCase{"MildThinSaturated", {}, 4, {{1044, "85.00"}}},
-    FreezeThawCase{"MildThinOrdinary", {}, 5, {{1044, "70.00"}}},
-    FreezeThawCase{"MildGeneralSaturated", {}, 6, {{1044, "60.00"}}},
-    FreezeThawCase{"MildGeneralOrdinary", {}, 7, {{1044, "60.00"}}},
+    FreezeThawCase{"SevereThinSaturated", {}, 0, {{Box::EMin, "85.00"}, {Box::ModD, "85.00"}, {Box::ModK, "85.00"}}},
+    FreezeThawCase{"SevereThinOrdinary", {}, 1, {{Box::EMin, "70.00"}}},
+    FreezeThawCase{"SevereGeneralSaturated", {}, 2, {{Box::EMin, "70.00"}}},
+    FreezeThawCase{"SevereGeneralOrdinary", {}, 3, {{Box::EMin, "60.00"}}},
+    FreezeThawCase{"MildThinSaturated", {}, 4, {{Box::EMin, "85.00"}}},
+    FreezeThawCase{"MildThinOrdinary", {}, 5, {{Box::EMin, "70.00"}}},
+    FreezeThawCase{"MildGeneralSaturated", {}, 6, {{Box::EMin, "60.00"}}},
+    FreezeThawCase{"MildGeneralOrdinary", {}, 7, {{Box::EMin, "60.00"}}},
     FreezeThawCase{"EkLimitedTo100", {.gammaI = 1.1, .gammaC = 1.3}, 0,
-        {{1044, "85.00"}, {1007, "93.50"}, {1008, "100.00"}}},
-    FreezeThawCase{"ImportantStructure", {.gammaI = 1.1}, 3, {{1044, "60.00"}, {1007, "66.00"}, {1008, "66.00"}}},
-    FreezeThawCase{"MaterialFactor", {.gammaC = 1.3}, 2, {{1044, "70.00"}, {1007, "70.00"}, {1008, "91.00"}}}),
+        {{Box::EMin, "85.00"}, {Box::ModD, "93.50"}, {Box::ModK, "100.00"}}},
+    FreezeThawCase{"ImportantStructure", {.gammaI = 1.1}, 3, {{Box::EMin, "60.00"}, {Box::ModD, "66.00"}, {Box::ModK, "66.00"}}},
+    FreezeThawCase{"MaterialFactor", {.gammaC = 1.3}, 2, {{Box::EMin, "70.00"}, {Box::ModD, "70.00"}, {Box::ModK, "91.00"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -329,7 +371,8 @@ TEST(FreezeThawRecord, EkAboveOneHundredIsStoredAsOneHundred) {
     Bench b;
     applyCommon(b.record, {.gammaI = 1.1, .gammaC = 1.3});
     b.record.selFreezeThaw = 1;
-    runStep(b, StepIndex::FreezeThaw, showingOf("FreezeThaw", {}, {{1013, 0}}));
+    runStep(b, StepIndex::FreezeThaw,
+            showingOf("FreezeThaw", {}, {{FreezeThawForm::kCellButtons[0], 0}}));
     EXPECT_EQ(b.record.eMin, 85.0);
     EXPECT_EQ(b.record.modD, 1.1 * 85.0);
     EXPECT_EQ(b.record.modK, 100.0);
@@ -342,12 +385,13 @@ TEST_P(FreezeThawWithoutCell, KeepsTheEarlierResultsAndShowsTheFormAgain) {
     applyCommon(b.record, {});
     b.record.selFreezeThaw = 1;
     b.select(StepIndex::FreezeThaw);
-    b.answer(showingOf("FreezeThaw", {}, {{1013, 3}})); // an earlier visit
+    b.answer(
+        showingOf("FreezeThaw", {}, {{FreezeThawForm::kCellButtons[0], 3}})); // an earlier visit
     b.run();
     b.script.shown.clear();
 
     b.select(StepIndex::FreezeThaw);
-    b.answer(showingOf("FreezeThaw", {}, {{1013, -1}}, GetParam()));
+    b.answer(showingOf("FreezeThaw", {}, {{FreezeThawForm::kCellButtons[0], -1}}, GetParam()));
     b.run();
     EXPECT_EQ(b.script.shown, (std::vector<std::string>{"FreezeThaw", "FreezeThaw"}));
     ASSERT_EQ(b.messages.log.size(), 1u);
@@ -357,7 +401,7 @@ TEST_P(FreezeThawWithoutCell, KeepsTheEarlierResultsAndShowsTheFormAgain) {
     EXPECT_EQ(b.selected(), StepIndex::FreezeThaw);
     EXPECT_EQ(b.record.eMinChoice, -1);
     EXPECT_EQ(b.record.eMin, 60.0);
-    expectBoxes(b, {{1044, "60.00"}, {1007, "60.00"}, {1008, "60.00"}});
+    expectBoxes(b, {{Box::EMin, "60.00"}, {Box::ModD, "60.00"}, {Box::ModK, "60.00"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(NextAndBack, FreezeThawWithoutCell,
@@ -368,14 +412,15 @@ INSTANTIATE_TEST_SUITE_P(NextAndBack, FreezeThawWithoutCell,
 struct WatertightCase {
     const char* name;
     Common common;
-    // Qmax 1001, A 1002, L 1003, h 1004, γpn 1005, γc 1006
-    std::map<int, std::string> typed;
-    Boxes boxes; // 1048 Qmax, 1050 A, 1052 L, 1051 h, 1010 Kd, 1011 Kk
+    EntryTexts typed;
+    Boxes boxes;
 };
 
-std::map<int, std::string> permeation(const char* qMax, const char* a, const char* l, const char* h,
-                                      const char* gammaPn, const char* gammaC) {
-    return {{1001, qMax}, {1002, a}, {1003, l}, {1004, h}, {1005, gammaPn}, {1006, gammaC}};
+EntryTexts permeation(const char* qMax, const char* a, const char* l, const char* h,
+                      const char* gammaPn, const char* gammaC) {
+    using F = WatertightForm;
+    return {{F::kQMaxEntry, qMax}, {F::kAreaEntry, a},          {F::kThicknessEntry, l},
+            {F::kHeadEntry, h},    {F::kGammaPnEntry, gammaPn}, {F::kGammaCEntry, gammaC}};
 }
 
 class Watertight : public ::testing::TestWithParam<WatertightCase> {};
@@ -388,36 +433,36 @@ TEST_P(Watertight, WritesTheInputsKdAndKk) {
     runStep(b, StepIndex::Watertight, showingOf("Watertight", k.typed));
     expectBoxes(b, k.boxes);
     // γpn, γc and Qd reach their boxes only through a refresh.
-    expectBoxes(b, {{1054, "1.15"}, {1063, "1"}, {1049, "0"}});
+    expectBoxes(b, {{Box::GammaPn, "1.15"}, {Box::GammaCPerm, "1"}, {Box::QD, "0"}});
     EXPECT_TRUE(b.messages.log.empty());
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, Watertight, ::testing::Values(
     WatertightCase{"Basic", {}, permeation("23", "10", "500", "100", "1.15", "1"),
-        {{1048, "23.00"}, {1050, "10.00"}, {1052, "500.00"}, {1051, "100.00"}, {1010, "10.00"}, {1011, "10.00"}}},
+        {{Box::QMax, "23.00"}, {Box::AreaA, "10.00"}, {Box::ThicknessL, "500.00"}, {Box::HeadH, "100.00"}, {Box::PermD, "10.00"}, {Box::PermK, "10.00"}}},
     WatertightCase{"OwnMaterialFactor", {}, permeation("23", "10", "500", "100", "1.15", "1.25"),
-        {{1010, "10.00"}, {1011, "8.00"}}},
+        {{Box::PermD, "10.00"}, {Box::PermK, "8.00"}}},
     WatertightCase{"ImportantStructure", {.gammaI = 1.1}, permeation("23", "10", "500", "100", "1.15", "1"),
-        {{1010, "9.09"}}},
+        {{Box::PermD, "9.09"}}},
     // The γc of the common items does not reach this step.
     WatertightCase{"CommonGammaCIgnored", {.gammaC = 1.3}, permeation("23", "10", "500", "100", "1.15", "1"),
-        {{1011, "10.00"}}},
-    WatertightCase{"EnteredGammaPn", {}, permeation("23", "10", "500", "100", "2.3", "1"), {{1010, "5.00"}}},
+        {{Box::PermK, "10.00"}}},
+    WatertightCase{"EnteredGammaPn", {}, permeation("23", "10", "500", "100", "2.3", "1"), {{Box::PermD, "5.00"}}},
     // "%5.2f" pads A to five characters, "%4.2f" L to four.
     WatertightCase{"NarrowWidths", {}, permeation("2", "2", "5", "1", "1", "1"),
-        {{1048, "2.00"}, {1050, " 2.00"}, {1052, "5.00"}, {1051, "1.00"}, {1010, "5.00"}, {1011, "5.00"}}},
+        {{Box::QMax, "2.00"}, {Box::AreaA, " 2.00"}, {Box::ThicknessL, "5.00"}, {Box::HeadH, "1.00"}, {Box::PermD, "5.00"}, {Box::PermK, "5.00"}}},
     WatertightCase{"RealisticTinyCoefficient", {}, permeation("1e-6", "100", "500", "10000", "1.15", "1"),
-        {{1048, "0.00"}, {1050, "100.00"}, {1010, "0.00"}, {1011, "0.00"}}},
+        {{Box::QMax, "0.00"}, {Box::AreaA, "100.00"}, {Box::PermD, "0.00"}, {Box::PermK, "0.00"}}},
     WatertightCase{"ZeroHead", {}, permeation("23", "10", "500", "0", "1.15", "1"),
-        {{1051, "0.00"}, {1010, "---"}, {1011, "---"}}},
+        {{Box::HeadH, "0.00"}, {Box::PermD, "---"}, {Box::PermK, "---"}}},
     WatertightCase{"ZeroArea", {}, permeation("23", "0", "500", "100", "1.15", "1"),
-        {{1050, " 0.00"}, {1010, "---"}, {1011, "---"}}},
-    WatertightCase{"ZeroGammaPn", {}, permeation("23", "10", "500", "100", "0", "1"), {{1010, "---"}, {1011, "---"}}},
-    WatertightCase{"ZeroOverZero", {}, permeation("0", "10", "500", "0", "1.15", "1"), {{1010, "---"}, {1011, "---"}}},
-    WatertightCase{"ZeroGammaC", {}, permeation("23", "10", "500", "100", "1.15", "0"), {{1010, "10.00"}, {1011, "---"}}},
+        {{Box::AreaA, " 0.00"}, {Box::PermD, "---"}, {Box::PermK, "---"}}},
+    WatertightCase{"ZeroGammaPn", {}, permeation("23", "10", "500", "100", "0", "1"), {{Box::PermD, "---"}, {Box::PermK, "---"}}},
+    WatertightCase{"ZeroOverZero", {}, permeation("0", "10", "500", "0", "1.15", "1"), {{Box::PermD, "---"}, {Box::PermK, "---"}}},
+    WatertightCase{"ZeroGammaC", {}, permeation("23", "10", "500", "100", "1.15", "0"), {{Box::PermD, "10.00"}, {Box::PermK, "---"}}},
     WatertightCase{"NegativeHead", {}, permeation("23", "10", "500", "-100", "1.15", "1"),
-        {{1051, "-100.00"}, {1010, "-10.00"}, {1011, "-10.00"}}}),
+        {{Box::HeadH, "-100.00"}, {Box::PermD, "-10.00"}, {Box::PermK, "-10.00"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

@@ -65,7 +65,7 @@ class AccessibilityTest : public QObject {
         QFETCH(QString, edited);
         app::CMainFrame frame;
         frame.view()->onInitialUpdate();
-        QLineEdit* verdict = frame.view()->box(1027);
+        QLineEdit* verdict = frame.view()->box(Box::GammaCb);
         QVERIFY(verdict && verdict->isReadOnly());
         verdict->setText(QStringLiteral("OK"));
 
@@ -142,13 +142,13 @@ class AccessibilityTest : public QObject {
     void boxLabels() {
         app::CMainFrame frame;
         frame.view()->onInitialUpdate();
-        QAccessibleInterface* box = accessibleOf(frame.view()->box(1001));
+        QAccessibleInterface* box = accessibleOf(frame.view()->box(Box::AlphaD));
         const auto labelledBy = box->relations(QAccessible::Label);
         QCOMPARE(labelledBy.size(), 1);
         QCOMPARE(labelledBy.front().first->text(QAccessible::Name), QStringLiteral("αd　設計値"));
         const auto labelFor = labelledBy.front().first->relations(QAccessible::Labelled);
         QCOMPARE(labelFor.size(), 1);
-        QCOMPARE(labelFor.front().first->object(), frame.view()->box(1001));
+        QCOMPARE(labelFor.front().first->object(), frame.view()->box(Box::AlphaD));
     }
 
     // The header section that the hidden header still offers is named after the tree.
@@ -259,8 +259,9 @@ class AccessibilityTest : public QObject {
             {select.button(SelectMethodForm::kCarbonationBox),
              QStringLiteral("OPCを用いてW/Cを50%以下とする場合は一般に照査をしなくて良い")},
             {select.button(SelectMethodForm::kFreezeThawBox), QString()},
-            {carbRate.entry(1001), QStringLiteral("（1．1推奨、1．0～1．3）")},
-            {carbRate.entry(1002), QString()},
+            {carbRate.entry(CarbRateForm::kGammaPEntry),
+             QStringLiteral("（1．1推奨、1．0～1．3）")},
+            {carbRate.entry(CarbRateForm::kCoefAEntry), QString()},
         };
         for (const auto& c : cases) {
             QVERIFY(c.control);
@@ -283,7 +284,7 @@ class AccessibilityTest : public QObject {
         static_cast<StepForm&>(form).showModal();
         QVERIFY(script.done());
         QVERIFY(!form.isVisible());
-        QLineEdit* gammaCb = form.entry(1001);
+        QLineEdit* gammaCb = form.entry(CarbonationForm::kGammaCbEntry);
         QVERIFY(gammaCb);
         const QString before = gammaCb->text();
         accessibleOf(gammaCb)->editableTextInterface()->replaceText(0, -1, QStringLiteral("9"));

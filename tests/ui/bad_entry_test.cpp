@@ -70,9 +70,9 @@ struct EnablingButton {
     int button;
 };
 const EnablingButton kEnablingButtons[] = {
-    {StepIndex::CommonItems, 1016, 1014}, // γc: "手動入力"
-    {StepIndex::Chloride, 1001, 1013},    // height above the sea: splash zone
-    {StepIndex::Chloride, 1002, 1017},    // distance from the coast: the other locations
+    {StepIndex::CommonItems, CommonItemsForm::kGammaCManualEntry, CommonItemsForm::kGammaCManual},
+    {StepIndex::Chloride, ChlorideForm::kHeightEntry, ChlorideForm::kSplashZone},
+    {StepIndex::Chloride, ChlorideForm::kDistanceEntry, ChlorideForm::kOtherZone},
 };
 
 int enablingButton(int form, int entry) {
@@ -540,21 +540,22 @@ class BadEntryTest : public QObject {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("method");
         for (int method = 0; method < 2; ++method) {
-            addEntryRows([method](int f, const FieldBinding& b, const QString& name,
-                                  const Case& c) {
-                if (f == stepPosition(StepIndex::Strength) && b.controlId == 1001 && method == 1) {
-                    return; // the water takes no part in the optimal W/C: disabled
-                }
-                // A text the entry cannot read puts nothing into the record, whatever it
-                // is: the letters stand for all of them here (their messages are checked
-                // above).
-                if (c.reading == Unreadable && name != QLatin1String("letters")) {
-                    return;
-                }
-                QTest::addRow("%s %d %s method %d", formName(f), b.controlId, qPrintable(name),
-                              method)
-                    << f << b.controlId << c.typed << method;
-            });
+            addEntryRows(
+                [method](int f, const FieldBinding& b, const QString& name, const Case& c) {
+                    if (f == stepPosition(StepIndex::Strength) &&
+                        b.controlId == StrengthForm::kWaterEntry && method == 1) {
+                        return; // the water takes no part in the optimal W/C: disabled
+                    }
+                    // A text the entry cannot read puts nothing into the record, whatever it
+                    // is: the letters stand for all of them here (their messages are checked
+                    // above).
+                    if (c.reading == Unreadable && name != QLatin1String("letters")) {
+                        return;
+                    }
+                    QTest::addRow("%s %d %s method %d", formName(f), b.controlId, qPrintable(name),
+                                  method)
+                        << f << b.controlId << c.typed << method;
+                });
         }
     }
 

@@ -180,7 +180,7 @@ class ChartPanelTest : public QObject {
         QCoreApplication::processEvents();
         ui::CVorlaView* view = shell.frame.view();
         QDockWidget* dock = shell.frame.chartDock();
-        QVERIFY(dock->width() >= 400);
+        QVERIFY(dock->width() >= 560); // the charts' keys whole
         const QRect viewRect(view->mapTo(&shell.frame, QPoint(0, 0)), view->size());
         const QRect dockRect(dock->mapTo(&shell.frame, QPoint(0, 0)), dock->size());
         QVERIFY(!viewRect.intersects(dockRect));

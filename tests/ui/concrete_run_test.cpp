@@ -35,60 +35,82 @@ struct FormInput {
     int items = -1; // selection form: bit 0 carbonation ... bit 3 watertightness
 };
 
-const int kItemBoxes[] = {1057, 1058, 1059, 1060};
+const int kItemBoxes[] = {SelectMethodForm::kCarbonationBox, SelectMethodForm::kChlorideBox,
+                          SelectMethodForm::kFreezeThawBox, SelectMethodForm::kWatertightBox};
 
 using Run = std::vector<FormInput>;
-using BoxTexts = QMap<int, QString>;
+using BoxTexts = QMap<Box, QString>;
 
 FormInput selection(int method, int items) {
-    return {"SelectMethod", QStringLiteral("照査方法･照査項目の選択"), {}, {{1013, method}}, items};
+    return {"SelectMethod",
+            QStringLiteral("照査方法･照査項目の選択"),
+            {},
+            {{SelectMethodForm::kVerifyValues, method}},
+            items};
 }
 
 FormInput commonItems(const char* cover) {
     return {"CommonItems",
             QStringLiteral("共通事項の入力"),
-            {{1008, "100"}, {1011, cover}},
-            {{1009, 0}, {1014, 3}}};
+            {{CommonItemsForm::kDesignLifeEntry, "100"}, {CommonItemsForm::kCoverEntry, cover}},
+            {{CommonItemsForm::kGammaIGeneral, 0}, {CommonItemsForm::kGammaCManual, 3}}};
 }
 
-const FormInput kCarbonation{
-    "Carbonation", QStringLiteral("2．2　中性化に関する照査"), {{1001, "1.15"}}, {{1017, 0}}};
+const FormInput kCarbonation{"Carbonation",
+                             QStringLiteral("2．2　中性化に関する照査"),
+                             {{CarbonationForm::kGammaCbEntry, "1.15"}},
+                             {{CarbonationForm::kHardToDry, 0}}};
 const FormInput kChloride{"Chloride",
                           QStringLiteral("2．3　塩化物イオンの進入に伴う鋼材腐食に関する照査"),
-                          {{1002, "1.0"}, {1003, "1.2"}, {1004, "1.3"}},
-                          {{1013, 2}}};
-const FormInput kFreezeThaw{
-    "FreezeThaw", QStringLiteral("2．4　凍結融解作用に関する照査"), {}, {{1013, 0}}};
-const FormInput kWatertight{
-    "Watertight",
-    QStringLiteral("2．7　水密性の照査"),
-    {{1001, "2"}, {1002, "10"}, {1003, "100"}, {1004, "1000"}, {1005, "1.15"}, {1006, "1.0"}}};
+                          {{ChlorideForm::kDistanceEntry, "1.0"},
+                           {ChlorideForm::kClimEntry, "1.2"},
+                           {ChlorideForm::kGammaClEntry, "1.3"}},
+                          {{ChlorideForm::kSplashZone, 2}}};
+const FormInput kFreezeThaw{"FreezeThaw",
+                            QStringLiteral("2．4　凍結融解作用に関する照査"),
+                            {},
+                            {{FreezeThawForm::kCellButtons[0], 0}}};
+const FormInput kWatertight{"Watertight",
+                            QStringLiteral("2．7　水密性の照査"),
+                            {{WatertightForm::kQMaxEntry, "2"},
+                             {WatertightForm::kAreaEntry, "10"},
+                             {WatertightForm::kThicknessEntry, "100"},
+                             {WatertightForm::kHeadEntry, "1000"},
+                             {WatertightForm::kGammaPnEntry, "1.15"},
+                             {WatertightForm::kGammaCEntry, "1.0"}}};
 
 FormInput strength(const char* opc, bool water) {
     FormInput f{"Strength",
                 QStringLiteral("6．4．2　強度の照査"),
-                {{1002, opc},
-                 {1003, "0"},
-                 {1004, "0"},
-                 {1005, "24"},
-                 {1006, "-14.6"},
-                 {1007, "24.5"},
-                 {1008, "10"}}};
+                {{StrengthForm::kOpcEntry, opc},
+                 {StrengthForm::kFlyAshEntry, "0"},
+                 {StrengthForm::kSlagEntry, "0"},
+                 {StrengthForm::kFckEntry, "24"},
+                 {StrengthForm::kCoefAEntry, "-14.6"},
+                 {StrengthForm::kCoefBEntry, "24.5"},
+                 {StrengthForm::kVariationEntry, "10"}}};
     if (water) {
-        f.texts[1001] = "165"; // disabled in the optimal-W/C method
+        f.texts[StrengthForm::kWaterEntry] = "165"; // disabled in the optimal-W/C method
     }
     return f;
 }
 
 const FormInput kCarbRate{"CarbRate",
                           QStringLiteral("6．4．3　中性化速度係数の照査"),
-                          {{1001, "1.1"}, {1002, "-3.57"}, {1003, "9.0"}}};
-const FormInput kDiffusion{
-    "Diffusion", QStringLiteral("6．4．4　塩化物イオンに対する拡散係数の照査"), {{1001, "1.2"}}};
-const FormInput kDynModulus{
-    "DynModulus", QStringLiteral("6．4．5　相対動弾性係数の照査"), {{1002, "1.0"}}, {{1013, 1}}};
+                          {{CarbRateForm::kGammaPEntry, "1.1"},
+                           {CarbRateForm::kCoefAEntry, "-3.57"},
+                           {CarbRateForm::kCoefBEntry, "9.0"}}};
+const FormInput kDiffusion{"Diffusion",
+                           QStringLiteral("6．4．4　塩化物イオンに対する拡散係数の照査"),
+                           {{DiffusionForm::kGammaPEntry, "1.2"}}};
+const FormInput kDynModulus{"DynModulus",
+                            QStringLiteral("6．4．5　相対動弾性係数の照査"),
+                            {{DynModulusForm::kGammaPEntry, "1.0"}},
+                            {{DynModulusForm::kTestKnown, 1}}};
 const FormInput kPermeability{
-    "Permeability", QStringLiteral("6．4．8　透水係数の照査"), {{1001, "0.01"}, {1002, "1.0"}}};
+    "Permeability",
+    QStringLiteral("6．4．8　透水係数の照査"),
+    {{PermeabilityForm::kKpEntry, "0.01"}, {PermeabilityForm::kGammaPEntry, "1.0"}}};
 
 Run allFour(int method) {
     return {selection(method, 0b1111),
@@ -169,6 +191,7 @@ QStringList messagesOf(const testing::Bench& b) {
 } // namespace
 
 Q_DECLARE_METATYPE(Run)
+Q_DECLARE_METATYPE(BoxTexts)
 
 class ConcreteRunTest : public QObject {
     Q_OBJECT
@@ -183,19 +206,26 @@ class ConcreteRunTest : public QObject {
         QTest::addRow("typical run, carbonation only, verification method")
             << Run{selection(0, 0b0001), commonItems("30"), kCarbonation, strength("300", true),
                    kCarbRate}
-            << BoxTexts{{1023, "10.0"}, {1024, "20.00"}, {1025, "20.00"}, {1001, "1.74"},
-                        {1002, "1.74"}, {1058, "0.55"},  {1060, "29.95"}, {1071, "OK"},
-                        {1003, "1.38"}, {1017, "OK"}}
+            << BoxTexts{{Box::CarbRemain, "10.0"}, {Box::YLim, "20.00"},
+                        {Box::YD, "20.00"},        {Box::AlphaD, "1.74"},
+                        {Box::AlphaK, "1.74"},     {Box::WbRatio, "0.55"},
+                        {Box::Fcp, "29.95"},       {Box::VerdictStrength, "OK"},
+                        {Box::AlphaP, "1.38"},     {Box::VerdictCarbonation, "OK"}}
             << true;
         // W/B = 165 / 300 puts w on 55 %, so Ep = 85 = γp·Ek passes at equality.
         QTest::addRow("all four items, verification method")
-            << allFour(0) << BoxTexts{{1017, "OK"}, {1018, "NG"}, {1019, "OK"},
-                                      {1020, "OK"}, {1071, "OK"}, {1009, "85.00"}}
+            << allFour(0)
+            << BoxTexts{{Box::VerdictCarbonation, "OK"}, {Box::VerdictChloride, "NG"},
+                        {Box::VerdictFreezeThaw, "OK"},  {Box::VerdictPermeability, "OK"},
+                        {Box::VerdictStrength, "OK"},    {Box::ModP, "85.00"}}
             << false;
         QTest::addRow("all four items, optimal W/C")
-            << allFour(1) << BoxTexts{{1013, "0.62"}, {1014, "0.35"}, {1015, "0.55"},
-                                      {1020, "OK"},   {1058, "0.57"}, {1017, ""},
-                                      {1018, ""},     {1019, ""},     {1071, ""}}
+            << allFour(1)
+            << BoxTexts{{Box::WcCarbonation, "0.62"}, {Box::WcChloride, "0.35"},
+                        {Box::WcFreezeThaw, "0.55"},  {Box::VerdictPermeability, "OK"},
+                        {Box::WbRatio, "0.57"},       {Box::VerdictCarbonation, ""},
+                        {Box::VerdictChloride, ""},   {Box::VerdictFreezeThaw, ""},
+                        {Box::VerdictStrength, ""}}
             << false;
     }
 

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStorageInfo>
 #include <QtTest>
 
@@ -205,9 +206,9 @@ class DocumentTest : public QObject {
         QCOMPARE(shell.frame.document()->pathName(), QFileInfo(file).absoluteFilePath());
         QCOMPARE(shell.frame.recentFiles(), QStringList{QFileInfo(file).absoluteFilePath()});
         QCOMPARE(shell.frame.view()->record().alphaD, 1.7391);
-        QCOMPARE(shell.frame.view()->box(1001)->text(), QStringLiteral("1.7391"));
-        QCOMPARE(shell.frame.view()->box(1017)->text(), QString());
-        QCOMPARE(shell.frame.view()->box(1033)->text(), QStringLiteral("100"));
+        QCOMPARE(shell.frame.view()->box(Box::AlphaD)->text(), QStringLiteral("1.7391"));
+        QCOMPARE(shell.frame.view()->box(Box::VerdictCarbonation)->text(), QString());
+        QCOMPARE(shell.frame.view()->box(Box::DesignLifeChloride)->text(), QStringLiteral("100"));
         QCOMPARE(QFileInfo(file).size(), content.size()); // opened, never written
     }
 
@@ -225,8 +226,8 @@ class DocumentTest : public QObject {
         QCOMPARE(shell.frame.windowTitle(), titleFor(QStringLiteral("無題")));
         QCOMPARE(shell.frame.document()->pathName(), QString());
         QCOMPARE(shell.frame.view()->record().cover, 30);
-        QCOMPARE(shell.frame.view()->box(1022)->text(), QStringLiteral("30"));
-        QCOMPARE(shell.frame.view()->box(1071)->text(), QString());
+        QCOMPARE(shell.frame.view()->box(Box::Cover)->text(), QStringLiteral("30"));
+        QCOMPARE(shell.frame.view()->box(Box::VerdictStrength)->text(), QString());
     }
 
     // A file that cannot be opened: a message naming it and why, and the document, the record
@@ -267,6 +268,14 @@ class DocumentTest : public QObject {
 
         QString target = path(QStringLiteral("target.vrl"));
         QLocalServer socket;
+        // A name that is not UTF-8 has no QString that names it, so the temporary folder could
+        // not remove it: the row removes it by its bytes.
+        QByteArray rawName;
+        const auto removeRaw = qScopeGuard([&rawName] {
+            if (!rawName.isEmpty()) {
+                ::unlink(rawName.constData());
+            }
+        });
         if (kind == QLatin1String("missing folder")) {
             target = path(QStringLiteral("nowhere/target.vrl"));
         } else if (kind == QLatin1String("file as folder")) {
@@ -285,11 +294,11 @@ class DocumentTest : public QObject {
         } else if (kind == QLatin1String("not UTF-8")) {
             // The name as the file dialog would list it: a Latin-1 é decodes to U+FFFD, which
             // names no file.
-            const QByteArray raw = QFile::encodeName(files_.folder()) + "/caf\xe9.vrl";
-            const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+            rawName = QFile::encodeName(files_.folder()) + "/caf\xe9.vrl";
+            const int fd = ::open(rawName.constData(), O_CREAT | O_WRONLY, 0644);
             QVERIFY(fd >= 0);
             ::close(fd);
-            target = QFile::decodeName(raw);
+            target = QFile::decodeName(rawName);
         } else if (kind == QLatin1String("long name")) {
             target = path(QString(300, QLatin1Char('x')) + QStringLiteral(".vrl"));
         } else if (kind == QLatin1String("link loop")) {
@@ -544,7 +553,7 @@ class DocumentTest : public QObject {
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
         QWidget* target =
-            onBox ? static_cast<QWidget*>(shell.frame.view()->box(1001)) : &shell.frame;
+            onBox ? static_cast<QWidget*>(shell.frame.view()->box(Box::AlphaD)) : &shell.frame;
         const QPoint at = target->rect().center();
         QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &enter);
@@ -554,7 +563,7 @@ class DocumentTest : public QObject {
         QVERIFY(drop.isAccepted());
         QCOMPARE(shell.frame.windowTitle(), titleFor(QStringLiteral("b.vrl")));
         QCOMPARE(shell.frame.recentFiles(), (QStringList{b, a}));
-        QCOMPARE(shell.frame.view()->box(1001)->text(), QStringLiteral("0"));
+        QCOMPARE(shell.frame.view()->box(Box::AlphaD)->text(), QStringLiteral("0"));
     }
 
     // The list and the preview setting survive the end of the program.

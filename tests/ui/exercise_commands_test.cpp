@@ -77,7 +77,7 @@ void enter(QWidget* w, const FormInput& in) {
         }
     }
     for (int bit = 0; in.items >= 0 && bit < 4; ++bit) {
-        QAbstractButton* box = dialog->button(1057 + bit);
+        QAbstractButton* box = dialog->button(SelectMethodForm::kCarbonationBox + bit);
         if (box->isChecked() != (((in.items >> bit) & 1) != 0)) {
             box->click();
         }
@@ -90,19 +90,23 @@ void enter(QWidget* w, const FormInput& in) {
 
 void typicalRun(Shell& shell) {
     const FormInput run[] = {
-        {{}, {{1013, 0}}, 0b0001},
-        {{{1008, "100"}, {1011, "30"}}, {{1009, 0}, {1014, 3}}},
-        {{{1001, "1.15"}}, {{1017, 0}}},
-        {{{1001, "165"},
-          {1002, "300"},
-          {1003, "0"},
-          {1004, "0"},
-          {1005, "24"},
-          {1006, "-14.6"},
-          {1007, "24.5"},
-          {1008, "10"}},
+        {{}, {{SelectMethodForm::kVerifyValues, 0}}, 0b0001},
+        {{{CommonItemsForm::kDesignLifeEntry, "100"}, {CommonItemsForm::kCoverEntry, "30"}},
+         {{CommonItemsForm::kGammaIGeneral, 0}, {CommonItemsForm::kGammaCManual, 3}}},
+        {{{CarbonationForm::kGammaCbEntry, "1.15"}}, {{CarbonationForm::kHardToDry, 0}}},
+        {{{StrengthForm::kWaterEntry, "165"},
+          {StrengthForm::kOpcEntry, "300"},
+          {StrengthForm::kFlyAshEntry, "0"},
+          {StrengthForm::kSlagEntry, "0"},
+          {StrengthForm::kFckEntry, "24"},
+          {StrengthForm::kCoefAEntry, "-14.6"},
+          {StrengthForm::kCoefBEntry, "24.5"},
+          {StrengthForm::kVariationEntry, "10"}},
          {}},
-        {{{1001, "1.1"}, {1002, "-3.57"}, {1003, "9.0"}}, {}},
+        {{{CarbRateForm::kGammaPEntry, "1.1"},
+          {CarbRateForm::kCoefAEntry, "-3.57"},
+          {CarbRateForm::kCoefBEntry, "9.0"}},
+         {}},
     };
     ModalScript script;
     for (const FormInput& in : run) {

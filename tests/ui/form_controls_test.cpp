@@ -36,14 +36,14 @@ class FormControlsTest : public QObject {
         form.gammaCb = 1.15;
         form.betaEChoice = 1;
         const int result = showForm(&form, [](StepDialog* d) {
-            QLineEdit* ck = d->entry(1002);
+            QLineEdit* ck = d->entry(CarbonationForm::kCkEntry);
             QCOMPARE(ck->text(), QStringLiteral("25"));
             QVERIFY(ck->isReadOnly());
             ck->setFocus();
             QTest::keyClicks(ck, QStringLiteral("9"));
             QCOMPARE(ck->text(), QStringLiteral("25"));
-            QVERIFY(d->button(1018)->isChecked());
-            QCOMPARE(d->entry(1001)->text(), QStringLiteral("1.15"));
+            QVERIFY(d->button(CarbonationForm::kEasyToDry)->isChecked());
+            QCOMPARE(d->entry(CarbonationForm::kGammaCbEntry)->text(), QStringLiteral("1.15"));
             d->button(kNextButtonId)->click();
         });
         QCOMPARE(result, kDialogAccepted);
@@ -59,9 +59,10 @@ class FormControlsTest : public QObject {
         QTest::addColumn<bool>("heightEnabled");
         QTest::addColumn<double>("height");
         QTest::addColumn<double>("distance");
-        QTest::newRow("splash zone") << 1013 << 0 << true << 2.5 << 0.0;
-        QTest::newRow("near the shoreline") << 1014 << 1 << true << 2.5 << 0.0;
-        QTest::newRow("other") << 1017 << 2 << false << 0.0 << 1.5;
+        QTest::newRow("splash zone") << int{ChlorideForm::kSplashZone} << 0 << true << 2.5 << 0.0;
+        QTest::newRow("near the shoreline")
+            << int{ChlorideForm::kShoreline} << 1 << true << 2.5 << 0.0;
+        QTest::newRow("other") << int{ChlorideForm::kOtherZone} << 2 << false << 0.0 << 1.5;
     }
 
     void chlorideZoneButtons() {
@@ -75,14 +76,19 @@ class FormControlsTest : public QObject {
         form.seaHeight = 2.5;
         form.coastDistance = 1.5;
         const int result = showForm(&form, [&](StepDialog* d) {
-            QVERIFY(!d->entry(1001)->isEnabled());
-            QVERIFY(!d->entry(1002)->isEnabled());
+            QVERIFY(!d->entry(ChlorideForm::kHeightEntry)->isEnabled());
+            QVERIFY(!d->entry(ChlorideForm::kDistanceEntry)->isEnabled());
             d->button(button)->click();
-            QCOMPARE(d->entry(1001)->isEnabled(), heightEnabled);
-            QCOMPARE(d->entry(1002)->isEnabled(), !heightEnabled);
-            QCOMPARE(d->entry(heightEnabled ? 1002 : 1001)->text(), QStringLiteral("0"));
-            QCOMPARE(d->entry(heightEnabled ? 1001 : 1002)->text(),
-                     heightEnabled ? QStringLiteral("2.5") : QStringLiteral("1.5"));
+            QCOMPARE(d->entry(ChlorideForm::kHeightEntry)->isEnabled(), heightEnabled);
+            QCOMPARE(d->entry(ChlorideForm::kDistanceEntry)->isEnabled(), !heightEnabled);
+            QCOMPARE(
+                d->entry(heightEnabled ? ChlorideForm::kDistanceEntry : ChlorideForm::kHeightEntry)
+                    ->text(),
+                QStringLiteral("0"));
+            QCOMPARE(
+                d->entry(heightEnabled ? ChlorideForm::kHeightEntry : ChlorideForm::kDistanceEntry)
+                    ->text(),
+                heightEnabled ? QStringLiteral("2.5") : QStringLiteral("1.5"));
             d->button(kNextButtonId)->click();
         });
         QCOMPARE(result, kDialogAccepted);
@@ -101,26 +107,27 @@ class FormControlsTest : public QObject {
         form.crackWithinLimit = 1;
         for (int visit = 0; visit < 2; ++visit) {
             showForm(&form, [&](StepDialog* d) {
-                QVERIFY(d->button(1017)->isChecked());
-                QVERIFY(!d->entry(1001)->isEnabled());
-                QVERIFY(!d->entry(1002)->isEnabled());
-                QCOMPARE(d->entry(1002)->text(), QStringLiteral("0.5"));
-                QVERIFY(d->button(1058)->isChecked());
+                QVERIFY(d->button(ChlorideForm::kOtherZone)->isChecked());
+                QVERIFY(!d->entry(ChlorideForm::kHeightEntry)->isEnabled());
+                QVERIFY(!d->entry(ChlorideForm::kDistanceEntry)->isEnabled());
+                QCOMPARE(d->entry(ChlorideForm::kDistanceEntry)->text(), QStringLiteral("0.5"));
+                QVERIFY(d->button(ChlorideForm::kCrackBox)->isChecked());
                 if (visit == 0) {
-                    d->button(1017)->click(); // enables the distance for this showing only
-                    QVERIFY(d->entry(1002)->isEnabled());
+                    d->button(ChlorideForm::kOtherZone)
+                        ->click(); // enables the distance for this showing only
+                    QVERIFY(d->entry(ChlorideForm::kDistanceEntry)->isEnabled());
                 }
                 d->button(kNextButtonId)->click();
             });
         }
         showForm(&form, [](StepDialog* d) {
-            d->button(1058)->click();
+            d->button(ChlorideForm::kCrackBox)->click();
             d->button(kAbortButtonId)->click();
         });
         QCOMPARE(form.crackWithinLimit, 0);
         showForm(&form, [](StepDialog* d) {
-            QVERIFY(!d->button(1058)->isChecked());
-            d->button(1058)->click();
+            QVERIFY(!d->button(ChlorideForm::kCrackBox)->isChecked());
+            d->button(ChlorideForm::kCrackBox)->click();
             d->button(kAbortButtonId)->click();
         });
         QCOMPARE(form.crackWithinLimit, 1);
@@ -144,12 +151,12 @@ class FormControlsTest : public QObject {
         FormOwner o;
         CChlorideDlg form(&o.window, o.messages);
         const int result = showForm(&form, [&](StepDialog* d) {
-            d->button(1017)->click();
-            testing::typeInto(d, 1002, typed);
+            d->button(ChlorideForm::kOtherZone)->click();
+            testing::typeInto(d, ChlorideForm::kDistanceEntry, typed);
             d->button(kNextButtonId)->click();
             QCOMPARE(d->isVisible(), !accepted);
             if (!accepted) {
-                QCOMPARE(d->focusWidget(), d->entry(1002));
+                QCOMPARE(d->focusWidget(), d->entry(ChlorideForm::kDistanceEntry));
                 d->button(kAbortButtonId)->click();
             }
         });
@@ -164,7 +171,7 @@ class FormControlsTest : public QObject {
     void freezeThawCells_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("cell");
-        const int ids[] = {1013, 1014, 1017, 1018, 1019, 1020, 1021, 1022};
+        const int ids[] = {1013, 1014, 1017, 1018, 1019, 1020, 1021, 1022}; // the template's IDs
         for (int i = 0; i < 8; ++i) {
             QTest::addRow("%d", ids[i]) << ids[i] << i;
         }
@@ -182,7 +189,9 @@ class FormControlsTest : public QObject {
             QVERIFY(push->isCheckable());
             push->click();
             QVERIFY(push->isChecked());
-            QVERIFY(!d->button(cell == 0 ? 1022 : 1013)->isChecked());
+            QVERIFY(!d->button(cell == 0 ? FreezeThawForm::kCellButtons[7]
+                                         : FreezeThawForm::kCellButtons[0])
+                         ->isChecked());
             d->button(kNextButtonId)->click();
         });
         QCOMPARE(result, kDialogAccepted);
@@ -206,10 +215,10 @@ class FormControlsTest : public QObject {
             form.method = Method{s.method};
             form.massWater = 165.0;
             showForm(&form, [&](StepDialog* d) {
-                QCOMPARE(qobject_cast<QLabel*>(d->control(1009))->text(),
+                QCOMPARE(qobject_cast<QLabel*>(d->control(StrengthForm::kMixHeading))->text(),
                          QString::fromUtf16(s.heading));
-                QCOMPARE(d->entry(1001)->isEnabled(), s.waterEnabled);
-                QCOMPARE(d->entry(1001)->text(), QStringLiteral("165"));
+                QCOMPARE(d->entry(StrengthForm::kWaterEntry)->isEnabled(), s.waterEnabled);
+                QCOMPARE(d->entry(StrengthForm::kWaterEntry)->text(), QStringLiteral("165"));
                 QCOMPARE(clipped(d), QString());
                 d->button(kAbortButtonId)->click();
             });
@@ -237,12 +246,14 @@ class FormControlsTest : public QObject {
         CDynModulusDlg form(&o.window, o.messages);
         form.modPredictionCase = 5; // outside the group: no button pressed
         showForm(&form, [](StepDialog* d) {
-            for (int id : {1013, 1014, 1017}) {
+            for (int id : {DynModulusForm::kTestKnown, DynModulusForm::kStandardConditions,
+                           DynModulusForm::kOtherCase}) {
                 QVERIFY(!d->button(id)->isChecked());
             }
-            for (int id : {1013, 1014, 1017}) {
+            for (int id : {DynModulusForm::kTestKnown, DynModulusForm::kStandardConditions,
+                           DynModulusForm::kOtherCase}) {
                 d->button(id)->click();
-                QVERIFY(d->entry(1001)->isEnabled());
+                QVERIFY(d->entry(DynModulusForm::kEpEntry)->isEnabled());
             }
             d->button(kAbortButtonId)->click();
         });

@@ -128,7 +128,7 @@ class HelpTest : public QObject {
         QTest::newRow("diffusion") << toInt(StepIndex::Diffusion) << 0 << "diffusion.html";
         QTest::newRow("permeability") << toInt(StepIndex::Permeability) << 0 << "permeability.html";
         QTest::newRow("a box of the strength panel")
-            << toInt(StepIndex::Root) << 1060 << "result_form.html#panel4";
+            << toInt(StepIndex::Root) << toInt(Box::Fcp) << "result_form.html#panel4";
     }
 
     void f1OpensTheCurrentContext() {
@@ -349,10 +349,10 @@ class HelpTest : public QObject {
 
         // A click in context help mode on a box, on its label and on its panel's title (both
         // painted by the form) shows the explanation and ends the mode.
-        QLineEdit* box = shell.frame.view()->box(1001);
+        QLineEdit* box = shell.frame.view()->box(Box::AlphaD);
         shell.frame.view()->ensureWidgetVisible(box);
         ui::ResultFormWidget* form = shell.frame.view()->form();
-        const QRect label = shell.frame.view()->boxLabel(1001)->geometry();
+        const QRect label = shell.frame.view()->boxLabel(Box::AlphaD)->geometry();
         const QRect panel = shell.frame.view()->panel(0)->geometry();
         const QList<QPair<QWidget*, QPoint>> targets{
             {box, box->rect().center()},
@@ -402,7 +402,7 @@ class HelpTest : public QObject {
         QFETCH(bool, mode);
         Shell shell; // as after start-up
         app::CMainFrame& frame = shell.frame;
-        QLineEdit* box = frame.view()->box(1001);
+        QLineEdit* box = frame.view()->box(Box::AlphaD);
         QVERIFY(box->whatsThis().isEmpty());
         if (mode) {
             QWhatsThis::enterWhatsThisMode();

@@ -140,7 +140,7 @@ class LookTest : public QObject {
         ui::CFreezeThawDlg form(nullptr, messages);
         form.finishTemplate();
         form.resize(form.units().size(300, 190));
-        QAbstractButton* chosen = form.button(1018);
+        QAbstractButton* chosen = form.button(FreezeThawForm::kCellButtons[3]);
         QVERIFY(chosen);
         chosen->setChecked(true);
         const QRect cell = form.chosenCell();
@@ -150,7 +150,7 @@ class LookTest : public QObject {
         // Inside the chosen cell beside its button: the selection colour, not the window's.
         const QPoint inside(cell.left() + 5, cell.center().y());
         QVERIFY(image.pixelColor(inside) != window);
-        QAbstractButton* other = form.button(1013);
+        QAbstractButton* other = form.button(FreezeThawForm::kCellButtons[0]);
         const QPoint elsewhere(other->geometry().left() - 5, other->geometry().center().y());
         QCOMPARE(image.pixelColor(elsewhere), window);
         // Along a row through the value cells above their buttons, every line is a single

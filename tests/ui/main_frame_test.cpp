@@ -209,7 +209,7 @@ class MainFrameTest : public QObject {
         Shell shell;
         shell.frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
-        QLineEdit* box = shell.frame.view()->box(1027); // γcb, shows 1.15
+        QLineEdit* box = shell.frame.view()->box(Box::GammaCb); // shows 1.15
         box->setFocus();
         box->selectAll();
         QApplication::clipboard()->setText(QStringLiteral("before"));
@@ -474,7 +474,7 @@ class MainFrameTest : public QObject {
                 qs(kResultPanels[b.panel].title) + QStringLiteral(" ") + qs(b.label);
             QCOMPARE(nameOf(shell.frame.view()->box(b.id)), expected);
         }
-        QCOMPARE(nameOf(shell.frame.view()->box(1001)),
+        QCOMPARE(nameOf(shell.frame.view()->box(Box::AlphaD)),
                  QStringLiteral("中性化速度係数 αd　設計値"));
         for (QAction* a : shell.frame.toolBar()->actions()) {
             if (!a->isSeparator()) {
@@ -533,8 +533,9 @@ class MainFrameTest : public QObject {
         QCOMPARE(labels, expectedLabels);
         QCOMPARE(boxes, expectedBoxes);
         QCOMPARE(panels, expectedPanels);
-        view->ensureWidgetVisible(view->box(1001));
-        const QPoint label = view->form()->mapToGlobal(view->boxLabel(1001)->geometry().center());
+        view->ensureWidgetVisible(view->box(Box::AlphaD));
+        const QPoint label =
+            view->form()->mapToGlobal(view->boxLabel(Box::AlphaD)->geometry().center());
         QAccessibleInterface* panel = form->childAt(label.x(), label.y());
         QVERIFY(panel);
         QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("中性化速度係数"));

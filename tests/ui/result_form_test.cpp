@@ -95,14 +95,28 @@ class ResultFormTest : public QObject {
     void initialBoxTexts_data() {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
-        const QMap<int, QString> nonZero{
-            {1027, "1.15"},  {1054, "1.15"},  {1035, "1.2"},   {1043, "1.2"},  {1039, "1.3"},
-            {1032, "1.1"},   {1030, "-3.57"}, {1031, "9"},     {1040, "4.5"},  {1041, "0.14"},
-            {1042, "-8.47"}, {1061, "10"},    {1065, "-14.6"}, {1066, "24.5"}, {1028, "1"},
-            {1029, "1"},     {1047, "1"},     {1055, "1"},     {1063, "1"}};
+        const QMap<Box, QString> nonZero{{Box::GammaCb, "1.15"},
+                                         {Box::GammaPn, "1.15"},
+                                         {Box::CLim, "1.2"},
+                                         {Box::GammaPCl, "1.2"},
+                                         {Box::GammaCl, "1.3"},
+                                         {Box::GammaPCarb, "1.1"},
+                                         {Box::CoefACarb, "-3.57"},
+                                         {Box::CoefBCarb, "9"},
+                                         {Box::CoefACl, "4.5"},
+                                         {Box::CoefBCl, "0.14"},
+                                         {Box::CoefCCl, "-8.47"},
+                                         {Box::VariationV, "10"},
+                                         {Box::CoefAStrength, "-14.6"},
+                                         {Box::CoefBStrength, "24.5"},
+                                         {Box::GammaC, "1"},
+                                         {Box::BetaE, "1"},
+                                         {Box::GammaPFreeze, "1"},
+                                         {Box::GammaPPerm, "1"},
+                                         {Box::GammaCPerm, "1"}};
         for (const BoxRow& b : kResultBoxes) {
             const QString expected =
-                isCopyOrVerdict(b) ? QString() : nonZero.value(toInt(b.id), QStringLiteral("0"));
+                isCopyOrVerdict(b) ? QString() : nonZero.value(b.id, QStringLiteral("0"));
             QTest::addRow("%d", toInt(b.id)) << toInt(b.id) << expected;
         }
     }
@@ -149,8 +163,8 @@ class ResultFormTest : public QObject {
         app::CMainFrame frame;
         frame.view()->onInitialUpdate();
         ui::CVorlaView* view = frame.view();
-        QVERIFY(view->box(1016)->isHidden());
-        QVERIFY(view->boxLabel(1016)->isHidden());
+        QVERIFY(view->box(Box::WcPermeability)->isHidden());
+        QVERIFY(view->boxLabel(Box::WcPermeability)->isHidden());
         QCOMPARE(view->panel(0)->title(), QStringLiteral("中性化速度係数"));
         QVERIFY(view->panel(0)->alignment() & Qt::AlignHCenter);
         QList<QRect> rects;
@@ -224,8 +238,8 @@ class ResultFormTest : public QObject {
                                               "Strength", "CarbRate"}));
         ui::StepTreeWidget* tree = frame.view()->tree();
         QCOMPARE(tree->currentItem(), tree->topLevelItem(0));
-        QCOMPARE(frame.view()->box(1022)->text(), QStringLiteral("30"));
-        QCOMPARE(frame.view()->box(1023)->text(), QStringLiteral("10.0"));
+        QCOMPARE(frame.view()->box(Box::Cover)->text(), QStringLiteral("30"));
+        QCOMPARE(frame.view()->box(Box::CarbRemain)->text(), QStringLiteral("10.0"));
     }
 
     void endClosesTheMainWindow() {

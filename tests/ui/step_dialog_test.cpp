@@ -91,12 +91,18 @@ class StepDialogTest : public QObject {
         QTest::addColumn<int>("designLife"); // the member afterwards
         const QString notWhole = exchangeMessage("整数を入力してください。");
         const QString lifeRange = exchangeMessage("1 から 100 までの整数を入力してください。");
-        QTest::newRow("next cover letters") << false << 1011 << "abc" << notWhole << 30 << 50;
-        QTest::newRow("next cover empty") << false << 1011 << "" << notWhole << 30 << 50;
-        QTest::newRow("next t zero") << false << 1008 << "0" << lifeRange << 30 << 0;
-        QTest::newRow("next t 101") << false << 1008 << "101" << lifeRange << 30 << 101;
-        QTest::newRow("back cover letters") << true << 1011 << "abc" << notWhole << 30 << 50;
-        QTest::newRow("back t 101") << true << 1008 << "101" << lifeRange << 30 << 101;
+        QTest::newRow("next cover letters")
+            << false << int{CommonItemsForm::kCoverEntry} << "abc" << notWhole << 30 << 50;
+        QTest::newRow("next cover empty")
+            << false << int{CommonItemsForm::kCoverEntry} << "" << notWhole << 30 << 50;
+        QTest::newRow("next t zero")
+            << false << int{CommonItemsForm::kDesignLifeEntry} << "0" << lifeRange << 30 << 0;
+        QTest::newRow("next t 101")
+            << false << int{CommonItemsForm::kDesignLifeEntry} << "101" << lifeRange << 30 << 101;
+        QTest::newRow("back cover letters")
+            << true << int{CommonItemsForm::kCoverEntry} << "abc" << notWhole << 30 << 50;
+        QTest::newRow("back t 101")
+            << true << int{CommonItemsForm::kDesignLifeEntry} << "101" << lifeRange << 30 << 101;
     }
     void unreadableEntry() {
         QFETCH(bool, back);
@@ -160,14 +166,14 @@ class StepDialogTest : public QObject {
         r.gammaI = 1.0;
         r.gammaCChoice = 2;
         main.select(StepIndex::CommonItems);
-        const QString coverBox = main.box(1022);
-        const QString gammaCBox = main.box(1028);
+        const QString coverBox = main.box(Box::Cover);
+        const QString gammaCBox = main.box(Box::GammaC);
 
         ModalScript script;
         script.then(guarded([&](QWidget* w) {
-            click(w, 1017);      // γc 1.3, read before the cover
-            type(w, 1008, "80"); // t, read after it
-            type(w, 1011, "abc");
+            click(w, CommonItemsForm::kGammaCTopFace);        // γc 1.3, read before the cover
+            type(w, CommonItemsForm::kDesignLifeEntry, "80"); // t, read after it
+            type(w, CommonItemsForm::kCoverEntry, "abc");
             if (back) {
                 click(w, ui::kBackButtonId);
                 return;
@@ -190,8 +196,8 @@ class StepDialogTest : public QObject {
         QCOMPARE(r.designLife, 50);
         QCOMPARE(r.gammaCChoice, back ? 1 : 2);
         QCOMPARE(r.gammaC, back ? 1.3 : 1.0);
-        QCOMPARE(main.box(1022), back ? QStringLiteral("30") : coverBox);
-        QCOMPARE(main.box(1028), back ? QStringLiteral("1.30") : gammaCBox);
+        QCOMPARE(main.box(Box::Cover), back ? QStringLiteral("30") : coverBox);
+        QCOMPARE(main.box(Box::GammaC), back ? QStringLiteral("1.30") : gammaCBox);
     }
 
     // The manual γc entry: enabled on show exactly with "手動入力", and by the buttons of the
@@ -215,30 +221,33 @@ class StepDialogTest : public QObject {
         form.backRequested = 1;
         ModalScript script;
         script.then(guarded([&](QWidget* w) {
-            QLineEdit* manual = entryOf(w, 1016);
+            QLineEdit* manual = entryOf(w, CommonItemsForm::kGammaCManualEntry);
             QCOMPARE(manual->isEnabled(), enabled);
             QCOMPARE(manual->text(), QStringLiteral("1.25"));
-            const std::array<int, 4> ids{1014, 1017, 1018, 1020};
+            const std::array<int, 4> ids{
+                CommonItemsForm::kGammaCManual, CommonItemsForm::kGammaCTopFace,
+                CommonItemsForm::kGammaCOtherPart, CommonItemsForm::kGammaCNoDifference};
             for (int i = 0; i < 4; ++i) {
                 QCOMPARE(buttonOf(w, ids[i])->isChecked(), i == choice);
             }
             QCOMPARE(form.backRequested, 0);
-            click(w, 1014);
+            click(w, CommonItemsForm::kGammaCManual);
             QVERIFY(manual->isEnabled());
-            for (int id : {1017, 1018, 1020}) {
+            for (int id : {CommonItemsForm::kGammaCTopFace, CommonItemsForm::kGammaCOtherPart,
+                           CommonItemsForm::kGammaCNoDifference}) {
                 click(w, id);
                 QVERIFY(!manual->isEnabled());
-                click(w, 1014);
+                click(w, CommonItemsForm::kGammaCManual);
                 QVERIFY(manual->isEnabled());
             }
             QCOMPARE(manual->text(), QStringLiteral("1.25"));
-            click(w, 1018);
+            click(w, CommonItemsForm::kGammaCOtherPart);
             static_cast<QDialog*>(w)->reject();
         }));
         form.showModal();
         // A new show starts from the form as created: the entry disabled unless manual.
         script.then(guarded([&](QWidget* w) {
-            QCOMPARE(entryOf(w, 1016)->isEnabled(), enabled);
+            QCOMPARE(entryOf(w, CommonItemsForm::kGammaCManualEntry)->isEnabled(), enabled);
             static_cast<QDialog*>(w)->reject();
         }));
         form.showModal();
@@ -256,17 +265,17 @@ class StepDialogTest : public QObject {
         form.selWatertight = 0;
         ModalScript script;
         script.then(guarded([&](QWidget* w) {
-            QVERIFY(!buttonOf(w, 1013)->isChecked());
-            QVERIFY(!buttonOf(w, 1014)->isChecked());
-            QVERIFY(buttonOf(w, 1057)->isChecked());
-            QVERIFY(buttonOf(w, 1058)->isChecked());
-            QVERIFY(!buttonOf(w, 1059)->isChecked());
-            QVERIFY(!buttonOf(w, 1060)->isChecked());
+            QVERIFY(!buttonOf(w, SelectMethodForm::kVerifyValues)->isChecked());
+            QVERIFY(!buttonOf(w, SelectMethodForm::kOptimalWc)->isChecked());
+            QVERIFY(buttonOf(w, SelectMethodForm::kCarbonationBox)->isChecked());
+            QVERIFY(buttonOf(w, SelectMethodForm::kChlorideBox)->isChecked());
+            QVERIFY(!buttonOf(w, SelectMethodForm::kFreezeThawBox)->isChecked());
+            QVERIFY(!buttonOf(w, SelectMethodForm::kWatertightBox)->isChecked());
             QVERIFY(!buttonOf(w, ui::kBackButtonId));
             QCOMPARE(buttonOf(w, ui::kNextButtonId)->text(), QStringLiteral("OK"));
             QCOMPARE(buttonOf(w, ui::kAbortButtonId)->text(), QStringLiteral("ｷｬﾝｾﾙ"));
-            click(w, 1058);
-            click(w, 1060);
+            click(w, SelectMethodForm::kChlorideBox);
+            click(w, SelectMethodForm::kWatertightBox);
             click(w, ui::kNextButtonId);
         }));
         QCOMPARE(form.showModal(), kDialogAccepted);
@@ -279,10 +288,10 @@ class StepDialogTest : public QObject {
         form.method = Method::OptimalWc;
         form.selWatertight = 0; // a 0 leaves its box as created, unticked
         script.then(guarded([&](QWidget* w) {
-            QVERIFY(buttonOf(w, 1014)->isChecked());
-            QVERIFY(!buttonOf(w, 1060)->isChecked());
-            QVERIFY(!buttonOf(w, 1058)->isChecked());
-            click(w, 1057); // cancelled: the fields keep their values
+            QVERIFY(buttonOf(w, SelectMethodForm::kOptimalWc)->isChecked());
+            QVERIFY(!buttonOf(w, SelectMethodForm::kWatertightBox)->isChecked());
+            QVERIFY(!buttonOf(w, SelectMethodForm::kChlorideBox)->isChecked());
+            click(w, SelectMethodForm::kCarbonationBox); // cancelled: the fields keep their values
             click(w, ui::kAbortButtonId);
         }));
         QCOMPARE(form.showModal(), kDialogCancelled);
@@ -307,21 +316,23 @@ class StepDialogTest : public QObject {
             const auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
                 QTest::keyClick(focused(), k, m);
             };
-            QCOMPARE(focused(), entryOf(w, 1008));
+            QCOMPARE(focused(), entryOf(w, CommonItemsForm::kDesignLifeEntry));
             QTest::keyClicks(focused(), QStringLiteral("100"));
             key(Qt::Key_Tab);
-            QCOMPARE(focused(), entryOf(w, 1011));
+            QCOMPARE(focused(), entryOf(w, CommonItemsForm::kCoverEntry));
             QTest::keyClicks(focused(), QStringLiteral("30"));
             key(Qt::Key_Tab);
-            QCOMPARE(focused(), buttonOf(w, 1009));
+            QCOMPARE(focused(), buttonOf(w, CommonItemsForm::kGammaIGeneral));
             key(Qt::Key_Down);
-            QCOMPARE(focused(), buttonOf(w, 1010));
+            QCOMPARE(focused(), buttonOf(w, CommonItemsForm::kGammaIImportant));
             key(Qt::Key_Space);
             key(Qt::Key_Tab);
-            QCOMPARE(focused(), buttonOf(w, 1018)); // the γc group, none pressed: its top button
+            QCOMPARE(focused(),
+                     buttonOf(w, CommonItemsForm::kGammaCOtherPart)); // the γc group, none pressed:
+                                                                      // its top button
             key(Qt::Key_Space);
             key(Qt::Key_Down); // moves the press to "設計箇所が構造物の上面の部位"
-            QVERIFY(buttonOf(w, 1017)->isChecked());
+            QVERIFY(buttonOf(w, CommonItemsForm::kGammaCTopFace)->isChecked());
             key(Qt::Key_Tab); // the disabled manual entry is no stop
             QCOMPARE(focused(), buttonOf(w, ui::kBackButtonId));
             key(Qt::Key_Tab);
@@ -329,12 +340,16 @@ class StepDialogTest : public QObject {
             key(Qt::Key_Tab);
             QCOMPARE(focused(), buttonOf(w, ui::kNextButtonId));
             key(Qt::Key_Tab); // round to the first entry
-            QCOMPARE(focused(), entryOf(w, 1008));
+            QCOMPARE(focused(), entryOf(w, CommonItemsForm::kDesignLifeEntry));
             key(Qt::Key_Backtab);
             key(Qt::Key_Backtab);
             key(Qt::Key_Backtab);
             key(Qt::Key_Backtab);
-            QCOMPARE(focused(), buttonOf(w, 1017)); // back into the group at its pressed button
+            QCOMPARE(
+                focused(),
+                buttonOf(
+                    w,
+                    CommonItemsForm::kGammaCTopFace)); // back into the group at its pressed button
             key(back ? Qt::Key_B : Qt::Key_N, Qt::AltModifier);
         }));
         QCOMPARE(form.showModal(), kDialogAccepted);
@@ -353,17 +368,20 @@ class StepDialogTest : public QObject {
         script.then(guarded([&](QWidget* w) {
             activate(w);
             const auto focused = [w] { return w->focusWidget(); };
-            QCOMPARE(focused(), buttonOf(w, 1013));
+            QCOMPARE(focused(), buttonOf(w, SelectMethodForm::kVerifyValues));
             QTest::keyClick(focused(), Qt::Key_Down);
-            QCOMPARE(focused(), buttonOf(w, 1014));
+            QCOMPARE(focused(), buttonOf(w, SelectMethodForm::kOptimalWc));
             QTest::keyClick(focused(), Qt::Key_Space);
-            for (int id : {1057, 1058, 1059, 1060, ui::kAbortButtonId, ui::kNextButtonId}) {
+            for (int id :
+                 {int{SelectMethodForm::kCarbonationBox}, int{SelectMethodForm::kChlorideBox},
+                  int{SelectMethodForm::kFreezeThawBox}, int{SelectMethodForm::kWatertightBox},
+                  ui::kAbortButtonId, ui::kNextButtonId}) {
                 QTest::keyClick(focused(), Qt::Key_Tab);
                 QCOMPARE(focused(), buttonOf(w, id));
             }
             QTest::keyClick(focused(), Qt::Key_Backtab);
             QTest::keyClick(focused(), Qt::Key_Backtab);
-            QTest::keyClick(focused(), Qt::Key_Space); // 1060
+            QTest::keyClick(focused(), Qt::Key_Space); // the watertightness box
             QTest::keyClick(focused(), Qt::Key_Return);
         }));
         QCOMPARE(form.showModal(), kDialogAccepted);
@@ -395,36 +413,36 @@ class StepDialogTest : public QObject {
         ModalScript script;
         script.then(guarded([&](QWidget* w) {
             QCOMPARE(w->windowTitle(), QStringLiteral("照査方法･照査項目の選択"));
-            click(w, 1013);
+            click(w, SelectMethodForm::kVerifyValues);
             if (chloride) {
-                click(w, 1058);
+                click(w, SelectMethodForm::kChlorideBox);
             }
             QTest::keyClick(w, Qt::Key_Return);
         }));
         script.then(guarded([&](QWidget* w) {
             QCOMPARE(w->windowTitle(), QStringLiteral("共通事項の入力"));
-            type(w, 1008, "100");
-            type(w, 1011, tooSmall);
-            click(w, 1009);
-            click(w, 1018);
+            type(w, CommonItemsForm::kDesignLifeEntry, "100");
+            type(w, CommonItemsForm::kCoverEntry, tooSmall);
+            click(w, CommonItemsForm::kGammaIGeneral);
+            click(w, CommonItemsForm::kGammaCOtherPart);
             click(w, ui::kNextButtonId);
         }));
         script.then(testing::acceptMessage);
         script.then(guarded([&](QWidget* w) {
             QCOMPARE(w->windowTitle(), QStringLiteral("共通事項の入力"));
-            QCOMPARE(entryOf(w, 1011)->text(), tooSmall);
-            QCOMPARE(main.box(1023), ck);
+            QCOMPARE(entryOf(w, CommonItemsForm::kCoverEntry)->text(), tooSmall);
+            QCOMPARE(main.box(Box::CarbRemain), ck);
             // The cover check stopped the step before γi was set: its buttons come back empty.
-            QVERIFY(!buttonOf(w, 1009)->isChecked());
-            QVERIFY(buttonOf(w, 1018)->isChecked());
-            click(w, 1009);
-            type(w, 1011, enough);
+            QVERIFY(!buttonOf(w, CommonItemsForm::kGammaIGeneral)->isChecked());
+            QVERIFY(buttonOf(w, CommonItemsForm::kGammaCOtherPart)->isChecked());
+            click(w, CommonItemsForm::kGammaIGeneral);
+            type(w, CommonItemsForm::kCoverEntry, enough);
             click(w, ui::kNextButtonId);
         }));
         script.then(guarded([&](QWidget* w) {
             QCOMPARE(w->windowTitle(), QStringLiteral("2．2　中性化に関する照査")); // ck shown
-            QCOMPARE(main.box(1022), enough);
-            QCOMPARE(main.box(1023), ck);
+            QCOMPARE(main.box(Box::Cover), enough);
+            QCOMPARE(main.box(Box::CarbRemain), ck);
             static_cast<QDialog*>(w)->reject();
         }));
         main.view->onStart();
@@ -435,9 +453,9 @@ class StepDialogTest : public QObject {
                  QStringLiteral("エラー：設計かぶり|設計かぶりが不足しています"));
         QCOMPARE(main.record().selChloride, chloride ? 1 : 0);
         QCOMPARE(main.record().cover, enough.toInt());
-        QCOMPARE(main.box(1021), QStringLiteral("100"));
-        QCOMPARE(main.box(1026), QStringLiteral("1.0"));
-        QCOMPARE(main.box(1028), QStringLiteral("1.00"));
+        QCOMPARE(main.box(Box::DesignLife), QStringLiteral("100"));
+        QCOMPARE(main.box(Box::GammaI), QStringLiteral("1.0"));
+        QCOMPARE(main.box(Box::GammaC), QStringLiteral("1.00"));
     }
 
     // The carbonation part of the typical run: the selection, the common items (t = 100,
@@ -447,23 +465,24 @@ class StepDialogTest : public QObject {
         ViewWindow main;
         ModalScript script;
         script.then(guarded([&](QWidget* w) {
-            click(w, 1013);                          // verification of the entered values
-            QVERIFY(buttonOf(w, 1057)->isChecked()); // carbonation, as selected at start-up
+            click(w, SelectMethodForm::kVerifyValues); // verification of the entered values
+            QVERIFY(buttonOf(w, SelectMethodForm::kCarbonationBox)
+                        ->isChecked()); // carbonation, as selected at start-up
             click(w, ui::kNextButtonId);
         }));
         script.then(guarded([&](QWidget* w) {
-            type(w, 1008, QStringLiteral("100"));
-            type(w, 1011, QStringLiteral("30"));
-            click(w, 1009); // general structure, γi = 1.0
-            click(w, 1018); // not the upper face, γc = 1.0
+            type(w, CommonItemsForm::kDesignLifeEntry, QStringLiteral("100"));
+            type(w, CommonItemsForm::kCoverEntry, QStringLiteral("30"));
+            click(w, CommonItemsForm::kGammaIGeneral);   // general structure, γi = 1.0
+            click(w, CommonItemsForm::kGammaCOtherPart); // not the upper face, γc = 1.0
             click(w, ui::kNextButtonId);
         }));
         script.then(guarded([&](QWidget* w) {
             QCOMPARE(w->windowTitle(), QStringLiteral("2．2　中性化に関する照査"));
-            QCOMPARE(entryOf(w, 1001)->text(), QStringLiteral("1.15"));
-            QCOMPARE(entryOf(w, 1002)->text(), QStringLiteral("10"));
-            QVERIFY(!buttonOf(w, 1017)->isChecked());
-            click(w, 1017);
+            QCOMPARE(entryOf(w, CarbonationForm::kGammaCbEntry)->text(), QStringLiteral("1.15"));
+            QCOMPARE(entryOf(w, CarbonationForm::kCkEntry)->text(), QStringLiteral("10"));
+            QVERIFY(!buttonOf(w, CarbonationForm::kHardToDry)->isChecked());
+            click(w, CarbonationForm::kHardToDry);
             click(w, ui::kNextButtonId);
         }));
         script.then(guarded([&](QWidget* w) {
@@ -474,9 +493,9 @@ class StepDialogTest : public QObject {
 
         QVERIFY(script.done());
         QCOMPARE(script.unanswered, 0);
-        const std::pair<int, const char*> boxes[] = {{1024, "20.00"}, {1025, "20.00"},
-                                                     {1029, "1.0"},   {1027, "1.15"},
-                                                     {1001, "1.74"},  {1002, "1.74"}};
+        const std::pair<Box, const char*> boxes[] = {{Box::YLim, "20.00"},  {Box::YD, "20.00"},
+                                                     {Box::BetaE, "1.0"},   {Box::GammaCb, "1.15"},
+                                                     {Box::AlphaD, "1.74"}, {Box::AlphaK, "1.74"}};
         for (const auto& [id, text] : boxes) {
             QCOMPARE(main.box(id), QString::fromUtf8(text));
         }
@@ -491,43 +510,43 @@ class StepDialogTest : public QObject {
         main.select(StepIndex::CommonItems);
         ModalScript script;
         script.then(guarded([&](QWidget* w) {
-            type(w, 1008, "0");
-            type(w, 1011, "30");
+            type(w, CommonItemsForm::kDesignLifeEntry, "0");
+            type(w, CommonItemsForm::kCoverEntry, "30");
             click(w, ui::kNextButtonId); // the range message, answered below; the form stays
             QVERIFY(w->isVisible());
-            QCOMPARE(w->focusWidget(), entryOf(w, 1008));
-            type(w, 1008, "100");
+            QCOMPARE(w->focusWidget(), entryOf(w, CommonItemsForm::kDesignLifeEntry));
+            type(w, CommonItemsForm::kDesignLifeEntry, "100");
             click(w, ui::kNextButtonId);
         }));
         script.then(testing::acceptMessage); // t out of range
         script.then(testing::acceptMessage); // no structure
         script.then(guarded([&](QWidget* w) {
-            QVERIFY(!buttonOf(w, 1009)->isChecked());
-            QVERIFY(!buttonOf(w, 1010)->isChecked());
-            click(w, 1010);
+            QVERIFY(!buttonOf(w, CommonItemsForm::kGammaIGeneral)->isChecked());
+            QVERIFY(!buttonOf(w, CommonItemsForm::kGammaIImportant)->isChecked());
+            click(w, CommonItemsForm::kGammaIImportant);
             click(w, ui::kNextButtonId);
         }));
         script.then(testing::acceptMessage); // no material factor
         script.then(guarded([&](QWidget* w) {
-            click(w, 1014);
-            type(w, 1016, "1.25");
-            type(w, 1011, "10");
+            click(w, CommonItemsForm::kGammaCManual);
+            type(w, CommonItemsForm::kGammaCManualEntry, "1.25");
+            type(w, CommonItemsForm::kCoverEntry, "10");
             click(w, ui::kBackButtonId);
         }));
         script.then(testing::acceptMessage); // cover too small, even on Back
         script.then(guarded([&](QWidget* w) {
             QCOMPARE(w->windowTitle(), QStringLiteral("共通事項の入力"));
-            QVERIFY(entryOf(w, 1016)->isEnabled());
-            type(w, 1011, "30");
+            QVERIFY(entryOf(w, CommonItemsForm::kGammaCManualEntry)->isEnabled());
+            type(w, CommonItemsForm::kCoverEntry, "30");
             click(w, ui::kBackButtonId);
         }));
         script.then(guarded([&](QWidget* w) {
             QCOMPARE(w->windowTitle(), QStringLiteral("照査方法･照査項目の選択"));
-            QCOMPARE(main.box(1021), QStringLiteral("100"));
-            QCOMPARE(main.box(1022), QStringLiteral("30"));
-            QCOMPARE(main.box(1023), QStringLiteral("10.0"));
-            QCOMPARE(main.box(1026), QStringLiteral("1.1"));
-            QCOMPARE(main.box(1028), QStringLiteral("1.25"));
+            QCOMPARE(main.box(Box::DesignLife), QStringLiteral("100"));
+            QCOMPARE(main.box(Box::Cover), QStringLiteral("30"));
+            QCOMPARE(main.box(Box::CarbRemain), QStringLiteral("10.0"));
+            QCOMPARE(main.box(Box::GammaI), QStringLiteral("1.1"));
+            QCOMPARE(main.box(Box::GammaC), QStringLiteral("1.25"));
             static_cast<QDialog*>(w)->reject();
         }));
         main.view->onStart();

@@ -219,8 +219,11 @@ class StepFormsTest : public QObject {
     void hiddenButtons_data() {
         QTest::addColumn<StepIndex>("step");
         QTest::addColumn<QList<int>>("ids");
-        addStepRow(StepIndex::Carbonation) << QList<int>{1013, 1014};    // the salt environment
-        addStepRow(StepIndex::Chloride) << QList<int>{1018, 1019, 1020}; // the distances
+        addStepRow(StepIndex::Carbonation) << QList<int>{
+            CarbonationForm::kOrdinarySalt, CarbonationForm::kSaltAffected}; // the salt environment
+        addStepRow(StepIndex::Chloride)
+            << QList<int>{ChlorideForm::kZone250m, ChlorideForm::kZone500m,
+                          ChlorideForm::kZone1km}; // the distances
     }
 
     void hiddenButtons() {
@@ -254,15 +257,44 @@ class StepFormsTest : public QObject {
             QList<int> entries;
         };
         const Row rows[] = {
-            {StepIndex::Carbonation, 1017, true, {1001}},
-            {StepIndex::Chloride, 1013, true, {1001, 1003, 1004}},
-            {StepIndex::FreezeThaw, 1013, true, {}},
-            {StepIndex::Watertight, 0, false, {1001, 1002, 1004, 1003, 1005, 1006}},
-            {StepIndex::Strength, 0, false, {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008}},
-            {StepIndex::CarbRate, 0, false, {1001, 1002, 1003}},
-            {StepIndex::Diffusion, 0, false, {1001, 1002, 1003, 1004}},
-            {StepIndex::DynModulus, 1013, false, {1001, 1002}},
-            {StepIndex::Permeability, 0, false, {1001, 1002}},
+            {StepIndex::Carbonation,
+             CarbonationForm::kHardToDry,
+             true,
+             {CarbonationForm::kGammaCbEntry}},
+            {StepIndex::Chloride,
+             ChlorideForm::kSplashZone,
+             true,
+             {ChlorideForm::kHeightEntry, ChlorideForm::kClimEntry, ChlorideForm::kGammaClEntry}},
+            {StepIndex::FreezeThaw, FreezeThawForm::kCellButtons[0], true, {}},
+            {StepIndex::Watertight,
+             0,
+             false,
+             {WatertightForm::kQMaxEntry, WatertightForm::kAreaEntry, WatertightForm::kHeadEntry,
+              WatertightForm::kThicknessEntry, WatertightForm::kGammaPnEntry,
+              WatertightForm::kGammaCEntry}},
+            {StepIndex::Strength,
+             0,
+             false,
+             {StrengthForm::kWaterEntry, StrengthForm::kOpcEntry, StrengthForm::kFlyAshEntry,
+              StrengthForm::kSlagEntry, StrengthForm::kFckEntry, StrengthForm::kCoefAEntry,
+              StrengthForm::kCoefBEntry, StrengthForm::kVariationEntry}},
+            {StepIndex::CarbRate,
+             0,
+             false,
+             {CarbRateForm::kGammaPEntry, CarbRateForm::kCoefAEntry, CarbRateForm::kCoefBEntry}},
+            {StepIndex::Diffusion,
+             0,
+             false,
+             {DiffusionForm::kGammaPEntry, DiffusionForm::kCoefAEntry, DiffusionForm::kCoefBEntry,
+              DiffusionForm::kCoefCEntry}},
+            {StepIndex::DynModulus,
+             DynModulusForm::kTestKnown,
+             false,
+             {DynModulusForm::kEpEntry, DynModulusForm::kGammaPEntry}},
+            {StepIndex::Permeability,
+             0,
+             false,
+             {PermeabilityForm::kKpEntry, PermeabilityForm::kGammaPEntry}},
         };
         for (const Row& r : rows) {
             addRowsShownBothWays(r.step, "", [&](QTestData& row) -> QTestData& {
@@ -497,9 +529,9 @@ class StepFormsTest : public QObject {
     void accessibleNamesOfTheCommonItems() {
         FormOwner o;
         CCommonItemsDlg common(&o.window, o.messages);
-        QCOMPARE(common.entry(1008)->accessibleName(),
+        QCOMPARE(common.entry(CommonItemsForm::kDesignLifeEntry)->accessibleName(),
                  QStringLiteral("構造物の設計耐用年数 t ｔ ="));
-        QCOMPARE(common.entry(1016)->accessibleName(),
+        QCOMPARE(common.entry(CommonItemsForm::kGammaCManualEntry)->accessibleName(),
                  QStringLiteral("コンクリートの材料係数 γc γc ="));
         QCOMPARE(common.button(kBackButtonId)->accessibleName(), QStringLiteral("戻る（B）"));
     }

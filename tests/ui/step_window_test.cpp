@@ -96,15 +96,17 @@ class StepWindowTest : public QObject {
         script.then(guarded([&](QWidget* w) {
             look(w, seen);
             seen.window->installEventFilter(&counter);
-            click(w, 1013);
+            click(w, SelectMethodForm::kVerifyValues);
             click(w, ui::kNextButtonId);
         }));
         script.then(guarded([&](QWidget* w) {
             look(w, seen);
-            testing::typeInto(w, QStringLiteral("id1008"), QStringLiteral("100"));
-            testing::typeInto(w, QStringLiteral("id1011"), QStringLiteral("30"));
-            click(w, 1009);
-            click(w, 1018);
+            testing::typeInto(w, QStringLiteral("id%1").arg(CommonItemsForm::kDesignLifeEntry),
+                              QStringLiteral("100"));
+            testing::typeInto(w, QStringLiteral("id%1").arg(CommonItemsForm::kCoverEntry),
+                              QStringLiteral("30"));
+            click(w, CommonItemsForm::kGammaIGeneral);
+            click(w, CommonItemsForm::kGammaCOtherPart);
             click(w, ui::kNextButtonId);
         }));
         script.then(guarded([&](QWidget* w) {
@@ -133,15 +135,17 @@ class StepWindowTest : public QObject {
         ModalScript script;
         script.then(guarded([&](QWidget* w) {
             look(w, seen);
-            click(w, 1013);
+            click(w, SelectMethodForm::kVerifyValues);
             click(w, ui::kNextButtonId);
         }));
         script.then(guarded([&](QWidget* w) {
             look(w, seen);
-            testing::typeInto(w, QStringLiteral("id1008"), QStringLiteral("100"));
-            testing::typeInto(w, QStringLiteral("id1011"), QStringLiteral("10")); // too small
-            click(w, 1009);
-            click(w, 1018);
+            testing::typeInto(w, QStringLiteral("id%1").arg(CommonItemsForm::kDesignLifeEntry),
+                              QStringLiteral("100"));
+            testing::typeInto(w, QStringLiteral("id%1").arg(CommonItemsForm::kCoverEntry),
+                              QStringLiteral("10")); // too small
+            click(w, CommonItemsForm::kGammaIGeneral);
+            click(w, CommonItemsForm::kGammaCOtherPart);
             click(w, ui::kNextButtonId);
         }));
         bool hiddenAtTheMessage = false;
@@ -181,7 +185,7 @@ class StepWindowTest : public QObject {
                     QCOMPARE(b->isDefault(), b == focused);
                 }
             }
-            d->entry(1001)->setFocus(Qt::TabFocusReason);
+            d->entry(CarbonationForm::kGammaCbEntry)->setFocus(Qt::TabFocusReason);
             QVERIFY(next->isDefault() && !abort->isDefault() && !back->isDefault());
             abort->setFocus(Qt::TabFocusReason);
             QTest::keyClick(abort, Qt::Key_Return);

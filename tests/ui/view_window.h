@@ -24,6 +24,7 @@ struct ViewWindow {
     VerificationRecord& record() { return view->record(); }
     void select(StepIndex i) { view->tree()->selectItem(record().treeItems[toInt(i)]); }
     QString box(int id) const { return view->box(id)->text(); }
+    QString box(vorla::Box b) const { return view->box(b)->text(); }
 };
 
 } // namespace vorla::testing
