@@ -100,15 +100,33 @@ class Sampler {
                 }
             }
         }
-        Values v = p_.base;
-        for (std::uint64_t i = 0; i < count; ++i) {
-            for (std::size_t j = 0; j < n; ++j) {
-                const double prob = lhs ? probabilities[i * n + j] : gen.open01();
-                v[p_.drawn[j]] = p_.marginals[j].fromProbability(prob);
+        // A few samples at a time, one step of all of them before the next, so that the
+        // processor overlaps the independent samples' quantiles and limit states; each sample
+        // draws its probabilities in the same order as one at a time would.
+        constexpr std::uint64_t kChunk = 32;
+        std::array<double, kChunk * kVariableCount> drawnProbabilities;
+        std::array<Values, kChunk> values;
+        values.fill(p_.base);
+        for (std::uint64_t first = 0; first < count; first += kChunk) {
+            const std::uint64_t m = std::min(kChunk, count - first);
+            const double* prob = lhs ? probabilities.data() + first * n : drawnProbabilities.data();
+            if (!lhs) {
+                for (std::uint64_t i = 0; i < m * n; ++i) {
+                    drawnProbabilities[i] = gen.open01();
+                }
             }
-            p_.states.derive(v);
-            for (std::size_t k = 0; k < p_.items.size(); ++k) {
-                count1(p_.timeToFailure(p_.items[k], v), tally.items[k]);
+            for (std::size_t j = 0; j < n; ++j) {
+                const Marginal& marginal = p_.marginals[j];
+                const std::size_t field = p_.drawn[j];
+                for (std::uint64_t i = 0; i < m; ++i) {
+                    values[i][field] = marginal.fromProbability(prob[i * n + j]);
+                }
+            }
+            for (std::uint64_t i = 0; i < m; ++i) {
+                p_.states.derive(values[i]);
+                for (std::size_t k = 0; k < p_.items.size(); ++k) {
+                    count1(p_.timeToFailure(p_.items[k], values[i]), tally.items[k]);
+                }
             }
         }
         tally.samples += count;
