@@ -175,19 +175,6 @@ ShellCommand invalid(const QString& item, const QString& text) {
     return c;
 }
 
-// The value of an option that names one of a few words, checked.
-std::optional<QString> oneOf(const QString& value, std::initializer_list<const char*> words) {
-    QStringList names;
-    for (const char* w : words) {
-        if (value == QLatin1String(w)) {
-            return std::nullopt;
-        }
-        names << QLatin1String(w);
-    }
-    return QStringLiteral("%1 はありません。%2 のどれかを指定してください。")
-        .arg(shownArgument(value), names.join(QStringLiteral("、")));
-}
-
 } // namespace
 
 QString shownArgument(const QString& argument) {
@@ -238,6 +225,46 @@ QString errorText(const QString& item, const QString& text) {
 
 QString noticeText(const QString& item, const QString& text) {
     return QStringLiteral("注意：%1: %2").arg(item, text);
+}
+
+QString unknownOptionText() {
+    return QStringLiteral("このオプションはありません。vorla --help がオプションを一覧します。");
+}
+
+QString missingValueText(const QString& option, const QString& valueName) {
+    return QStringLiteral("値がありません: %1 <%2>").arg(option, valueName);
+}
+
+QString noValueTakenText() {
+    return QStringLiteral("このオプションは値を取りません。");
+}
+
+QString doubleDashText(const QString& name) {
+    return QStringLiteral("オプションはダッシュ二つで始めます: --%1").arg(name);
+}
+
+std::optional<QString> notOneOfText(const QString& value,
+                                    std::initializer_list<const char*> words) {
+    QStringList names;
+    for (const char* w : words) {
+        if (value == QLatin1String(w)) {
+            return std::nullopt;
+        }
+        names << QLatin1String(w);
+    }
+    return QStringLiteral("%1 はありません。%2 のどれかを指定してください。")
+        .arg(shownArgument(value), names.join(QStringLiteral("、")));
+}
+
+QString jobsRangeText() {
+    return QStringLiteral("1 から %1 までの整数を指定してください。").arg(kMaxJobs);
+}
+
+int qtOptionValues(const QString& word) {
+    if (listed(kQtOptionsWithValue, word)) {
+        return 1;
+    }
+    return listed(kQtSwitches, word) ? 0 : -1;
 }
 
 ShellCommand parseCommandLine(const QStringList& arguments, const QString& workingDirectory) {
@@ -300,29 +327,24 @@ ShellCommand parseCommandLine(const QStringList& arguments, const QString& worki
             if (a.size() == 2) {
                 option = shortOption(a[1]);
             } else if (const OptionRow* o = longOption(word); o != nullptr) {
-                return invalid(
-                    shownArgument(a),
-                    QStringLiteral("オプションはダッシュ二つで始めます: --%1").arg(qs(o->name)));
+                return invalid(shownArgument(a), doubleDashText(qs(o->name)));
             }
         }
         if (option == nullptr) {
-            return invalid(shownArgument(a),
-                           QStringLiteral("このオプションはありません。vorla --help "
-                                          "がオプションを一覧します。"));
+            return invalid(shownArgument(a), unknownOptionText());
         }
         const QString display = QStringLiteral("--") + qs(option->name);
         QString value;
         if (option->value.empty()) {
             if (joined) {
-                return invalid(display, QStringLiteral("このオプションは値を取りません。"));
+                return invalid(display, noValueTakenText());
             }
         } else if (joined) {
             value = *joined;
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         } else {
-            return invalid(
-                display, QStringLiteral("値がありません: %1 <%2>").arg(display, qs(option->value)));
+            return invalid(display, missingValueText(display, qs(option->value)));
         }
         if (option->evaluator && option->id != Opt::Evaluate && option->id != Opt::ListFields &&
             firstEvaluatorOption.isEmpty()) {
@@ -354,7 +376,7 @@ ShellCommand parseCommandLine(const QStringList& arguments, const QString& worki
             request.sweeps << value;
             break;
         case Opt::Format:
-            if (std::optional<QString> bad = oneOf(value, {"csv", "json"})) {
+            if (std::optional<QString> bad = notOneOfText(value, {"csv", "json"})) {
                 return invalid(display, *bad);
             }
             request.format = value;
@@ -364,13 +386,14 @@ ShellCommand parseCommandLine(const QStringList& arguments, const QString& worki
             request.toFile = true;
             break;
         case Opt::Precision:
-            if (std::optional<QString> bad = oneOf(value, {"display", "full"})) {
+            if (std::optional<QString> bad = notOneOfText(value, {"display", "full"})) {
                 return invalid(display, *bad);
             }
             request.precision = value;
             break;
         case Opt::Header:
-            if (std::optional<QString> bad = oneOf(value, {"names", "units", "labels", "none"})) {
+            if (std::optional<QString> bad =
+                    notOneOfText(value, {"names", "units", "labels", "none"})) {
                 return invalid(display, *bad);
             }
             request.header = value;
@@ -382,9 +405,7 @@ ShellCommand parseCommandLine(const QStringList& arguments, const QString& worki
             bool ok = false;
             const int jobs = value.toInt(&ok);
             if (!ok || jobs < 1 || jobs > kMaxJobs) {
-                return invalid(
-                    display + QLatin1Char(' ') + shownArgument(value),
-                    QStringLiteral("1 から %1 までの整数を指定してください。").arg(kMaxJobs));
+                return invalid(display + QLatin1Char(' ') + shownArgument(value), jobsRangeText());
             }
             request.jobs = jobs;
             break;

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+#include <optional>
+
 namespace vorla::app {
 
 // What the evaluator was asked for, as typed; its own checks of the values come later.
@@ -58,5 +61,20 @@ QString shownArgument(const QString& argument);
 // printer prefixes with "vorla: ": "エラー：ITEM: TEXT" and "注意：ITEM: TEXT".
 QString errorText(const QString& item, const QString& text);
 QString noticeText(const QString& item, const QString& text);
+
+// The texts of the command line's faults, one for the evaluator and the reliability analysis:
+// an option that does not exist; an option's missing value ("--jobs <N>"); a value given to a
+// switch; a long option typed with one dash; a word that is not one of `words` (nothing when
+// it is); a thread count outside 1 … kMaxJobs.
+QString unknownOptionText();
+QString missingValueText(const QString& option, const QString& valueName);
+QString noValueTakenText();
+QString doubleDashText(const QString& name);
+std::optional<QString> notOneOfText(const QString& value, std::initializer_list<const char*> words);
+QString jobsRangeText();
+
+// Qt's own options, which the application object takes from the command line: -1 for a word
+// that is none of them, 0 for a switch (-reverse), 1 for one with a value (-platform NAME).
+int qtOptionValues(const QString& word);
 
 } // namespace vorla::app

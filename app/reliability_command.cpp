@@ -10,9 +10,10 @@
 #include "sequencing/number_text.h"
 #include "ui/qt_text.h"
 
-#include <QCommandLineParser>
 #include <QDir>
+#include <QHash>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -47,6 +48,32 @@ std::optional<std::uint64_t> wholeNumber(const QString& s, std::uint64_t max) {
         return std::nullopt;
     }
     return v;
+}
+
+// The options of the analysis; the value's name is empty for a switch.
+struct ReliabilityOption {
+    std::string_view name; // after "--"
+    std::string_view value;
+};
+
+constexpr std::array kReliabilityOptions{
+    ReliabilityOption{"reliability", "演習データ"},
+    ReliabilityOption{"samples", "N"},
+    ReliabilityOption{"seed", "S"},
+    ReliabilityOption{"method", "mc|lhs|form"},
+    ReliabilityOption{"jobs", "N"},
+    ReliabilityOption{"format", "csv|json"},
+    ReliabilityOption{"output", "ファイル"},
+    ReliabilityOption{"factors", {}},
+};
+
+const ReliabilityOption* reliabilityOption(const QString& name) {
+    for (const ReliabilityOption& o : kReliabilityOptions) {
+        if (name == qs(o.name)) {
+            return &o;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -143,74 +170,96 @@ int runReliability(const QStringList& arguments, FILE* out, FILE* err) {
         printLine(err, errorText(item, what));
         return kEvaluateBadInput;
     };
-    const QCommandLineOption fileOption(QStringLiteral("reliability"), QString(),
-                                        QStringLiteral("file"));
-    const QCommandLineOption samplesOption(QStringLiteral("samples"), QString(),
-                                           QStringLiteral("N"), QStringLiteral("100000"));
-    const QCommandLineOption seedOption(QStringLiteral("seed"), QString(), QStringLiteral("S"),
-                                        QStringLiteral("1"));
-    const QCommandLineOption methodOption(QStringLiteral("method"), QString(), QStringLiteral("m"),
-                                          QStringLiteral("mc"));
-    const QCommandLineOption jobsOption(QStringLiteral("jobs"), QString(), QStringLiteral("N"));
-    const QCommandLineOption formatOption(QStringLiteral("format"), QString(), QStringLiteral("f"),
-                                          QStringLiteral("csv"));
-    const QCommandLineOption outputOption(QStringLiteral("output"), QString(),
-                                          QStringLiteral("file"));
-    const QCommandLineOption factorsOption(QStringLiteral("factors"), QString());
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({fileOption, samplesOption, seedOption, methodOption, jobsOption,
-                       formatOption, outputOption, factorsOption});
+    // The options' values as typed, the last one of a repeated option holding.
+    QHash<QString, QStringList> given;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QLatin1String("--") || a.size() < 2 || !a.startsWith(QLatin1Char('-'))) {
+            return bad(
+                shownArgument(
+                    a == QLatin1String("--") && i + 1 < arguments.size() ? arguments[i + 1] : a),
+                QStringLiteral("余分な引数です。--reliability は演習データ一つを解析します。"));
+        }
+        if (!a.startsWith(QLatin1String("--"))) {
+            const QString word = a.mid(1).section(QLatin1Char('='), 0, 0);
+            if (const int values = qtOptionValues(word); values >= 0) {
+                if (values == 1 && !a.contains(QLatin1Char('='))) {
+                    ++i; // Qt's -platform NAME and the like, of no use here but harmless
+                }
+                continue;
+            }
+            const ReliabilityOption* o = reliabilityOption(word);
+            return bad(shownArgument(a), o ? doubleDashText(qs(o->name)) : unknownOptionText());
+        }
+        const qsizetype eq = a.indexOf(QLatin1Char('='));
+        const QString name = a.mid(2, eq < 0 ? -1 : eq - 2);
+        const ReliabilityOption* o = reliabilityOption(name);
+        if (o == nullptr) {
+            return bad(shownArgument(a), unknownOptionText());
+        }
+        const QString display = QStringLiteral("--") + name;
+        QString value;
+        if (o->value.empty()) {
+            if (eq >= 0) {
+                return bad(display, noValueTakenText());
+            }
+        } else if (eq >= 0) {
+            value = a.mid(eq + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            return bad(display, missingValueText(display, qs(o->value)));
+        }
+        given[name] << value;
+    }
     const QString item = QStringLiteral("--reliability");
-    if (!parser.parse(arguments)) {
-        return bad(item, parser.errorText());
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        return bad(shownArgument(parser.positionalArguments().constFirst()),
-                   QStringLiteral("余分な引数です。--reliability は演習データ一つを解析します。"));
-    }
-    if (parser.values(fileOption).size() != 1) {
+    if (given.value(QStringLiteral("reliability")).size() != 1 ||
+        given.value(QStringLiteral("reliability")).constFirst().isEmpty()) {
         return bad(item, QStringLiteral("演習データを一つ指定してください。"));
     }
-    auto option = [&parser](const QCommandLineOption& o) {
-        return QStringLiteral("--") + o.names().constFirst() + QLatin1Char(' ') +
-               shownArgument(parser.value(o));
+    auto typed = [&given](const char* name, const char* initial) {
+        const QStringList values = given.value(QLatin1String(name));
+        return values.isEmpty() ? QString::fromLatin1(initial) : values.constLast();
+    };
+    auto option = [&typed](const char* name) {
+        return QStringLiteral("--%1 %2").arg(QLatin1String(name), shownArgument(typed(name, "")));
     };
     reliability::Options options;
+    const QString methodName = typed("method", "mc");
     const std::optional<reliability::Method> method =
-        reliability::methodByName(parser.value(methodOption).toStdString());
+        reliability::methodByName(methodName.toStdString());
     if (!method) {
-        return bad(option(methodOption), QStringLiteral("mc、lhs か form を指定してください。"));
+        return bad(QStringLiteral("--method"),
+                   notOneOfText(methodName, {"mc", "lhs", "form"}).value_or(QString()));
     }
     options.method = *method;
-    // Anything past 10⁹ is refused by the analysis with the samples' own message.
     const std::optional<std::uint64_t> samples =
-        wholeNumber(parser.value(samplesOption), UINT64_MAX);
-    if (!samples) {
-        return bad(option(samplesOption), QStringLiteral("0 以上の整数を指定してください。"));
+        wholeNumber(typed("samples", "100000"), reliability::kMaxSamples);
+    if (!samples || *samples == 0) {
+        return bad(option("samples"), QStringLiteral("1 から %1 までの整数を指定してください。")
+                                          .arg(qulonglong(reliability::kMaxSamples)));
     }
     options.samples = *samples;
-    const std::optional<std::uint64_t> seed = wholeNumber(parser.value(seedOption), UINT64_MAX);
+    const std::optional<std::uint64_t> seed = wholeNumber(typed("seed", "1"), UINT64_MAX);
     if (!seed) {
-        return bad(option(seedOption), QStringLiteral("0 以上の整数を指定してください。"));
+        return bad(option("seed"), QStringLiteral("0 以上の整数を指定してください。"));
     }
     options.seed = *seed;
-    if (parser.isSet(jobsOption)) {
-        const std::optional<std::uint64_t> jobs = wholeNumber(parser.value(jobsOption), kMaxJobs);
+    if (given.contains(QStringLiteral("jobs"))) {
+        const std::optional<std::uint64_t> jobs = wholeNumber(typed("jobs", ""), kMaxJobs);
         if (!jobs || *jobs == 0) {
-            return bad(option(jobsOption),
-                       QStringLiteral("1 から %1 までの整数を指定してください。").arg(kMaxJobs));
+            return bad(option("jobs"), jobsRangeText());
         }
         options.threads = static_cast<int>(*jobs);
     }
-    options.partialFactors = parser.isSet(factorsOption);
-    const QString format = parser.value(formatOption);
-    if (format != QLatin1String("csv") && format != QLatin1String("json")) {
-        return bad(option(formatOption), QStringLiteral("csv か json を指定してください。"));
+    options.partialFactors = given.contains(QStringLiteral("factors"));
+    const QString format = typed("format", "csv");
+    if (std::optional<QString> wrong = notOneOfText(format, {"csv", "json"})) {
+        return bad(QStringLiteral("--format"), *wrong);
     }
-    const QString path = parser.value(fileOption);
-    const bool toFile = parser.isSet(outputOption);
-    const QString outputPath = parser.value(outputOption);
+    const QString path = typed("reliability", "");
+    const bool toFile = given.contains(QStringLiteral("output"));
+    const QString outputPath = typed("output", "");
 
     const ExerciseReading reading = readExerciseFile(path);
     if (!reading.data) {
@@ -218,7 +267,7 @@ int runReliability(const QStringList& arguments, FILE* out, FILE* err) {
     }
     if (toFile && sameFile(outputPath, path)) {
         return bad(
-            option(outputOption),
+            option("output"),
             QStringLiteral("演習データと同じファイルです。別のファイルを指定してください。"));
     }
     // The results come from the run itself, as the evaluator's do.
@@ -243,7 +292,7 @@ int runReliability(const QStringList& arguments, FILE* out, FILE* err) {
     EvaluateOutput output(out);
     if (toFile) {
         if (std::optional<QString> refused = output.openFile(outputPath)) {
-            return bad(option(outputOption), *refused);
+            return bad(option("output"), *refused);
         }
     }
     if (!output.write(std::string_view(text.constData(), static_cast<size_t>(text.size()))) ||

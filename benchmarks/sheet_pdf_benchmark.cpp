@@ -19,7 +19,7 @@ using namespace vorla::testing;
 void BM_AllItemsSheetPdf(benchmark::State& state) {
     SheetBench s;
     const CalcSheet sheet = s.allItemsSheet(static_cast<int>(state.range(0)));
-    const app::SheetHeading heading{QStringLiteral("無題"), QDateTime::currentDateTime()};
+    const app::SheetHeading heading{QStringLiteral("無題"), QDateTime::currentDateTime(), {}};
     qint64 bytes = 0;
     for (auto _ : state) {
         QBuffer buffer;

@@ -6,6 +6,7 @@
 #include <boost/math/distributions/extreme_value.hpp>
 #include <boost/math/distributions/normal.hpp>
 
+#include <array>
 #include <cmath>
 #include <exception>
 #include <numbers>
@@ -52,6 +53,51 @@ double betaQuantile(const BetaDistribution& d, double p, bool ofComplement) {
     return 0.5 * (lo + hi);
 }
 
+// c₀ + c₁·x + … + c₇·x⁷ by Horner's rule, written out (a loop here stays a loop at -O2).
+double polynomial(const std::array<double, 8>& c, double x) {
+    return ((((((c[7] * x + c[6]) * x + c[5]) * x + c[4]) * x + c[3]) * x + c[2]) * x + c[1]) * x +
+           c[0];
+}
+
+// The coefficients of AS241, lowest power first: for |p − ½| ≤ 0.425, in r = 0.180625 − (p − ½)²;
+// for the tails, in r = √(−ln min(p, 1 − p)) − 1.6 up to r = 5 and r − 5 beyond.
+constexpr std::array<double, 8> kCentralNumerator{
+    3.3871328727963666080e0,  1.3314166789178437745e+2, 1.9715909503065514427e+3,
+    1.3731693765509461125e+4, 4.5921953931549871457e+4, 6.7265770927008700853e+4,
+    3.3430575583588128105e+4, 2.5090809287301226727e+3};
+constexpr std::array<double, 8> kCentralDenominator{1.0,
+                                                    4.2313330701600911252e+1,
+                                                    6.8718700749205790830e+2,
+                                                    5.3941960214247511077e+3,
+                                                    2.1213794301586595867e+4,
+                                                    3.9307895800092710610e+4,
+                                                    2.8729085735721942674e+4,
+                                                    5.2264952788528545610e+3};
+constexpr std::array<double, 8> kNearNumerator{
+    1.42343711074968357734e0,  4.63033784615654529590e0, 5.76949722146069140550e0,
+    3.64784832476320460504e0,  1.27045825245236838258e0, 2.41780725177450611770e-1,
+    2.27238449892691845833e-2, 7.74545014278341407640e-4};
+constexpr std::array<double, 8> kNearDenominator{1.0,
+                                                 2.05319162663775882187e0,
+                                                 1.67638483018380384940e0,
+                                                 6.89767334985100004550e-1,
+                                                 1.48103976427480074590e-1,
+                                                 1.51986665636164571966e-2,
+                                                 5.47593808499534494600e-4,
+                                                 1.05075007164441684324e-9};
+constexpr std::array<double, 8> kFarNumerator{6.65790464350110377720e0,  5.46378491116411436990e0,
+                                              1.78482653991729133580e0,  2.96560571828504891230e-1,
+                                              2.65321895265761230930e-2, 1.24266094738807843860e-3,
+                                              2.71155556874348757815e-5, 2.01033439929228813265e-7};
+constexpr std::array<double, 8> kFarDenominator{1.0,
+                                                5.99832206555887937690e-1,
+                                                1.36929880922735805310e-1,
+                                                1.48753612908506148525e-2,
+                                                7.86869131145613259100e-4,
+                                                1.84631831751005468180e-5,
+                                                1.42151175831644588870e-7,
+                                                2.04426310338993978564e-15};
+
 } // namespace
 
 double standardNormalCdf(double u) {
@@ -68,7 +114,24 @@ double standardNormalQuantile(double p) {
     if (!(p < 1.0)) {
         return p == 1.0 ? INFINITY : NAN;
     }
-    return bm::quantile(kStandardNormal, p);
+    // Wichura's AS241 (PPND16): three rational functions, in p − ½ in the middle and in
+    // √(−ln p) in the tails, good to about 1e-16 relative over all of (0, 1); each sample
+    // takes one per drawn input, and Boost's root of erf costs several times as much.
+    const double q = p - 0.5;
+    if (std::fabs(q) <= 0.425) {
+        const double r = 0.180625 - q * q;
+        return q * polynomial(kCentralNumerator, r) / polynomial(kCentralDenominator, r);
+    }
+    double r = std::sqrt(-std::log(q < 0.0 ? p : 1.0 - p));
+    double x;
+    if (r <= 5.0) {
+        r -= 1.6;
+        x = polynomial(kNearNumerator, r) / polynomial(kNearDenominator, r);
+    } else {
+        r -= 5.0;
+        x = polynomial(kFarNumerator, r) / polynomial(kFarDenominator, r);
+    }
+    return q < 0.0 ? -x : x;
 }
 
 double betaOfPf(double pf) {
@@ -78,8 +141,8 @@ double betaOfPf(double pf) {
     if (!(pf < 1.0)) {
         return pf == 1.0 ? -INFINITY : NAN;
     }
-    // −Φ⁻¹(pf) = Φ⁻¹(1 − pf), taken through the complement so a small pf keeps its digits.
-    return bm::quantile(bm::complement(kStandardNormal, pf));
+    // −Φ⁻¹(pf): the quantile works on pf itself below ½, so a small pf keeps its digits.
+    return -standardNormalQuantile(pf);
 }
 
 Marginal::Marginal(const RandomInput& input, double mean)

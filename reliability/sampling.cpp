@@ -71,7 +71,11 @@ class Sampler {
   public:
     Sampler(const Problem& p, const Options& o, std::size_t fineBins)
         : p_(p), o_(o), fineBins_(fineBins),
-          fineWidth_(1.5 * p.designLife / static_cast<double>(fineBins)) {}
+          fineWidth_(1.5 * p.designLife / static_cast<double>(fineBins)),
+          perStep_(p.times.size() > 1 && p.times.back() > p.times.front()
+                       ? static_cast<double>(p.times.size() - 1) /
+                             (p.times.back() - p.times.front())
+                       : 1.0) {}
 
     void block(std::uint64_t index, std::uint64_t count, Tally& tally,
                std::vector<double>& probabilities, std::vector<std::uint32_t>& order) const {
@@ -96,15 +100,33 @@ class Sampler {
                 }
             }
         }
-        Values v = p_.base;
-        for (std::uint64_t i = 0; i < count; ++i) {
-            for (std::size_t j = 0; j < n; ++j) {
-                const double prob = lhs ? probabilities[i * n + j] : gen.open01();
-                v[p_.drawn[j]] = p_.marginals[j].fromProbability(prob);
+        // A few samples at a time, one step of all of them before the next, so that the
+        // processor overlaps the independent samples' quantiles and limit states; each sample
+        // draws its probabilities in the same order as one at a time would.
+        constexpr std::uint64_t kChunk = 32;
+        std::array<double, kChunk * kVariableCount> drawnProbabilities;
+        std::array<Values, kChunk> values;
+        values.fill(p_.base);
+        for (std::uint64_t first = 0; first < count; first += kChunk) {
+            const std::uint64_t m = std::min(kChunk, count - first);
+            const double* prob = lhs ? probabilities.data() + first * n : drawnProbabilities.data();
+            if (!lhs) {
+                for (std::uint64_t i = 0; i < m * n; ++i) {
+                    drawnProbabilities[i] = gen.open01();
+                }
             }
-            p_.states.derive(v);
-            for (std::size_t k = 0; k < p_.items.size(); ++k) {
-                count1(p_.timeToFailure(p_.items[k], v), tally.items[k]);
+            for (std::size_t j = 0; j < n; ++j) {
+                const Marginal& marginal = p_.marginals[j];
+                const std::size_t field = p_.drawn[j];
+                for (std::uint64_t i = 0; i < m; ++i) {
+                    values[i][field] = marginal.fromProbability(prob[i * n + j]);
+                }
+            }
+            for (std::uint64_t i = 0; i < m; ++i) {
+                p_.states.derive(values[i]);
+                for (std::size_t k = 0; k < p_.items.size(); ++k) {
+                    count1(p_.timeToFailure(p_.items[k], values[i]), tally.items[k]);
+                }
             }
         }
         tally.samples += count;
@@ -120,7 +142,7 @@ class Sampler {
         }
         // A time on τ* within the rule of equality is the limit reached, not passed: equality
         // passes, as in the verdicts.
-        auto later = std::upper_bound(p_.times.begin(), p_.times.end(), failure);
+        auto later = p_.times.begin() + static_cast<std::ptrdiff_t>(firstLater(failure));
         while (later != p_.times.end() && !above(*later, failure)) {
             ++later;
         }
@@ -136,10 +158,29 @@ class Sampler {
         }
     }
 
+    // The position of the first time later than τ* (as std::upper_bound), found from where
+    // τ* falls on evenly spaced times, as the whole years are, and stepped to the exact place:
+    // right for any ascending times, and a step or none for the years.
+    std::size_t firstLater(double failure) const {
+        const std::vector<double>& t = p_.times;
+        const std::size_t n = t.size();
+        const double at = std::clamp(std::floor((failure - t.front()) * perStep_) + 1.0, 0.0,
+                                     static_cast<double>(n));
+        std::size_t i = std::isnan(at) ? 0 : static_cast<std::size_t>(at);
+        while (i > 0 && t[i - 1] > failure) {
+            --i;
+        }
+        while (i < n && !(t[i] > failure)) {
+            ++i;
+        }
+        return i;
+    }
+
     const Problem& p_;
     const Options& o_;
     std::size_t fineBins_;
     double fineWidth_;
+    double perStep_; // 1 / the step between the times, on average
 };
 
 void add(Tally& into, const Tally& from) {

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStorageInfo>
 #include <QtTest>
 
@@ -267,6 +268,14 @@ class DocumentTest : public QObject {
 
         QString target = path(QStringLiteral("target.vrl"));
         QLocalServer socket;
+        // A name that is not UTF-8 has no QString that names it, so the temporary folder could
+        // not remove it: the row removes it by its bytes.
+        QByteArray rawName;
+        const auto removeRaw = qScopeGuard([&rawName] {
+            if (!rawName.isEmpty()) {
+                ::unlink(rawName.constData());
+            }
+        });
         if (kind == QLatin1String("missing folder")) {
             target = path(QStringLiteral("nowhere/target.vrl"));
         } else if (kind == QLatin1String("file as folder")) {
@@ -285,11 +294,11 @@ class DocumentTest : public QObject {
         } else if (kind == QLatin1String("not UTF-8")) {
             // The name as the file dialog would list it: a Latin-1 é decodes to U+FFFD, which
             // names no file.
-            const QByteArray raw = QFile::encodeName(files_.folder()) + "/caf\xe9.vrl";
-            const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+            rawName = QFile::encodeName(files_.folder()) + "/caf\xe9.vrl";
+            const int fd = ::open(rawName.constData(), O_CREAT | O_WRONLY, 0644);
             QVERIFY(fd >= 0);
             ::close(fd);
-            target = QFile::decodeName(raw);
+            target = QFile::decodeName(rawName);
         } else if (kind == QLatin1String("long name")) {
             target = path(QString(300, QLatin1Char('x')) + QStringLiteral(".vrl"));
         } else if (kind == QLatin1String("link loop")) {

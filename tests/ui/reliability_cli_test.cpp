@@ -1,7 +1,8 @@
 // The reliability analysis as a user starts it, with no display: the CSV's header and rows,
 // the same bits for any --jobs, JSON with its summary, the exercise file's "random" section
 // written and read back, --evaluate unchanged by the section, and the refusals (status 2)
-// with a message that names the input.
+// with a message that names the input, and the command line's own faults in the program's
+// language.
 #include "app/exercise_file.h"
 
 #include <QJsonArray>
@@ -224,6 +225,70 @@ class ReliabilityCliTest : public QObject {
         QCOMPARE(run.out, QByteArray());
         QVERIFY2(run.err.contains(named.toUtf8()), run.err.constData());
         QCOMPARE(run.err.count('\n'), 1); // one line
+    }
+
+    // Faults of the command line itself: status 2 and one line in the program's language with
+    // the evaluator's caption and texts, the argument named (control characters escaped).
+    void commandLineFaults_data() {
+        QTest::addColumn<QStringList>("arguments"); // after --reliability FILE, unless "-"
+        QTest::addColumn<QByteArray>("line");
+        const QString e = QStringLiteral("\x1b");
+        QTest::newRow("no file") << QStringList{QStringLiteral("-")}
+                                 << QByteArray("エラー：--reliability: 値がありません: "
+                                               "--reliability <演習データ>");
+        QTest::newRow("unknown option")
+            << QStringList{QStringLiteral("--bogus")}
+            << QByteArray("エラー：--bogus: このオプションはありません。vorla --help "
+                          "がオプションを一覧します。");
+        QTest::newRow("one dash")
+            << QStringList{QStringLiteral("-seed"), QStringLiteral("3")}
+            << QByteArray("エラー：-seed: オプションはダッシュ二つで始めます: --seed");
+        QTest::newRow("extra argument")
+            << QStringList{QStringLiteral("more")}
+            << QByteArray(
+                   "エラー：more: 余分な引数です。--reliability は演習データ一つを解析します。");
+        QTest::newRow("missing value")
+            << QStringList{QStringLiteral("--samples")}
+            << QByteArray("エラー：--samples: 値がありません: --samples <N>");
+        QTest::newRow("switch with a value")
+            << QStringList{QStringLiteral("--factors=yes")}
+            << QByteArray("エラー：--factors: このオプションは値を取りません。");
+        QTest::newRow("jobs 0")
+            << QStringList{QStringLiteral("--jobs"), QStringLiteral("0")}
+            << QByteArray("エラー：--jobs 0: 1 から 1024 までの整数を指定してください。");
+        QTest::newRow("jobs above 1024")
+            << QStringList{QStringLiteral("--jobs=1025")}
+            << QByteArray("エラー：--jobs 1025: 1 から 1024 までの整数を指定してください。");
+        QTest::newRow("samples 0")
+            << QStringList{QStringLiteral("--samples"), QStringLiteral("0")}
+            << QByteArray("エラー：--samples 0: 1 から 1000000000 までの整数を指定してください。");
+        QTest::newRow("samples above 10^9")
+            << QStringList{QStringLiteral("--samples"), QStringLiteral("1000000001")}
+            << QByteArray("エラー：--samples 1000000001: 1 から 1000000000 "
+                          "までの整数を指定してください。");
+        QTest::newRow("seed not a number")
+            << QStringList{QStringLiteral("--seed"), QStringLiteral("-1")}
+            << QByteArray("エラー：--seed -1: 0 以上の整数を指定してください。");
+        QTest::newRow("method with a control character")
+            << QStringList{QStringLiteral("--method"), QStringLiteral("mc") + e}
+            << QByteArray("エラー：--method: mc\\u001b はありません。mc、lhs、form "
+                          "のどれかを指定してください。");
+        QTest::newRow("format") << QStringList{QStringLiteral("--format"), QStringLiteral("xml")}
+                                << QByteArray("エラー：--format: xml はありません。csv、json "
+                                              "のどれかを指定してください。");
+    }
+    void commandLineFaults() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, line);
+        const QStringList start = arguments == QStringList{QStringLiteral("-")}
+                                      ? QStringList{QStringLiteral("--reliability")}
+                                      : QStringList{QStringLiteral("--reliability"), kExample};
+        const QStringList rest =
+            arguments == QStringList{QStringLiteral("-")} ? QStringList{} : arguments;
+        const Run run = vorla(start + rest);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.err, "vorla: " + line + "\n");
     }
 };
 
