@@ -20,7 +20,9 @@
 namespace vorla {
 namespace {
 
-constexpr const char* kFormats[] = {"%3.2f", "%4.2f", "%5.2f", "%.1f", "%.15g", "%.6f"};
+// The boxes' formats, and widths whose blanks fill a few places or more than a dozen.
+constexpr const char* kFormats[] = {"%3.2f", "%4.2f", "%5.2f",  "%.1f",
+                                    "%.15g", "%.6f",  "%10.3f", "%20.2f"};
 
 std::string printed(const char* format, double v) {
     char buffer[512];
@@ -70,6 +72,9 @@ TEST(NumberTexts, FormatsGivePrintfsBytes) {
             ASSERT_EQ(formatFixed(format, v), printed(format, v)) << format << " " << v;
         }
     }
+    // A format read as a view ends where the view ends, not at the text's terminator.
+    EXPECT_EQ(formatFixed(std::string_view("%5.2f%d").substr(0, 5), 1.5), " 1.50");
+    EXPECT_EQ(formatFixed(std::string_view("%5.2f %d").substr(0, 6), 1.5), " 1.50 ");
 }
 
 TEST(NumberTexts, ShortestTextReadsBackWithWholeNumbersInPlainDigits) {
