@@ -1,7 +1,7 @@
 // The reliability analysis: 10⁶ samples of the carbonation and chloride limit states at 100
 // times over 0 … 1.5 t (Monte Carlo and LHS, one thread and every core), and FORM over the
 // same times. The inputs: c normal (sd 8 mm), αp, Dp, Clim and Co lognormal.
-#include "procedure/headless_run.h"
+#include "core/reliability_runs.h"
 #include "reliability/reliability_analysis.h"
 
 #include <benchmark/benchmark.h>
@@ -15,28 +15,7 @@ using namespace vorla::reliability;
 
 // Both items: t 100, c 50, 1 km from the coast (Co 1.5), Clim 1.2, W 165, C 300.
 VerificationRecord bothItems() {
-    VerificationRecord r;
-    GivenFields given;
-    auto set = [&](std::string_view name, double value) {
-        const RecordField* f = findRecordField(name);
-        setValue(*f, r, value);
-        given.set(static_cast<size_t>(f - kRecordFields.data()));
-    };
-    set("method", 0); // the verification of the entered values
-    set("selCarbonation", 1);
-    set("selChloride", 1);
-    set("designLife", 100);
-    set("cover", 50);
-    set("gammaI", 1.0);
-    set("gammaCChoice", 2);
-    set("betaEChoice", 0);
-    set("coastZoneChoice", 2);
-    set("coastDistance", 1.0);
-    set("massWater", 165);
-    set("massOpc", 300);
-    set("fck", 24);
-    runHeadless(r, given);
-    return r;
+    return testing::finishedReliabilityRun(true);
 }
 
 const std::vector<RandomInput> kInputs{

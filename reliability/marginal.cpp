@@ -2,6 +2,14 @@
 // returns infinities and NaN instead of throwing, and computes in double.
 #include "reliability/marginal.h"
 
+// Boost's root finders include <iostream> for their optional tracing alone, and its static
+// stream object would set up the standard streams and their locale facets at every start of the
+// program, the window's too. The tracing is off, so the header is not wanted.
+// What <iostream> would have brought besides the stream objects, for Boost's declarations.
+#define _GLIBCXX_IOSTREAM 1
+#include <istream>
+#include <ostream>
+
 #include <boost/math/distributions/beta.hpp>
 #include <boost/math/distributions/extreme_value.hpp>
 #include <boost/math/distributions/normal.hpp>

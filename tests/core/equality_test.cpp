@@ -71,18 +71,7 @@ struct RunAtBound {
 // All items, verification: W = 165, C = 300 (w = 55 %), Emin cell 85, general structure,
 // γc = 1.0, Ep from the standard conditions with γp = 1.0: γp·Ek = 85 = Ep.
 void scriptMixOnTheBound(Bench& b) {
-    b.answer(selectionOf(0, true, true, true, true));
-    b.answer(commonItemsOf("100", "50"));
-    b.answer(carbonationOf("1.15", 0));
-    b.answer(chlorideOf("10"));
-    b.answer(freezeThawOf(0));
-    b.answer(watertightOf("23", "10", "500", "100"));
-    b.answer(strengthOf());
-    b.answer(carbRateOf());
-    b.answer(showingOf("Diffusion", {{DiffusionForm::kGammaPEntry, "1.2"}}));
-    b.answer(showingOf("DynModulus", {{DynModulusForm::kGammaPEntry, "1.0"}},
-                       {{DynModulusForm::kTestKnown, 1}}));
-    b.answer(permeabilityOf("2.0"));
+    scriptAllItems(b, 0, commonItemsOf("100", "50"), carbonationOf("1.15", 0));
 }
 
 // Carbonation only: c = 43, t = 100, γcb = 2 give αk = 33 / 20 = 1.65; a = 1.5, b = 0 give

@@ -1,7 +1,7 @@
 // The reliability analysis: closed forms of Pf(τ) that FORM must give to 1e-6 and sampling
 // within its 95 % interval, Monte Carlo against FORM, the same bits for any number of threads,
 // degenerate inputs and the descriptions refused with the input's name.
-#include "procedure/headless_run.h"
+#include "core/reliability_runs.h"
 #include "reliability/reliability_analysis.h"
 
 #include <boost/math/distributions/lognormal.hpp>
@@ -19,31 +19,10 @@
 namespace vorla::reliability {
 namespace {
 
-// A finished run of the verification: the typical carbonation run (t = 100, c = 30, ylim 20,
-// βe 1.0, αp 1.38), or with the chloride item too (c = 50, 1 km from the coast: Co 1.5,
-// Clim 1.2, Dp from W/B 0.55).
+// A finished run of the verification, checked to have passed.
 VerificationRecord finishedRun(bool chloride) {
-    VerificationRecord r;
-    GivenFields given;
-    auto set = [&](std::string_view name, double value) {
-        const RecordField* f = findRecordField(name);
-        setValue(*f, r, value);
-        given.set(static_cast<size_t>(f - kRecordFields.data()));
-    };
-    set("method", 0);
-    set("selCarbonation", 1);
-    set("selChloride", chloride ? 1 : 0);
-    set("designLife", 100);
-    set("cover", chloride ? 50 : 30);
-    set("gammaI", 1.0);
-    set("gammaCChoice", 2);
-    set("betaEChoice", 0);
-    set("coastZoneChoice", 2);
-    set("coastDistance", 1.0);
-    set("massWater", 165);
-    set("massOpc", 300);
-    set("fck", 24);
-    const HeadlessRun run = runHeadless(r, given);
+    HeadlessRun run;
+    const VerificationRecord r = testing::finishedReliabilityRun(chloride, &run);
     EXPECT_FALSE(run.failure) << (run.failure ? run.failure->text : "");
     return r;
 }

@@ -102,10 +102,13 @@ inline void scriptTypicalRun(Bench& b, const char* gammaCb = "1.15") {
 // γc = 1.3 (top face); an easy-to-dry surface; the splash zone at h = 10 m; the first Emin
 // cell; watertightness of Qmax 23, A 10, L 500, h 100; the typical mix; Ep from the standard
 // conditions (case 1); Kp = 2.0.
-inline void scriptAllItems(Bench& b, int method) {
+// The common items and the carbonation form may be answered otherwise.
+inline void scriptAllItems(Bench& b, int method,
+                           Answer commonItems = commonItemsOf("50", "50", 1, 1),
+                           Answer carbonation = carbonationOf("1.15", 1)) {
     b.answer(selectionOf(method, true, true, true, true));
-    b.answer(commonItemsOf("50", "50", 1, 1));
-    b.answer(carbonationOf("1.15", 1));
+    b.answer(std::move(commonItems));
+    b.answer(std::move(carbonation));
     b.answer(chlorideOf("10"));
     b.answer(freezeThawOf(0));
     b.answer(watertightOf("23", "10", "500", "100"));
