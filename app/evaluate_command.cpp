@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
@@ -103,12 +104,20 @@ constexpr ChoiceOverride kChoiceOverrides[] = {
     {"modP", "modPredictionCase", 0},
 };
 
+// The bytes that make a CSV field quoted: a comma, a quote and the line breaks.
+constexpr std::array<bool, 256> kQuotedBytes = [] {
+    std::array<bool, 256> quoted{};
+    for (unsigned char c : {',', '"', '\r', '\n'}) {
+        quoted[c] = true;
+    }
+    return quoted;
+}();
+
 // Appends one field of a CSV row, quoted when it holds a comma, a quote or a line break.
 void appendCsvCell(std::string& out, std::string_view text) {
-    bool plain = true;
-    for (char c : text) {
-        plain = plain && c != ',' && c != '"' && c != '\r' && c != '\n';
-    }
+    const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+        return kQuotedBytes[static_cast<unsigned char>(c)];
+    });
     if (plain) {
         out += text;
         return;

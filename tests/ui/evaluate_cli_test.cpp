@@ -434,6 +434,7 @@ class EvaluateCliTest : public QObject {
         QCOMPARE(csvField("a,b"), QByteArray("\"a,b\""));
         QCOMPARE(csvField("say \"OK\""), QByteArray("\"say \"\"OK\"\"\""));
         QCOMPARE(csvField("two\r\nlines"), QByteArray("\"two\r\nlines\""));
+        QCOMPARE(csvField("two\nlines"), QByteArray("\"two\nlines\""));
     }
 
     // Neither a display nor a platform plug-in: the help, the version and the list of the
