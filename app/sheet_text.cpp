@@ -214,12 +214,8 @@ QStringList sheetInfoLines(const CalcSheet& sheet) {
     QStringList lines{QStringLiteral("第%1回の実行").arg(sheet.run),
                       QStringLiteral("照査方法: ") + qs(sheet.methodText),
                       QStringLiteral("照査項目: ") + qs(sheet.selectedItems)};
-    if (sheet.abortedRun > 0) {
-        lines << QStringLiteral("第%1回の実行は「%2」で中断されました。"
-                                "この計算書は最後まで実行した第%3回の実行の結果です。")
-                     .arg(sheet.abortedRun)
-                     .arg(qs(sheet.abortedAt))
-                     .arg(sheet.run);
+    if (const std::string note = abortedRunNote(sheet); !note.empty()) {
+        lines << qs(note);
     }
     return lines;
 }

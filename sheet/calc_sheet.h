@@ -119,6 +119,11 @@ std::string plainText(std::string_view markup);
 
 // The text the sheet shows before any run.
 inline constexpr std::string_view kNoRunText = "まだ照査が実行されていません。";
+
+// The sentence that says a later run was aborted and which run the sheet shows: "第2回の実行は
+// 「<2.2>中性化速度」で中断されました。この計算書は最後まで実行した第1回の実行の結果です。";
+// empty when no later run was aborted.
+std::string abortedRunNote(const CalcSheet& sheet);
 inline constexpr std::string_view kNotVerified = "未照査";
 inline constexpr std::string_view kSheetTitle = "計算書";
 

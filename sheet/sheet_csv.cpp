@@ -95,6 +95,10 @@ std::string calcSheetCsv(const CalcSheet& sheet, const VerificationRecord& recor
         return csv;
     }
     const std::string lastRun = std::to_string(sheet.run);
+    if (const std::string note = abortedRunNote(sheet); !note.empty()) {
+        csv += CsvRow{.symbol = "状態", .meaning = note, .run = std::to_string(sheet.abortedRun)}
+                   .line();
+    }
     for (const auto& section : sheet.sections) {
         const std::string run = section->run ? std::to_string(section->run) : std::string();
         const std::string mark = sectionMark(*section, sheet.run);

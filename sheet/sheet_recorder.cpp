@@ -383,4 +383,15 @@ CalcSheet SheetRecorder::sheet() const {
     return s;
 }
 
+std::string abortedRunNote(const CalcSheet& sheet) {
+    if (sheet.abortedRun <= 0) {
+        return {};
+    }
+    return fillTemplate("第{aborted}回の実行は「{step}」で中断されました。"
+                        "この計算書は最後まで実行した第{run}回の実行の結果です。",
+                        {{"aborted", std::to_string(sheet.abortedRun)},
+                         {"step", sheet.abortedAt},
+                         {"run", std::to_string(sheet.run)}});
+}
+
 } // namespace vorla

@@ -5,6 +5,7 @@
 
 #include "charts/verification_charts.h"
 #include "sequencing/significant_text.h"
+#include "sheet/sheet_csv.h"
 
 #include <gtest/gtest.h>
 
@@ -296,6 +297,14 @@ TEST(SheetRuns, AnAbortedRunKeepsTheLastCompleteSheet) {
     EXPECT_EQ(sheet.run, 1);
     EXPECT_EQ(sheet.abortedRun, 2);
     EXPECT_EQ(sheet.abortedAt, sectionOf(complete, StepIndex::Carbonation)->title);
+    EXPECT_EQ(abortedRunNote(sheet), "第2回の実行は「" + sheet.abortedAt +
+                                         "」で中断されました。"
+                                         "この計算書は最後まで実行した第1回の実行の結果です。");
+    // The sheet's CSV says so in a row of its own, before the sections.
+    const std::string csv = calcSheetCsv(sheet, s.b.record, {});
+    const std::string header = "節,記号,意味,式,数値の代入,結果,値,単位,実行\r\n";
+    EXPECT_EQ(csv.find(",状態," + abortedRunNote(sheet) + ",,,,,,2\r\n"),
+              std::string("\xEF\xBB\xBF").size() + header.size());
     ASSERT_EQ(sheet.sections.size(), complete.sections.size());
     for (std::size_t i = 0; i < sheet.sections.size(); ++i) {
         EXPECT_EQ(sheet.sections[i], complete.sections[i]) << sheet.sections[i]->title;
