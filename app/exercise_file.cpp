@@ -17,7 +17,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <charconv>
 #include <cmath>
 #include <fcntl.h>
 #include <map>
@@ -290,12 +289,6 @@ template <class Quote> QByteArray titleBlockText(const TitleBlock& block, const 
 
 } // namespace
 
-QByteArray exactNumberText(double value) {
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? QByteArray(buffer, end - buffer) : QByteArray("null");
-}
-
 std::optional<QString> setFieldValue(const RecordField& field, double value,
                                      VerificationRecord& record) {
     if (!std::isfinite(value)) {
@@ -346,7 +339,8 @@ QByteArray exerciseText(const VerificationRecord& record, const QDateTime& writt
                    "\": ";
             if (f.kind == RecordFieldKind::Double) {
                 const double v = record.*f.number;
-                out += std::isfinite(v) ? exactNumberText(v) : QByteArray("null");
+                out += std::isfinite(v) ? QByteArray::fromStdString(roundTripText(v))
+                                        : QByteArray("null");
             } else {
                 out += QByteArray::number(f.wholeIn(record));
             }

@@ -74,7 +74,4 @@ QString unknownKeysNotice(const QStringList& keys, const QString& fileName);
 std::optional<QString> setFieldValue(const RecordField& field, double value,
                                      VerificationRecord& record);
 
-// Text of a double that reads back to the same bits (shortest form, "-0" kept).
-QByteArray exactNumberText(double value);
-
 } // namespace vorla::app

@@ -3,13 +3,13 @@
 #include "app/exercise_random.h"
 
 #include "reliability/limit_states.h"
+#include "sequencing/number_text.h"
 #include "sequencing/record_fields.h"
 #include "ui/qt_text.h"
 
 #include <QJsonObject>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace vorla::app {
@@ -25,10 +25,8 @@ const QStringList kEntryKeys{QStringLiteral("distribution"), QStringLiteral("mea
                              QStringLiteral("lower"),        QStringLiteral("upper")};
 
 QByteArray numberText(double value) {
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() && std::isfinite(value) ? QByteArray(buffer, end - buffer)
-                                                     : QByteArray("null");
+    return std::isfinite(value) ? QByteArray::fromStdString(roundTripText(value))
+                                : QByteArray("null");
 }
 
 // The mean of an input: its own, or the file's value of an input field. A result (αp, Dp, Co)
