@@ -7,6 +7,7 @@
 #include "sequencing/record_fields.h"
 #include "sheet/reliability_section.h"
 #include "ui/chart_backend.h"
+#include "ui/chart_panel.h"
 #include "ui/chart_plugin_loader.h"
 #include "ui/message_service.h"
 #include "ui/qt_text.h"
@@ -678,12 +679,8 @@ void CReliabilityWindow::showChart(ChartFrame& f, const Chart& chart) {
         f.reason->setAccessibleName(title + QStringLiteral("：描けません"));
         f.stack->setCurrentWidget(f.reason);
     }
-    QStringList notes;
-    for (const std::string& n : chart.notes) {
-        notes << qs(n).toHtmlEscaped();
-    }
-    f.notes->setText(notes.join(QStringLiteral("<br>")));
-    f.notes->setVisible(!notes.isEmpty());
+    f.notes->setText(ui::chartNotesHtml(chart));
+    f.notes->setVisible(!chart.notes.empty());
     f.table->setRowCount(static_cast<int>(chart.keyPoints.size()));
     for (int row = 0; row < f.table->rowCount(); ++row) {
         const KeyPoint& k = chart.keyPoints[static_cast<std::size_t>(row)];

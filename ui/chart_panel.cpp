@@ -56,6 +56,14 @@ QSize figurePixels(int dpi) {
 
 } // namespace
 
+QString chartNotesHtml(const Chart& chart) {
+    QStringList notes;
+    for (const std::string& n : chart.notes) {
+        notes << qs(n).toHtmlEscaped();
+    }
+    return notes.join(QStringLiteral("<br>"));
+}
+
 QString chartHelpPage(ChartId id) {
     return QString::fromLatin1(kChartFiles[static_cast<std::size_t>(id)].helpPage);
 }
@@ -222,12 +230,8 @@ void ChartPanel::showChart(ChartId id, const Chart& chart) {
         f.reason->setAccessibleDescription(qs(chart.reason));
         f.stack->setCurrentWidget(f.reason);
     }
-    QStringList notes;
-    for (const std::string& n : chart.notes) {
-        notes << qs(n).toHtmlEscaped();
-    }
-    f.notes->setText(notes.join(QStringLiteral("<br>")));
-    f.notes->setVisible(!notes.isEmpty());
+    f.notes->setText(chartNotesHtml(chart));
+    f.notes->setVisible(!chart.notes.empty());
 
     // The text alternative: the plotted key points, and a summary on the canvas itself.
     f.table->setRowCount(static_cast<int>(chart.keyPoints.size()));

@@ -27,6 +27,9 @@ namespace vorla::ui {
 class ChartBackend;
 class ChartCanvas;
 
+// A chart's notes as the rich text of its notes label, one line each; empty for none.
+QString chartNotesHtml(const Chart& chart);
+
 // The help page of each chart.
 QString chartHelpPage(ChartId id);
 
