@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/sheet_pages.h"
-#include "sequencing/verification_record.h"
+#include "record/verification_record.h"
 
 namespace vorla::app {
 

@@ -4,9 +4,9 @@
 
 #include "app/evaluate_output.h"
 #include "app/exercise_file.h"
-#include "sequencing/field_texts.h"
-#include "sequencing/number_text.h"
-#include "sequencing/result_boxes.h"
+#include "numbers/number_text.h"
+#include "record/field_texts.h"
+#include "record/result_boxes.h"
 #include "ui/qt_text.h"
 
 #include <QDir>

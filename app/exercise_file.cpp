@@ -7,7 +7,7 @@
 #include "app/exercise_random.h"
 #include "app/file_errors.h"
 #include "app/version.h"
-#include "sequencing/number_text.h"
+#include "numbers/number_text.h"
 #include "ui/qt_text.h"
 
 #include <QDir>

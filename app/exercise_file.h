@@ -5,9 +5,9 @@
 #pragma once
 
 #include "app/title_block.h"
+#include "record/record_fields.h"
+#include "record/verification_record.h"
 #include "reliability/random_input.h"
-#include "sequencing/record_fields.h"
-#include "sequencing/verification_record.h"
 
 #include <QByteArray>
 #include <QDateTime>

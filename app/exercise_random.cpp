@@ -2,9 +2,9 @@
 // the order of the drawable fields.
 #include "app/exercise_random.h"
 
+#include "numbers/number_text.h"
+#include "record/record_fields.h"
 #include "reliability/limit_states.h"
-#include "sequencing/number_text.h"
-#include "sequencing/record_fields.h"
 #include "ui/qt_text.h"
 
 #include <QJsonObject>

@@ -5,8 +5,8 @@
 // Fields not listed are fixed at the file's value; a file without the section reads as before.
 #pragma once
 
+#include "record/verification_record.h"
 #include "reliability/random_input.h"
-#include "sequencing/verification_record.h"
 
 #include <QByteArray>
 #include <QJsonValue>

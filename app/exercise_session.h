@@ -4,9 +4,9 @@
 #pragma once
 
 #include "app/exercise_file.h"
+#include "record/screen.h"
+#include "record/verification_record.h"
 #include "reliability/random_input.h"
-#include "sequencing/screen.h"
-#include "sequencing/verification_record.h"
 
 #include <QByteArray>
 #include <QString>

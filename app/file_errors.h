@@ -5,7 +5,7 @@
 #pragma once
 
 #include "files/file_write.h"
-#include "sequencing/screen.h"
+#include "record/screen.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -3,7 +3,7 @@
 // one box each.
 #pragma once
 
-#include "sequencing/screen.h"
+#include "record/screen.h"
 
 #include <string>
 #include <vector>

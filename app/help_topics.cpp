@@ -2,7 +2,7 @@
 #include "app/help_topics.h"
 
 #include "app/commands.h"
-#include "sequencing/result_boxes.h"
+#include "record/result_boxes.h"
 #include "ui/qt_text.h"
 
 namespace vorla::app {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "procedure/step_registry.h"
-#include "sequencing/result_boxes.h"
-#include "sequencing/step_index.h"
+#include "record/result_boxes.h"
+#include "record/step_index.h"
 
 #include <QString>
 #include <QUrl>

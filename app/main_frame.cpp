@@ -18,7 +18,7 @@
 #include "app/reliability_window.h"
 #include "app/title_block_dlg.h"
 #include "app/vorla_doc.h"
-#include "sequencing/result_boxes.h"
+#include "record/result_boxes.h"
 #include "ui/accessibility.h"
 #include "ui/chart_panel.h"
 #include "ui/qt_text.h"

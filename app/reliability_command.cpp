@@ -6,8 +6,8 @@
 #include "app/evaluate_command.h"
 #include "app/evaluate_output.h"
 #include "app/exercise_file.h"
+#include "numbers/number_text.h"
 #include "procedure/headless_run.h"
-#include "sequencing/number_text.h"
 #include "ui/qt_text.h"
 
 #include <QDir>

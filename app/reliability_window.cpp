@@ -3,8 +3,8 @@
 #include "app/reliability_window.h"
 
 #include "charts/reliability_charts.h"
-#include "sequencing/number_text.h"
-#include "sequencing/record_fields.h"
+#include "numbers/number_text.h"
+#include "record/record_fields.h"
 #include "sheet/reliability_section.h"
 #include "ui/chart_backend.h"
 #include "ui/chart_panel.h"

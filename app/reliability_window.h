@@ -7,7 +7,7 @@
 
 #include "app/reliability_study.h"
 #include "charts/chart.h"
-#include "sequencing/verification_record.h"
+#include "record/verification_record.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // scaled to the page: the panels keep their places and proportions.
 #include "app/result_page.h"
 
-#include "sequencing/result_boxes.h"
+#include "record/result_boxes.h"
 #include "ui/form_font.h"
 #include "ui/qt_text.h"
 #include "ui/vorla_view.h"

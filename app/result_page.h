@@ -3,7 +3,7 @@
 // form. It is drawn as text and lines, so a PDF of it is small and its text searchable.
 #pragma once
 
-#include "sequencing/result_boxes.h"
+#include "record/result_boxes.h"
 
 #include <QDate>
 #include <QFont>

@@ -18,7 +18,7 @@
 #pragma once
 
 #include "app/sheet_text.h"
-#include "sequencing/step_index.h"
+#include "record/step_index.h"
 #include "sheet/calc_sheet.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 // with Next on the record's values, every check, computation and refresh of the boxes, without
 // a screen. One carbonation run, and a run through all four items of both chapters.
 #include "procedure/headless_run.h"
-#include "sequencing/record_fields.h"
+#include "record/record_fields.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // The bar charts: each compared pair of freeze–thaw, watertightness and strength against its
 // limit, and in the optimal W/C method the W/C each item demands, the governing one marked.
 #include "charts/chart_support.h"
-#include "sequencing/message_template.h"
-#include "sequencing/number_text.h"
+#include "numbers/number_text.h"
+#include "record/message_template.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 #include "charts/chart_support.h"
 
 #include "concrete/verdict.h"
-#include "sequencing/message_template.h"
-#include "sequencing/number_text.h"
-#include "sequencing/significant_text.h"
+#include "numbers/number_text.h"
+#include "numbers/significant_text.h"
+#include "record/message_template.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "charts/chart.h"
-#include "sequencing/verification_record.h"
+#include "record/verification_record.h"
 
 #include <cmath>
 #include <string>

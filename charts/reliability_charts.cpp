@@ -5,8 +5,8 @@
 #include "charts/reliability_charts.h"
 
 #include "charts/chart_support.h"
-#include "sequencing/message_template.h"
-#include "sequencing/number_text.h"
+#include "numbers/number_text.h"
+#include "record/message_template.h"
 
 #include <algorithm>
 #include <cmath>

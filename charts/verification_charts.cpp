@@ -5,8 +5,8 @@
 
 #include "charts/chart_support.h"
 #include "concrete/verdict.h"
-#include "sequencing/message_template.h"
-#include "sequencing/tolerant_compare.h"
+#include "numbers/tolerant_compare.h"
+#include "record/message_template.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 # The direction of the layers, checked when the build is configured: the core knows no screen,
-# sequencing/ knows no step, the steps know not the registry above them, and ui/ knows not the
-# application. A forbidden include stops the configuration with the file and the line.
+# numbers/ knows nothing of the program, record/ knows no step, the steps know not the registry
+# above them, and ui/ knows not the application. A forbidden include stops the configuration with the file and the line.
 function(vorla_check_layer folders forbidden_regex what)
   foreach(folder IN LISTS folders)
     file(GLOB sources CONFIGURE_DEPENDS
@@ -16,10 +16,12 @@ function(vorla_check_layer folders forbidden_regex what)
   endforeach()
 endfunction()
 
-vorla_check_layer("sequencing;procedure;structure;concrete;sheet;charts;files;reliability"
+vorla_check_layer("numbers;record;start;procedure;structure;concrete;sheet;charts;files;reliability"
                   "ui/|app/|Q[A-Za-z]"
                   "the core includes the screen layer")
-vorla_check_layer("sequencing" "procedure/|structure/|concrete/|sheet/|charts/"
-                  "sequencing/ includes a step or the registry")
-vorla_check_layer("structure;concrete" "procedure/" "a step includes the registry above it")
+vorla_check_layer("numbers" "record/|start/|procedure/|structure/|concrete/|sheet/|charts/"
+                  "numbers/ includes the program")
+vorla_check_layer("record" "start/|procedure/|structure/|concrete/|sheet/|charts/"
+                  "record/ includes a step or the registry")
+vorla_check_layer("start;structure;concrete" "procedure/" "a step includes the registry above it")
 vorla_check_layer("ui" "app/" "ui/ includes the application")

@@ -3,7 +3,7 @@
 #include "concrete/carb_rate_step.h"
 
 #include "concrete/verdict.h"
-#include "sequencing/number_text.h"
+#include "numbers/number_text.h"
 
 namespace vorla {
 

@@ -2,7 +2,7 @@
 // or the required W/C. Its form is template 137.
 #pragma once
 
-#include "sequencing/step.h"
+#include "record/step.h"
 
 #include <memory>
 

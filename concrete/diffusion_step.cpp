@@ -3,8 +3,8 @@
 #include "concrete/diffusion_step.h"
 
 #include "concrete/verdict.h"
-#include "sequencing/number_text.h"
-#include "sequencing/tolerant_compare.h"
+#include "numbers/number_text.h"
+#include "numbers/tolerant_compare.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // required W/C. Its form (template 138) is preset with a, b and c from the binder.
 #pragma once
 
-#include "sequencing/step.h"
+#include "record/step.h"
 
 #include <cmath>
 #include <memory>

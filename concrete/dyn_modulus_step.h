@@ -2,7 +2,7 @@
 // verdict, or the required W/C. Its form is template 139.
 #pragma once
 
-#include "sequencing/step.h"
+#include "record/step.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 #include "concrete/permeability_step.h"
 
 #include "concrete/verdict.h"
-#include "sequencing/number_text.h"
+#include "numbers/number_text.h"
 
 namespace vorla {
 

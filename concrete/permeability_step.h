@@ -2,7 +2,7 @@
 // is template 140.
 #pragma once
 
-#include "sequencing/step.h"
+#include "record/step.h"
 
 #include <memory>
 

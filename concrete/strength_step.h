@@ -3,7 +3,7 @@
 // follow the method.
 #pragma once
 
-#include "sequencing/step.h"
+#include "record/step.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // The verdict texts of the performance verification and the one rule that forms them.
 #pragma once
 
-#include "sequencing/tolerant_compare.h"
+#include "numbers/tolerant_compare.h"
 
 #include <cmath>
 #include <string_view>
@@ -16,7 +16,7 @@ inline constexpr std::string_view kVerdictCannot = "cannot";
 inline constexpr std::string_view kWcError = "error";
 
 // "NG" only when the factored value is greater than the value it is held against beyond the
-// program's one rule of equality (sequencing/tolerant_compare.h), so equality passes, also where
+// program's one rule of equality (numbers/tolerant_compare.h), so equality passes, also where
 // rounding of the arithmetic put the factored value a few units in the last place above. A value
 // that is not a number (a characteristic value the structure step could not give, a W/B from an
 // empty binder) allows no verdict; infinite values compare.

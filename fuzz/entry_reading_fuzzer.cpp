@@ -2,7 +2,7 @@
 // prints back with 17 digits and reads again to the very same value, or is rejected; the same
 // for whole numbers. The C library's strtod and strtoll over the decimal grammar of an entry
 // serve as the reference for what must be accepted and for the value it must give.
-#include "sequencing/number_text.h"
+#include "numbers/number_text.h"
 
 #include <cerrno>
 #include <cmath>

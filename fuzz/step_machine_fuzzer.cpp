@@ -25,7 +25,7 @@
 // Entries and buttons that a person cannot change (read-only, hidden) are left as filled and
 // take no byte.
 #include "fakes.h"
-#include "sequencing/number_text.h"
+#include "numbers/number_text.h"
 
 #include <cctype>
 #include <cmath>

@@ -4,8 +4,8 @@
 
 #include "procedure/step_sequencer.h"
 #include "procedure/step_tree_items.h"
-#include "sequencing/form_fields.h"
-#include "sequencing/result_boxes.h"
+#include "record/form_fields.h"
+#include "record/result_boxes.h"
 
 #include <boost/container/small_vector.hpp>
 

@@ -3,11 +3,11 @@
 // message it shows are kept for the caller.
 #pragma once
 
-#include "sequencing/record_fields.h"
-#include "sequencing/result_boxes.h"
-#include "sequencing/run_log.h"
-#include "sequencing/screen.h"
-#include "sequencing/verification_record.h"
+#include "record/record_fields.h"
+#include "record/result_boxes.h"
+#include "record/run_log.h"
+#include "record/screen.h"
+#include "record/verification_record.h"
 
 #include <array>
 #include <bitset>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "procedure/step_registry.h"
-#include "sequencing/step.h"
+#include "record/step.h"
 
 #include <array>
 #include <memory>

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "procedure/step_forms.h"
-#include "sequencing/run_log.h"
-#include "sequencing/screen.h"
-#include "sequencing/verification_record.h"
+#include "record/run_log.h"
+#include "record/screen.h"
+#include "record/verification_record.h"
 
 namespace vorla {
 

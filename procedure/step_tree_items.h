@@ -3,9 +3,9 @@
 #pragma once
 
 #include "procedure/step_registry.h"
-#include "sequencing/screen.h"
-#include "sequencing/step_index.h"
-#include "sequencing/verification_record.h"
+#include "record/screen.h"
+#include "record/step_index.h"
+#include "record/verification_record.h"
 
 #include <array>
 #include <optional>

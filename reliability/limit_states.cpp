@@ -4,7 +4,7 @@
 #include "concrete/carb_rate_step.h"
 #include "concrete/diffusion_step.h"
 #include "concrete/strength_step.h"
-#include "sequencing/tolerant_compare.h"
+#include "numbers/tolerant_compare.h"
 #include "structure/carbonation_step.h"
 #include "structure/chloride_step.h"
 #include "structure/ierfc.h"

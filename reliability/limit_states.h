@@ -4,8 +4,8 @@
 // that fails at τ* fails at every later time, and one number stands for the whole time axis.
 #pragma once
 
+#include "record/verification_record.h"
 #include "reliability/random_input.h"
-#include "sequencing/verification_record.h"
 
 #include <array>
 #include <cstddef>

@@ -2,7 +2,7 @@
 // the checks of a description.
 #include "reliability/random_input.h"
 
-#include "sequencing/message_template.h"
+#include "record/message_template.h"
 
 #include <algorithm>
 #include <array>

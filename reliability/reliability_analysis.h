@@ -5,8 +5,8 @@
 // of threads) and FORM with its design point and sensitivity factors α.
 #pragma once
 
+#include "record/verification_record.h"
 #include "reliability/random_input.h"
-#include "sequencing/verification_record.h"
 
 #include <atomic>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // order, gives the same bits.
 #include "reliability/methods.h"
 
-#include "sequencing/tolerant_compare.h"
+#include "numbers/tolerant_compare.h"
 
 #include <algorithm>
 #include <bit>

@@ -8,8 +8,8 @@
 // output; the screen and the printed pages set it as a subscript.
 #pragma once
 
-#include "sequencing/step_index.h"
-#include "sequencing/verification_record.h"
+#include "record/step_index.h"
+#include "record/verification_record.h"
 
 #include <limits>
 #include <map>

@@ -3,7 +3,7 @@
 #include "sheet/section_builder.h"
 
 #include "charts/verification_charts.h"
-#include "sequencing/significant_text.h"
+#include "numbers/significant_text.h"
 
 #include <array>
 

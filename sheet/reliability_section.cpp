@@ -3,9 +3,9 @@
 #include "sheet/reliability_section.h"
 
 #include "charts/reliability_charts.h"
-#include "sequencing/message_template.h"
-#include "sequencing/number_text.h"
-#include "sequencing/record_fields.h"
+#include "numbers/number_text.h"
+#include "record/message_template.h"
+#include "record/record_fields.h"
 
 #include <array>
 #include <cmath>

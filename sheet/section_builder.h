@@ -4,9 +4,9 @@
 // concrete_sections.cpp.
 #pragma once
 
-#include "sequencing/result_boxes.h"
-#include "sequencing/run_log.h"
-#include "sequencing/verification_record.h"
+#include "record/result_boxes.h"
+#include "record/run_log.h"
+#include "record/verification_record.h"
 #include "sheet/calc_sheet.h"
 
 #include <array>

@@ -2,10 +2,10 @@
 // the markup-free texts of the sheet.
 #include "sheet/section_builder.h"
 
-#include "sequencing/message_template.h"
-#include "sequencing/number_text.h"
-#include "sequencing/significant_text.h"
-#include "sequencing/tolerant_compare.h"
+#include "numbers/number_text.h"
+#include "numbers/significant_text.h"
+#include "numbers/tolerant_compare.h"
+#include "record/message_template.h"
 #include "sheet/substitution_check.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // CSV of the boxes and of the sheet's rows.
 #include "sheet/sheet_csv.h"
 
-#include "sequencing/number_text.h"
-#include "sequencing/significant_text.h"
+#include "numbers/number_text.h"
+#include "numbers/significant_text.h"
 
 #include <charconv>
 #include <cmath>

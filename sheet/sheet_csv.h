@@ -6,8 +6,8 @@
 // doubled).
 #pragma once
 
-#include "sequencing/result_boxes.h"
-#include "sequencing/verification_record.h"
+#include "record/result_boxes.h"
+#include "record/verification_record.h"
 #include "sheet/calc_sheet.h"
 
 #include <functional>

@@ -2,12 +2,12 @@
 // last run with its summary.
 #include "sheet/sheet_recorder.h"
 
+#include "numbers/number_text.h"
+#include "numbers/significant_text.h"
 #include "procedure/step_registry.h"
 #include "procedure/step_tree_items.h"
-#include "sequencing/message_template.h"
-#include "sequencing/number_text.h"
-#include "sequencing/screen.h"
-#include "sequencing/significant_text.h"
+#include "record/message_template.h"
+#include "record/screen.h"
 
 #include <algorithm>
 #include <cmath>

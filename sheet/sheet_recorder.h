@@ -14,7 +14,7 @@
 // sheet and shows its own marks).
 #pragma once
 
-#include "sequencing/run_log.h"
+#include "record/run_log.h"
 #include "sheet/calc_sheet.h"
 #include "sheet/section_builder.h"
 

@@ -3,7 +3,7 @@
 // the step left it and from the intermediates it reported; results are the boxes' own texts.
 #include "sheet/section_builder.h"
 
-#include "sequencing/message_template.h"
+#include "record/message_template.h"
 
 #include <array>
 #include <string_view>

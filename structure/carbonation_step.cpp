@@ -1,7 +1,7 @@
 // The carbonation step of the structure: ylim, yd, αd and αk from the cover, t, γcb and βe.
 #include "structure/carbonation_step.h"
 
-#include "sequencing/number_text.h"
+#include "numbers/number_text.h"
 
 #include <cmath>
 

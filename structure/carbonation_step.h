@@ -2,7 +2,7 @@
 // Its form (template 132) shows ck read-only, as the chloride selection sets it.
 #pragma once
 
-#include "sequencing/step.h"
+#include "record/step.h"
 
 #include <cmath>
 #include <memory>

@@ -2,8 +2,8 @@
 // inverse erfc.
 #include "structure/chloride_step.h"
 
-#include "sequencing/number_text.h"
-#include "sequencing/tolerant_compare.h"
+#include "numbers/number_text.h"
+#include "numbers/tolerant_compare.h"
 #include "structure/ierfc.h"
 
 #include <cmath>

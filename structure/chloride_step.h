@@ -3,7 +3,7 @@
 // other; the crack check box.
 #pragma once
 
-#include "sequencing/step.h"
+#include "record/step.h"
 
 #include <cmath>
 #include <memory>

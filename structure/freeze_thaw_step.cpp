@@ -1,8 +1,8 @@
 // The freeze-thaw step of the structure: Emin from the table, Ed and Ek.
 #include "structure/freeze_thaw_step.h"
 
-#include "sequencing/number_text.h"
-#include "sequencing/tolerant_compare.h"
+#include "numbers/number_text.h"
+#include "numbers/tolerant_compare.h"
 
 #include <iterator>
 

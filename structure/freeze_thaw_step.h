@@ -2,7 +2,7 @@
 // (template 134) is the table of Emin with one push-style button per cell.
 #pragma once
 
-#include "sequencing/step.h"
+#include "record/step.h"
 
 #include <array>
 #include <memory>

@@ -1,7 +1,7 @@
 // The watertightness step of the structure: Kd and Kk from Qmax, A, h, L, γpn and γc.
 #include "structure/watertight_step.h"
 
-#include "sequencing/number_text.h"
+#include "numbers/number_text.h"
 
 namespace vorla {
 

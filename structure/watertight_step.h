@@ -2,7 +2,7 @@
 // Its form is template 135.
 #pragma once
 
-#include "sequencing/step.h"
+#include "record/step.h"
 
 #include <memory>
 

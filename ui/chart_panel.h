@@ -5,7 +5,7 @@
 #pragma once
 
 #include "charts/chart.h"
-#include "sequencing/verification_record.h"
+#include "record/verification_record.h"
 
 #include <QTimer>
 #include <QWidget>

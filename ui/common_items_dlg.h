@@ -2,7 +2,7 @@
 // the material factor γc with its manual entry, which is usable only with "手動入力".
 #pragma once
 
-#include "procedure/common_items_step.h"
+#include "start/common_items_step.h"
 #include "ui/step_dialog.h"
 
 namespace vorla::ui {

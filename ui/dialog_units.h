@@ -2,7 +2,7 @@
 // quarter of the font's average character width, a vertical unit an eighth of its height.
 #pragma once
 
-#include "sequencing/result_boxes.h"
+#include "record/result_boxes.h"
 
 #include <QFont>
 #include <QRect>

@@ -4,7 +4,7 @@
 // the cell of the chosen Emin is filled with the selection colour.
 #include "ui/freeze_thaw_dlg.h"
 
-#include "sequencing/number_text.h"
+#include "numbers/number_text.h"
 #include "ui/qt_text.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 // OK button, the stop icon or the exclamation icon by the MessageStyle.
 #pragma once
 
-#include "sequencing/screen.h"
+#include "record/screen.h"
 
 #include <QPointer>
 #include <QWidget>

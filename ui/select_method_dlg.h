@@ -2,7 +2,7 @@
 // group, and the four item check boxes.
 #pragma once
 
-#include "procedure/select_method_step.h"
+#include "start/select_method_step.h"
 #include "ui/step_dialog.h"
 
 namespace vorla::ui {

@@ -54,9 +54,9 @@
 //   a note just below an entry or button is its accessible description.
 #pragma once
 
-#include "sequencing/result_boxes.h"
-#include "sequencing/screen.h"
-#include "sequencing/step_form.h"
+#include "record/result_boxes.h"
+#include "record/screen.h"
+#include "record/step_form.h"
 #include "ui/dialog_units.h"
 
 #include <QDialog>

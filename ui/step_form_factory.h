@@ -3,7 +3,7 @@
 #pragma once
 
 #include "procedure/step_forms.h"
-#include "sequencing/screen.h"
+#include "record/screen.h"
 #include "ui/step_window.h"
 
 #include <QPointer>

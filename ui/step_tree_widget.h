@@ -3,7 +3,7 @@
 // made through assistive technology.
 #pragma once
 
-#include "sequencing/screen.h"
+#include "record/screen.h"
 
 #include <QTreeWidget>
 

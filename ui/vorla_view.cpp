@@ -3,7 +3,7 @@
 
 #include "procedure/step_sequencer.h"
 #include "procedure/step_tree_items.h"
-#include "sequencing/result_boxes.h"
+#include "record/result_boxes.h"
 #include "ui/accessibility.h"
 #include "ui/form_font.h"
 #include "ui/laid_out_text.h"

@@ -5,8 +5,8 @@
 
 #include "procedure/headless_run.h"
 #include "procedure/step_forms.h"
-#include "sequencing/screen.h"
-#include "sequencing/verification_record.h"
+#include "record/screen.h"
+#include "record/verification_record.h"
 #include "sheet/sheet_recorder.h"
 #include "ui/dialog_units.h"
 

@@ -4,7 +4,7 @@
 #include "sheet_runs.h"
 
 #include "charts/verification_charts.h"
-#include "sequencing/significant_text.h"
+#include "numbers/significant_text.h"
 #include "sheet/sheet_csv.h"
 
 #include <gtest/gtest.h>

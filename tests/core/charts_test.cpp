@@ -5,7 +5,7 @@
 #include "charts/verification_charts.h"
 #include "concrete_step_run.h"
 #include "fakes.h"
-#include "sequencing/number_text.h"
+#include "numbers/number_text.h"
 #include "whole_runs.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The data exchange of the step forms: what an entry text reads as, which texts cannot be read,
 // the range checks with the out-of-range value already stored, the group index, and the stop
 // at the first field that cannot be read.
-#include "procedure/common_items_step.h"
-#include "sequencing/step_form.h"
+#include "record/step_form.h"
+#include "start/common_items_step.h"
 #include "tests/core/fakes.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // the record can be left with Next without retyping: the 15-digit text of the largest doubles
 // would otherwise lie beyond the range of a double, and under a locale with a decimal comma
 // (the toolkit takes the process locale from the environment) printf would write "0,55".
-#include "sequencing/number_text.h"
+#include "numbers/number_text.h"
 
 #include <gtest/gtest.h>
 

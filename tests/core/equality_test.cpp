@@ -4,7 +4,7 @@
 #include "sheet_runs.h"
 
 #include "concrete/verdict.h"
-#include "sequencing/tolerant_compare.h"
+#include "numbers/tolerant_compare.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "procedure/step_registry.h"
 #include "procedure/step_sequencer.h"
 #include "procedure/step_tree_items.h"
-#include "sequencing/result_boxes.h"
-#include "sequencing/screen.h"
+#include "record/result_boxes.h"
+#include "record/screen.h"
 
 #include <deque>
 #include <functional>

@@ -1,7 +1,7 @@
 // The forms' own behaviour and the close rule, against the core forms alone: what a click or a
 // show does to the controls and members, and what Next, Back and Abort read and give.
 #include "concrete/strength_step.h"
-#include "procedure/common_items_step.h"
+#include "start/common_items_step.h"
 #include "structure/carbonation_step.h"
 #include "structure/chloride_step.h"
 #include "tests/core/fakes.h"

@@ -1,6 +1,6 @@
 // Filling a message template: every named place filled wherever it occurs and in the order the
 // sentence puts it, a place nobody names left visible, and filled texts not searched again.
-#include "sequencing/message_template.h"
+#include "record/message_template.h"
 
 #include <gtest/gtest.h>
 

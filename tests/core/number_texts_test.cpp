@@ -2,8 +2,8 @@
 // sign of a negative value that rounds to zero included), the shortest text reads back to the
 // same double with whole numbers in plain digits, and an entry that keeps numbers reads back
 // exactly what its 15-digit text would.
-#include "sequencing/number_text.h"
-#include "sequencing/step_form.h"
+#include "numbers/number_text.h"
+#include "record/step_form.h"
 
 #include <gtest/gtest.h>
 

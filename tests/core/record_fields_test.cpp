@@ -1,7 +1,7 @@
 // The table of the record's named fields: every name is unique and reaches the member it
 // names, the forms' range checks are the table's, and the acceptance of values and choices.
-#include "procedure/common_items_step.h"
-#include "sequencing/record_fields.h"
+#include "record/record_fields.h"
+#include "start/common_items_step.h"
 #include "structure/chloride_step.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // small values carry three significant digits, and a demanded W/C is rounded down.
 #include "sheet_runs.h"
 
-#include "sequencing/significant_text.h"
+#include "numbers/significant_text.h"
 #include "sheet/substitution_check.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "concrete_step_run.h"
 #include "fakes.h"
 
-#include "sequencing/number_text.h"
+#include "numbers/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // with their row and column.
 #include "app/help_window.h"
 #include "app/main_frame.h"
-#include "sequencing/step_index.h"
+#include "record/step_index.h"
 #include "ui/carb_rate_dlg.h"
 #include "ui/carbonation_dlg.h"
 #include "ui/formula_figure.h"

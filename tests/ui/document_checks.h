@@ -3,8 +3,8 @@
 // that no box shows, and the text of every box.
 #pragma once
 
-#include "sequencing/result_boxes.h"
-#include "sequencing/verification_record.h"
+#include "record/result_boxes.h"
+#include "record/verification_record.h"
 #include "ui/qt_text.h"
 #include "ui/vorla_view.h"
 

@@ -5,7 +5,7 @@
 // the version and the list of fields.
 #include "app/evaluate_command.h"
 #include "app/exercise_file.h"
-#include "sequencing/field_texts.h"
+#include "record/field_texts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "procedure/step_forms.h"
-#include "sequencing/step_form.h"
+#include "record/step_form.h"
 #include "ui/formula_figure.h"
 #include "ui/step_dialog.h"
 #include "ui/step_form_factory.h"

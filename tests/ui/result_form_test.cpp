@@ -3,7 +3,7 @@
 #include "app/main_frame.h"
 #include "procedure/step_registry.h"
 #include "procedure/step_tree_items.h"
-#include "sequencing/result_boxes.h"
+#include "record/result_boxes.h"
 #include "ui/result_form_widget.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"

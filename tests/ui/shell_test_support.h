@@ -6,7 +6,7 @@
 #include "app/main_frame.h"
 #include "app/vorla_app.h"
 #include "file_faults.h"
-#include "sequencing/screen.h"
+#include "record/screen.h"
 #include "ui/qt_text.h"
 #include "ui/vorla_view.h"
 #include "widget_test_support.h"

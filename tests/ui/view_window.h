@@ -2,7 +2,7 @@
 // its runs show their forms as the program does, in the step window.
 #pragma once
 
-#include "sequencing/verification_record.h"
+#include "record/verification_record.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
 

@@ -2,7 +2,7 @@
 // would, one handler per window shown, and checking that no top-level window is left behind.
 #pragma once
 
-#include "sequencing/screen.h"
+#include "record/screen.h"
 #include "ui/qt_text.h"
 
 #include <QAbstractButton>

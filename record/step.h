@@ -1,14 +1,14 @@
 // What every step of a run gives the sequencer: its form, the copies into the form and back,
 // and its checks and computation; and the base of the steps that copy by their form's table. The
-// order, entry conditions, skips and Back targets are the sequencer's (step_order.h).
+// order, entry conditions, skips and Back targets are the sequencer's (procedure/step_registry.h).
 #pragma once
 
-#include "sequencing/form_fields.h"
-#include "sequencing/run_log.h"
-#include "sequencing/screen.h"
-#include "sequencing/step_form.h"
-#include "sequencing/step_index.h"
-#include "sequencing/verification_record.h"
+#include "record/form_fields.h"
+#include "record/run_log.h"
+#include "record/screen.h"
+#include "record/step_form.h"
+#include "record/step_index.h"
+#include "record/verification_record.h"
 
 #include <optional>
 

@@ -3,8 +3,8 @@
 // fakes.
 #pragma once
 
-#include "sequencing/result_boxes.h"
-#include "sequencing/verification_record.h"
+#include "record/result_boxes.h"
+#include "record/verification_record.h"
 
 #include <string>
 #include <string_view>

@@ -4,10 +4,10 @@
 // form's own behaviour while it is shown, and the rule by which its buttons close it.
 #pragma once
 
-#include "sequencing/record_fields.h"
-#include "sequencing/screen.h"
-#include "sequencing/step_index.h"
-#include "sequencing/whole_member.h"
+#include "record/record_fields.h"
+#include "record/screen.h"
+#include "record/step_index.h"
+#include "record/whole_member.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 // Writing the result form's boxes: a step's value by the box table's format, and the refresh of
 // the bound boxes from the record.
-#include "sequencing/result_boxes.h"
+#include "record/result_boxes.h"
 
-#include "sequencing/number_text.h"
+#include "numbers/number_text.h"
 
 #include <cassert>
 

@@ -1,8 +1,8 @@
 // Common items step: shows t and c, derives ck from the chloride selection and checks the
 // cover against it, then sets γi and γc from the chosen buttons.
-#include "procedure/common_items_step.h"
+#include "start/common_items_step.h"
 
-#include "sequencing/number_text.h"
+#include "numbers/number_text.h"
 
 namespace vorla {
 

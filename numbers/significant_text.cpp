@@ -1,8 +1,8 @@
 // Number texts with significant digits, powers of ten in superscript, and rounding down.
-#include "sequencing/significant_text.h"
+#include "numbers/significant_text.h"
 
-#include "sequencing/number_text.h"
-#include "sequencing/tolerant_compare.h"
+#include "numbers/number_text.h"
+#include "numbers/tolerant_compare.h"
 
 #include <array>
 #include <charconv>

@@ -4,10 +4,10 @@
 // from these reports, so its texts are the boxes' own and no formula is computed twice.
 #pragma once
 
-#include "sequencing/result_boxes.h"
-#include "sequencing/screen.h"
-#include "sequencing/step_index.h"
-#include "sequencing/verification_record.h"
+#include "record/result_boxes.h"
+#include "record/screen.h"
+#include "record/step_index.h"
+#include "record/verification_record.h"
 
 #include <string_view>
 

@@ -1,5 +1,5 @@
 // Filling the named places of a message template.
-#include "sequencing/message_template.h"
+#include "record/message_template.h"
 
 #include <algorithm>
 

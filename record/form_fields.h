@@ -4,9 +4,9 @@
 // of the record field) and the step's copies both come from this one table.
 #pragma once
 
-#include "sequencing/record_fields.h"
-#include "sequencing/step_form.h"
-#include "sequencing/verification_record.h"
+#include "record/record_fields.h"
+#include "record/step_form.h"
+#include "record/verification_record.h"
 
 #include <span>
 #include <vector>

@@ -2,7 +2,7 @@
 // (template 165) holds the method as a radio group and the four items as check boxes.
 #pragma once
 
-#include "sequencing/step.h"
+#include "record/step.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // (template 131) has the manual γc entry usable only with "手動入力".
 #pragma once
 
-#include "sequencing/step.h"
+#include "record/step.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 // Data exchange between a step form's members and its entries.
-#include "sequencing/step_form.h"
+#include "record/step_form.h"
 
-#include "sequencing/message_template.h"
-#include "sequencing/number_text.h"
+#include "numbers/number_text.h"
+#include "record/message_template.h"
 
 #include <cmath>
 

@@ -5,8 +5,8 @@
 // the command-line evaluator all take them from here.
 #pragma once
 
-#include "sequencing/verification_record.h"
-#include "sequencing/whole_member.h"
+#include "record/verification_record.h"
+#include "record/whole_member.h"
 
 #include <array>
 #include <limits>

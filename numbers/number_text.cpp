@@ -1,5 +1,5 @@
 // Number texts: formatting with printf formats and locale-independent reading.
-#include "sequencing/number_text.h"
+#include "numbers/number_text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,7 +5,7 @@
 // through showBox().
 #pragma once
 
-#include "sequencing/verification_record.h"
+#include "record/verification_record.h"
 
 #include <array>
 #include <span>

@@ -3,8 +3,8 @@
 // the inputs that no box shows. The labels of the other fields are their boxes' labels.
 #pragma once
 
-#include "sequencing/record_fields.h"
-#include "sequencing/result_boxes.h"
+#include "record/record_fields.h"
+#include "record/result_boxes.h"
 
 #include <array>
 #include <string_view>

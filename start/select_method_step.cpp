@@ -1,6 +1,6 @@
 // Selection step: the five selections go to the record; the optimal W/C cannot be computed
 // for watertightness, which the step says before the run goes on.
-#include "procedure/select_method_step.h"
+#include "start/select_method_step.h"
 
 namespace vorla {
 
