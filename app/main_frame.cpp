@@ -14,6 +14,7 @@
 #include "app/help_topics.h"
 #include "app/help_window.h"
 #include "app/key_state_panes.h"
+#include "app/language_choice.h"
 #include "app/preview_pane.h"
 #include "app/reliability_window.h"
 #include "app/title_block_dlg.h"
@@ -146,6 +147,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     createToolBar();
     createMenus();
     createStatusBar();
+    installLanguageChoice(*this);
     updateRecentFileActions();
 
     setAcceptDrops(true);
@@ -247,7 +249,7 @@ void CMainFrame::createActions() {
 
 void CMainFrame::createChartDock() {
     // The panel is made empty: its tabs, and the plugin that draws them, wait for its first show.
-    chartDock_ = new QDockWidget(QStringLiteral("グラフ"), this);
+    chartDock_ = new QDockWidget(qs(kChartPanelTitle), this);
     chartDock_->setObjectName(QStringLiteral("chartDock"));
     chartDock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea |
                                 Qt::BottomDockWidgetArea);
@@ -282,7 +284,7 @@ void CMainFrame::createChartDock() {
 void CMainFrame::createToolBar() {
     toolBar_ = new QToolBar(this);
     toolBar_->setObjectName(QStringLiteral("toolBar"));
-    toolBar_->setWindowTitle(QStringLiteral("ﾂｰﾙ ﾊﾞｰ"));
+    toolBar_->setWindowTitle(qs(kToolBarTitle));
     toolBar_->setIconSize(QSize(16, 16));
     toolBar_->setMovable(true);
     toolBar_->setFloatable(true);
@@ -466,7 +468,7 @@ QString CMainFrame::promptFileName(bool save) {
     QFileDialog dialog(this, save ? QStringLiteral("名前を付けて保存") : QStringLiteral("開く"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    QStringList filters{qs(kFileFilter)};
+    QStringList filters{commandText(kFileFilter)};
     if (!save) {
         filters << QStringLiteral("すべてのﾌｧｲﾙ (*)");
     }
@@ -842,7 +844,7 @@ bool CMainFrame::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::EnterWhatsThisMode:
         installContextHelp();
-        statusBar()->showMessage(qs(kContextHelpPrompt));
+        statusBar()->showMessage(commandText(kContextHelpPrompt));
         break;
     case QEvent::LeaveWhatsThisMode:
         statusBar()->clearMessage();

@@ -11,6 +11,7 @@
 #include "concrete/permeability_step.h"
 #include "concrete/strength_step.h"
 #include "record/step_index.h"
+#include "record/translatable.h"
 #include "record/verification_record.h"
 #include "start/common_items_step.h"
 #include "start/select_method_step.h"
@@ -39,17 +40,17 @@ struct StepRow {
 
 // clang-format off
 inline constexpr std::array<StepRow, 11> kStepOrder{{
-    {StepIndex::SelectMethod, nullptr, true, "照査方法・項目の選択", "select_method.html", "照査方法・項目の選択", "SelectMethod"},
-    {StepIndex::CommonItems, nullptr, true, "共通事項", "common_items.html", "共通事項", "CommonItems"},
-    {StepIndex::Carbonation, &VerificationRecord::selCarbonation, true, "<2．2>中性化速度", "carbonation.html", "<2．2> 中性化", "Carbonation"},
-    {StepIndex::Chloride, &VerificationRecord::selChloride, false, "<2．3>塩化物イオン", "chloride.html", "<2．3> 塩化物イオン", "Chloride"},
-    {StepIndex::FreezeThaw, &VerificationRecord::selFreezeThaw, false, "<2．4>凍結融解", "freeze_thaw.html", "<2．4> 凍結融解", "FreezeThaw"},
-    {StepIndex::Watertight, &VerificationRecord::selWatertight, true, "<2．7>水密性", "watertight.html", "<2．7> 水密性", "Watertight"},
-    {StepIndex::Strength, nullptr, false, "<6．4．2>強度照査", "strength.html", "<6．4．2> 強度", "Strength"},
-    {StepIndex::CarbRate, &VerificationRecord::selCarbonation, false, "<6．4．3>中性化速度", "carb_rate.html", "<6．4．3> 中性化速度係数", "CarbRate"},
-    {StepIndex::Diffusion, &VerificationRecord::selChloride, false, "<6．4．4>塩化物イオン", "diffusion.html", "<6．4．4> 拡散係数", "Diffusion"},
-    {StepIndex::DynModulus, &VerificationRecord::selFreezeThaw, false, "<6．4．5>凍結融解", "dyn_modulus.html", "<6．4．5> 相対動弾性係数", "DynModulus"},
-    {StepIndex::Permeability, &VerificationRecord::selWatertight, false, "<6．4．8>水密性", "permeability.html", "<6．4．8> 透水係数", "Permeability"},
+    {StepIndex::SelectMethod, nullptr, true, VORLA_TEXT("StepTree", "照査方法・項目の選択"), "select_method.html", "照査方法・項目の選択", "SelectMethod"},
+    {StepIndex::CommonItems, nullptr, true, VORLA_TEXT("StepTree", "共通事項"), "common_items.html", "共通事項", "CommonItems"},
+    {StepIndex::Carbonation, &VerificationRecord::selCarbonation, true, VORLA_TEXT("StepTree", "<2．2>中性化速度"), "carbonation.html", "<2．2> 中性化", "Carbonation"},
+    {StepIndex::Chloride, &VerificationRecord::selChloride, false, VORLA_TEXT("StepTree", "<2．3>塩化物イオン"), "chloride.html", "<2．3> 塩化物イオン", "Chloride"},
+    {StepIndex::FreezeThaw, &VerificationRecord::selFreezeThaw, false, VORLA_TEXT("StepTree", "<2．4>凍結融解"), "freeze_thaw.html", "<2．4> 凍結融解", "FreezeThaw"},
+    {StepIndex::Watertight, &VerificationRecord::selWatertight, true, VORLA_TEXT("StepTree", "<2．7>水密性"), "watertight.html", "<2．7> 水密性", "Watertight"},
+    {StepIndex::Strength, nullptr, false, VORLA_TEXT("StepTree", "<6．4．2>強度照査"), "strength.html", "<6．4．2> 強度", "Strength"},
+    {StepIndex::CarbRate, &VerificationRecord::selCarbonation, false, VORLA_TEXT("StepTree", "<6．4．3>中性化速度"), "carb_rate.html", "<6．4．3> 中性化速度係数", "CarbRate"},
+    {StepIndex::Diffusion, &VerificationRecord::selChloride, false, VORLA_TEXT("StepTree", "<6．4．4>塩化物イオン"), "diffusion.html", "<6．4．4> 拡散係数", "Diffusion"},
+    {StepIndex::DynModulus, &VerificationRecord::selFreezeThaw, false, VORLA_TEXT("StepTree", "<6．4．5>凍結融解"), "dyn_modulus.html", "<6．4．5> 相対動弾性係数", "DynModulus"},
+    {StepIndex::Permeability, &VerificationRecord::selWatertight, false, VORLA_TEXT("StepTree", "<6．4．8>水密性"), "permeability.html", "<6．4．8> 透水係数", "Permeability"},
 }};
 // clang-format on
 

@@ -20,10 +20,10 @@ struct TreeItemRow {
 };
 
 inline constexpr std::array<TreeItemRow, kTreeItemCount> kStepTreeItems{{
-    {StepIndex::Root, "耐久性照査プログラム", std::nullopt},
+    {StepIndex::Root, VORLA_TEXT("StepTree", "耐久性照査プログラム"), std::nullopt},
     {StepIndex::SelectMethod, stepRow(StepIndex::SelectMethod)->treeText, StepIndex::Root},
-    {StepIndex::Chapter2, "<2章> 耐久性照査", StepIndex::Root},
-    {StepIndex::Section64, "<6章4節> 性能照査", StepIndex::Root},
+    {StepIndex::Chapter2, VORLA_TEXT("StepTree", "<2章> 耐久性照査"), StepIndex::Root},
+    {StepIndex::Section64, VORLA_TEXT("StepTree", "<6章4節> 性能照査"), StepIndex::Root},
     {StepIndex::CommonItems, stepRow(StepIndex::CommonItems)->treeText, StepIndex::Chapter2},
     {StepIndex::Carbonation, stepRow(StepIndex::Carbonation)->treeText, StepIndex::Chapter2},
     {StepIndex::Chloride, stepRow(StepIndex::Chloride)->treeText, StepIndex::Chapter2},
