@@ -54,6 +54,47 @@ QList<QKeySequence> keysOf(const CommandRow& spec) {
     return keys;
 }
 
+// What the action of each command calls; the bars' and the panel's toggles, the recent files
+// and the commands without a handler have none.
+struct CommandHandler {
+    int id;
+    void (*run)(CMainFrame&);
+};
+
+constexpr CommandHandler kHandlers[] = {
+    {kFileNew, [](CMainFrame& f) { f.fileNew(); }},
+    {kFileOpen, [](CMainFrame& f) { f.fileOpen(); }},
+    {kFileSave, [](CMainFrame& f) { f.fileSave(); }},
+    {kFileSaveAs, [](CMainFrame& f) { f.fileSaveAs(); }},
+    {kFileOpenExercise, [](CMainFrame& f) { f.exercise().openCommand(); }},
+    {kFileSaveExercise, [](CMainFrame& f) { f.exercise().saveCommand(); }},
+    {kFilePrint, [](CMainFrame& f) { f.filePrint(); }},
+    {kFilePrintPreview, [](CMainFrame& f) { f.filePrintPreview(); }},
+    {kFilePrintSetup, [](CMainFrame& f) { f.filePrintSetup(); }},
+    {kAppExit, [](CMainFrame& f) { f.close(); }},
+    {kAppAbout, [](CMainFrame& f) { f.appAbout(); }},
+    {kHelpIndex, [](CMainFrame& f) { f.helpIndex(); }},
+    {kHelp, [](CMainFrame& f) { f.helpForContext(); }},
+    {kContextHelp, [](CMainFrame& f) { f.contextHelp(); }},
+    {kViewCalcSheet, [](CMainFrame& f) { f.viewCalcSheet(); }},
+    {kViewReliability, [](CMainFrame& f) { f.viewReliability(); }},
+    {kFileExportPdf, [](CMainFrame& f) { f.fileExportPdf(); }},
+    {kFileExportCsv, [](CMainFrame& f) { f.fileExportCsv(); }},
+    {kFileTitleBlock, [](CMainFrame& f) { f.editTitleBlock(); }},
+};
+
+// A bar's or the panel's own toggle action, worded (and drawn, where the command has an icon) as
+// its command.
+void describeToggle(QAction* toggle, int id) {
+    const CommandRow* spec = findCommand(id);
+    toggle->setText(qs(spec->item));
+    toggle->setStatusTip(qs(spec->prompt));
+    toggle->setToolTip(qs(spec->tip));
+    if (!spec->icon.empty()) {
+        toggle->setIcon(commandIcon(qs(spec->icon)));
+    }
+}
+
 // The chart panel's narrowest first width: a chart and its whole key stay readable (narrower,
 // the key's names are cut).
 constexpr int kMinChartWidth = 560;
@@ -150,27 +191,10 @@ void CMainFrame::createActions() {
         addAction(action); // keys work while the action is in no visible menu
         actions_.insert(spec.id, action);
     }
-    connect(action(kFileNew), &QAction::triggered, this, &CMainFrame::fileNew);
-    connect(action(kFileOpen), &QAction::triggered, this, &CMainFrame::fileOpen);
-    connect(action(kFileSave), &QAction::triggered, this, &CMainFrame::fileSave);
-    connect(action(kFileSaveAs), &QAction::triggered, this, &CMainFrame::fileSaveAs);
-    connect(action(kFileOpenExercise), &QAction::triggered, this,
-            [this] { exercise_->openCommand(); });
-    connect(action(kFileSaveExercise), &QAction::triggered, this,
-            [this] { exercise_->saveCommand(); });
-    connect(action(kFilePrint), &QAction::triggered, this, &CMainFrame::filePrint);
-    connect(action(kFilePrintPreview), &QAction::triggered, this, &CMainFrame::filePrintPreview);
-    connect(action(kFilePrintSetup), &QAction::triggered, this, &CMainFrame::filePrintSetup);
-    connect(action(kAppExit), &QAction::triggered, this, &QWidget::close);
-    connect(action(kAppAbout), &QAction::triggered, this, &CMainFrame::appAbout);
-    connect(action(kHelpIndex), &QAction::triggered, this, &CMainFrame::helpIndex);
-    connect(action(kHelp), &QAction::triggered, this, &CMainFrame::helpForContext);
-    connect(action(kContextHelp), &QAction::triggered, this, &CMainFrame::contextHelp);
-    connect(action(kViewCalcSheet), &QAction::triggered, this, &CMainFrame::viewCalcSheet);
-    connect(action(kViewReliability), &QAction::triggered, this, &CMainFrame::viewReliability);
-    connect(action(kFileExportPdf), &QAction::triggered, this, &CMainFrame::fileExportPdf);
-    connect(action(kFileExportCsv), &QAction::triggered, this, &CMainFrame::fileExportCsv);
-    connect(action(kFileTitleBlock), &QAction::triggered, this, &CMainFrame::editTitleBlock);
+    for (const CommandHandler& handler : kHandlers) {
+        connect(action(handler.id), &QAction::triggered, this,
+                [this, run = handler.run] { run(*this); });
+    }
     connect(view_, &ui::CVorlaView::runEnded, this, [this] {
         if (sheet_) {
             sheet_->refresh();
@@ -226,13 +250,8 @@ void CMainFrame::createChartDock() {
     });
 
     // The View item and the tool bar button are the panel's own toggle.
-    const CommandRow* spec = findCommand(kViewCharts);
-    QAction* toggle = chartDock_->toggleViewAction();
-    toggle->setText(qs(spec->item));
-    toggle->setStatusTip(qs(spec->prompt));
-    toggle->setToolTip(qs(spec->tip));
-    toggle->setIcon(commandIcon(qs(spec->icon)));
-    actions_.insert(kViewCharts, toggle);
+    describeToggle(chartDock_->toggleViewAction(), kViewCharts);
+    actions_.insert(kViewCharts, chartDock_->toggleViewAction());
 }
 
 void CMainFrame::createToolBar() {
@@ -254,12 +273,8 @@ void CMainFrame::createToolBar() {
     ui::nameToolBarParts(toolBar_);
 
     // The View item is the tool bar's own toggle, so it follows the bar however it is hidden.
-    const CommandRow* spec = findCommand(kViewToolBar);
-    QAction* toggle = toolBar_->toggleViewAction();
-    toggle->setText(qs(spec->item));
-    toggle->setStatusTip(qs(spec->prompt));
-    toggle->setToolTip(qs(spec->tip));
-    actions_.insert(kViewToolBar, toggle);
+    describeToggle(toolBar_->toggleViewAction(), kViewToolBar);
+    actions_.insert(kViewToolBar, toolBar_->toggleViewAction());
 }
 
 void CMainFrame::createMenus() {

@@ -5,6 +5,7 @@
 #include "app/exercise_file.h"
 #include "app/exercise_session.h"
 #include "app/file_errors.h"
+#include "app/file_question.h"
 #include "app/gathered_messages.h"
 #include "app/preview_pane.h"
 #include "app/vorla_doc.h"
@@ -12,8 +13,6 @@
 #include "ui/vorla_view.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -38,31 +37,19 @@ void CMainFrame::fileNew() {
 }
 
 QString CMainFrame::promptFileName(bool save) {
-    QFileDialog dialog(this, save ? QStringLiteral("名前を付けて保存") : QStringLiteral("開く"));
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    QStringList filters{qs(kFileFilter)};
+    FileQuestion question{save ? QStringLiteral("名前を付けて保存") : QStringLiteral("開く"),
+                          save,
+                          {qs(kFileFilter)},
+                          qs(kDefaultSuffix),
+                          doc_->pathName(),
+                          doc_->title() + QStringLiteral(".") + qs(kDefaultSuffix)};
     if (!save) {
-        filters << QStringLiteral("すべてのﾌｧｲﾙ (*)");
+        question.filters << QStringLiteral("すべてのﾌｧｲﾙ (*)");
     }
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(qs(kDefaultSuffix));
-    const QString current = doc_->pathName();
-    QString directory = current.isEmpty() ? lastDirectory_ : QFileInfo(current).absolutePath();
-    if (directory.isEmpty()) {
-        directory = QDir::homePath();
+    QString chosen = askFileName(this, question, lastDirectory_);
+    if (chosen.isEmpty()) {
+        return chosen;
     }
-    dialog.setDirectory(directory);
-    if (save) {
-        dialog.selectFile(current.isEmpty()
-                              ? doc_->title() + QStringLiteral(".") + qs(kDefaultSuffix)
-                              : QFileInfo(current).fileName());
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return QString();
-    }
-    QString chosen = dialog.selectedFiles().constFirst();
-    lastDirectory_ = QFileInfo(chosen).absolutePath();
     // The default extension for a name typed without one, whatever the dialog did.
     if (save && QFileInfo(chosen).suffix().isEmpty()) {
         if (!chosen.endsWith(QLatin1Char('.'))) {
