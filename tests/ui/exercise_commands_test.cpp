@@ -12,6 +12,7 @@
 #include "app/vorla_doc.h"
 #include "pdf_text.h"
 #include "procedure/headless_run.h"
+#include "program_run.h"
 #include "record/field_texts.h"
 #include "record/result_boxes.h"
 #include "shell_test_support.h"
@@ -25,7 +26,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -190,16 +190,10 @@ class ExerciseCommandsTest : public QObject {
         }
         QCOMPARE(withoutStamp(text), withoutStamp(example.readAll()));
 
-        QProcess vorla;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        vorla.setProcessEnvironment(env);
-        vorla.start(QStringLiteral(VORLA_EXECUTABLE), {QStringLiteral("--evaluate"), path});
-        QVERIFY(vorla.waitForFinished(60000));
-        QCOMPARE(vorla.exitCode(), 0);
-        const QList<QByteArray> lines = vorla.readAllStandardOutput().split('\n');
+        const testing::ProgramRun evaluated =
+            testing::runProgram({QStringLiteral("--evaluate"), path}, 60000);
+        QCOMPARE(evaluated.status, 0);
+        const QList<QByteArray> lines = evaluated.out.split('\n');
         QVERIFY(lines.size() >= 2);
         const QStringList header = QString::fromUtf8(lines[0].trimmed()).split(QLatin1Char(','));
         const QStringList row = QString::fromUtf8(lines[1].trimmed()).split(QLatin1Char(','));
