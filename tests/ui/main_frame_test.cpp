@@ -250,30 +250,35 @@ class MainFrameTest : public QObject {
         }
     }
 
+    // The View menu's items of the tool bar and the status bar show and hide it; the tool bar's
+    // item is the bar's own toggle, so it follows the bar however the bar is hidden.
+    void viewItemsFollowTheBars_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<bool>("hiddenOtherwise");
+        QTest::newRow("tool bar") << 59392 << true;
+        QTest::newRow("status bar") << 59393 << false;
+    }
+
     void viewItemsFollowTheBars() {
+        QFETCH(int, item);
+        QFETCH(bool, hiddenOtherwise);
         Shell shell;
         shell.frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
-        QAction* tools = shell.frame.action(59392);
-        QAction* status = shell.frame.action(59393);
+        QAction* action = shell.frame.action(item);
+        QWidget* bar = item == 59392 ? static_cast<QWidget*>(shell.frame.toolBar())
+                                     : static_cast<QWidget*>(shell.frame.statusBar());
 
-        tools->trigger();
-        QVERIFY(shell.frame.toolBar()->isHidden());
-        QVERIFY(!tools->isChecked());
-        tools->trigger();
-        QVERIFY(shell.frame.toolBar()->isVisible());
-        QVERIFY(tools->isChecked());
-        // However the bar is hidden, the item follows.
-        shell.frame.toolBar()->hide();
-        QVERIFY(!tools->isChecked());
-        shell.frame.toolBar()->show();
-
-        status->trigger();
-        QVERIFY(shell.frame.statusBar()->isHidden());
-        QVERIFY(!status->isChecked());
-        status->trigger();
-        QVERIFY(shell.frame.statusBar()->isVisible());
-        QVERIFY(status->isChecked());
+        action->trigger();
+        QVERIFY(bar->isHidden());
+        QVERIFY(!action->isChecked());
+        action->trigger();
+        QVERIFY(bar->isVisible());
+        QVERIFY(action->isChecked());
+        if (hiddenOtherwise) {
+            bar->hide();
+            QVERIFY(!action->isChecked());
+        }
     }
 
     void statusBarPrompts() {
