@@ -109,8 +109,7 @@ class ChartPanelTest : public QObject {
     void hiddenAtStartWithoutThePlugin() {
         testing::Shell shell;
         shell.frame.readSettings();
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         QCoreApplication::processEvents();
         QVERIFY(shell.frame.chartDock()->isHidden());
         QVERIFY(!shell.frame.chartPanel()->built());
@@ -136,8 +135,7 @@ class ChartPanelTest : public QObject {
             QCOMPARE(shell.frame.chartDock()->windowTitle(), QStringLiteral("グラフ"));
             QVERIFY(!toggle->isChecked());
 
-            shell.frame.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+            QVERIFY(testing::shown(shell.frame));
             toggle->trigger();
             QVERIFY(toggle->isChecked());
             QVERIFY(shell.frame.chartDock()->isVisible());
@@ -173,8 +171,7 @@ class ChartPanelTest : public QObject {
         QFETCH(bool, inView);
         testing::Shell shell;
         shell.frame.resize(window);
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         shell.frame.action(app::kViewCharts)->trigger();
         QTRY_VERIFY(shell.frame.chartPanel()->built());
         QCoreApplication::processEvents();
@@ -204,8 +201,7 @@ class ChartPanelTest : public QObject {
     // the design and predicted depths with ylim, yd, t and the predicted life.
     void typicalRunDrawsTheCarbonationCurvesAndLimits() {
         testing::Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         ui::ChartPanel* panel = shownPanel(shell.frame);
         QVERIFY(panel);
         QCOMPARE(panel->chart(ChartId::CarbonationDepth).state, ChartState::NotVerified);
@@ -280,8 +276,7 @@ class ChartPanelTest : public QObject {
         QFETCH(int, method);
         testing::Shell shell;
         shell.frame.resize(1600, 1000);
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         ui::ChartPanel* panel = shownPanel(shell.frame);
         QVERIFY(panel);
         runOnTheForm(shell.frame, testing::allFourRun(method));
@@ -312,8 +307,7 @@ class ChartPanelTest : public QObject {
 
     void exportsPngAndSvgWithVectorPaths() {
         testing::Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         ui::ChartPanel* panel = shownPanel(shell.frame);
         QVERIFY(panel);
         QTemporaryDir dir;
@@ -402,8 +396,7 @@ class ChartPanelTest : public QObject {
     // graphics: the charts' own texts are there and no image is.
     void sheetPdfHasTheChartsAsVectors() {
         testing::Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         runOnTheForm(shell.frame, testing::allFourRun(0));
         shell.frame.action(app::kViewCalcSheet)->trigger();
         app::CCalcSheetWindow* sheet = shell.frame.calcSheetWindow();

@@ -23,8 +23,7 @@
 #include <unistd.h>
 
 using namespace vorla::app;
-using vorla::testing::ProgramRun;
-using vorla::testing::runProgram;
+using namespace vorla::testing;
 
 namespace {
 

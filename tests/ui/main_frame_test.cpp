@@ -101,8 +101,7 @@ class MainFrameTest : public QObject {
         QFETCH(QString, title);
         QFETCH(QStringList, items);
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         const QList<QAction*> menus = shell.frame.menuBar()->actions();
         QCOMPARE(menus.size(), 4);
         QCOMPARE(menus[menu]->text(), title);
@@ -207,8 +206,7 @@ class MainFrameTest : public QObject {
     void disabledEditKeysDoNothing() {
         QFETCH(QKeySequence, keys);
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         QLineEdit* box = shell.frame.view()->box(Box::GammaCb); // shows 1.15
         box->setFocus();
         box->selectAll();
@@ -234,8 +232,7 @@ class MainFrameTest : public QObject {
         QFETCH(QKeySequence, keys);
         QFETCH(int, command);
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         QApplication::setActiveWindow(&shell.frame);
         shell.frame.view()->tree()->setFocus();
         QSignalSpy triggered(shell.frame.action(command), &QAction::triggered);
@@ -263,8 +260,7 @@ class MainFrameTest : public QObject {
         QFETCH(int, item);
         QFETCH(bool, hiddenOtherwise);
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         QAction* action = shell.frame.action(item);
         QWidget* bar = item == 59392 ? static_cast<QWidget*>(shell.frame.toolBar())
                                      : static_cast<QWidget*>(shell.frame.statusBar());
@@ -284,8 +280,7 @@ class MainFrameTest : public QObject {
     void statusBarPrompts() {
         Shell shell;
         shell.frame.resize(1000, 700);
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         QStatusBar* bar = shell.frame.statusBar();
         // Idle: the F1 text.
         QCOMPARE(bar->currentMessage(), QString());
@@ -346,8 +341,7 @@ class MainFrameTest : public QObject {
 
     void narrowWindowKeepsTheStatusPanesApart() {
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         shell.frame.resize(120, 400); // narrower than the window can be
         QTRY_VERIFY(shell.frame.width() < 400);
         // The prompt is hidden while the bar shows a message (the mouse may rest on a button).
@@ -400,8 +394,7 @@ class MainFrameTest : public QObject {
         QFETCH(QString, closeBy);
         Shell shell;
         shell.frame.setGeometry(60, 40, 700, 520); // inside the offscreen screen of 800 x 600
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         // What the box shows, read while it is up; checked after it has closed.
         struct Seen {
             QString title, version, ok, className;
@@ -468,8 +461,7 @@ class MainFrameTest : public QObject {
     // controls of the main window their text.
     void accessibleNames() {
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         const auto nameOf = [](QWidget* w) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
             return a ? a->text(QAccessible::Name) : QString();
@@ -553,8 +545,7 @@ class MainFrameTest : public QObject {
 
     void closingNeverAsks() {
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         ModalScript script;
         shell.frame.action(57665)->trigger();
         QVERIFY(!shell.frame.isVisible());

@@ -176,8 +176,7 @@ class PrintingTest : public QObject {
 
     void previewInPlaceOfTheForm() {
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         shell.frame.action(57609)->trigger();
         QVERIFY(shell.frame.isPreviewShown());
         app::CPreviewPane* pane = shell.frame.previewPane();

@@ -16,8 +16,7 @@ using namespace vorla::app;
 using vorla::reliability::Distribution;
 using vorla::reliability::RandomInput;
 using vorla::reliability::Spread;
-using vorla::testing::ProgramRun;
-using vorla::testing::runProgram;
+using namespace vorla::testing;
 
 namespace {
 

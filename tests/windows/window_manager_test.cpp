@@ -98,8 +98,7 @@ class WindowManagerTest : public QObject {
     void fixedDialogsAllowMoveAndCloseOnly() {
         QFETCH(std::function<QDialog*(QWidget*)>, make);
         testing::Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         std::unique_ptr<QDialog> dialog(make(&shell.frame));
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
@@ -127,8 +126,7 @@ class WindowManagerTest : public QObject {
     void minimisedStepFormComesBackWithTheMainWindow() {
         QFETCH(bool, inStepWindow);
         testing::Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         SilentMessages messages;
         ui::StepWindow stepWindow(&shell.frame);
         ui::CSelectMethodDlg form(&shell.frame, messages);
