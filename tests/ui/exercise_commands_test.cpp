@@ -154,6 +154,15 @@ void changeEveryInput(VerificationRecord& r) {
     }
 }
 
+// Saves the exercise file under the name typed into its file dialog; true once the dialog was
+// answered.
+bool saveExercise(Shell& shell, const QString& path) {
+    ModalScript script;
+    script.then(chooseFile(path));
+    shell.frame.action(app::kFileSaveExercise)->trigger();
+    return script.done();
+}
+
 class ExerciseCommandsTest : public QObject {
     Q_OBJECT
 
@@ -170,12 +179,7 @@ class ExerciseCommandsTest : public QObject {
         const QMap<Box, QString> gui = boxTexts(shell);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("typical-run.vorla.json"));
-        {
-            ModalScript script;
-            script.then(chooseFile(path));
-            shell.frame.action(app::kFileSaveExercise)->trigger();
-            QVERIFY(script.done());
-        }
+        QVERIFY(saveExercise(shell, path));
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QFile example(QStringLiteral(VORLA_SOURCE_DIR "/examples/typical-run.vorla.json"));
@@ -217,12 +221,7 @@ class ExerciseCommandsTest : public QObject {
         const VerificationRecord before = record;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("every field"));
-        {
-            ModalScript script;
-            script.then(chooseFile(path));
-            shell.frame.action(app::kFileSaveExercise)->trigger();
-            QVERIFY(script.done());
-        }
+        QVERIFY(saveExercise(shell, path));
         const QString file = path + QStringLiteral(".vorla.json"); // the extension is added
         QVERIFY(QFileInfo::exists(file));
         QCOMPARE(shell.frame.windowTitle(), QStringLiteral("Vorla - every field.vorla.json"));
@@ -399,8 +398,7 @@ class ExerciseCommandsTest : public QObject {
     // exercise file opens as an exercise; a document next to it still opens as a document.
     void droppedExerciseFileOpensAsAnExercise() {
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         QTemporaryDir dir;
         const QString exercise = dir.filePath(QStringLiteral("d.vorla.json"));
         const QString document = dir.filePath(QStringLiteral("d.vrl"));
@@ -457,8 +455,7 @@ class ExerciseCommandsTest : public QObject {
         QFETCH(bool, closes);
         QFETCH(int, savedCover);
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("q.vorla.json"));
         if (exerciseOpen) {
@@ -513,8 +510,7 @@ class ExerciseCommandsTest : public QObject {
     // without a dialog and without touching the document.
     void saveKeySavesTheOpenExercise() {
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         QApplication::setActiveWindow(&shell.frame);
         shell.frame.view()->tree()->setFocus();
         QTemporaryDir dir;
