@@ -102,8 +102,7 @@ class ChartPanelTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void initTestCase() { settings_ = std::make_unique<testing::SettingsSandbox>(); }
-    void init() { settings_->clear(); }
+    void init() { settings_.clear(); }
 
     // First, while nothing else in this process has shown charts.
     void hiddenAtStartWithoutThePlugin() {
@@ -424,7 +423,7 @@ class ChartPanelTest : public QObject {
     }
 
   private:
-    std::unique_ptr<testing::SettingsSandbox> settings_;
+    testing::SettingsSandbox settings_;
 };
 
 QTEST_MAIN(ChartPanelTest)

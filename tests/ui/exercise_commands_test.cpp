@@ -166,11 +166,9 @@ bool saveExercise(Shell& shell, const QString& path) {
 class ExerciseCommandsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::SettingsSandbox> settings_;
+    testing::SettingsSandbox settings_;
 
   private Q_SLOTS:
-    void initTestCase() { settings_ = std::make_unique<testing::SettingsSandbox>(); }
-
     // The example file is what the program writes after the typical run, and the evaluator
     // gives the same texts in every box that the run wrote.
     void typicalRunIsTheExampleAndEvaluatesAlike() {

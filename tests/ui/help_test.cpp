@@ -62,13 +62,10 @@ QString shownPage(app::CMainFrame& frame) {
 class HelpTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::SettingsSandbox> settings_;
+    testing::SettingsSandbox settings_;
 
   private Q_SLOTS:
-    void initTestCase() {
-        settings_ = std::make_unique<testing::SettingsSandbox>();
-        app::registerResources();
-    }
+    void initTestCase() { app::registerResources(); }
     void cleanup() { QCOMPARE(testing::visibleTopLevels(), 0); }
 
     void pagesAndTheirLinks_data() {

@@ -59,11 +59,9 @@ QToolButton* buttonOf(QToolBar* bar, QAction* action) {
 class MainFrameTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::SettingsSandbox> settings_;
+    testing::SettingsSandbox settings_;
 
   private Q_SLOTS:
-    void initTestCase() { settings_ = std::make_unique<testing::SettingsSandbox>(); }
-
     void titleOfTheUntitledDocument() {
         Shell shell;
         QCOMPARE(shell.frame.windowTitle(), QStringLiteral("Vorla - 無題"));

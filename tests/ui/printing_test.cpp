@@ -24,12 +24,11 @@ using testing::squeezed;
 class PrintingTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::SettingsSandbox> settings_;
+    testing::SettingsSandbox settings_;
     QTemporaryDir dir_;
 
   private Q_SLOTS:
     void initTestCase() {
-        settings_ = std::make_unique<testing::SettingsSandbox>();
         if (runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-v")}).isNull() &&
             QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
             QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");

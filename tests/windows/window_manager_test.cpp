@@ -61,11 +61,10 @@ class SilentMessages : public MessageService {
 class WindowManagerTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::SettingsSandbox> settings_;
+    testing::SettingsSandbox settings_;
 
   private Q_SLOTS:
     void initTestCase() {
-        settings_ = std::make_unique<testing::SettingsSandbox>();
         if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
             QSKIP("needs an X server with a window manager (run_with_openbox.sh)");
         }
