@@ -9,6 +9,7 @@
 #include "ui/laid_out_text.h"
 #include "ui/message_service.h"
 #include "ui/qt_text.h"
+#include "ui/result_form_layout.h"
 #include "ui/result_form_widget.h"
 #include "ui/step_form_factory.h"
 #include "ui/step_tree_widget.h"
@@ -36,14 +37,14 @@ DialogUnits fittedUnits(const QFont& font) {
     for (const BoxRow& box : kResultBoxes) {
         // The label's layout is the one its paint draws.
         const qreal text = laidOutText(translated("BoxLabel", box.label), font).size().width();
-        baseX =
-            std::max(baseX, DialogUnits::baseXToFit(qRound(text) + padding, box.labelRect.width));
+        baseX = std::max(
+            baseX, DialogUnits::baseXToFit(qRound(text) + padding, boxRects(box.id).label.width));
     }
-    for (const PanelRow& panel : kResultPanels) {
-        baseX = std::max(baseX, DialogUnits::baseXToFit(metrics.horizontalAdvance(
-                                                            translated("PanelTitle", panel.title)) +
+    for (std::size_t i = 0; i < kResultPanels.size(); ++i) {
+        baseX = std::max(baseX, DialogUnits::baseXToFit(metrics.horizontalAdvance(translated(
+                                                            "PanelTitle", kResultPanels[i].title)) +
                                                             2 * padding,
-                                                        panel.rect.width));
+                                                        kPanelRects[i].width));
     }
     return DialogUnits(font, baseX);
 }
@@ -60,8 +61,8 @@ constexpr int kTreeFrame = 1;
 int CVorlaView::contentHeightUnits() {
     int bottom = std::max(kStepTreeRect.y + kStepTreeRect.height,
                           kStartButtonRect.y + kStartButtonRect.height);
-    for (const PanelRow& panel : kResultPanels) {
-        bottom = std::max(bottom, panel.rect.y + panel.rect.height);
+    for (const DlgRect& panel : kPanelRects) {
+        bottom = std::max(bottom, panel.y + panel.height);
     }
     return bottom + kStepTreeRect.y;
 }
@@ -119,11 +120,11 @@ void CVorlaView::buildForm() {
     connect(end_, &QPushButton::clicked, this, &CVorlaView::onEnd);
 
     // The panels and the labels are painted by the form, under the boxes.
-    for (const PanelRow& spec : kResultPanels) {
-        panels_.push_back(form_->addPanel(QString(), units_.rect(spec.rect)));
+    for (std::size_t i = 0; i < kResultPanels.size(); ++i) {
+        panels_.push_back(form_->addPanel(QString(), units_.rect(kPanelRects[i])));
     }
     for (const BoxRow& spec : kResultBoxes) {
-        PaintedItem* label = form_->addLabel(QString(), units_.rect(spec.labelRect));
+        PaintedItem* label = form_->addLabel(QString(), units_.rect(boxRects(spec.id).label));
 
         auto* edit = new QLineEdit(form_);
         edit->setReadOnly(true);
@@ -185,11 +186,11 @@ void CVorlaView::layoutForm() {
     start_->setGeometry(units_.rect(kStartButtonRect));
     end_->setGeometry(units_.rect(kEndButtonRect));
     for (int i = 0; i < static_cast<int>(kResultPanels.size()); ++i) {
-        panels_[i]->setGeometry(units_.rect(kResultPanels[i].rect));
+        panels_[i]->setGeometry(units_.rect(kPanelRects[i]));
     }
     for (const BoxRow& spec : kResultBoxes) {
-        labels_.value(toInt(spec.id))->setGeometry(units_.rect(spec.labelRect));
-        boxes_.value(toInt(spec.id))->setGeometry(units_.rect(spec.boxRect));
+        labels_.value(toInt(spec.id))->setGeometry(units_.rect(boxRects(spec.id).label));
+        boxes_.value(toInt(spec.id))->setGeometry(units_.rect(boxRects(spec.id).box));
     }
     form_->update();
 }
