@@ -27,8 +27,7 @@ int StepDialog::pressedButton(const FieldBinding& group) const {
 }
 
 bool StepDialog::isTicked(const FieldBinding& box) const {
-    const QAbstractButton* b = button(box.controlId);
-    return b && b->isChecked();
+    return isChecked(box.controlId);
 }
 
 void StepDialog::setEntryText(int controlId, std::string_view text) {
