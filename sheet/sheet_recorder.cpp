@@ -2,12 +2,22 @@
 // last run with its summary.
 #include "sheet/sheet_recorder.h"
 
+#include "concrete/carb_rate_sheet.h"
+#include "concrete/diffusion_sheet.h"
+#include "concrete/dyn_modulus_sheet.h"
+#include "concrete/permeability_sheet.h"
+#include "concrete/strength_sheet.h"
 #include "numbers/number_text.h"
 #include "numbers/significant_text.h"
 #include "procedure/step_registry.h"
 #include "procedure/step_tree_items.h"
 #include "record/message_template.h"
 #include "record/screen.h"
+#include "start/common_items_sheet.h"
+#include "structure/carbonation_sheet.h"
+#include "structure/chloride_sheet.h"
+#include "structure/freeze_thaw_sheet.h"
+#include "structure/watertight_sheet.h"
 
 #include <algorithm>
 #include <cmath>

@@ -36,6 +36,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolTip>
 #include <QtTest>
@@ -291,6 +292,14 @@ class ChartPanelTest : public QObject {
             QVERIFY(!seriesNames(panel, id).isEmpty());
             QVERIFY(panel->keyPointTable(id)->rowCount() > 0);
             QVERIFY(!panel->canvas(id)->accessibleDescription().isEmpty());
+            // The notes read as written, "1.52 > αk" of an NG verdict included, not as escapes.
+            QLabel* notes = panel->notesLabel(id);
+            QTextDocument shown;
+            shown.setHtml(notes->text());
+            for (const std::string& note : c.notes) {
+                QVERIFY2(notes->textFormat() == Qt::RichText, note.c_str());
+                QVERIFY2(shown.toPlainText().contains(QString::fromStdString(note)), note.c_str());
+            }
         }
         // For looking at them: VORLA_CHART_SHOTS names a folder for a picture of every tab.
         const QString shots = qEnvironmentVariable("VORLA_CHART_SHOTS");
