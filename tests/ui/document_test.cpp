@@ -527,9 +527,7 @@ class DocumentTest : public testing::FileTestCase {
 
     // Files dropped on any part of the window open in turn; the last stays open.
     void droppedFilesOpenInTurn_data() {
-        QTest::addColumn<bool>("onBox");
-        QTest::newRow("on the window") << false;
-        QTest::newRow("on a box") << true;
+        testing::addRows<bool>("onBox", {{"on the window", false}, {"on a box", true}});
     }
 
     void droppedFilesOpenInTurn() {
