@@ -7,6 +7,7 @@
 #include "numbers/number_text.h"
 #include "record/field_texts.h"
 #include "record/result_boxes.h"
+#include "start/common_items_step.h"
 #include "ui/qt_text.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <csignal>
 #include <cstdio>
 #include <mutex>
+#include <span>
 #include <thread>
 
 #include <sys/stat.h>
@@ -626,8 +628,7 @@ std::vector<size_t> resultColumns(const VerificationRecord& base,
         }
     }
     // The common items' boxes stand in the carbonation panel; the strength step always runs.
-    constexpr Box kCommonBoxes[] = {Box::DesignLife, Box::Cover, Box::CarbRemain, Box::GammaI,
-                                    Box::GammaC};
+    constexpr std::span<const Box> kCommonBoxes = kCommonItemsRow.boxes;
     constexpr int kStrengthPanel = 4;
     std::vector<char> wanted(kResultBoxes.size(), 0);
     const auto any = [](const std::vector<int>& v, auto test) {
@@ -647,8 +648,8 @@ std::vector<size_t> resultColumns(const VerificationRecord& base,
         if (!b.binding.bound() || (b.format.empty() && b.binding.text == nullptr)) {
             continue;
         }
-        const bool common = std::find(std::begin(kCommonBoxes), std::end(kCommonBoxes), b.id) !=
-                            std::end(kCommonBoxes);
+        const bool common =
+            std::find(kCommonBoxes.begin(), kCommonBoxes.end(), b.id) != kCommonBoxes.end();
         if (!common && b.panel != kStrengthPanel && !panelRuns[static_cast<size_t>(b.panel)]) {
             continue;
         }

@@ -3,6 +3,11 @@
 #include "sheet/section_builder.h"
 
 #include "charts/verification_charts.h"
+#include "concrete/carb_rate_step.h"
+#include "concrete/diffusion_step.h"
+#include "concrete/dyn_modulus_step.h"
+#include "concrete/permeability_step.h"
+#include "concrete/strength_step.h"
 #include "numbers/significant_text.h"
 
 #include <array>

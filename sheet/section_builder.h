@@ -104,17 +104,8 @@ class SectionWriter {
     std::vector<Operand> operands_;
 };
 
-// Fills the rows of a section of a computed step.
-void writeCommonItems(SectionWriter& w);
-void writeCarbonation(SectionWriter& w);
-void writeChloride(SectionWriter& w);
-void writeFreezeThaw(SectionWriter& w);
-void writeWatertight(SectionWriter& w);
-void writeStrength(SectionWriter& w);
-void writeCarbRate(SectionWriter& w);
-void writeDiffusion(SectionWriter& w);
-void writeDynModulus(SectionWriter& w);
-void writePermeability(SectionWriter& w);
+// The rows of a section of a computed step are filled by the writer its row names
+// (writeCarbonation …, declared next to each step).
 
 // The formatter's texts the sheet uses for values without a box.
 std::string fixed2(double value); // "%3.2f"

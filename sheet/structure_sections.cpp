@@ -4,6 +4,11 @@
 #include "sheet/section_builder.h"
 
 #include "record/message_template.h"
+#include "start/common_items_step.h"
+#include "structure/carbonation_step.h"
+#include "structure/chloride_step.h"
+#include "structure/freeze_thaw_step.h"
+#include "structure/watertight_step.h"
 
 #include <array>
 #include <string_view>

@@ -2,6 +2,7 @@
 // (template 134) is the table of Emin with one push-style button per cell.
 #pragma once
 
+#include "charts/chart.h"
 #include "record/step.h"
 
 #include <array>
@@ -10,7 +11,27 @@
 
 namespace vorla {
 
-class FreezeThawForm : public StepFormOf<FreezeThawForm, StepIndex::FreezeThaw, 134> {
+// Its section of the calculation sheet, from the trace of the step (sheet/).
+void writeFreezeThaw(SectionWriter& w);
+
+// The boxes it writes, and its row in the step registry.
+inline constexpr Box kFreezeThawBoxes[] = {Box::ModD, Box::ModK, Box::EMin};
+inline constexpr ChartId kFreezeThawCharts[] = {ChartId::FreezeThaw};
+
+inline constexpr StepRow kFreezeThawRow{.item = StepIndex::FreezeThaw,
+                                        .parent = StepIndex::Chapter2,
+                                        .shownWhen = &VerificationRecord::selFreezeThaw,
+                                        .failedGoesOn = false,
+                                        .treeText = "<2．4>凍結融解",
+                                        .helpPage = "freeze_thaw.html",
+                                        .helpTitle = "<2．4> 凍結融解",
+                                        .name = "FreezeThaw",
+                                        .verdictItem = "凍結融解",
+                                        .boxes = kFreezeThawBoxes,
+                                        .writeSheet = writeFreezeThaw,
+                                        .charts = kFreezeThawCharts};
+
+class FreezeThawForm : public StepFormOf<FreezeThawForm, kFreezeThawRow, 134> {
   public:
     // The eight cells of the Emin table and their Emin (%): severe weather (thin, ordinary
     // section), then mild weather (thin, ordinary); in each column first the surface often
