@@ -2,6 +2,7 @@
 #include "app/calc_sheet_window.h"
 
 #include "app/file_errors.h"
+#include "app/file_question.h"
 #include "app/print_to_file.h"
 #include "app/sheet_export.h"
 #include "sheet/sheet_csv.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -181,19 +181,14 @@ void CCalcSheetWindow::printPreview() {
 
 QString CCalcSheetWindow::chooseFile(const QString& title, const QString& filter,
                                      const QString& suffix) {
-    QFileDialog dialog(this, title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(filter);
-    dialog.setDefaultSuffix(suffix);
-    dialog.setDirectory(lastDirectory_.isEmpty() ? QDir::homePath() : lastDirectory_);
-    dialog.selectFile(exportBaseName(heading().document) + QStringLiteral("-計算書.") + suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return QString();
-    }
-    const QString chosen = dialog.selectedFiles().constFirst();
-    lastDirectory_ = QFileInfo(chosen).absolutePath();
-    return chosen;
+    FileQuestion question;
+    question.title = title;
+    question.save = true;
+    question.filters = {filter};
+    question.defaultSuffix = suffix;
+    question.suggestedName =
+        exportBaseName(heading().document) + QStringLiteral("-計算書.") + suffix;
+    return askFileName(this, question, lastDirectory_);
 }
 
 bool CCalcSheetWindow::exportPdfWithDialog() {

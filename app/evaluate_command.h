@@ -9,7 +9,9 @@
 #pragma once
 
 #include "app/command_line.h"
-#include "procedure/headless_run.h"
+#include "app/evaluate_fields.h"
+#include "app/evaluate_grid.h"
+#include "app/evaluate_rows.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,52 +23,10 @@
 
 namespace vorla::app {
 
-inline constexpr long long kMaxSweepPoints = 1000000;
-
 // Exit statuses of the evaluator.
 inline constexpr int kEvaluateOk = 0;
 inline constexpr int kEvaluateCheckFailed = 1; // a step's check failed in at least one run
 inline constexpr int kEvaluateBadInput = 2;    // a bad file or argument, or a failed write
-
-struct Sweep {
-    const RecordField* field = nullptr;
-    std::vector<double> values;
-};
-
-// One run's place in the grid and its outcome, as the grid's loop holds them.
-struct EvaluatedPoint {
-    const std::vector<double>& values; // of the sweeps, in their order
-    const VerificationRecord& record;  // as the run left it
-    const HeadlessRun& run;
-};
-
-// Reads "FIELD=VALUE" into the record after the checks of the forms; the reason on failure.
-std::optional<QString> applySetting(const QString& setting, VerificationRecord& record,
-                                    GivenFields& given);
-
-// Reads "FIELD=FROM:TO:STEP"; the reason on failure.
-std::optional<QString> parseSweep(const QString& text, Sweep& sweep);
-
-// Number of points of the grid, or -1 when it exceeds kMaxSweepPoints.
-long long gridSize(const std::vector<Sweep>& sweeps);
-
-// The record of the grid's point n: the last sweep changes fastest.
-void setGridPoint(const std::vector<Sweep>& sweeps, long long n, VerificationRecord& record,
-                  std::vector<double>& values);
-
-// The columns of the results, as positions in kResultBoxes: every bound box that the steps
-// write a value into, of the common items, the strength and each item selected, the verdicts
-// when the entered values are verified and the required W/C when it is computed (the
-// freeze-thaw and permeability items write their verdicts in both methods). A swept field
-// counts with all its values and has its own column before these.
-std::vector<size_t> resultColumns(const VerificationRecord& base, const std::vector<Sweep>& sweeps);
-
-// The field names nearest to a mistyped one (at most three), for the message.
-std::vector<std::string_view> nearestFieldNames(std::string_view name);
-
-// One field of a CSV row as RFC 4180 wants it: quoted when it holds a comma, a quote or a
-// line break, with quotes doubled.
-QByteArray csvField(const QByteArray& text);
 
 // One line "vorla: TEXT" on standard error, flushed (also for the reliability analysis).
 void printLine(FILE* err, const QString& text);

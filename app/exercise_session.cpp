@@ -4,9 +4,9 @@
 
 #include "app/exercise_file.h"
 #include "app/file_errors.h"
+#include "app/file_question.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -88,30 +88,20 @@ bool ExerciseSession::isChanged() const {
 }
 
 QString ExerciseSession::promptFileName(bool save) {
-    QFileDialog dialog(window_, save ? QStringLiteral("演習データを保存")
-                                     : QStringLiteral("演習データを開く"));
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    QStringList filters{QStringLiteral("演習データ (*%1)").arg(QLatin1String(kExerciseSuffix))};
+    FileQuestion question{save ? QStringLiteral("演習データを保存")
+                               : QStringLiteral("演習データを開く"),
+                          save,
+                          {QStringLiteral("演習データ (*%1)").arg(QLatin1String(kExerciseSuffix))},
+                          QString(),
+                          path_,
+                          QStringLiteral("演習データ") + QLatin1String(kExerciseSuffix)};
     if (!save) {
-        filters << QStringLiteral("すべてのﾌｧｲﾙ (*)");
+        question.filters << QStringLiteral("すべてのﾌｧｲﾙ (*)");
     }
-    dialog.setNameFilters(filters);
-    QString directory = path_.isEmpty() ? lastDirectory_ : QFileInfo(path_).absolutePath();
-    if (directory.isEmpty()) {
-        directory = QDir::homePath();
+    QString chosen = askFileName(window_, question, lastDirectory_);
+    if (chosen.isEmpty()) {
+        return chosen;
     }
-    dialog.setDirectory(directory);
-    if (save) {
-        dialog.selectFile(path_.isEmpty()
-                              ? QStringLiteral("演習データ") + QLatin1String(kExerciseSuffix)
-                              : QFileInfo(path_).fileName());
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return QString();
-    }
-    QString chosen = dialog.selectedFiles().constFirst();
-    lastDirectory_ = QFileInfo(chosen).absolutePath();
     // A name typed without the extension gets it; one with .json is taken as it is.
     if (save && !chosen.endsWith(QLatin1String(".json"), Qt::CaseInsensitive)) {
         if (chosen.endsWith(QLatin1Char('.'))) {

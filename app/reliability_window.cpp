@@ -645,6 +645,7 @@ void CReliabilityWindow::showResult() {
             f.stack->addWidget(f.reason);
             column->addWidget(f.stack, 1);
             f.notes = new QLabel;
+            f.notes->setTextFormat(Qt::RichText);
             f.notes->setWordWrap(true);
             column->addWidget(f.notes);
             f.table = new QTableWidget(0, 2);

@@ -5,6 +5,7 @@
 #include "record/result_boxes.h"
 #include "ui/form_font.h"
 #include "ui/qt_text.h"
+#include "ui/result_form_layout.h"
 #include "ui/vorla_view.h"
 
 #include <QFontMetricsF>
@@ -26,11 +27,11 @@ struct Region {
 
 Region panelRegion() {
     double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-    for (const PanelRow& p : kResultPanels) {
-        left = std::min<double>(left, p.rect.x);
-        top = std::min<double>(top, p.rect.y);
-        right = std::max<double>(right, p.rect.x + p.rect.width);
-        bottom = std::max<double>(bottom, p.rect.y + p.rect.height);
+    for (const ui::DlgRect& p : ui::kPanelRects) {
+        left = std::min<double>(left, p.x);
+        top = std::min<double>(top, p.y);
+        right = std::max<double>(right, p.x + p.width);
+        bottom = std::max<double>(bottom, p.y + p.height);
     }
     return {left, top, right - left, bottom - top};
 }
@@ -48,7 +49,7 @@ class PageMap {
 
     double scale() const { return scale_; }
     double units(double du) const { return du * scale_; }
-    QRectF rect(const DlgRect& r) const {
+    QRectF rect(const ui::DlgRect& r) const {
         return {origin_.x() + (r.x - region_.left) * scale_,
                 origin_.y() + (kHeadingUnits + r.y - region_.top) * scale_, r.width * scale_,
                 r.height * scale_};
@@ -183,7 +184,8 @@ void paintResultPage(QPainter& painter, const QRectF& page, const ResultPageCont
     const double minSize = kMinPrintedPoints * (device ? device->logicalDpiY() : 96) / 72.0;
     double textSize = cellHeight * 0.62;
     for (const BoxRow& b : kResultBoxes) {
-        const QFont f = fitted(base, textSize, qs(b.label), map.units(b.labelRect.width) - 2 * pad);
+        const QFont f = fitted(base, textSize, qs(b.label),
+                               map.units(ui::boxRects(b.id).label.width) - 2 * pad);
         textSize = std::min<double>(textSize, f.pixelSize());
     }
 
@@ -207,9 +209,9 @@ void paintResultPage(QPainter& painter, const QRectF& page, const ResultPageCont
                      QPointF(heading.right(), heading.bottom() + map.units(2)));
 
     // Panels: a frame whose top line carries the centred title, as the form's group boxes.
-    for (const PanelRow& p : kResultPanels) {
-        const QRectF r = map.rect(p.rect);
-        const QString title = qs(p.title);
+    for (std::size_t i = 0; i < kResultPanels.size(); ++i) {
+        const QRectF r = map.rect(ui::kPanelRects[i]);
+        const QString title = qs(kResultPanels[i].title);
         const QFont titleFont = fitted(base, textSize, title, r.width() - 4 * pad);
         const QFontMetricsF metrics(titleFont);
         const double titleWidth = metrics.horizontalAdvance(title) + 2 * pad;
@@ -231,16 +233,16 @@ void paintResultPage(QPainter& painter, const QRectF& page, const ResultPageCont
         if (b.id == kHiddenBox) {
             continue;
         }
-        drawCell(painter, map.rect(b.labelRect), qs(b.label), base, textSize, pad,
+        drawCell(painter, map.rect(ui::boxRects(b.id).label), qs(b.label), base, textSize, pad,
                  Qt::AlignHCenter);
         const QString text = content.boxText ? content.boxText(b.id) : QString();
         // A long value (15 significant digits after New or Open) keeps a readable size: it
         // wraps, or its cell widens to the panel's edge.
-        const QRectF panel = map.rect(kResultPanels[b.panel].rect);
+        const QRectF panel = map.rect(ui::kPanelRects[static_cast<std::size_t>(b.panel)]);
         const QRectF widest(panel.left(), panel.top(), panel.width() - map.units(0.5),
                             panel.height());
-        const PrintedBoxText printed =
-            printedBoxText(text, map.rect(b.boxRect), widest, base, textSize, minSize, pad);
+        const PrintedBoxText printed = printedBoxText(text, map.rect(ui::boxRects(b.id).box),
+                                                      widest, base, textSize, minSize, pad);
         painter.drawRect(printed.cell);
         QFont valueFont = base;
         valueFont.setPixelSize(std::max(1, static_cast<int>(printed.pixelSize)));

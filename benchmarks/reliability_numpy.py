@@ -17,6 +17,7 @@ on every core.
 import json
 import math
 import os
+import re
 import subprocess
 import sys
 import time
@@ -43,14 +44,16 @@ def erfc(x):
     return np.where(x >= 0.0, r, 2.0 - r)
 
 
-CORRECTION = [
-    0.0011264809618897792, 0.00010573929962342305, -0.003512871461291, -0.000771708358954121,
-    0.006856494260745586, 0.0033972191036777586, -0.011274916933250487, -0.01185981170477711,
-    0.014296198869789802, 0.03464942077890999, 0.002209959270121791, -0.07434243572417848,
-    -0.1058721779415955, 0.014729793833148512, 0.3168476385201359, 0.7136576358687303,
-    1.0537502497084714, 1.2144873077999523, 1.1637458193156083, 0.956464974744799,
-    0.6862659482740978, 0.4343974923314301, 0.24404451059319093,
-]
+def correction():
+    """The correction polynomial's coefficients, highest power first, as structure/ierfc.cpp
+    holds them: read from there, so that the two cannot differ."""
+    with open(os.path.join(HERE, "..", "structure", "ierfc.cpp"), encoding="utf-8") as f:
+        source = f.read()
+    body = re.search(r"kCorrection\{([^}]*)\}", source).group(1)
+    return [float(c) for c in body.replace("\n", " ").split(",") if c.strip()]
+
+
+CORRECTION = correction()
 
 
 def ierfc(y):

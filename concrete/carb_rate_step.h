@@ -2,14 +2,12 @@
 // or the required W/C. Its form is template 137.
 #pragma once
 
+#include "concrete/carb_rate_sheet.h"
 #include "record/step.h"
 
 #include <memory>
 
 namespace vorla {
-
-// Its section of the calculation sheet, from the trace of the step (sheet/).
-void writeCarbRate(SectionWriter& w);
 
 // The boxes it writes, and its row in the step registry.
 inline constexpr Box kCarbRateBoxes[] = {Box::AlphaP, Box::WcCarbonation, Box::VerdictCarbonation,

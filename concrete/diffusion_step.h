@@ -2,15 +2,13 @@
 // required W/C. Its form (template 138) is preset with a, b and c from the binder.
 #pragma once
 
+#include "concrete/diffusion_sheet.h"
 #include "record/step.h"
 
 #include <cmath>
 #include <memory>
 
 namespace vorla {
-
-// Its section of the calculation sheet, from the trace of the step (sheet/).
-void writeDiffusion(SectionWriter& w);
 
 // The boxes it writes, and its row in the step registry.
 inline constexpr Box kDiffusionBoxes[] = {Box::DiffP,   Box::WcChloride, Box::VerdictChloride,

@@ -2,14 +2,12 @@
 // verdict, or the required W/C. Its form is template 139.
 #pragma once
 
+#include "concrete/dyn_modulus_sheet.h"
 #include "record/step.h"
 
 #include <memory>
 
 namespace vorla {
-
-// Its section of the calculation sheet, from the trace of the step (sheet/).
-void writeDynModulus(SectionWriter& w);
 
 // The boxes it writes, and its row in the step registry.
 inline constexpr Box kDynModulusBoxes[] = {Box::ModP, Box::WcFreezeThaw, Box::VerdictFreezeThaw,

@@ -2,14 +2,12 @@
 // is template 140.
 #pragma once
 
+#include "concrete/permeability_sheet.h"
 #include "record/step.h"
 
 #include <memory>
 
 namespace vorla {
-
-// Its section of the calculation sheet, from the trace of the step (sheet/).
-void writePermeability(SectionWriter& w);
 
 // The boxes it writes, and its row in the step registry.
 inline constexpr Box kPermeabilityBoxes[] = {Box::PermP, Box::VerdictPermeability, Box::GammaPPerm};

@@ -4,14 +4,12 @@
 #pragma once
 
 #include "charts/chart.h"
+#include "concrete/strength_sheet.h"
 #include "record/step.h"
 
 #include <memory>
 
 namespace vorla {
-
-// Its section of the calculation sheet, from the trace of the step (sheet/).
-void writeStrength(SectionWriter& w);
 
 // The boxes it writes, and its row in the step registry.
 inline constexpr Box kStrengthBoxes[] = {

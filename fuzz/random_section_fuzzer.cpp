@@ -2,26 +2,19 @@
 // message that names its path, or read into inputs that the analysis accepts once their means
 // are known; the inputs read are written again and that text reads back to the same text. A
 // short analysis of the typical run with the inputs read must not fail or crash.
-#include "app/exercise_file.h"
+#include "exercise_fuzzing.h"
 #include "reliability/reliability_analysis.h"
 
 #include <QJsonDocument>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 using namespace vorla;
 using namespace vorla::app;
 
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "random section: %s\n", what);
-    std::abort();
-}
-
-const QDateTime kWritten = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+constexpr const char* kTarget = "random section";
 
 // The typical run's inputs and results (t 100, c 30, ylim 20, βe 1.0, αp 1.38).
 VerificationRecord typicalRecord() {
@@ -47,23 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray text =
         "{\"format\": \"vorla-exercise\", \"version\": 1, \"random\": " +
         QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)) + "}";
-    const QString name = QStringLiteral("fuzz.vorla.json");
-    const ExerciseReading reading = readExerciseText(text, name);
+    const ExerciseReading reading = fuzzing::readAsFile(kTarget, text);
     if (!reading.data) {
-        if (!reading.error.contains(name)) {
-            fail("a refusal that does not name the file");
-        }
         return 0;
     }
     const std::vector<reliability::RandomInput>& inputs = reading.data->random;
-    const QByteArray written = exerciseText(reading.data->record, kWritten, inputs);
-    const ExerciseReading again = readExerciseText(written, name);
-    if (!again.data) {
-        fail("the text written for the inputs read cannot be read");
-    }
-    if (exerciseText(again.data->record, kWritten, again.data->random) != written) {
-        fail("the text written does not read back to itself");
-    }
+    fuzzing::readsBackToItself(
+        kTarget, *reading.data, "the text written for the inputs read cannot be read",
+        [](const ExerciseData& d) { return exerciseText(d.record, fuzzing::kWritten, d.random); });
 
     const VerificationRecord record = typicalRecord();
     reliability::Options options;
@@ -74,13 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         options.method = m;
         const reliability::Analysis a = reliability::analyse(record, inputs, options);
         if (!a.result && !a.error) {
-            fail("an analysis with neither a result nor a reason");
+            fuzzing::fail(kTarget, "an analysis with neither a result nor a reason");
         }
         if (a.result) {
             for (const auto& item : a.result->items) {
                 for (double pf : item.pf) {
                     if (pf < 0.0 || pf > 1.0) {
-                        fail("a probability outside [0, 1]");
+                        fuzzing::fail(kTarget, "a probability outside [0, 1]");
                     }
                 }
             }

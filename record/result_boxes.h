@@ -1,7 +1,7 @@
 // The result form's panels and its 69 read-only boxes: the box names, and per box its label,
-// rects in dialog units, the printf format the steps write it with, the record field that refresh
-// shows in it (none for the copy boxes, which only the steps write) and the copy boxes its value
-// fans out to. The screen layer lays the form out from these tables; the steps write the boxes
+// the printf format the steps write it with, the record field that refresh shows in it (none for
+// the copy boxes, which only the steps write) and the copy boxes its value fans out to. The
+// screen layer places the panels and boxes (ui/result_form_layout.h); the steps write the boxes
 // through showBox().
 #pragma once
 
@@ -99,13 +99,8 @@ class ResultBoxes {
     virtual void setBoxText(Box box, std::string_view text) = 0;
 };
 
-struct DlgRect {
-    int x, y, width, height;
-};
-
 struct PanelRow {
     std::string_view title;
-    DlgRect rect;
 };
 
 // The record field behind a bound box; all null for a copy box.
@@ -147,101 +142,93 @@ struct BoxRow {
     Box id;
     std::string_view label;
     int panel; // index into kResultPanels
-    DlgRect labelRect;
-    DlgRect boxRect;
     std::string_view format;
     BoxBinding binding;
     std::span<const Box> copies = {};
 };
 
-// The form is 516 x 586 dialog units.
-inline constexpr DlgRect kResultFormSize{0, 0, 516, 586};
-inline constexpr DlgRect kStepTreeRect{7, 7, 94, 135};
-inline constexpr DlgRect kStartButtonRect{7, 149, 43, 15};
-inline constexpr DlgRect kEndButtonRect{58, 149, 43, 15};
-
 // The required-W/C box of the permeability panel and its label are never shown.
 inline constexpr Box kHiddenBox = Box::WcPermeability;
 
 inline constexpr std::array<PanelRow, 5> kResultPanels{{
-    {"中性化速度係数", {7, 219, 96, 309}},
-    {"塩化物イオンに対する拡散係数", {107, 219, 96, 309}},
-    {"相対動弾性係数", {207, 219, 96, 197}},
-    {"透水係数", {306, 219, 96, 267}},
-    {"コンクリートの強度", {406, 219, 96, 239}},
+    {"中性化速度係数"},
+    {"塩化物イオンに対する拡散係数"},
+    {"相対動弾性係数"},
+    {"透水係数"},
+    {"コンクリートの強度"},
 }};
 
 // clang-format off
 inline constexpr std::array<BoxRow, 69> kResultBoxes{{
-    {Box::AlphaD, "αd　設計値", 0, {17, 235, 47, 12}, {65, 235, 29, 12}, kF32, bindDouble(&VerificationRecord::alphaD)},
-    {Box::AlphaK, "αk　特性値", 0, {17, 249, 47, 12}, {65, 249, 29, 12}, kF32, bindDouble(&VerificationRecord::alphaK)},
-    {Box::AlphaP, "αp　予測値", 0, {17, 263, 47, 12}, {65, 263, 29, 12}, kF32, bindDouble(&VerificationRecord::alphaP)},
-    {Box::WcCarbonation, "必要なW/C", 0, {17, 277, 47, 12}, {65, 277, 29, 12}, kF32, bindDouble(&VerificationRecord::wcCarbonation)},
-    {Box::VerdictCarbonation, "照査結果", 0, {17, 291, 47, 12}, {65, 291, 29, 12}, kNoNumber, bindText(&VerificationRecord::verdictCarbonation)},
-    {Box::DesignLife, "t　耐用年数", 0, {17, 338, 47, 12}, {65, 338, 29, 12}, kWhole, bindInt(&VerificationRecord::designLife), kDesignLifeCopies},
-    {Box::Cover, "ｃ　設計かぶり", 0, {17, 352, 47, 12}, {65, 352, 29, 12}, kWhole, bindInt(&VerificationRecord::cover), kCoverCopies},
-    {Box::CarbRemain, "ｃｋ　中性化残り", 0, {17, 366, 47, 12}, {65, 366, 29, 12}, kF1, bindInt(&VerificationRecord::carbRemain)},
-    {Box::YLim, "ylim　限界深さ", 0, {17, 380, 47, 12}, {65, 380, 29, 12}, kF42, bindDouble(&VerificationRecord::yLim)},
-    {Box::YD, "ｙd　中性化深さ", 0, {17, 394, 47, 12}, {65, 394, 29, 12}, kF42, bindDouble(&VerificationRecord::yD)},
-    {Box::GammaI, "γi　構造物係数", 0, {17, 408, 47, 12}, {65, 408, 29, 12}, kF1, bindDouble(&VerificationRecord::gammaI), kGammaICopies},
-    {Box::GammaCb, "γcb　安全係数", 0, {17, 422, 47, 12}, {65, 422, 29, 12}, kF32, bindDouble(&VerificationRecord::gammaCb)},
-    {Box::GammaC, "γｃ　材料係数", 0, {17, 436, 47, 12}, {65, 436, 29, 12}, kF32, bindDouble(&VerificationRecord::gammaC), kGammaCCopies},
-    {Box::BetaE, "βe　環境作用", 0, {17, 450, 47, 12}, {65, 450, 29, 12}, kF1, bindDouble(&VerificationRecord::betaE)},
-    {Box::CoefACarb, "a", 0, {17, 477, 47, 12}, {65, 477, 29, 12}, kNoNumber, bindDouble(&VerificationRecord::coefACarb)},
-    {Box::CoefBCarb, "b", 0, {17, 491, 47, 12}, {65, 491, 29, 12}, kNoNumber, bindDouble(&VerificationRecord::coefBCarb)},
-    {Box::GammaPCarb, "γp　安全係数", 0, {17, 505, 47, 12}, {65, 505, 29, 12}, kF32, bindDouble(&VerificationRecord::gammaPCarb)},
-    {Box::DiffD, "Dd　設計値", 1, {115, 235, 47, 12}, {163, 235, 29, 12}, kF32, bindDouble(&VerificationRecord::diffD)},
-    {Box::DiffK, "Dk　特性値", 1, {115, 249, 47, 12}, {163, 249, 29, 12}, kF32, bindDouble(&VerificationRecord::diffK)},
-    {Box::DiffP, "Dp　予測値", 1, {115, 263, 47, 12}, {163, 263, 29, 12}, kF32, bindDouble(&VerificationRecord::diffP)},
-    {Box::WcChloride, "必要なW/C", 1, {115, 277, 47, 12}, {163, 277, 29, 12}, kF32, bindDouble(&VerificationRecord::wcChloride)},
-    {Box::VerdictChloride, "照査結果", 1, {115, 291, 47, 12}, {163, 291, 29, 12}, kNoNumber, bindText(&VerificationRecord::verdictChloride)},
-    {Box::DesignLifeChloride, "ｔ　耐用年数", 1, {115, 338, 47, 12}, {163, 338, 29, 12}, kWhole, {}},
-    {Box::CoverChloride, "ｃ　設計かぶり", 1, {115, 352, 47, 12}, {163, 352, 29, 12}, kWhole, {}},
-    {Box::CLim, "Clim　限界濃度", 1, {115, 366, 47, 12}, {163, 366, 29, 12}, kF32, bindDouble(&VerificationRecord::cLim)},
-    {Box::CD, "Cd　設計濃度", 1, {115, 380, 47, 12}, {163, 380, 29, 12}, kF32, bindDouble(&VerificationRecord::cD)},
-    {Box::C0, "Co　表面濃度", 1, {115, 394, 47, 12}, {163, 394, 29, 12}, kF32, bindDouble(&VerificationRecord::c0)},
-    {Box::GammaIChloride, "γi　構造物係数", 1, {115, 408, 47, 12}, {163, 408, 29, 12}, kF1, {}},
-    {Box::GammaCl, "γcl　安全係数", 1, {115, 422, 47, 12}, {163, 422, 29, 12}, kF32, bindDouble(&VerificationRecord::gammaCl)},
-    {Box::GammaCChloride, "γc　材料係数", 1, {115, 437, 47, 12}, {163, 437, 29, 12}, kF32, {}},
-    {Box::CoefACl, "a", 1, {115, 463, 47, 12}, {163, 463, 29, 12}, kF32, bindDouble(&VerificationRecord::coefACl)},
-    {Box::CoefBCl, "b", 1, {115, 477, 47, 12}, {163, 477, 29, 12}, kF32, bindDouble(&VerificationRecord::coefBCl)},
-    {Box::CoefCCl, "c", 1, {115, 491, 47, 12}, {163, 491, 29, 12}, kF32, bindDouble(&VerificationRecord::coefCCl)},
-    {Box::GammaPCl, "γp　安全係数", 1, {115, 505, 47, 12}, {163, 505, 29, 12}, kF32, bindDouble(&VerificationRecord::gammaPCl)},
-    {Box::ModD, "Ed　設計値", 2, {216, 236, 47, 12}, {264, 236, 29, 12}, kF32, bindDouble(&VerificationRecord::modD)},
-    {Box::ModK, "Ek　特性値", 2, {216, 250, 47, 12}, {264, 250, 29, 12}, kF32, bindDouble(&VerificationRecord::modK)},
-    {Box::ModP, "Ep　予測値", 2, {216, 264, 47, 12}, {264, 264, 29, 12}, kF32, bindDouble(&VerificationRecord::modP)},
-    {Box::WcFreezeThaw, "必要なW/C", 2, {216, 278, 47, 12}, {264, 278, 29, 12}, kF32, bindDouble(&VerificationRecord::wcFreezeThaw)},
-    {Box::VerdictFreezeThaw, "照査結果", 2, {216, 292, 47, 12}, {264, 292, 29, 12}, kNoNumber, bindText(&VerificationRecord::verdictFreezeThaw)},
-    {Box::EMin, "Emin　限界値", 2, {217, 338, 47, 12}, {265, 338, 29, 12}, kF32, bindDouble(&VerificationRecord::eMin)},
-    {Box::GammaIFreezeThaw, "γi　構造物係数", 2, {217, 352, 47, 12}, {265, 352, 29, 12}, kF1, {}},
-    {Box::GammaCFreezeThaw, "γc　材料係数", 2, {217, 366, 47, 12}, {265, 366, 29, 12}, kF32, {}},
-    {Box::GammaPFreeze, "γp　安全係数", 2, {217, 392, 47, 12}, {265, 392, 29, 12}, kF32, bindDouble(&VerificationRecord::gammaPFreeze)},
-    {Box::PermD, "Kd　設計値", 3, {315, 236, 47, 12}, {363, 236, 29, 12}, kF32, bindDouble(&VerificationRecord::permD)},
-    {Box::PermK, "Kk　特性値", 3, {315, 250, 47, 12}, {363, 250, 29, 12}, kF32, bindDouble(&VerificationRecord::permK)},
-    {Box::PermP, "Kp　予測値", 3, {315, 264, 47, 12}, {363, 264, 29, 12}, kF32, bindDouble(&VerificationRecord::permP)},
-    {Box::WcPermeability, "必要なW/C", 3, {315, 278, 47, 12}, {363, 278, 29, 12}, kNoNumber, bindDouble(&VerificationRecord::wcPermeability)},
-    {Box::VerdictPermeability, "照査結果", 3, {315, 292, 47, 12}, {363, 292, 29, 12}, kNoNumber, bindText(&VerificationRecord::verdictPermeability)},
-    {Box::QMax, "Qmax　許容量", 3, {316, 338, 47, 12}, {364, 338, 29, 12}, kF32, bindDouble(&VerificationRecord::qMax)},
-    {Box::QD, "Qd設計透水量", 3, {316, 352, 47, 12}, {364, 352, 29, 12}, kNoNumber, bindDouble(&VerificationRecord::qD)},
-    {Box::AreaA, "A　全断面積", 3, {316, 366, 47, 12}, {364, 366, 29, 12}, kF52, bindDouble(&VerificationRecord::areaA)},
-    {Box::HeadH, "h　水頭差", 3, {316, 380, 47, 12}, {364, 380, 29, 12}, kF32, bindDouble(&VerificationRecord::headH)},
-    {Box::ThicknessL, "L　断面厚さ", 3, {316, 394, 47, 12}, {364, 394, 29, 12}, kF42, bindDouble(&VerificationRecord::thicknessL)},
-    {Box::GammaIWatertight, "γi　構造物係数", 3, {316, 408, 47, 12}, {364, 408, 29, 12}, kF1, {}},
-    {Box::GammaPn, "γpn　安全係数", 3, {316, 422, 47, 12}, {364, 422, 29, 12}, kNoNumber, bindDouble(&VerificationRecord::gammaPn)},
-    {Box::GammaCPerm, "γc　材料係数", 3, {316, 436, 47, 12}, {364, 436, 29, 12}, kNoNumber, bindDouble(&VerificationRecord::gammaCPerm)},
-    {Box::GammaPPerm, "γp　安全係数", 3, {316, 464, 47, 12}, {364, 464, 29, 12}, kF32, bindDouble(&VerificationRecord::gammaPPerm)},
-    {Box::WbRatio, "水結合材比", 4, {415, 236, 47, 12}, {463, 236, 29, 12}, kF32, bindDouble(&VerificationRecord::wbRatio)},
-    {Box::Fck, "f'ck", 4, {415, 250, 47, 12}, {463, 250, 29, 12}, kF32, bindDouble(&VerificationRecord::fck)},
-    {Box::Fcp, "f'cp", 4, {415, 264, 47, 12}, {463, 264, 29, 12}, kF32, bindDouble(&VerificationRecord::fcp)},
-    {Box::VerdictStrength, "照査結果", 4, {415, 291, 47, 12}, {463, 291, 29, 12}, kNoNumber, bindText(&VerificationRecord::verdictStrength)},
-    {Box::MassWater, "水", 4, {415, 337, 47, 12}, {463, 337, 29, 12}, kF32, bindDouble(&VerificationRecord::massWater)},
-    {Box::MassOpc, "OPC", 4, {415, 351, 47, 12}, {463, 351, 29, 12}, kF32, bindDouble(&VerificationRecord::massOpc)},
-    {Box::MassFlyAsh, "フライアッシュ", 4, {415, 365, 47, 12}, {463, 365, 29, 12}, kF32, bindDouble(&VerificationRecord::massFlyAsh)},
-    {Box::MassSlag, "高炉スラグ", 4, {415, 379, 47, 12}, {463, 379, 29, 12}, kF32, bindDouble(&VerificationRecord::massSlag)},
-    {Box::VariationV, "V　変動係数", 4, {415, 393, 47, 12}, {463, 393, 29, 12}, kF32, bindDouble(&VerificationRecord::variationV)},
-    {Box::GammaPStrength, "γp", 4, {415, 407, 47, 12}, {463, 407, 29, 12}, kF32, bindDouble(&VerificationRecord::gammaPStrength)},
-    {Box::CoefAStrength, "a", 4, {415, 421, 47, 12}, {463, 421, 29, 12}, kF32, bindDouble(&VerificationRecord::coefAStrength)},
-    {Box::CoefBStrength, "b", 4, {415, 435, 47, 12}, {463, 435, 29, 12}, kF32, bindDouble(&VerificationRecord::coefBStrength)},
+    {Box::AlphaD, "αd　設計値", 0, kF32, bindDouble(&VerificationRecord::alphaD)},
+    {Box::AlphaK, "αk　特性値", 0, kF32, bindDouble(&VerificationRecord::alphaK)},
+    {Box::AlphaP, "αp　予測値", 0, kF32, bindDouble(&VerificationRecord::alphaP)},
+    {Box::WcCarbonation, "必要なW/C", 0, kF32, bindDouble(&VerificationRecord::wcCarbonation)},
+    {Box::VerdictCarbonation, "照査結果", 0, kNoNumber, bindText(&VerificationRecord::verdictCarbonation)},
+    {Box::DesignLife, "t　耐用年数", 0, kWhole, bindInt(&VerificationRecord::designLife), kDesignLifeCopies},
+    {Box::Cover, "ｃ　設計かぶり", 0, kWhole, bindInt(&VerificationRecord::cover), kCoverCopies},
+    {Box::CarbRemain, "ｃｋ　中性化残り", 0, kF1, bindInt(&VerificationRecord::carbRemain)},
+    {Box::YLim, "ylim　限界深さ", 0, kF42, bindDouble(&VerificationRecord::yLim)},
+    {Box::YD, "ｙd　中性化深さ", 0, kF42, bindDouble(&VerificationRecord::yD)},
+    {Box::GammaI, "γi　構造物係数", 0, kF1, bindDouble(&VerificationRecord::gammaI), kGammaICopies},
+    {Box::GammaCb, "γcb　安全係数", 0, kF32, bindDouble(&VerificationRecord::gammaCb)},
+    {Box::GammaC, "γｃ　材料係数", 0, kF32, bindDouble(&VerificationRecord::gammaC), kGammaCCopies},
+    {Box::BetaE, "βe　環境作用", 0, kF1, bindDouble(&VerificationRecord::betaE)},
+    {Box::CoefACarb, "a", 0, kNoNumber, bindDouble(&VerificationRecord::coefACarb)},
+    {Box::CoefBCarb, "b", 0, kNoNumber, bindDouble(&VerificationRecord::coefBCarb)},
+    {Box::GammaPCarb, "γp　安全係数", 0, kF32, bindDouble(&VerificationRecord::gammaPCarb)},
+    {Box::DiffD, "Dd　設計値", 1, kF32, bindDouble(&VerificationRecord::diffD)},
+    {Box::DiffK, "Dk　特性値", 1, kF32, bindDouble(&VerificationRecord::diffK)},
+    {Box::DiffP, "Dp　予測値", 1, kF32, bindDouble(&VerificationRecord::diffP)},
+    {Box::WcChloride, "必要なW/C", 1, kF32, bindDouble(&VerificationRecord::wcChloride)},
+    {Box::VerdictChloride, "照査結果", 1, kNoNumber, bindText(&VerificationRecord::verdictChloride)},
+    {Box::DesignLifeChloride, "ｔ　耐用年数", 1, kWhole, {}},
+    {Box::CoverChloride, "ｃ　設計かぶり", 1, kWhole, {}},
+    {Box::CLim, "Clim　限界濃度", 1, kF32, bindDouble(&VerificationRecord::cLim)},
+    {Box::CD, "Cd　設計濃度", 1, kF32, bindDouble(&VerificationRecord::cD)},
+    {Box::C0, "Co　表面濃度", 1, kF32, bindDouble(&VerificationRecord::c0)},
+    {Box::GammaIChloride, "γi　構造物係数", 1, kF1, {}},
+    {Box::GammaCl, "γcl　安全係数", 1, kF32, bindDouble(&VerificationRecord::gammaCl)},
+    {Box::GammaCChloride, "γc　材料係数", 1, kF32, {}},
+    {Box::CoefACl, "a", 1, kF32, bindDouble(&VerificationRecord::coefACl)},
+    {Box::CoefBCl, "b", 1, kF32, bindDouble(&VerificationRecord::coefBCl)},
+    {Box::CoefCCl, "c", 1, kF32, bindDouble(&VerificationRecord::coefCCl)},
+    {Box::GammaPCl, "γp　安全係数", 1, kF32, bindDouble(&VerificationRecord::gammaPCl)},
+    {Box::ModD, "Ed　設計値", 2, kF32, bindDouble(&VerificationRecord::modD)},
+    {Box::ModK, "Ek　特性値", 2, kF32, bindDouble(&VerificationRecord::modK)},
+    {Box::ModP, "Ep　予測値", 2, kF32, bindDouble(&VerificationRecord::modP)},
+    {Box::WcFreezeThaw, "必要なW/C", 2, kF32, bindDouble(&VerificationRecord::wcFreezeThaw)},
+    {Box::VerdictFreezeThaw, "照査結果", 2, kNoNumber, bindText(&VerificationRecord::verdictFreezeThaw)},
+    {Box::EMin, "Emin　限界値", 2, kF32, bindDouble(&VerificationRecord::eMin)},
+    {Box::GammaIFreezeThaw, "γi　構造物係数", 2, kF1, {}},
+    {Box::GammaCFreezeThaw, "γc　材料係数", 2, kF32, {}},
+    {Box::GammaPFreeze, "γp　安全係数", 2, kF32, bindDouble(&VerificationRecord::gammaPFreeze)},
+    {Box::PermD, "Kd　設計値", 3, kF32, bindDouble(&VerificationRecord::permD)},
+    {Box::PermK, "Kk　特性値", 3, kF32, bindDouble(&VerificationRecord::permK)},
+    {Box::PermP, "Kp　予測値", 3, kF32, bindDouble(&VerificationRecord::permP)},
+    {Box::WcPermeability, "必要なW/C", 3, kNoNumber, bindDouble(&VerificationRecord::wcPermeability)},
+    {Box::VerdictPermeability, "照査結果", 3, kNoNumber, bindText(&VerificationRecord::verdictPermeability)},
+    {Box::QMax, "Qmax　許容量", 3, kF32, bindDouble(&VerificationRecord::qMax)},
+    {Box::QD, "Qd設計透水量", 3, kNoNumber, bindDouble(&VerificationRecord::qD)},
+    {Box::AreaA, "A　全断面積", 3, kF52, bindDouble(&VerificationRecord::areaA)},
+    {Box::HeadH, "h　水頭差", 3, kF32, bindDouble(&VerificationRecord::headH)},
+    {Box::ThicknessL, "L　断面厚さ", 3, kF42, bindDouble(&VerificationRecord::thicknessL)},
+    {Box::GammaIWatertight, "γi　構造物係数", 3, kF1, {}},
+    {Box::GammaPn, "γpn　安全係数", 3, kNoNumber, bindDouble(&VerificationRecord::gammaPn)},
+    {Box::GammaCPerm, "γc　材料係数", 3, kNoNumber, bindDouble(&VerificationRecord::gammaCPerm)},
+    {Box::GammaPPerm, "γp　安全係数", 3, kF32, bindDouble(&VerificationRecord::gammaPPerm)},
+    {Box::WbRatio, "水結合材比", 4, kF32, bindDouble(&VerificationRecord::wbRatio)},
+    {Box::Fck, "f'ck", 4, kF32, bindDouble(&VerificationRecord::fck)},
+    {Box::Fcp, "f'cp", 4, kF32, bindDouble(&VerificationRecord::fcp)},
+    {Box::VerdictStrength, "照査結果", 4, kNoNumber, bindText(&VerificationRecord::verdictStrength)},
+    {Box::MassWater, "水", 4, kF32, bindDouble(&VerificationRecord::massWater)},
+    {Box::MassOpc, "OPC", 4, kF32, bindDouble(&VerificationRecord::massOpc)},
+    {Box::MassFlyAsh, "フライアッシュ", 4, kF32, bindDouble(&VerificationRecord::massFlyAsh)},
+    {Box::MassSlag, "高炉スラグ", 4, kF32, bindDouble(&VerificationRecord::massSlag)},
+    {Box::VariationV, "V　変動係数", 4, kF32, bindDouble(&VerificationRecord::variationV)},
+    {Box::GammaPStrength, "γp", 4, kF32, bindDouble(&VerificationRecord::gammaPStrength)},
+    {Box::CoefAStrength, "a", 4, kF32, bindDouble(&VerificationRecord::coefAStrength)},
+    {Box::CoefBStrength, "b", 4, kF32, bindDouble(&VerificationRecord::coefBStrength)},
 }};
 // clang-format on
 

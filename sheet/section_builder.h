@@ -1,7 +1,7 @@
 // What a section of the calculation sheet is built from: the record as the step left it, the
 // intermediates it reported, the texts it wrote into the boxes and the messages it gave; and
-// the writer that turns them into rows. Each step's rows are in structure_sections.cpp and
-// concrete_sections.cpp.
+// the writer that turns them into rows. Each step's rows are beside its arithmetic, in
+// <folder>/<step>_sheet.cpp.
 #pragma once
 
 #include "record/result_boxes.h"
@@ -104,14 +104,22 @@ class SectionWriter {
     std::vector<Operand> operands_;
 };
 
-// The rows of a section of a computed step are filled by the writer its row names
-// (writeCarbonation …, declared next to each step).
-
 // The formatter's texts the sheet uses for values without a box.
 std::string fixed2(double value); // "%3.2f"
 std::string fixed4(double value); // "%.4f", for the small intermediates (y, x, the vertex)
 std::string integer(int value);   // "%d"
 // A value as a term of a sum: a negative one in parentheses, "(-14.60)".
 std::string term(const std::string& text);
+// γi as the common items write it into the boxes: "1.0" or "1.1" (0 after a failed choice).
+std::string gammaIText(double gammaI);
+
+// The units of αd, αk, αp and of Dd, Dk, Dp.
+inline constexpr const char* kAlphaUnit = "mm/√年";
+inline constexpr const char* kDiffUnit = "cm²/年";
+
+// Whether the run verifies the entered values (else it finds the W/C each item demands).
+inline bool verifies(const VerificationRecord& r) {
+    return r.method == Method::VerifyEnteredValues;
+}
 
 } // namespace vorla

@@ -34,6 +34,12 @@ std::string integer(int value) {
 std::string term(const std::string& text) {
     return !text.empty() && text.front() == '-' ? "(" + text + ")" : text;
 }
+std::string gammaIText(double gammaI) {
+    if (gammaI == 1.0) {
+        return "1.0";
+    }
+    return gammaI == 1.1 ? "1.1" : fixed2(gammaI);
+}
 
 std::string SectionWriter::shown(Box boxId, double value) const {
     if (const std::string* text = trace_.boxText(boxId)) {

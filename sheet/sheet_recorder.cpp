@@ -5,7 +5,6 @@
 #include "numbers/number_text.h"
 #include "numbers/significant_text.h"
 #include "procedure/step_registry.h"
-#include "procedure/step_tree_items.h"
 #include "record/message_template.h"
 #include "record/screen.h"
 

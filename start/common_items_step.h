@@ -3,13 +3,11 @@
 #pragma once
 
 #include "record/step.h"
+#include "start/common_items_sheet.h"
 
 #include <memory>
 
 namespace vorla {
-
-// Its section of the calculation sheet, from the trace of the step (sheet/).
-void writeCommonItems(SectionWriter& w);
 
 // The boxes it writes, and its row in the step registry.
 inline constexpr Box kCommonItemsBoxes[] = {Box::DesignLife, Box::Cover, Box::CarbRemain,

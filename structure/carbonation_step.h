@@ -4,14 +4,12 @@
 
 #include "charts/chart.h"
 #include "record/step.h"
+#include "structure/carbonation_sheet.h"
 
 #include <cmath>
 #include <memory>
 
 namespace vorla {
-
-// Its section of the calculation sheet, from the trace of the step (sheet/).
-void writeCarbonation(SectionWriter& w);
 
 // The boxes it writes, and its row in the step registry.
 inline constexpr Box kCarbonationBoxes[] = {Box::AlphaD, Box::AlphaK,  Box::YLim,

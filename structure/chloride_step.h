@@ -5,15 +5,13 @@
 
 #include "charts/chart.h"
 #include "record/step.h"
+#include "structure/chloride_sheet.h"
 
 #include <cmath>
 #include <memory>
 #include <optional>
 
 namespace vorla {
-
-// Its section of the calculation sheet, from the trace of the step (sheet/).
-void writeChloride(SectionWriter& w);
 
 // The boxes it writes, and its row in the step registry.
 inline constexpr Box kChlorideBoxes[] = {Box::DiffD, Box::DiffK, Box::CLim,

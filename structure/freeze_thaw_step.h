@@ -4,15 +4,13 @@
 
 #include "charts/chart.h"
 #include "record/step.h"
+#include "structure/freeze_thaw_sheet.h"
 
 #include <array>
 #include <memory>
 #include <string_view>
 
 namespace vorla {
-
-// Its section of the calculation sheet, from the trace of the step (sheet/).
-void writeFreezeThaw(SectionWriter& w);
 
 // The boxes it writes, and its row in the step registry.
 inline constexpr Box kFreezeThawBoxes[] = {Box::ModD, Box::ModK, Box::EMin};

@@ -4,13 +4,11 @@
 
 #include "charts/chart.h"
 #include "record/step.h"
+#include "structure/watertight_sheet.h"
 
 #include <memory>
 
 namespace vorla {
-
-// Its section of the calculation sheet, from the trace of the step (sheet/).
-void writeWatertight(SectionWriter& w);
 
 // The boxes it writes, and its row in the step registry.
 inline constexpr Box kWatertightBoxes[] = {Box::PermD, Box::PermK, Box::QMax,

@@ -136,6 +136,7 @@ QWidget* ChartPanel::buildFrame(ChartId id) {
     column->addWidget(f.stack, 1);
 
     f.notes = new QLabel(frame);
+    f.notes->setTextFormat(Qt::RichText); // escaped: a lone "≤" or ">" note is still rich text
     f.notes->setWordWrap(true);
     f.notes->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     column->addWidget(f.notes);

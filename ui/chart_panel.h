@@ -58,6 +58,7 @@ class ChartPanel : public QWidget {
     QTableWidget* keyPointTable(ChartId id) const { return frames_[index(id)].table; }
     QPushButton* copyButton(ChartId id) const { return frames_[index(id)].copy; }
     QLabel* reasonLabel(ChartId id) const { return frames_[index(id)].reason; }
+    QLabel* notesLabel(ChartId id) const { return frames_[index(id)].notes; }
 
     // Writes a whole file or says why not, with the file's name: the application's file
     // writer and its messages. The exports go through it.

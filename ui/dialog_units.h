@@ -2,13 +2,16 @@
 // quarter of the font's average character width, a vertical unit an eighth of its height.
 #pragma once
 
-#include "record/result_boxes.h"
-
 #include <QFont>
 #include <QRect>
 #include <QSize>
 
 namespace vorla::ui {
+
+// A rect of a form in dialog units.
+struct DlgRect {
+    int x, y, width, height;
+};
 
 class DialogUnits {
   public:

@@ -9,6 +9,7 @@
 #include "ui/laid_out_text.h"
 #include "ui/message_service.h"
 #include "ui/qt_text.h"
+#include "ui/result_form_layout.h"
 #include "ui/result_form_widget.h"
 #include "ui/step_form_factory.h"
 #include "ui/step_tree_widget.h"
@@ -34,13 +35,14 @@ DialogUnits fittedUnits(const QFont& font) {
     for (const BoxRow& box : kResultBoxes) {
         // The label's layout is the one its paint draws.
         const qreal text = laidOutText(qs(box.label), font).size().width();
-        baseX =
-            std::max(baseX, DialogUnits::baseXToFit(qRound(text) + padding, box.labelRect.width));
-    }
-    for (const PanelRow& panel : kResultPanels) {
         baseX = std::max(
-            baseX, DialogUnits::baseXToFit(metrics.horizontalAdvance(qs(panel.title)) + 2 * padding,
-                                           panel.rect.width));
+            baseX, DialogUnits::baseXToFit(qRound(text) + padding, boxRects(box.id).label.width));
+    }
+    for (std::size_t i = 0; i < kResultPanels.size(); ++i) {
+        baseX =
+            std::max(baseX, DialogUnits::baseXToFit(
+                                metrics.horizontalAdvance(qs(kResultPanels[i].title)) + 2 * padding,
+                                kPanelRects[i].width));
     }
     return DialogUnits(font, baseX);
 }
@@ -57,8 +59,8 @@ constexpr int kTreeFrame = 1;
 int CVorlaView::contentHeightUnits() {
     int bottom = std::max(kStepTreeRect.y + kStepTreeRect.height,
                           kStartButtonRect.y + kStartButtonRect.height);
-    for (const PanelRow& panel : kResultPanels) {
-        bottom = std::max(bottom, panel.rect.y + panel.rect.height);
+    for (const DlgRect& panel : kPanelRects) {
+        bottom = std::max(bottom, panel.y + panel.height);
     }
     return bottom + kStepTreeRect.y;
 }
@@ -116,11 +118,11 @@ void CVorlaView::buildForm() {
     connect(end_, &QPushButton::clicked, this, &CVorlaView::onEnd);
 
     // The panels and the labels are painted by the form, under the boxes.
-    for (const PanelRow& spec : kResultPanels) {
-        panels_.push_back(form_->addPanel(qs(spec.title), units_.rect(spec.rect)));
+    for (std::size_t i = 0; i < kResultPanels.size(); ++i) {
+        panels_.push_back(form_->addPanel(qs(kResultPanels[i].title), units_.rect(kPanelRects[i])));
     }
     for (const BoxRow& spec : kResultBoxes) {
-        PaintedItem* label = form_->addLabel(qs(spec.label), units_.rect(spec.labelRect));
+        PaintedItem* label = form_->addLabel(qs(spec.label), units_.rect(boxRects(spec.id).label));
 
         auto* edit = new QLineEdit(form_);
         edit->setReadOnly(true);
@@ -154,11 +156,11 @@ void CVorlaView::layoutForm() {
     start_->setGeometry(units_.rect(kStartButtonRect));
     end_->setGeometry(units_.rect(kEndButtonRect));
     for (int i = 0; i < static_cast<int>(kResultPanels.size()); ++i) {
-        panels_[i]->setGeometry(units_.rect(kResultPanels[i].rect));
+        panels_[i]->setGeometry(units_.rect(kPanelRects[i]));
     }
     for (const BoxRow& spec : kResultBoxes) {
-        labels_.value(toInt(spec.id))->setGeometry(units_.rect(spec.labelRect));
-        boxes_.value(toInt(spec.id))->setGeometry(units_.rect(spec.boxRect));
+        labels_.value(toInt(spec.id))->setGeometry(units_.rect(boxRects(spec.id).label));
+        boxes_.value(toInt(spec.id))->setGeometry(units_.rect(boxRects(spec.id).box));
     }
     form_->update();
 }

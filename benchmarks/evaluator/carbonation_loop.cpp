@@ -9,7 +9,8 @@
 
 namespace {
 
-void fixed(std::string& out, double v, int precision, int width = 0) {
+// One field of the row and the comma after it.
+void field(std::string& out, double v, int precision, int width = 0) {
     char buffer[64];
     const auto [end, ec] =
         std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, precision);
@@ -17,12 +18,14 @@ void fixed(std::string& out, double v, int precision, int width = 0) {
         out += ' ';
     }
     out.append(buffer, end);
+    out += ',';
 }
 
-void whole(std::string& out, long v) {
+void field(std::string& out, long v) {
     char buffer[24];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
     out.append(buffer, end);
+    out += ',';
 }
 
 } // namespace
@@ -49,39 +52,27 @@ int main(int argc, char** argv) {
             const double wb = water / (flyAsh + slag + opc);
             const double fcp = bS / wb + aS;
             const double alphaP = (water * b) / (slag * 0.7 + opc) + a;
-            whole(out, cover);
-            out += ',';
-            whole(out, t);
-            out += ',';
-            fixed(out, alphaD, 2, 3);
-            out += ',';
-            fixed(out, alphaK, 2, 3);
-            out += ',';
-            fixed(out, alphaP, 2, 3);
-            out += gammaP * alphaP > alphaK ? ",NG," : ",OK,";
-            fixed(out, carbRemain, 1);
-            out += ',';
-            fixed(out, yLim, 2, 4);
-            out += ',';
-            fixed(out, yD, 2, 4);
-            out += ',';
-            fixed(out, gammaI, 1);
-            out += ',';
-            fixed(out, gammaCb, 2, 3);
-            out += ',';
-            fixed(out, gammaC, 2, 3);
-            out += ",1.0,"; // βe's fixed text
-            fixed(out, gammaP, 2, 3);
-            out += ',';
-            fixed(out, wb, 2, 3);
-            out += ',';
-            fixed(out, fck, 2, 3);
-            out += ',';
-            fixed(out, fcp, 2, 3);
-            out += fck * gammaPStrength > fcp ? ",NG," : ",OK,";
+            field(out, long{cover});
+            field(out, long{t});
+            for (double v : {alphaD, alphaK, alphaP}) {
+                field(out, v, 2, 3);
+            }
+            out += gammaP * alphaP > alphaK ? "NG," : "OK,";
+            field(out, carbRemain, 1);
+            for (double v : {yLim, yD}) {
+                field(out, v, 2, 4);
+            }
+            field(out, gammaI, 1);
+            for (double v : {gammaCb, gammaC}) {
+                field(out, v, 2, 3);
+            }
+            out += "1.0,"; // βe's fixed text
+            for (double v : {gammaP, wb, fck, fcp}) {
+                field(out, v, 2, 3);
+            }
+            out += fck * gammaPStrength > fcp ? "NG," : "OK,";
             for (double v : {water, opc, flyAsh, slag, variationV, gammaPStrength, aS, bS}) {
-                fixed(out, v, 2, 3);
-                out += ',';
+                field(out, v, 2, 3);
             }
             out += "\r\n";
             if (out.size() > (1 << 16)) {

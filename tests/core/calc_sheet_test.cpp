@@ -33,27 +33,17 @@ const SheetRow* rowOf(const SheetSection& section, const std::string& symbol) {
     return nullptr;
 }
 
-struct RunCase {
-    const char* name;
-    std::function<void(Bench&)> script;
-};
-
-const RunCase kRuns[] = {
-    {"TypicalRun", [](Bench& b) { scriptTypicalRun(b); }},
-    {"AllItemsVerification", [](Bench& b) { scriptAllItems(b, 0); }},
-    {"AllItemsOptimalWc", [](Bench& b) { scriptAllItems(b, 1); }},
+const std::vector<NamedRun> kRuns = sheetRuns({
     {"NoFiniteAlphaD", [](Bench& b) { scriptTypicalRun(b, "0"); }}, // γcb = 0: αd is infinite
-};
+});
 
-class SheetOfRun : public ::testing::TestWithParam<RunCase> {};
+class SheetOfRun : public ::testing::TestWithParam<NamedRun> {};
 
 // A box text with fewer than three significant digits that is not the value itself gives way
 // to the value with three ("0.57" for W/B = 0.5655 is "0.565" on the sheet).
 TEST_P(SheetOfRun, EveryResultIsTheTextOfItsBoxOrItsValueWithThreeDigits) {
     SheetBench s;
-    GetParam().script(s.b);
-    s.run();
-    const CalcSheet sheet = s.sheet();
+    const CalcSheet sheet = s.sheetAfter(GetParam().script);
     ASSERT_EQ(sheet.run, 1);
     ASSERT_EQ(sheet.sections.size(), 10u);
     int withBox = 0;
@@ -132,9 +122,7 @@ class SheetIntermediate : public ::testing::TestWithParam<IntermediateCase> {};
 TEST_P(SheetIntermediate, IsThereWithItsValue) {
     const IntermediateCase& c = GetParam();
     SheetBench s;
-    kRuns[c.run].script(s.b);
-    s.run();
-    const CalcSheet sheet = s.sheet();
+    const CalcSheet sheet = s.sheetAfter(kRuns[c.run].script);
     const SheetSection* section = sectionOf(sheet, c.step);
     ASSERT_NE(section, nullptr);
     ASSERT_EQ(section->state, SectionState::Computed);
@@ -157,9 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, SheetIntermediate, ::testing::ValuesIn(kIntermedi
 
 TEST(SheetIntermediate, RemarksNameTheCoRowThePresetAndTheCap) {
     SheetBench s;
-    scriptAllItems(s.b, 0);
-    s.run();
-    const CalcSheet sheet = s.sheet();
+    const CalcSheet sheet = s.allItemsSheet(0);
     const auto remarks = [&](StepIndex step) {
         std::string all;
         for (const std::string& r : sectionOf(sheet, step)->remarks) {
@@ -233,9 +219,7 @@ class SheetMark : public ::testing::TestWithParam<MarkCase> {};
 TEST_P(SheetMark, NamesWhyTheItemIsNotVerified) {
     const MarkCase& c = GetParam();
     SheetBench s;
-    c.script(s.b);
-    s.run();
-    const CalcSheet sheet = s.sheet();
+    const CalcSheet sheet = s.sheetAfter(c.script);
     const SheetSection* section = sectionOf(sheet, c.step);
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(section->state, c.state);
@@ -350,9 +334,7 @@ TEST(SheetRuns, AnItemNoLongerSelectedKeepsNoSectionOfAnEarlierRun) {
 
 TEST(SheetSummary, VerificationListsEveryVerdictWithItsUtilisation) {
     SheetBench s;
-    scriptAllItems(s.b, 0);
-    s.run();
-    const CalcSheet sheet = s.sheet();
+    const CalcSheet sheet = s.allItemsSheet(0);
     ASSERT_EQ(sheet.summary.size(), 6u);
     const std::vector<std::array<const char*, 3>> expected{
         {"強度", "0.96", "OK"},     {"中性化", "1.13", "NG"}, {"塩化物イオン", "21.35", "NG"},
@@ -396,9 +378,7 @@ class SheetOverall : public ::testing::TestWithParam<OverallCase> {};
 
 TEST_P(SheetOverall, EndsTheSummaryWithTheItemsThatDidNotPass) {
     SheetBench s;
-    GetParam().script(s.b);
-    s.run();
-    const CalcSheet sheet = s.sheet();
+    const CalcSheet sheet = s.sheetAfter(GetParam().script);
     ASSERT_FALSE(sheet.summary.empty());
     const SummaryRow& overall = sheet.summary.back();
     EXPECT_EQ(overall.item, "総合判定");
@@ -413,9 +393,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, SheetOverall, ::testing::ValuesIn(kOverall),
 // beside the verdict in the summary.
 TEST(SheetServiceLife, IsInTheSectionAndTheSummary) {
     SheetBench s;
-    scriptAllItems(s.b, 0);
-    s.run();
-    const CalcSheet sheet = s.sheet();
+    const CalcSheet sheet = s.allItemsSheet(0);
     const struct {
         StepIndex step;
         double life;
@@ -441,9 +419,7 @@ TEST(SheetServiceLife, IsInTheSectionAndTheSummary) {
 
 TEST(SheetSummary, OptimalWcNamesTheGoverningItem) {
     SheetBench s;
-    scriptAllItems(s.b, 1);
-    s.run();
-    const CalcSheet sheet = s.sheet();
+    const CalcSheet sheet = s.allItemsSheet(1);
     EXPECT_EQ(sheet.methodText, "最適なW/Cの計算");
     EXPECT_EQ(plainText(sheet.governing), "塩化物イオン：W/C = 0.14（計算値 0.1408）");
     int governing = 0;

@@ -96,10 +96,8 @@ class RunAtEquality : public ::testing::TestWithParam<RunAtBound> {};
 TEST_P(RunAtEquality, PassesAndTakesTheRowBelowTheBound) {
     const RunAtBound& c = GetParam();
     SheetBench s;
-    c.script(s.b);
-    s.run();
+    const CalcSheet sheet = s.sheetAfter(c.script);
     EXPECT_EQ(s.b.boxes.text(c.verdictBox), c.verdict);
-    const CalcSheet sheet = s.sheet();
     const SheetRow* found = nullptr;
     for (const auto& section : sheet.sections) {
         if (section->step != c.step) {

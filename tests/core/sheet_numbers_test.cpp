@@ -84,17 +84,8 @@ TEST_P(SheetNumberText, IsAsAMarkerChecksIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, SheetNumberText, ::testing::ValuesIn(kTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct RunScript {
-    const char* name;
-    std::function<void(Bench&)> script;
-};
-
-const RunScript kRunScripts[] = {
-    {"TypicalRun", [](Bench& b) { scriptTypicalRun(b); }},
-    {"AllItemsVerification", [](Bench& b) { scriptAllItems(b, 0); }},
-    {"AllItemsOptimalWc", [](Bench& b) { scriptAllItems(b, 1); }},
-    {"RealisticWatertightness", scriptWatertightness},
-};
+const std::vector<NamedRun> kRunScripts =
+    sheetRuns({{"RealisticWatertightness", scriptWatertightness}});
 
 std::vector<std::string> split(const std::string& text, std::string_view by) {
     std::vector<std::string> parts;
@@ -132,14 +123,13 @@ std::optional<std::pair<std::string, std::string>> claimOf(const SheetRow& row) 
     return std::pair(sides[0], sides[1]);
 }
 
-class SheetOfARun : public ::testing::TestWithParam<RunScript> {};
+class SheetOfARun : public ::testing::TestWithParam<NamedRun> {};
 
 TEST_P(SheetOfARun, EverySubstitutionReproducesItsResult) {
     SheetBench s;
-    GetParam().script(s.b);
-    s.run();
+    const CalcSheet sheet = s.sheetAfter(GetParam().script);
     int checked = 0;
-    for (const auto& section : s.sheet().sections) {
+    for (const auto& section : sheet.sections) {
         for (const SheetRow& row : section->rows) {
             const auto claim = claimOf(row);
             if (row.substituted.empty() || !claim || !readPrinted(claim->second)) {
@@ -157,9 +147,8 @@ TEST_P(SheetOfARun, EverySubstitutionReproducesItsResult) {
 
 TEST_P(SheetOfARun, EveryNumberCarriesThreeSignificantDigitsOrIsTheValue) {
     SheetBench s;
-    GetParam().script(s.b);
-    s.run();
-    for (const auto& section : s.sheet().sections) {
+    const CalcSheet sheet = s.sheetAfter(GetParam().script);
+    for (const auto& section : sheet.sections) {
         for (const SheetRow& row : section->rows) {
             const std::optional<PrintedNumber> printed = readPrinted(row.result);
             const std::optional<int> digits = significantDigitsOf(row.result);

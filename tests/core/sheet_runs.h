@@ -6,6 +6,10 @@
 
 #include "sheet/sheet_recorder.h"
 
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
 namespace vorla::testing {
 
 struct SheetBench {
@@ -15,6 +19,12 @@ struct SheetBench {
 
     void run() { sequencer.run(); }
     CalcSheet sheet() const { return recorder.sheet(); }
+    // The sheet of the run that `script` answers.
+    CalcSheet sheetAfter(const std::function<void(Bench&)>& script) {
+        script(b);
+        run();
+        return sheet();
+    }
     // The sheet of a run of all four items in the method (scriptAllItems).
     CalcSheet allItemsSheet(int method);
 };
@@ -130,10 +140,25 @@ inline void scriptWatertightness(Bench& b) {
     b.answer(permeabilityOf("1e-10"));
 }
 
+// A scripted run with a name of its own, for the tables of runs whose sheets are checked.
+struct NamedRun {
+    const char* name;
+    std::function<void(Bench&)> script;
+};
+
+// The typical run and the runs of all four items in either method, in this order, then `more`.
+inline std::vector<NamedRun> sheetRuns(std::initializer_list<NamedRun> more) {
+    std::vector<NamedRun> runs{
+        {"TypicalRun", [](Bench& b) { scriptTypicalRun(b); }},
+        {"AllItemsVerification", [](Bench& b) { scriptAllItems(b, 0); }},
+        {"AllItemsOptimalWc", [](Bench& b) { scriptAllItems(b, 1); }},
+    };
+    runs.insert(runs.end(), more);
+    return runs;
+}
+
 inline CalcSheet SheetBench::allItemsSheet(int method) {
-    scriptAllItems(b, method);
-    run();
-    return sheet();
+    return sheetAfter([method](Bench& bench) { scriptAllItems(bench, method); });
 }
 
 } // namespace vorla::testing

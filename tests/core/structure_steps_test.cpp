@@ -155,18 +155,24 @@ ChlorideCase atLocation(const char* name, int zone, const char* h, const char* d
     return {name, kChlorideCommon, zone, h, d, crack, "1.2", "1.3", std::move(boxes)};
 }
 
+// The chloride form answered: the zone button, h, the distance, Clim and γcl.
+Answer chlorideAt(int zone, std::string h, std::string d, std::string cLim = "1.2",
+                  std::string gammaCl = "1.3") {
+    return showingOf("Chloride",
+                     {{ChlorideForm::kHeightEntry, h},
+                      {ChlorideForm::kDistanceEntry, d},
+                      {ChlorideForm::kClimEntry, cLim},
+                      {ChlorideForm::kGammaClEntry, gammaCl}},
+                     {{ChlorideForm::kSplashZone, zone}});
+}
+
 class Chloride : public ::testing::TestWithParam<ChlorideCase> {};
 
 TEST_P(Chloride, WritesCoCdDdAndDk) {
     const ChlorideCase& k = GetParam();
     Bench b;
     applyCommon(b.record, k.common);
-    Answer a = showingOf("Chloride",
-                         {{ChlorideForm::kHeightEntry, k.h},
-                          {ChlorideForm::kDistanceEntry, k.d},
-                          {ChlorideForm::kClimEntry, k.cLim},
-                          {ChlorideForm::kGammaClEntry, k.gammaCl}},
-                         {{ChlorideForm::kSplashZone, k.zone}});
+    Answer a = chlorideAt(k.zone, k.h, k.d, k.cLim, k.gammaCl);
     a.edit = [&](StepForm& f) { static_cast<ChlorideForm&>(f).crackWithinLimit = k.crack; };
     runStep(b, StepIndex::Chloride, a);
 
@@ -217,13 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Chloride, ::testing::Values(
 TEST(ChlorideRecord, KeepsTheFullDdAndTheMirrorOfYAboveOne) {
     Bench b;
     applyCommon(b.record, kChlorideCommon);
-    runStep(b, StepIndex::Chloride,
-            showingOf("Chloride",
-                      {{ChlorideForm::kHeightEntry, "0"},
-                       {ChlorideForm::kDistanceEntry, "2.0"},
-                       {ChlorideForm::kClimEntry, "1.2"},
-                       {ChlorideForm::kGammaClEntry, "1.3"}},
-                      {{ChlorideForm::kSplashZone, 2}}));
+    runStep(b, StepIndex::Chloride, chlorideAt(2, "0", "2.0"));
     const double above = b.record.diffD;
 
     // The same Cd against a Co for which y is 2 - y of the case above.
@@ -231,13 +231,7 @@ TEST(ChlorideRecord, KeepsTheFullDdAndTheMirrorOfYAboveOne) {
     Bench mirror;
     applyCommon(mirror.record, kChlorideCommon);
     const std::string cLim = formatGeneral((2.0 - y) * 1.3 * 0.75);
-    runStep(mirror, StepIndex::Chloride,
-            showingOf("Chloride",
-                      {{ChlorideForm::kHeightEntry, "0"},
-                       {ChlorideForm::kDistanceEntry, "2.0"},
-                       {ChlorideForm::kClimEntry, cLim},
-                       {ChlorideForm::kGammaClEntry, "1.3"}},
-                      {{ChlorideForm::kSplashZone, 2}}));
+    runStep(mirror, StepIndex::Chloride, chlorideAt(2, "0", "2.0", cLim, "1.3"));
     EXPECT_NEAR(mirror.record.diffD, above, 1e-12);
     EXPECT_EQ(b.record.diffK, b.record.diffD);
     EXPECT_EQ(b.record.c0, 0.75);
@@ -247,13 +241,7 @@ TEST(ChlorideRecord, KeepsTheFullDdAndTheMirrorOfYAboveOne) {
 TEST(ChlorideRecord, AtYOneDdIsHugeButFinite) {
     Bench b;
     applyCommon(b.record, kChlorideCommon);
-    runStep(b, StepIndex::Chloride,
-            showingOf("Chloride",
-                      {{ChlorideForm::kHeightEntry, "40"},
-                       {ChlorideForm::kDistanceEntry, "0"},
-                       {ChlorideForm::kClimEntry, "1.5"},
-                       {ChlorideForm::kGammaClEntry, "1"}},
-                      {{ChlorideForm::kSplashZone, 0}}));
+    runStep(b, StepIndex::Chloride, chlorideAt(0, "40", "0", "1.5", "1"));
     EXPECT_EQ(b.record.c0, 1.5);
     EXPECT_TRUE(std::isfinite(b.record.diffD));
     EXPECT_GT(b.record.diffD, 1e30);
@@ -263,13 +251,7 @@ TEST(ChlorideRecord, AtYOneDdIsHugeButFinite) {
 TEST(ChlorideRecord, YAboveTwoStoresNoNumber) {
     Bench b;
     applyCommon(b.record, kChlorideCommon);
-    runStep(b, StepIndex::Chloride,
-            showingOf("Chloride",
-                      {{ChlorideForm::kHeightEntry, "0"},
-                       {ChlorideForm::kDistanceEntry, "3"},
-                       {ChlorideForm::kClimEntry, "1.2"},
-                       {ChlorideForm::kGammaClEntry, "1.3"}},
-                      {{ChlorideForm::kSplashZone, 2}}));
+    runStep(b, StepIndex::Chloride, chlorideAt(2, "0", "3"));
     EXPECT_EQ(b.record.c0, 0.0);
     EXPECT_FALSE(std::isfinite(b.record.diffD));
     EXPECT_FALSE(std::isfinite(b.record.diffK));

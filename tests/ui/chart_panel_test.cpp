@@ -36,6 +36,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolTip>
 #include <QtTest>
@@ -102,15 +103,13 @@ class ChartPanelTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void initTestCase() { settings_ = std::make_unique<testing::SettingsSandbox>(); }
-    void init() { settings_->clear(); }
+    void init() { settings_.clear(); }
 
     // First, while nothing else in this process has shown charts.
     void hiddenAtStartWithoutThePlugin() {
         testing::Shell shell;
         shell.frame.readSettings();
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         QCoreApplication::processEvents();
         QVERIFY(shell.frame.chartDock()->isHidden());
         QVERIFY(!shell.frame.chartPanel()->built());
@@ -136,8 +135,7 @@ class ChartPanelTest : public QObject {
             QCOMPARE(shell.frame.chartDock()->windowTitle(), QStringLiteral("グラフ"));
             QVERIFY(!toggle->isChecked());
 
-            shell.frame.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+            QVERIFY(testing::shown(shell.frame));
             toggle->trigger();
             QVERIFY(toggle->isChecked());
             QVERIFY(shell.frame.chartDock()->isVisible());
@@ -173,8 +171,7 @@ class ChartPanelTest : public QObject {
         QFETCH(bool, inView);
         testing::Shell shell;
         shell.frame.resize(window);
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         shell.frame.action(app::kViewCharts)->trigger();
         QTRY_VERIFY(shell.frame.chartPanel()->built());
         QCoreApplication::processEvents();
@@ -204,8 +201,7 @@ class ChartPanelTest : public QObject {
     // the design and predicted depths with ylim, yd, t and the predicted life.
     void typicalRunDrawsTheCarbonationCurvesAndLimits() {
         testing::Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         ui::ChartPanel* panel = shownPanel(shell.frame);
         QVERIFY(panel);
         QCOMPARE(panel->chart(ChartId::CarbonationDepth).state, ChartState::NotVerified);
@@ -280,8 +276,7 @@ class ChartPanelTest : public QObject {
         QFETCH(int, method);
         testing::Shell shell;
         shell.frame.resize(1600, 1000);
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         ui::ChartPanel* panel = shownPanel(shell.frame);
         QVERIFY(panel);
         runOnTheForm(shell.frame, testing::allFourRun(method));
@@ -297,6 +292,14 @@ class ChartPanelTest : public QObject {
             QVERIFY(!seriesNames(panel, id).isEmpty());
             QVERIFY(panel->keyPointTable(id)->rowCount() > 0);
             QVERIFY(!panel->canvas(id)->accessibleDescription().isEmpty());
+            // The notes read as written, "1.52 > αk" of an NG verdict included, not as escapes.
+            QLabel* notes = panel->notesLabel(id);
+            QTextDocument shown;
+            shown.setHtml(notes->text());
+            for (const std::string& note : c.notes) {
+                QVERIFY2(notes->textFormat() == Qt::RichText, note.c_str());
+                QVERIFY2(shown.toPlainText().contains(QString::fromStdString(note)), note.c_str());
+            }
         }
         // For looking at them: VORLA_CHART_SHOTS names a folder for a picture of every tab.
         const QString shots = qEnvironmentVariable("VORLA_CHART_SHOTS");
@@ -312,8 +315,7 @@ class ChartPanelTest : public QObject {
 
     void exportsPngAndSvgWithVectorPaths() {
         testing::Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         ui::ChartPanel* panel = shownPanel(shell.frame);
         QVERIFY(panel);
         QTemporaryDir dir;
@@ -402,8 +404,7 @@ class ChartPanelTest : public QObject {
     // graphics: the charts' own texts are there and no image is.
     void sheetPdfHasTheChartsAsVectors() {
         testing::Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         runOnTheForm(shell.frame, testing::allFourRun(0));
         shell.frame.action(app::kViewCalcSheet)->trigger();
         app::CCalcSheetWindow* sheet = shell.frame.calcSheetWindow();
@@ -431,7 +432,7 @@ class ChartPanelTest : public QObject {
     }
 
   private:
-    std::unique_ptr<testing::SettingsSandbox> settings_;
+    testing::SettingsSandbox settings_;
 };
 
 QTEST_MAIN(ChartPanelTest)

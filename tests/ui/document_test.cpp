@@ -544,8 +544,7 @@ class DocumentTest : public QObject {
     void droppedFilesOpenInTurn() {
         QFETCH(bool, onBox);
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         const QString a = QFileInfo(path(QStringLiteral("a.vrl"))).absoluteFilePath();
         const QString b = QFileInfo(path(QStringLiteral("b.vrl"))).absoluteFilePath();
         writeFile(a, {});

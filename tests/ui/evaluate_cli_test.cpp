@@ -5,6 +5,7 @@
 // the version and the list of fields.
 #include "app/evaluate_command.h"
 #include "app/exercise_file.h"
+#include "program_run.h"
 #include "record/field_texts.h"
 
 #include <QJsonArray>
@@ -22,32 +23,11 @@
 #include <unistd.h>
 
 using namespace vorla::app;
+using namespace vorla::testing;
 
 namespace {
 
 const QString kExample = QStringLiteral(VORLA_SOURCE_DIR "/examples/typical-run.vorla.json");
-
-struct Result {
-    int status = -1;
-    QByteArray out, err;
-};
-
-// Runs the program with neither a display nor a platform plug-in to fall back on.
-Result evaluate(const QStringList& arguments) {
-    QProcess vorla;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-        env.remove(QLatin1String(name));
-    }
-    vorla.setProcessEnvironment(env);
-    vorla.start(QStringLiteral(VORLA_EXECUTABLE), arguments);
-    if (!vorla.waitForFinished(120000)) {
-        vorla.kill();
-        vorla.waitForFinished();
-    }
-    return {vorla.exitStatus() == QProcess::NormalExit ? vorla.exitCode() : -1,
-            vorla.readAllStandardOutput(), vorla.readAllStandardError()};
-}
 
 QList<QByteArray> rows(const QByteArray& csv) {
     QList<QByteArray> lines = csv.split('\n');
@@ -70,8 +50,9 @@ class EvaluateCliTest : public QObject {
     // Each row of the sweep is the row of a single run with the cover set to its value; the
     // swept cover leads the row instead of standing among the results.
     void coverSweepEqualsSingleRuns() {
-        const Result sweep = evaluate({QStringLiteral("--evaluate"), kExample,
-                                       QStringLiteral("--sweep"), QStringLiteral("cover=30:80:5")});
+        const ProgramRun sweep =
+            runProgram({QStringLiteral("--evaluate"), kExample, QStringLiteral("--sweep"),
+                        QStringLiteral("cover=30:80:5")});
         QCOMPARE(sweep.status, 0);
         const QList<QByteArray> swept = rows(sweep.out);
         QCOMPARE(swept.size(), 12); // the header and 11 points
@@ -82,9 +63,9 @@ class EvaluateCliTest : public QObject {
         };
         for (int i = 0; i < 11; ++i) {
             const int cover = 30 + 5 * i;
-            const Result single =
-                evaluate({QStringLiteral("--evaluate"), kExample, QStringLiteral("--set"),
-                          QStringLiteral("cover=%1").arg(cover)});
+            const ProgramRun single =
+                runProgram({QStringLiteral("--evaluate"), kExample, QStringLiteral("--set"),
+                            QStringLiteral("cover=%1").arg(cover)});
             QCOMPARE(single.status, 0);
             const QList<QByteArray> one = rows(single.out);
             QCOMPARE(one.size(), 2);
@@ -99,9 +80,9 @@ class EvaluateCliTest : public QObject {
     // The columns are the record's field names, ASCII and each once, with the units and the
     // labels of the boxes on the lines that --header adds; every item selected.
     void columnsAreTheFieldNames() {
-        const Result r =
-            evaluate({QStringLiteral("--evaluate"), kExample, "--set", "selChloride=1", "--set",
-                      "selFreezeThaw=1", "--set", "selWatertight=1", "--header", "labels"});
+        const ProgramRun r =
+            runProgram({QStringLiteral("--evaluate"), kExample, "--set", "selChloride=1", "--set",
+                        "selFreezeThaw=1", "--set", "selWatertight=1", "--header", "labels"});
         const QList<QByteArray> lines = rows(r.out);
         QVERIFY2(lines.size() == 4, r.err.constData());
         const QList<QByteArray> names = lines[0].split(',');
@@ -168,17 +149,17 @@ class EvaluateCliTest : public QObject {
     // Whole numbers of a sweep in plain digits; a result that is not finite is "---" in the
     // box, its double in full precision and null in JSON.
     void sweepValuesAndResultsNotFinite() {
-        const Result whole = evaluate(
+        const ProgramRun whole = runProgram(
             {QStringLiteral("--evaluate"), kExample, "--sweep", "cover=1000000:1000001:1"});
         QCOMPARE(rows(whole.out).value(1).split(',').value(0), "1000000");
         const QStringList zero{QStringLiteral("--evaluate"), kExample, "--set", "gammaCb=0"};
-        const QList<QByteArray> shown = rows(evaluate(zero).out);
+        const QList<QByteArray> shown = rows(runProgram(zero).out);
         const QList<QByteArray> full =
-            rows(evaluate(zero + QStringList{"--precision", "full"}).out);
+            rows(runProgram(zero + QStringList{"--precision", "full"}).out);
         const qsizetype alphaD = shown.value(0).split(',').indexOf("alphaD");
         QCOMPARE(shown.value(1).split(',').value(alphaD), "---");
         QCOMPARE(full.value(1).split(',').value(alphaD), "inf");
-        const Result json = evaluate(zero + QStringList{"--format", "json"});
+        const ProgramRun json = runProgram(zero + QStringList{"--format", "json"});
         const QJsonObject results = QJsonDocument::fromJson(json.out)
                                         .object()
                                         .value(QStringLiteral("points"))
@@ -193,7 +174,7 @@ class EvaluateCliTest : public QObject {
 
     // Full precision gives the doubles of the run, which read back bit for bit.
     void fullPrecisionReadsBackToTheRunsDoubles() {
-        const Result r = evaluate(
+        const ProgramRun r = runProgram(
             {QStringLiteral("--evaluate"), kExample, "--set", "cover=31", "--precision", "full"});
         QCOMPARE(r.status, 0);
         const QList<QByteArray> lines = rows(r.out);
@@ -272,7 +253,7 @@ class EvaluateCliTest : public QObject {
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
         QFETCH(QString, named);
-        const Result r = evaluate(arguments);
+        const ProgramRun r = runProgram(arguments);
         QCOMPARE(r.status, status);
         const QString err = QString::fromUtf8(r.err);
         QVERIFY2(err.contains(named), qPrintable(err));
@@ -395,10 +376,10 @@ class EvaluateCliTest : public QObject {
     void jsonToAFile() {
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("out.json"));
-        const Result r =
-            evaluate({QStringLiteral("--evaluate"), kExample, QStringLiteral("--sweep"),
-                      QStringLiteral("cover=9:11:1"), QStringLiteral("--format"),
-                      QStringLiteral("json"), QStringLiteral("--output"), out});
+        const ProgramRun r =
+            runProgram({QStringLiteral("--evaluate"), kExample, QStringLiteral("--sweep"),
+                        QStringLiteral("cover=9:11:1"), QStringLiteral("--format"),
+                        QStringLiteral("json"), QStringLiteral("--output"), out});
         QCOMPARE(r.status, 1); // cover 9 and 10 do not exceed ck
         QVERIFY(r.out.isEmpty());
         QFile file(out);
@@ -458,7 +439,7 @@ class EvaluateCliTest : public QObject {
     void helpVersionAndFieldsWithoutADisplay() {
         QFETCH(QString, option);
         QFETCH(QStringList, expected);
-        const Result r = evaluate({option});
+        const ProgramRun r = runProgram({option});
         QCOMPARE(r.status, 0);
         QVERIFY2(r.err.isEmpty(), r.err.constData());
         for (const QString& text : expected) {
@@ -471,7 +452,7 @@ class EvaluateCliTest : public QObject {
     void sweepOfAFieldAChoiceOverrides() {
         const QStringList sweep{QStringLiteral("--evaluate"), kExample, "--sweep",
                                 "gammaC=1.0:1.3:0.3"};
-        const Result applied = evaluate(sweep);
+        const ProgramRun applied = runProgram(sweep);
         QCOMPARE(applied.status, 0);
         QVERIFY2(applied.err.contains("gammaCChoice=0"), applied.err.constData());
         const QList<QByteArray> lines = rows(applied.out);
@@ -480,7 +461,7 @@ class EvaluateCliTest : public QObject {
         QCOMPARE(lines[1].split(',')[alphaK], "1.74");
         QCOMPARE(lines[2].split(',')[alphaK], "1.34"); // αd / γc with γc = 1.3
 
-        const Result refused = evaluate(sweep + QStringList{"--set", "gammaCChoice=1"});
+        const ProgramRun refused = runProgram(sweep + QStringList{"--set", "gammaCChoice=1"});
         QCOMPARE(refused.status, 2);
         QVERIFY(refused.out.isEmpty());
         QVERIFY(refused.err.contains("gammaC:") && refused.err.contains("gammaCChoice"));
@@ -491,8 +472,8 @@ class EvaluateCliTest : public QObject {
         const QStringList grid{
             QStringLiteral("--evaluate"), kExample, "--sweep", "cover=11:110:1", "--sweep",
             "designLife=1:100:1"};
-        const Result one = evaluate(grid + QStringList{"--jobs", "1"});
-        const Result eight = evaluate(grid + QStringList{"--jobs", "8"});
+        const ProgramRun one = runProgram(grid + QStringList{"--jobs", "1"});
+        const ProgramRun eight = runProgram(grid + QStringList{"--jobs", "8"});
         QCOMPARE(one.status, eight.status);
         QCOMPARE(rows(one.out).size(), 10001);
         QVERIFY(one.out == eight.out);
@@ -500,8 +481,8 @@ class EvaluateCliTest : public QObject {
     }
 
     void bomOnlyWhenAsked() {
-        const Result plain = evaluate({QStringLiteral("--evaluate"), kExample});
-        const Result bom = evaluate({QStringLiteral("--evaluate"), kExample, "--bom"});
+        const ProgramRun plain = runProgram({QStringLiteral("--evaluate"), kExample});
+        const ProgramRun bom = runProgram({QStringLiteral("--evaluate"), kExample, "--bom"});
         QVERIFY(plain.out.startsWith("alphaD,"));
         QCOMPARE(bom.out, "\xEF\xBB\xBF" + plain.out);
     }

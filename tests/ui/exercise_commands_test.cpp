@@ -12,6 +12,7 @@
 #include "app/vorla_doc.h"
 #include "pdf_text.h"
 #include "procedure/headless_run.h"
+#include "program_run.h"
 #include "record/field_texts.h"
 #include "record/result_boxes.h"
 #include "shell_test_support.h"
@@ -25,7 +26,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -154,14 +154,21 @@ void changeEveryInput(VerificationRecord& r) {
     }
 }
 
+// Saves the exercise file under the name typed into its file dialog; true once the dialog was
+// answered.
+bool saveExercise(Shell& shell, const QString& path) {
+    ModalScript script;
+    script.then(chooseFile(path));
+    shell.frame.action(app::kFileSaveExercise)->trigger();
+    return script.done();
+}
+
 class ExerciseCommandsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::SettingsSandbox> settings_;
+    testing::SettingsSandbox settings_;
 
   private Q_SLOTS:
-    void initTestCase() { settings_ = std::make_unique<testing::SettingsSandbox>(); }
-
     // The example file is what the program writes after the typical run, and the evaluator
     // gives the same texts in every box that the run wrote.
     void typicalRunIsTheExampleAndEvaluatesAlike() {
@@ -170,12 +177,7 @@ class ExerciseCommandsTest : public QObject {
         const QMap<Box, QString> gui = boxTexts(shell);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("typical-run.vorla.json"));
-        {
-            ModalScript script;
-            script.then(chooseFile(path));
-            shell.frame.action(app::kFileSaveExercise)->trigger();
-            QVERIFY(script.done());
-        }
+        QVERIFY(saveExercise(shell, path));
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QFile example(QStringLiteral(VORLA_SOURCE_DIR "/examples/typical-run.vorla.json"));
@@ -190,16 +192,10 @@ class ExerciseCommandsTest : public QObject {
         }
         QCOMPARE(withoutStamp(text), withoutStamp(example.readAll()));
 
-        QProcess vorla;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        vorla.setProcessEnvironment(env);
-        vorla.start(QStringLiteral(VORLA_EXECUTABLE), {QStringLiteral("--evaluate"), path});
-        QVERIFY(vorla.waitForFinished(60000));
-        QCOMPARE(vorla.exitCode(), 0);
-        const QList<QByteArray> lines = vorla.readAllStandardOutput().split('\n');
+        const testing::ProgramRun evaluated =
+            testing::runProgram({QStringLiteral("--evaluate"), path}, 60000);
+        QCOMPARE(evaluated.status, 0);
+        const QList<QByteArray> lines = evaluated.out.split('\n');
         QVERIFY(lines.size() >= 2);
         const QStringList header = QString::fromUtf8(lines[0].trimmed()).split(QLatin1Char(','));
         const QStringList row = QString::fromUtf8(lines[1].trimmed()).split(QLatin1Char(','));
@@ -223,12 +219,7 @@ class ExerciseCommandsTest : public QObject {
         const VerificationRecord before = record;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("every field"));
-        {
-            ModalScript script;
-            script.then(chooseFile(path));
-            shell.frame.action(app::kFileSaveExercise)->trigger();
-            QVERIFY(script.done());
-        }
+        QVERIFY(saveExercise(shell, path));
         const QString file = path + QStringLiteral(".vorla.json"); // the extension is added
         QVERIFY(QFileInfo::exists(file));
         QCOMPARE(shell.frame.windowTitle(), QStringLiteral("Vorla - every field.vorla.json"));
@@ -405,8 +396,7 @@ class ExerciseCommandsTest : public QObject {
     // exercise file opens as an exercise; a document next to it still opens as a document.
     void droppedExerciseFileOpensAsAnExercise() {
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         QTemporaryDir dir;
         const QString exercise = dir.filePath(QStringLiteral("d.vorla.json"));
         const QString document = dir.filePath(QStringLiteral("d.vrl"));
@@ -463,8 +453,7 @@ class ExerciseCommandsTest : public QObject {
         QFETCH(bool, closes);
         QFETCH(int, savedCover);
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("q.vorla.json"));
         if (exerciseOpen) {
@@ -519,8 +508,7 @@ class ExerciseCommandsTest : public QObject {
     // without a dialog and without touching the document.
     void saveKeySavesTheOpenExercise() {
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         QApplication::setActiveWindow(&shell.frame);
         shell.frame.view()->tree()->setFocus();
         QTemporaryDir dir;

@@ -65,8 +65,7 @@ struct Written {
 class Window {
   public:
     Window() {
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         run(testing::allFourRun(0));
         shell.frame.action(app::kViewCharts)->trigger();
         QVERIFY(QTest::qWaitFor([this] { return panel()->built(); }));

@@ -62,13 +62,10 @@ QString shownPage(app::CMainFrame& frame) {
 class HelpTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::SettingsSandbox> settings_;
+    testing::SettingsSandbox settings_;
 
   private Q_SLOTS:
-    void initTestCase() {
-        settings_ = std::make_unique<testing::SettingsSandbox>();
-        app::registerResources();
-    }
+    void initTestCase() { app::registerResources(); }
     void cleanup() { QCOMPARE(testing::visibleTopLevels(), 0); }
 
     void pagesAndTheirLinks_data() {
@@ -136,8 +133,7 @@ class HelpTest : public QObject {
         QFETCH(int, box);
         QFETCH(QString, page);
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         QApplication::setActiveWindow(&shell.frame);
         shell.frame.view()->tree()->selectItem(shell.frame.view()->record().treeItems[step]);
         if (box) {
@@ -192,8 +188,7 @@ class HelpTest : public QObject {
         QFETCH(ui::FormWindows, windows);
         Shell shell;
         shell.frame.setGeometry(0, 0, 1400, 900);
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         testing::RecordingMessages messages;
         ui::QtStepFormFactory factory(&shell.frame, messages, windows);
         StepForms forms = factory.createForms();
@@ -256,8 +251,7 @@ class HelpTest : public QObject {
         {
             Shell shell;
             shell.frame.setGeometry(60, 50, 680, 700);
-            shell.frame.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+            QVERIFY(testing::shown(shell.frame));
             shell.frame.helpIndex();
             app::CHelpWindow* help = shell.frame.helpWindow();
             QVERIFY(help->isVisible());
@@ -271,8 +265,7 @@ class HelpTest : public QObject {
         }
         Shell again;
         again.frame.setGeometry(60, 50, 680, 700);
-        again.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&again.frame));
+        QVERIFY(testing::shown(again.frame));
         again.frame.helpIndex();
         QCOMPARE(again.frame.helpWindow()->geometry(), moved);
         again.frame.close();
@@ -312,8 +305,7 @@ class HelpTest : public QObject {
 
     void topicsOpenTheContents() {
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         shell.frame.action(57667)->trigger();
         QCOMPARE(shownPage(shell.frame), QStringLiteral("index.html"));
         app::CHelpWindow* help = shell.frame.helpWindow();
@@ -334,8 +326,7 @@ class HelpTest : public QObject {
     void contextHelpOnTheForm() {
         Shell shell;
         shell.frame.resize(760, 560);
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         shell.frame.installContextHelp(); // as the first context help asked for does
         for (const BoxRow& b : kResultBoxes) {
             const QString text = shell.frame.view()->box(b.id)->whatsThis();

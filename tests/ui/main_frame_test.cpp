@@ -59,11 +59,9 @@ QToolButton* buttonOf(QToolBar* bar, QAction* action) {
 class MainFrameTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::SettingsSandbox> settings_;
+    testing::SettingsSandbox settings_;
 
   private Q_SLOTS:
-    void initTestCase() { settings_ = std::make_unique<testing::SettingsSandbox>(); }
-
     void titleOfTheUntitledDocument() {
         Shell shell;
         QCOMPARE(shell.frame.windowTitle(), QStringLiteral("Vorla - 無題"));
@@ -101,8 +99,7 @@ class MainFrameTest : public QObject {
         QFETCH(QString, title);
         QFETCH(QStringList, items);
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         const QList<QAction*> menus = shell.frame.menuBar()->actions();
         QCOMPARE(menus.size(), 4);
         QCOMPARE(menus[menu]->text(), title);
@@ -207,8 +204,7 @@ class MainFrameTest : public QObject {
     void disabledEditKeysDoNothing() {
         QFETCH(QKeySequence, keys);
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         QLineEdit* box = shell.frame.view()->box(Box::GammaCb); // shows 1.15
         box->setFocus();
         box->selectAll();
@@ -234,8 +230,7 @@ class MainFrameTest : public QObject {
         QFETCH(QKeySequence, keys);
         QFETCH(int, command);
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         QApplication::setActiveWindow(&shell.frame);
         shell.frame.view()->tree()->setFocus();
         QSignalSpy triggered(shell.frame.action(command), &QAction::triggered);
@@ -250,37 +245,40 @@ class MainFrameTest : public QObject {
         }
     }
 
+    // The View menu's items of the tool bar and the status bar show and hide it; the tool bar's
+    // item is the bar's own toggle, so it follows the bar however the bar is hidden.
+    void viewItemsFollowTheBars_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<bool>("hiddenOtherwise");
+        QTest::newRow("tool bar") << 59392 << true;
+        QTest::newRow("status bar") << 59393 << false;
+    }
+
     void viewItemsFollowTheBars() {
+        QFETCH(int, item);
+        QFETCH(bool, hiddenOtherwise);
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
-        QAction* tools = shell.frame.action(59392);
-        QAction* status = shell.frame.action(59393);
+        QVERIFY(testing::shown(shell.frame));
+        QAction* action = shell.frame.action(item);
+        QWidget* bar = item == 59392 ? static_cast<QWidget*>(shell.frame.toolBar())
+                                     : static_cast<QWidget*>(shell.frame.statusBar());
 
-        tools->trigger();
-        QVERIFY(shell.frame.toolBar()->isHidden());
-        QVERIFY(!tools->isChecked());
-        tools->trigger();
-        QVERIFY(shell.frame.toolBar()->isVisible());
-        QVERIFY(tools->isChecked());
-        // However the bar is hidden, the item follows.
-        shell.frame.toolBar()->hide();
-        QVERIFY(!tools->isChecked());
-        shell.frame.toolBar()->show();
-
-        status->trigger();
-        QVERIFY(shell.frame.statusBar()->isHidden());
-        QVERIFY(!status->isChecked());
-        status->trigger();
-        QVERIFY(shell.frame.statusBar()->isVisible());
-        QVERIFY(status->isChecked());
+        action->trigger();
+        QVERIFY(bar->isHidden());
+        QVERIFY(!action->isChecked());
+        action->trigger();
+        QVERIFY(bar->isVisible());
+        QVERIFY(action->isChecked());
+        if (hiddenOtherwise) {
+            bar->hide();
+            QVERIFY(!action->isChecked());
+        }
     }
 
     void statusBarPrompts() {
         Shell shell;
         shell.frame.resize(1000, 700);
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         QStatusBar* bar = shell.frame.statusBar();
         // Idle: the F1 text.
         QCOMPARE(bar->currentMessage(), QString());
@@ -341,8 +339,7 @@ class MainFrameTest : public QObject {
 
     void narrowWindowKeepsTheStatusPanesApart() {
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         shell.frame.resize(120, 400); // narrower than the window can be
         QTRY_VERIFY(shell.frame.width() < 400);
         // The prompt is hidden while the bar shows a message (the mouse may rest on a button).
@@ -395,8 +392,7 @@ class MainFrameTest : public QObject {
         QFETCH(QString, closeBy);
         Shell shell;
         shell.frame.setGeometry(60, 40, 700, 520); // inside the offscreen screen of 800 x 600
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         // What the box shows, read while it is up; checked after it has closed.
         struct Seen {
             QString title, version, ok, className;
@@ -463,8 +459,7 @@ class MainFrameTest : public QObject {
     // controls of the main window their text.
     void accessibleNames() {
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         const auto nameOf = [](QWidget* w) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
             return a ? a->text(QAccessible::Name) : QString();
@@ -548,8 +543,7 @@ class MainFrameTest : public QObject {
 
     void closingNeverAsks() {
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         ModalScript script;
         shell.frame.action(57665)->trigger();
         QVERIFY(!shell.frame.isVisible());

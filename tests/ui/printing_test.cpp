@@ -24,12 +24,11 @@ using testing::squeezed;
 class PrintingTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::SettingsSandbox> settings_;
+    testing::SettingsSandbox settings_;
     QTemporaryDir dir_;
 
   private Q_SLOTS:
     void initTestCase() {
-        settings_ = std::make_unique<testing::SettingsSandbox>();
         if (runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-v")}).isNull() &&
             QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
             QSKIP("poppler-utils (pdfinfo, pdftotext) is not installed");
@@ -176,8 +175,7 @@ class PrintingTest : public QObject {
 
     void previewInPlaceOfTheForm() {
         Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         shell.frame.action(57609)->trigger();
         QVERIFY(shell.frame.isPreviewShown());
         app::CPreviewPane* pane = shell.frame.previewPane();

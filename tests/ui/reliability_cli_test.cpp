@@ -4,11 +4,11 @@
 // with a message that names the input, and the command line's own faults in the program's
 // language.
 #include "app/exercise_file.h"
+#include "program_run.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,31 +16,11 @@ using namespace vorla::app;
 using vorla::reliability::Distribution;
 using vorla::reliability::RandomInput;
 using vorla::reliability::Spread;
+using namespace vorla::testing;
 
 namespace {
 
 const QString kExample = QStringLiteral(VORLA_SOURCE_DIR "/examples/typical-run.vorla.json");
-
-struct Run {
-    int status = -1;
-    QByteArray out, err;
-};
-
-Run vorla(const QStringList& arguments) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-        env.remove(QLatin1String(name));
-    }
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VORLA_EXECUTABLE), arguments);
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
 
 // The example with a "random" section and, when `chloride`, the chloride item too.
 QByteArray exampleWith(const QByteArray& random, bool chloride = false) {
@@ -100,7 +80,8 @@ class ReliabilityCliTest : public QObject {
             write(QStringLiteral("r.vorla.json"), exampleWith(kTypicalRandom, chloride));
         const QStringList args{QStringLiteral("--reliability"), file, QStringLiteral("--samples"),
                                QStringLiteral("20000")};
-        const Run one = vorla(args + QStringList{QStringLiteral("--jobs"), QStringLiteral("1")});
+        const ProgramRun one =
+            runProgram(args + QStringList{QStringLiteral("--jobs"), QStringLiteral("1")});
         QCOMPARE(one.status, 0);
         QCOMPARE(one.err, QByteArray());
         const QList<QByteArray> lines = one.out.split('\n');
@@ -108,13 +89,14 @@ class ReliabilityCliTest : public QObject {
         QCOMPARE(lines[0], header + "\r");
         QVERIFY(lines[1].startsWith("1,"));
         QVERIFY(lines[150].startsWith("150,"));
-        const Run four = vorla(args + QStringList{QStringLiteral("--jobs"), QStringLiteral("4")});
+        const ProgramRun four =
+            runProgram(args + QStringList{QStringLiteral("--jobs"), QStringLiteral("4")});
         QCOMPARE(four.out, one.out);
     }
 
     // All inputs fixed (the example as it is): Pf 0 and β inf in every row.
     void allFixedGivesPfZeroAndInfiniteBeta() {
-        const Run run = vorla({QStringLiteral("--reliability"), kExample});
+        const ProgramRun run = runProgram({QStringLiteral("--reliability"), kExample});
         QCOMPARE(run.status, 0);
         const QList<QByteArray> lines = run.out.split('\n');
         QCOMPARE(lines[100], QByteArray("100,0,inf\r"));
@@ -126,11 +108,11 @@ class ReliabilityCliTest : public QObject {
         const QString file = write(QStringLiteral("j.vorla.json"), exampleWith(kTypicalRandom));
         const QString out = dir_.filePath(QStringLiteral("out.json"));
         for (const char* method : {"mc", "form"}) {
-            const Run run =
-                vorla({QStringLiteral("--reliability"), file, QStringLiteral("--method"),
-                       QLatin1String(method), QStringLiteral("--format"), QStringLiteral("json"),
-                       QStringLiteral("--output"), out, QStringLiteral("--samples"),
-                       QStringLiteral("10000")});
+            const ProgramRun run =
+                runProgram({QStringLiteral("--reliability"), file, QStringLiteral("--method"),
+                            QLatin1String(method), QStringLiteral("--format"),
+                            QStringLiteral("json"), QStringLiteral("--output"), out,
+                            QStringLiteral("--samples"), QStringLiteral("10000")});
             QCOMPARE(run.status, 0);
             QFile f(out);
             QVERIFY(f.open(QIODevice::ReadOnly));
@@ -175,8 +157,8 @@ class ReliabilityCliTest : public QObject {
         QCOMPARE(back.data->random[3].spread, 0.0125);
 
         const QString file = write(QStringLiteral("e.vorla.json"), text);
-        const Run with = vorla({QStringLiteral("--evaluate"), file});
-        const Run without = vorla({QStringLiteral("--evaluate"), kExample});
+        const ProgramRun with = runProgram({QStringLiteral("--evaluate"), file});
+        const ProgramRun without = runProgram({QStringLiteral("--evaluate"), kExample});
         QCOMPARE(with.status, 0);
         QCOMPARE(with.out, without.out);
         QCOMPARE(with.err, without.err);
@@ -220,7 +202,8 @@ class ReliabilityCliTest : public QObject {
         QFETCH(QStringList, options);
         QFETCH(QString, named);
         const QString file = write(QStringLiteral("bad.vorla.json"), exampleWith(random));
-        const Run run = vorla(QStringList{QStringLiteral("--reliability"), file} + options);
+        const ProgramRun run =
+            runProgram(QStringList{QStringLiteral("--reliability"), file} + options);
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QByteArray());
         QVERIFY2(run.err.contains(named.toUtf8()), run.err.constData());
@@ -285,7 +268,7 @@ class ReliabilityCliTest : public QObject {
                                       : QStringList{QStringLiteral("--reliability"), kExample};
         const QStringList rest =
             arguments == QStringList{QStringLiteral("-")} ? QStringList{} : arguments;
-        const Run run = vorla(start + rest);
+        const ProgramRun run = runProgram(start + rest);
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(run.err, "vorla: " + line + "\n");

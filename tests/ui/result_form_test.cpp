@@ -205,8 +205,7 @@ class ResultFormTest : public QObject {
         ui::CVorlaView view;
         view.onInitialUpdate();
         view.resize(1300, height);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(testing::shown(view));
         QWidget* form = view.form();
         QCOMPARE(form->height() <= view.viewport()->height(), fits);
         QCOMPARE(form->font().pointSizeF() < 9.0, scaled);
@@ -245,8 +244,7 @@ class ResultFormTest : public QObject {
     void endClosesTheMainWindow() {
         app::CMainFrame frame;
         frame.view()->onInitialUpdate();
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(testing::shown(frame));
         QTest::mouseClick(frame.view()->endButton(), Qt::LeftButton);
         QTRY_VERIFY(!frame.isVisible());
     }

@@ -90,7 +90,7 @@ class RuntimeDir {
 class ShellStartTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::SettingsSandbox> settings_;
+    testing::SettingsSandbox settings_;
     QTemporaryDir files_;
 
     QString file(const QString& name, const QByteArray& content = {}) {
@@ -102,10 +102,7 @@ class ShellStartTest : public QObject {
     }
 
   private Q_SLOTS:
-    void initTestCase() {
-        qRegisterMetaType<app::ShellCommand::Kind>();
-        settings_ = std::make_unique<testing::SettingsSandbox>();
-    }
+    void initTestCase() { qRegisterMetaType<app::ShellCommand::Kind>(); }
     void cleanup() { QCOMPARE(testing::visibleTopLevels(), 0); }
 
     void commandLine_data() {

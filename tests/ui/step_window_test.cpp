@@ -46,6 +46,23 @@ class ShowCounter : public QObject {
     }
 };
 
+// The selection form answered: verification of the entered values, then Next.
+void chooseVerification(QWidget* w) {
+    click(w, SelectMethodForm::kVerifyValues);
+    click(w, ui::kNextButtonId);
+}
+
+// The common items form answered: t = 100, the cover given, γi general, γc for another part,
+// then Next.
+void enterCommonItems(QWidget* w, const QString& cover) {
+    testing::typeInto(w, QStringLiteral("id%1").arg(CommonItemsForm::kDesignLifeEntry),
+                      QStringLiteral("100"));
+    testing::typeInto(w, QStringLiteral("id%1").arg(CommonItemsForm::kCoverEntry), cover);
+    click(w, CommonItemsForm::kGammaIGeneral);
+    click(w, CommonItemsForm::kGammaCOtherPart);
+    click(w, ui::kNextButtonId);
+}
+
 // What the handler saw of the window that shows the form w.
 struct SeenWindow {
     QPointer<QWidget> window;
@@ -96,18 +113,11 @@ class StepWindowTest : public QObject {
         script.then(guarded([&](QWidget* w) {
             look(w, seen);
             seen.window->installEventFilter(&counter);
-            click(w, SelectMethodForm::kVerifyValues);
-            click(w, ui::kNextButtonId);
+            chooseVerification(w);
         }));
         script.then(guarded([&](QWidget* w) {
             look(w, seen);
-            testing::typeInto(w, QStringLiteral("id%1").arg(CommonItemsForm::kDesignLifeEntry),
-                              QStringLiteral("100"));
-            testing::typeInto(w, QStringLiteral("id%1").arg(CommonItemsForm::kCoverEntry),
-                              QStringLiteral("30"));
-            click(w, CommonItemsForm::kGammaIGeneral);
-            click(w, CommonItemsForm::kGammaCOtherPart);
-            click(w, ui::kNextButtonId);
+            enterCommonItems(w, QStringLiteral("30"));
         }));
         script.then(guarded([&](QWidget* w) {
             look(w, seen);
@@ -135,18 +145,11 @@ class StepWindowTest : public QObject {
         ModalScript script;
         script.then(guarded([&](QWidget* w) {
             look(w, seen);
-            click(w, SelectMethodForm::kVerifyValues);
-            click(w, ui::kNextButtonId);
+            chooseVerification(w);
         }));
         script.then(guarded([&](QWidget* w) {
             look(w, seen);
-            testing::typeInto(w, QStringLiteral("id%1").arg(CommonItemsForm::kDesignLifeEntry),
-                              QStringLiteral("100"));
-            testing::typeInto(w, QStringLiteral("id%1").arg(CommonItemsForm::kCoverEntry),
-                              QStringLiteral("10")); // too small
-            click(w, CommonItemsForm::kGammaIGeneral);
-            click(w, CommonItemsForm::kGammaCOtherPart);
-            click(w, ui::kNextButtonId);
+            enterCommonItems(w, QStringLiteral("10")); // too small
         }));
         bool hiddenAtTheMessage = false;
         script.then([&](QWidget* box) {

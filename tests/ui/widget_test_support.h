@@ -135,6 +135,12 @@ inline void typeInto(QWidget* form, const QString& objectName, const QString& te
     QTest::keyClicks(edit, text);
 }
 
+// Shows the window and waits until it is on the screen; false if it never gets there.
+[[nodiscard]] inline bool shown(QWidget& window) {
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
 // Top-level windows still visible; a test that leaves one behind has a fault.
 inline int visibleTopLevels() {
     int n = 0;

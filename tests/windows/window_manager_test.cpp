@@ -61,11 +61,10 @@ class SilentMessages : public MessageService {
 class WindowManagerTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<testing::SettingsSandbox> settings_;
+    testing::SettingsSandbox settings_;
 
   private Q_SLOTS:
     void initTestCase() {
-        settings_ = std::make_unique<testing::SettingsSandbox>();
         if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
             QSKIP("needs an X server with a window manager (run_with_openbox.sh)");
         }
@@ -98,8 +97,7 @@ class WindowManagerTest : public QObject {
     void fixedDialogsAllowMoveAndCloseOnly() {
         QFETCH(std::function<QDialog*(QWidget*)>, make);
         testing::Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         std::unique_ptr<QDialog> dialog(make(&shell.frame));
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
@@ -127,8 +125,7 @@ class WindowManagerTest : public QObject {
     void minimisedStepFormComesBackWithTheMainWindow() {
         QFETCH(bool, inStepWindow);
         testing::Shell shell;
-        shell.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&shell.frame));
+        QVERIFY(testing::shown(shell.frame));
         SilentMessages messages;
         ui::StepWindow stepWindow(&shell.frame);
         ui::CSelectMethodDlg form(&shell.frame, messages);

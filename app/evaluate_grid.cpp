@@ -1,0 +1,136 @@
+// The grid of the evaluator's sweeps and the columns of its results.
+#include "app/evaluate_grid.h"
+
+#include "procedure/step_registry.h"
+#include "record/field_texts.h"
+#include "record/result_boxes.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <span>
+
+namespace vorla::app {
+
+long long gridSize(const std::vector<Sweep>& sweeps) {
+    long long count = 1;
+    for (const Sweep& s : sweeps) {
+        count *= static_cast<long long>(s.values.size());
+        if (count > kMaxSweepPoints) {
+            return -1;
+        }
+    }
+    return count;
+}
+
+void setGridPoint(const std::vector<Sweep>& sweeps, long long n, VerificationRecord& record,
+                  std::vector<double>& values) {
+    values.resize(sweeps.size());
+    long long rest = n;
+    for (size_t k = sweeps.size(); k-- > 0;) {
+        const std::vector<double>& v = sweeps[k].values;
+        const auto size = static_cast<long long>(v.size());
+        values[k] = v[static_cast<size_t>(rest % size)];
+        rest /= size;
+        setValue(*sweeps[k].field, record, values[k]);
+    }
+}
+
+namespace {
+
+// The record field of an item's selection.
+constexpr const RecordField& selectionField(const Selection& selection) {
+    for (const RecordField& f : kRecordFields) {
+        if (f.integer == selection.field) {
+            return f;
+        }
+    }
+    throw "a selection without a record field";
+}
+
+// The panel of the result form that the steps of an item's selection write into.
+constexpr int selectionPanel(const Selection& selection) {
+    for (const StepRow& row : kStepOrder) {
+        if (row.shownWhen == selection.field && !row.boxes.empty()) {
+            return boxRow(row.boxes.front()).panel;
+        }
+    }
+    throw "a selection whose steps write no box";
+}
+
+} // namespace
+
+std::vector<size_t> resultColumns(const VerificationRecord& base,
+                                  const std::vector<Sweep>& sweeps) {
+    // The values each of the fields that decide the steps takes over the grid: the method,
+    // then the item selections.
+    std::array<const RecordField*, 1 + kSelectionCount> deciding{&recordField("method")};
+    for (size_t k = 0; k < kSelectionCount; ++k) {
+        deciding[k + 1] = &selectionField(kSelections[k]);
+    }
+    std::array<std::vector<int>, deciding.size()> values;
+    for (size_t k = 0; k < deciding.size(); ++k) {
+        values[k] = {deciding[k]->wholeIn(base)};
+        for (const Sweep& s : sweeps) {
+            if (s.field == deciding[k]) {
+                values[k].clear();
+                for (double v : s.values) {
+                    values[k].push_back(static_cast<int>(v));
+                }
+            }
+        }
+    }
+    // The common items' boxes stand in the carbonation panel; the strength step always runs.
+    constexpr std::span<const Box> kCommonBoxes = kCommonItemsRow.boxes;
+    constexpr int kStrengthPanel = 4;
+    std::vector<char> wanted(kResultBoxes.size(), 0);
+    const auto any = [](const std::vector<int>& v, auto test) {
+        return std::any_of(v.begin(), v.end(), test);
+    };
+    const bool verifies =
+        any(values[0], [](int m) { return m != static_cast<int>(Method::OptimalWc); });
+    const bool solves =
+        any(values[0], [](int m) { return m != static_cast<int>(Method::VerifyEnteredValues); });
+    std::array<bool, kResultPanels.size()> panelRuns{};
+    for (size_t k = 0; k < kSelectionCount; ++k) {
+        panelRuns[static_cast<size_t>(selectionPanel(kSelections[k]))] =
+            any(values[k + 1], [](int v) { return v != 0; });
+    }
+    for (size_t i = 0; i < kResultBoxes.size(); ++i) {
+        const BoxRow& b = kResultBoxes[i];
+        // Bound boxes that the steps write a value into: a format, or a verdict text.
+        if (!b.binding.bound() || (b.format.empty() && b.binding.text == nullptr)) {
+            continue;
+        }
+        const bool common =
+            std::find(kCommonBoxes.begin(), kCommonBoxes.end(), b.id) != kCommonBoxes.end();
+        if (!common && b.panel != kStrengthPanel && !panelRuns[static_cast<size_t>(b.panel)]) {
+            continue;
+        }
+        // A verdict when the entered values are verified, a W/C when it is computed; but the
+        // freeze-thaw step writes "cannot" into both in either method, and the permeability
+        // step judges in both (it computes no W/C).
+        const bool freezeThaw = b.panel == 2;
+        const bool permeability = b.panel == 3;
+        const bool isVerdict = b.binding.text != nullptr;
+        const bool isWc = boxFieldName(b).starts_with("wc");
+        if ((isVerdict && !verifies && !freezeThaw && !permeability) ||
+            (isWc && !solves && !freezeThaw)) {
+            continue;
+        }
+        // A swept field has its column before the results already.
+        const bool swept = std::any_of(sweeps.begin(), sweeps.end(), [&b](const Sweep& s) {
+            return s.field->name == boxFieldName(b);
+        });
+        wanted[i] = swept ? 0 : 1;
+    }
+    std::vector<size_t> columns;
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        if (wanted[i]) {
+            columns.push_back(i);
+        }
+    }
+    return columns;
+}
+
+} // namespace vorla::app

@@ -1,0 +1,243 @@
+// The main window's help: the version box, the help window and its pages by context, the What's
+// This texts of the commands, the form and the bars; the calculation sheet's and the reliability
+// analysis' windows and the title block.
+#include "app/main_frame.h"
+
+#include "app/about_dlg.h"
+#include "app/calc_sheet_window.h"
+#include "app/chart_sheet_figures.h"
+#include "app/exercise_session.h"
+#include "app/help_topics.h"
+#include "app/help_window.h"
+#include "app/reliability_window.h"
+#include "app/title_block_dlg.h"
+#include "record/result_boxes.h"
+#include "ui/chart_panel.h"
+#include "ui/qt_text.h"
+#include "ui/result_form_widget.h"
+#include "ui/step_tree_widget.h"
+#include "ui/vorla_view.h"
+
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QWhatsThis>
+
+namespace vorla::app {
+
+namespace {
+
+// The menu text without its mnemonic, for help texts.
+QString plainText(const QString& item) {
+    QString text = item;
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    text.remove(QLatin1Char('&'));
+    return text;
+}
+
+// The text as HTML with each formula in it ("αd = yd / (√t · γcb)": a symbol, " = ", and what
+// follows up to the next Japanese character, with its unit and full stop) on a line of its
+// own that never wraps: the popup is then as wide as the longest formula.
+QString withUnbrokenFormulas(const QString& text) {
+    static const QRegularExpression formula(QStringLiteral(
+        "[^\\s　、。（）]+ = [^\\p{Han}\\p{Hiragana}\\p{Katakana}、。（）]*[^\\s\\p{Han}"
+        "\\p{Hiragana}\\p{Katakana}、。（）](?:（[^）]*）)?。?"));
+    QString html;
+    qsizetype last = 0;
+    for (QRegularExpressionMatchIterator it = formula.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        html += text.mid(last, m.capturedStart() - last).trimmed().toHtmlEscaped();
+        html += QStringLiteral("<div style=\"white-space:nowrap\">") +
+                m.captured().toHtmlEscaped() + QStringLiteral("</div>");
+        last = m.capturedEnd();
+    }
+    return html + text.mid(last).trimmed().toHtmlEscaped();
+}
+
+QString whatsThisText(const QString& title, const QString& body, const QString& page) {
+    return QStringLiteral("<b>%1</b><br>%2<br><a href=\"%3\">詳しい説明</a>")
+        .arg(title.toHtmlEscaped(), withUnbrokenFormulas(body), page);
+}
+
+} // namespace
+
+void CMainFrame::installContextHelp() {
+    if (contextHelpInstalled_) {
+        return;
+    }
+    contextHelpInstalled_ = true;
+    for (const CommandRow& spec : kCommands) {
+        if (QAction* a = action(spec.id)) {
+            const QString title = spec.item.empty() ? qs(spec.tip) : plainText(qs(spec.item));
+            a->setWhatsThis(whatsThisText(title, qs(spec.prompt), helpPageOfCommand(spec.id)));
+        }
+    }
+    const QString recentHelp = whatsThisText(qs(kRecentFilesPlaceholder), qs(kRecentFilePrompt),
+                                             QStringLiteral("commands.html#file"));
+    for (QAction* recent : recentActions_) {
+        recent->setWhatsThis(recentHelp);
+    }
+
+    view_->tree()->setWhatsThis(whatsThisText(
+        QStringLiteral("ステップツリー"),
+        QStringLiteral(
+            "照査の位置を表します。［開始］は選ばれている項目のステップから始まります。"),
+        QStringLiteral("result_form.html#tree")));
+    view_->startButton()->setWhatsThis(
+        whatsThisText(QStringLiteral("開始"),
+                      QStringLiteral("ステップツリーで選ばれている項目から照査を始めます。"),
+                      QStringLiteral("procedure.html")));
+    view_->endButton()->setWhatsThis(whatsThisText(QStringLiteral("終了"),
+                                                   QStringLiteral("プログラムを終了します。"),
+                                                   QStringLiteral("result_form.html#buttons")));
+    for (int i = 0; i < static_cast<int>(kResultPanels.size()); ++i) {
+        if (ui::PaintedItem* panel = view_->panel(i)) {
+            panel->setWhatsThis(whatsThisText(panel->title(),
+                                              QStringLiteral("この欄の値と結果の一覧です。"),
+                                              QStringLiteral("result_form.html#panel%1").arg(i)));
+        }
+    }
+    for (const BoxRow& b : kResultBoxes) {
+        const QString title = qs(kResultPanels[b.panel].title) + QStringLiteral("　") + qs(b.label);
+        const QString text = whatsThisText(title, boxHelpText(b.id), helpPageOfBox(b.id));
+        view_->box(b.id)->setWhatsThis(text);
+        view_->boxLabel(b.id)->setWhatsThis(text);
+    }
+    chartDock_->setWhatsThis(whatsThisText(
+        QStringLiteral("グラフ"),
+        QStringLiteral("中性化深さ、塩化物イオン濃度と各照査の値をグラフで示します。"),
+        QStringLiteral("charts.html")));
+    statusBar()->setWhatsThis(
+        whatsThisText(QStringLiteral("ステータスバー"),
+                      QStringLiteral("メニューやボタンの説明と、キーの状態を表示します。"),
+                      QStringLiteral("commands.html#statusbar")));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Version box and help
+
+void CMainFrame::appAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+CHelpWindow* CMainFrame::helpWindow() const {
+    return help_.data();
+}
+
+CHelpWindow& CMainFrame::helpWindowInstance() {
+    if (!help_) {
+        help_ = new CHelpWindow; // a window of its own: usable beside a modal step form
+    }
+    return *help_;
+}
+
+void CMainFrame::helpIndex() {
+    helpWindowInstance().showTopic(QStringLiteral("index.html"), nullptr, this);
+}
+
+void CMainFrame::helpForContext() {
+    // The page of the box that has the focus, else of the step the tree's selection stands at.
+    QString page;
+    if (isPreviewShown()) {
+        page = QStringLiteral("files.html");
+    } else if (focusWidget() && chartDock_->isAncestorOf(focusWidget())) {
+        page = charts_->currentHelpPage();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(focusWidget());
+               edit && edit->objectName().startsWith(QStringLiteral("box"))) {
+        page = helpPageOfBox(static_cast<Box>(edit->objectName().mid(3).toInt()));
+    } else {
+        const TreeItemId selected = view_->tree()->selectedItem();
+        const auto& items = view_->record().treeItems;
+        page = QStringLiteral("index.html");
+        for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+            if (selected != kNoTreeItem && items[i] == selected) {
+                page = helpPageOfStep(static_cast<StepIndex>(i));
+                break;
+            }
+        }
+    }
+    helpWindowInstance().showTopic(page, nullptr, this);
+}
+
+CCalcSheetWindow& CMainFrame::calcSheetInstance() {
+    if (!sheet_) {
+        sheet_ = new CCalcSheetWindow(
+            *view_, [this] { return documentName(); }, this);
+        sheet_->setTitleBlockSource([this] { return exercise_->titleBlock(); });
+        sheet_->setFigures(chartSheetFigures(view_->record()));
+        sheet_->setAppendix([this] { return reliabilityAppendix(study_, view_->record()); });
+    }
+    return *sheet_;
+}
+
+void CMainFrame::setReliabilityInputs(std::optional<std::vector<reliability::RandomInput>> inputs) {
+    // Another file: its distributions, and no result of the record that was replaced.
+    if (reliability_) {
+        reliability_->cancel();
+    }
+    study_.inputs = std::move(inputs);
+    study_.result.reset();
+    study_.resultInputs.clear();
+    if (reliability_) {
+        reliability_->reload();
+    }
+}
+
+void CMainFrame::viewReliability() {
+    if (!reliability_) {
+        reliability_ = new CReliabilityWindow(view_->record(), study_, this);
+        connect(reliability_, &CReliabilityWindow::analysed, this, [this] {
+            if (sheet_) {
+                sheet_->refresh();
+            }
+        });
+        connect(reliability_, &CReliabilityWindow::helpRequested, this, [this] {
+            helpWindowInstance().showTopic(QStringLiteral("reliability.html"), nullptr, this);
+        });
+    }
+    reliability_->show();
+    reliability_->raise();
+    reliability_->activateWindow();
+}
+
+void CMainFrame::viewCalcSheet() {
+    CCalcSheetWindow& sheet = calcSheetInstance();
+    sheet.refresh(); // the document's name may have changed since
+    sheet.show();
+    sheet.raise();
+    sheet.activateWindow();
+}
+
+void CMainFrame::fileExportPdf() {
+    calcSheetInstance().exportPdfWithDialog();
+}
+
+void CMainFrame::fileExportCsv() {
+    calcSheetInstance().exportCsvWithDialog();
+}
+
+void CMainFrame::editTitleBlock() {
+    TitleBlock names;
+    names.values[kDesignerField] = profile_.designer;
+    names.values[kCheckerField] = profile_.checker;
+    CTitleBlockDlg dialog(exercise_->titleBlock(), names, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const TitleBlock block = dialog.block();
+    exercise_->setTitleBlock(block);
+    profile_.designer = block.values[kDesignerField];
+    profile_.checker = block.values[kCheckerField];
+    if (sheet_) {
+        sheet_->refresh();
+    }
+}
+
+void CMainFrame::contextHelp() {
+    QWhatsThis::enterWhatsThisMode();
+}
+
+} // namespace vorla::app
