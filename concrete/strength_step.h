@@ -3,8 +3,8 @@
 // follow the method.
 #pragma once
 
-#include "charts/chart.h"
 #include "concrete/strength_sheet.h"
+#include "record/chart_id.h"
 #include "record/step.h"
 
 #include <memory>
