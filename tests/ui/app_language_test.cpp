@@ -11,6 +11,7 @@
 #include "app/preview_pane.h"
 #include "app/title_block_dlg.h"
 #include "form_checks.h"
+#include "japanese_text.h"
 #include "record/result_boxes.h"
 #include "shell_test_support.h"
 #include "ui/result_form_widget.h"
@@ -34,28 +35,10 @@
 
 using namespace vorla;
 using app::Language;
+using testing::firstJapanese;
 using testing::Shell;
 
 namespace {
-
-// A character that only Japanese text has: kana, kanji, the ideographic space and punctuation,
-// the full-width and half-width forms.
-bool isJapanese(char32_t c) {
-    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) ||
-           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
-}
-
-// The first text of the list with a Japanese character; empty when there is none.
-QString firstJapanese(const QStringList& texts) {
-    for (const QString& text : texts) {
-        for (char32_t c : text.toUcs4()) {
-            if (isJapanese(c)) {
-                return text;
-            }
-        }
-    }
-    return {};
-}
 
 // Every text a window shows or names of itself: its title and name, its labels and buttons,
 // its actions (item, tip, status tip) and menus, the names of its parts.
