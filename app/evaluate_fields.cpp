@@ -9,6 +9,7 @@
 #include "record/field_texts.h"
 #include "record/result_boxes.h"
 #include "ui/qt_text.h"
+#include "ui/translation.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -103,13 +104,15 @@ size_t rowOf(const RecordField& field) {
 std::string fieldLabel(std::string_view name) {
     for (const BoxRow& b : kResultBoxes) {
         if (boxFieldName(b) == name) {
-            return std::string(kResultPanels[static_cast<size_t>(b.panel)].title) + " " +
-                   std::string(b.label);
+            return (ui::translated("PanelTitle",
+                                   kResultPanels[static_cast<size_t>(b.panel)].title) +
+                    QLatin1Char(' ') + ui::translated("BoxLabel", b.label))
+                .toStdString();
         }
     }
     for (const FieldUnit& l : kUnboxedLabels) {
         if (l.name == name) {
-            return std::string(l.unit);
+            return ui::translated("FieldLabel", l.unit).toStdString();
         }
     }
     return {};

@@ -1160,6 +1160,61 @@ Fields that differ: %2</translation>
     </message>
 </context>
 <context>
+    <name>FieldLabel</name>
+    <message>
+        <source>照査方法 (0 入力値に基づく照査、1 最適なW/Cの計算)</source>
+        <translation>method (0 verification of the entered values, 1 calculation of the optimum W/C)</translation>
+    </message>
+    <message>
+        <source>中性化に関する照査</source>
+        <translation>verification of carbonation</translation>
+    </message>
+    <message>
+        <source>塩化物イオンに対する照査</source>
+        <translation>verification of chloride ions</translation>
+    </message>
+    <message>
+        <source>凍結融解作用に関する照査</source>
+        <translation>verification of freezing and thawing</translation>
+    </message>
+    <message>
+        <source>水密性の照査</source>
+        <translation>verification of watertightness</translation>
+    </message>
+    <message>
+        <source>材料係数 γc (0 手動入力、1 上面 1.3、2 上面以外 1.0、3 品質に差がない 1.0)</source>
+        <translation>material factor γc (0 manual entry, 1 top surface 1.3, 2 other than the top surface 1.0, 3 no difference in quality 1.0)</translation>
+    </message>
+    <message>
+        <source>環境作用 βe (0 乾燥しにくい環境 1.0、1 乾燥しやすい環境 1.6)</source>
+        <translation>environmental action βe (0 environment that dries hardly 1.0, 1 environment that dries easily 1.6)</translation>
+    </message>
+    <message>
+        <source>海岸からの区分</source>
+        <translation>zone by the coast</translation>
+    </message>
+    <message>
+        <source>海面からの高さ</source>
+        <translation>height above sea level</translation>
+    </message>
+    <message>
+        <source>海岸からの距離</source>
+        <translation>distance from the coast</translation>
+    </message>
+    <message>
+        <source>ひび割れ幅が許容値以下</source>
+        <translation>crack width within the allowable value</translation>
+    </message>
+    <message>
+        <source>Emin&#x3000;限界値の選択</source>
+        <translation>Emin choice of the limit value</translation>
+    </message>
+    <message>
+        <source>Ep の予測 (0 試験で求めた値、1 標準的な条件)</source>
+        <translation>prediction of Ep (0 value found by testing, 1 standard conditions)</translation>
+    </message>
+</context>
+<context>
     <name>FileErrors</name>
     <message>
         <source>ファイルまたはフォルダーが見つかりません。</source>

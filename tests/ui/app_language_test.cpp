@@ -269,6 +269,11 @@ class AppLanguageTest : public QObject {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
         QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0;
+        QTest::newRow("the fields") << QStringList{QStringLiteral("--list-fields")} << 0;
+        QTest::newRow("the labels under the names")
+            << QStringList{QStringLiteral("--evaluate"), exampleFile(), QStringLiteral("--header"),
+                           QStringLiteral("labels")}
+            << 0;
         QTest::newRow("an option that does not exist")
             << QStringList{QStringLiteral("--bogus")} << 2;
         QTest::newRow("a value that is no number")
