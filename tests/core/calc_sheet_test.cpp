@@ -8,6 +8,7 @@
 #include "concrete/diffusion_step.h"
 #include "numbers/significant_text.h"
 #include "sheet/sheet_csv.h"
+#include "sheet/substitution_check.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,64 @@ TEST(SheetIntermediate, RemarksNameTheCoRowThePresetAndTheCap) {
     EXPECT_NE(remarks(StepIndex::Diffusion).find("普通ポルトランドセメント"), std::string::npos);
     EXPECT_NE(remarks(StepIndex::FreezeThaw).find("E_{k} = 100"), std::string::npos);
 }
+
+// The Co table is written twice, as the chloride step's arithmetic and as the sheet's formula
+// texts: on every row, the formula the sheet prints with its variable substituted gives the
+// step's Co, and the remark names the row the step applied (a height on a bound belongs to the
+// lower row, a distance on a bound to the higher one).
+struct CoRowCase {
+    const char* name;
+    int zone;             // 0 splash zone, 1 shoreline, 2 elsewhere (by the distance)
+    const char* variable; // h (m) or d (km), with no more than the two decimals printed
+    const char* where;    // the remark's location and condition
+    const char* condition;
+};
+
+const CoRowCase kCoRowCases[] = {
+    {"SplashLow", 0, "2.50", "飛沫帯", "h ≤ 4.0 m"},
+    {"SplashOnTheBound", 0, "4.00", "飛沫帯", "h ≤ 4.0 m"},
+    {"ShorelineLow", 1, "2.50", "汀線付近", "h ≤ 4.0 m"},
+    {"UpToTen", 0, "7.25", "飛沫帯・汀線付近", "4.0 m < h ≤ 10.0 m"},
+    {"UpToTwenty", 1, "15.50", "飛沫帯・汀線付近", "10.0 m < h ≤ 20.0 m"},
+    {"UpToForty", 0, "30.75", "飛沫帯・汀線付近", "20.0 m < h ≤ 40.0 m"},
+    {"AboveForty", 1, "45.00", "飛沫帯・汀線付近", "h > 40.0 m"},
+    {"Coast", 2, "0.05", "それ以外", "d < 0.1 km"},
+    {"DistanceOnTheBound", 2, "0.10", "それ以外", "0.1 km ≤ d < 0.25 km"},
+    {"UpTo250m", 2, "0.20", "それ以外", "0.1 km ≤ d < 0.25 km"},
+    {"UpTo500m", 2, "0.35", "それ以外", "0.25 km ≤ d < 0.5 km"},
+    {"UpTo1km", 2, "0.75", "それ以外", "0.5 km ≤ d < 1.0 km"},
+    {"Beyond1km", 2, "1.60", "それ以外", "d ≥ 1.0 km"},
+};
+
+class SheetCoRow : public ::testing::TestWithParam<CoRowCase> {};
+
+TEST_P(SheetCoRow, GivesTheStepsCo) {
+    const CoRowCase& c = GetParam();
+    SheetBench s;
+    std::map<int, std::string> entries{{ChlorideForm::kClimEntry, "1.2"},
+                                       {ChlorideForm::kGammaClEntry, "1.3"}};
+    entries[c.zone == 2 ? ChlorideForm::kDistanceEntry : ChlorideForm::kHeightEntry] = c.variable;
+    s.b.answer(selectionOf(0, false, true, false, false));
+    s.b.answer(commonItemsOf("50", "50", 1, 1));
+    s.b.answer(showingOf("Chloride", entries, {{ChlorideForm::kSplashZone, c.zone}}));
+    s.b.answer(strengthOf());
+    s.b.answer(showingOf("Diffusion", {{DiffusionForm::kGammaPEntry, "1.2"}}));
+    s.run();
+    const SheetSection* section = sectionOf(s.sheet(), StepIndex::Chloride);
+    ASSERT_NE(section, nullptr);
+    const SheetRow* co = rowOf(*section, "Co");
+    ASSERT_NE(co, nullptr);
+    const std::optional<double> value = evaluatePrinted(plainText(co->substituted));
+    ASSERT_TRUE(value.has_value()) << co->substituted;
+    EXPECT_NEAR(*value, s.b.record.c0, 1e-12) << co->formula << ": " << co->substituted;
+    EXPECT_GT(s.b.record.c0, 0.0);
+    ASSERT_EQ(section->remarks.size(), 1u);
+    EXPECT_EQ(section->remarks[0],
+              std::string("C_{o} の表: ") + c.where + "、" + c.condition + " の行を適用");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SheetCoRow, ::testing::ValuesIn(kCoRowCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SheetIntermediate, TheLowWcWarningOfTheSlagPresetIsARemark) {
     SheetBench s;
