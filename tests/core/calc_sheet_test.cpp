@@ -220,6 +220,75 @@ TEST_P(SheetCoRow, GivesTheStepsCo) {
 INSTANTIATE_TEST_SUITE_P(Rows, SheetCoRow, ::testing::ValuesIn(kCoRowCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The pieces of the Ep table over w and of its inverse over Ep are written twice as well: on
+// every piece, the sheet's formula with w (or Ep) substituted gives the dynamic modulus step's
+// Ep (or W/C), and its condition is that of the piece the step applied.
+struct PieceCase {
+    const char* name;
+    int method;
+    const char* water;  // verification: w = 100 · W/300
+    const char* gammaP; // optimal W/C: Ep = γp · Ek, Ek = 100
+    const char* condition;
+};
+
+const PieceCase kPieceCases[] = {
+    {"EpFlatAbove70", 0, "220", "1.0", "w > 70"},
+    {"EpUpTo70", 0, "204", "1.0", "65 < w ≤ 70"},
+    {"EpUpTo65", 0, "189", "1.0", "60 < w ≤ 65"},
+    {"EpUpTo60", 0, "171", "1.0", "55 < w ≤ 60"},
+    {"EpUpTo55", 0, "159", "1.0", "50 < w ≤ 55"},
+    {"EpFlatAtMost50", 0, "140", "1.0", "w ≤ 50"},
+    {"WcAbove85", 1, "165", "0.9", "E_{p} > 85"},
+    {"WcUpTo85", 1, "165", "0.8", "70 < E_{p} ≤ 85"},
+    {"WcUpTo70", 1, "165", "0.65", "60 < E_{p} ≤ 70"},
+    {"WcUpTo60", 1, "165", "0.55", "50 < E_{p} ≤ 60"},
+    {"WcFlatAtMost50", 1, "165", "0.45", "E_{p} ≤ 50"},
+};
+
+class SheetPiece : public ::testing::TestWithParam<PieceCase> {};
+
+TEST_P(SheetPiece, GivesTheStepsValue) {
+    const PieceCase& c = GetParam();
+    SheetBench s;
+    s.b.answer(selectionOf(c.method, false, false, true, false));
+    s.b.answer(commonItemsOf("50", "50", 1, 1)); // γi 1.1, γc 1.3: Ek = 1.3 · 93.5 → 100
+    s.b.answer(freezeThawOf(0));
+    Answer strength = strengthOf();
+    strength.texts[StrengthForm::kWaterEntry] = c.water;
+    s.b.answer(strength);
+    s.b.answer(showingOf("DynModulus", {{DynModulusForm::kGammaPEntry, c.gammaP}},
+                         {{DynModulusForm::kTestKnown, 1}}));
+    s.run();
+    const SheetSection* section = sectionOf(s.sheet(), StepIndex::DynModulus);
+    ASSERT_NE(section, nullptr);
+    const std::string prefix = std::string(c.condition) + ": ";
+    const SheetRow* piece = nullptr;
+    for (const SheetRow& row : section->rows) {
+        if (row.formula.starts_with(prefix)) {
+            piece = &row;
+        }
+    }
+    ASSERT_NE(piece, nullptr) << "no row of the piece " << c.condition;
+    const std::optional<double> value = evaluatePrinted(plainText(piece->substituted));
+    ASSERT_TRUE(value.has_value()) << piece->substituted;
+    const VerificationRecord& r = s.b.record;
+    const double expected = c.method == 0 ? r.modP : r.wcFreezeThaw / 0.01;
+    EXPECT_NEAR(*value, expected, 1e-9) << piece->formula << ": " << piece->substituted;
+    // The formula itself, read with the step's input for its variable, gives the same.
+    const std::string variable = c.method == 0 ? "w" : "Ep";
+    const double input = c.method == 0 ? 100.0 * r.wbRatio : r.modP;
+    std::string formula = plainText(piece->formula.substr(piece->formula.find(" = ") + 3));
+    for (std::size_t at; (at = formula.find(variable)) != std::string::npos;) {
+        formula.replace(at, variable.size(), "(" + std::to_string(input) + ")");
+    }
+    const std::optional<double> fromFormula = evaluatePrinted(formula);
+    ASSERT_TRUE(fromFormula.has_value()) << formula;
+    EXPECT_NEAR(*fromFormula, expected, 1e-4) << piece->formula << " → " << formula;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, SheetPiece, ::testing::ValuesIn(kPieceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SheetIntermediate, TheLowWcWarningOfTheSlagPresetIsARemark) {
     SheetBench s;
     s.b.record.massSlag = 150; // slag binder; the W/B left by the strength step is below 0.354
