@@ -2,13 +2,31 @@
 // or the required W/C. Its form is template 137.
 #pragma once
 
+#include "concrete/carb_rate_sheet.h"
 #include "record/step.h"
 
 #include <memory>
 
 namespace vorla {
 
-class CarbRateForm : public StepFormOf<CarbRateForm, StepIndex::CarbRate, 137> {
+// The boxes it writes, and its row in the step registry.
+inline constexpr Box kCarbRateBoxes[] = {Box::AlphaP, Box::WcCarbonation, Box::VerdictCarbonation,
+                                         Box::GammaPCarb};
+
+inline constexpr StepRow kCarbRateRow{.item = StepIndex::CarbRate,
+                                      .parent = StepIndex::Section64,
+                                      .shownWhen = &VerificationRecord::selCarbonation,
+                                      .failedGoesOn = false,
+                                      .treeText = "<6．4．3>中性化速度",
+                                      .helpPage = "carb_rate.html",
+                                      .helpTitle = "<6．4．3> 中性化速度係数",
+                                      .name = "CarbRate",
+                                      .verdictItem = "中性化",
+                                      .boxes = kCarbRateBoxes,
+                                      .writeSheet = writeCarbRate,
+                                      .charts = {}};
+
+class CarbRateForm : public StepFormOf<CarbRateForm, kCarbRateRow, 137> {
   public:
     enum Control : int {
         kGammaPEntry = 1001,

@@ -2,6 +2,7 @@
 // required W/C. Its form (template 138) is preset with a, b and c from the binder.
 #pragma once
 
+#include "concrete/diffusion_sheet.h"
 #include "record/step.h"
 
 #include <cmath>
@@ -9,7 +10,25 @@
 
 namespace vorla {
 
-class DiffusionForm : public StepFormOf<DiffusionForm, StepIndex::Diffusion, 138> {
+// The boxes it writes, and its row in the step registry.
+inline constexpr Box kDiffusionBoxes[] = {Box::DiffP,   Box::WcChloride, Box::VerdictChloride,
+                                          Box::CoefACl, Box::CoefBCl,    Box::CoefCCl,
+                                          Box::GammaPCl};
+
+inline constexpr StepRow kDiffusionRow{.item = StepIndex::Diffusion,
+                                       .parent = StepIndex::Section64,
+                                       .shownWhen = &VerificationRecord::selChloride,
+                                       .failedGoesOn = false,
+                                       .treeText = "<6．4．4>塩化物イオン",
+                                       .helpPage = "diffusion.html",
+                                       .helpTitle = "<6．4．4> 拡散係数",
+                                       .name = "Diffusion",
+                                       .verdictItem = "塩化物イオン",
+                                       .boxes = kDiffusionBoxes,
+                                       .writeSheet = writeDiffusion,
+                                       .charts = {}};
+
+class DiffusionForm : public StepFormOf<DiffusionForm, kDiffusionRow, 138> {
   public:
     enum Control : int {
         kGammaPEntry = 1001,

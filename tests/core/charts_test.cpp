@@ -64,7 +64,7 @@ void runAllFour(Bench& b, int method) {
     }
     b.run();
     ASSERT_TRUE(b.script.unexpected.empty());
-    ASSERT_EQ(b.script.shown.size(), 11u);
+    ASSERT_EQ(b.script.shown.size(), kStepOrder.size()); // every step
 }
 
 double relative(double a, double b) {
