@@ -62,4 +62,13 @@ constexpr double carbonationRate(double a, double b, double water, double carbBi
     return (water * b) / carbBinder + a;
 }
 
+// The design rate the predicted αp stands for, as the check γp · αp <= αk = αd / (βe · γc) holds
+// it against αd: γp · αp · (γc · βe). The carbonation depth of the mix after τ years is
+// carbonationDepth(this, τ, γcb).
+double predictedDesignRate(const VerificationRecord& r);
+
+// The predicted service life: the time at which the predicted depth γcb · (γp · αp · βe · γc) · √τ
+// reaches yd, so γi · y / ylim reaches 1.0 (years). NaN where the rate or yd is not positive.
+double predictedCarbonationLife(const VerificationRecord& r);
+
 } // namespace vorla

@@ -72,4 +72,14 @@ inline double diffusionFromExponent(double exponent) {
     return 3.15 * std::pow(10.0, exponent);
 }
 
+// The coefficient the predicted Dp stands for, as the check γp · Dp <= Dk = Dd / γc holds it
+// against Dd: γc · (γp · Dp) (cm² per year).
+double predictedDiffusion(const VerificationRecord& r);
+
+// The predicted service life: the time at which the concentration at the steel with the predicted
+// coefficient reaches that of Dd after t years. The coefficient and the time enter erfc only as
+// their product, so t_p = t · Dd / (γc · γp · Dp) (years). NaN where a coefficient or t is not
+// positive.
+double predictedChlorideLife(const VerificationRecord& r);
+
 } // namespace vorla

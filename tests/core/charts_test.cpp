@@ -3,6 +3,8 @@
 // verdicts' inequalities for t, the bars show what the boxes show, and bad values give a chart
 // that says why it is not drawn instead of a broken axis.
 #include "charts/verification_charts.h"
+#include "concrete/carb_rate_step.h"
+#include "concrete/diffusion_step.h"
 #include "concrete_step_run.h"
 #include "fakes.h"
 #include "numbers/number_text.h"

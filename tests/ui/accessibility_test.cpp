@@ -93,9 +93,7 @@ class AccessibilityTest : public QObject {
     }
 
     void treeRoutes_data() {
-        QTest::addColumn<int>("route");
-        QTest::addRow("table: select the row") << 0;
-        QTest::addRow("item: Toggle") << 1;
+        testing::addRows<int>("route", {{"table: select the row", 0}, {"item: Toggle", 1}});
     }
 
     // An item chosen through the table interface or its Toggle action is the item Start

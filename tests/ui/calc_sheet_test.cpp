@@ -122,9 +122,7 @@ class CalcSheetTest : public QObject {
     }
 
     void allItemsPdf_data() {
-        QTest::addColumn<int>("method");
-        QTest::newRow("verification") << 0;
-        QTest::newRow("optimal W/C") << 1;
+        testing::addRows<int>("method", {{"verification", 0}, {"optimal W/C", 1}});
     }
 
     // The PDF of a run of all four items: A4 portrait, vector text with the form font
