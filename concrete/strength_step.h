@@ -3,7 +3,6 @@
 // follow the method.
 #pragma once
 
-#include "charts/chart.h"
 #include "concrete/strength_sheet.h"
 #include "record/step.h"
 

@@ -6,6 +6,7 @@
 // per-step list of the program is taken from them.
 #pragma once
 
+#include "record/chart_id.h"
 #include "record/result_boxes.h"
 #include "record/step_index.h"
 #include "record/verification_record.h"
@@ -16,7 +17,6 @@
 namespace vorla {
 
 class SectionWriter;
-enum class ChartId : int; // charts/chart.h
 
 struct StepRow {
     StepIndex item;                     // own tree item; also names the step

@@ -2,7 +2,6 @@
 // Its form (template 132) shows ck read-only, as the chloride selection sets it.
 #pragma once
 
-#include "charts/chart.h"
 #include "record/step.h"
 #include "structure/carbonation_sheet.h"
 

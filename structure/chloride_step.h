@@ -3,7 +3,6 @@
 // other; the crack check box.
 #pragma once
 
-#include "charts/chart.h"
 #include "record/step.h"
 #include "structure/chloride_sheet.h"
 

@@ -2,7 +2,6 @@
 // (template 134) is the table of Emin with one push-style button per cell.
 #pragma once
 
-#include "charts/chart.h"
 #include "record/step.h"
 #include "structure/freeze_thaw_sheet.h"
 

@@ -2,7 +2,6 @@
 // Its form is template 135.
 #pragma once
 
-#include "charts/chart.h"
 #include "record/step.h"
 #include "structure/watertight_sheet.h"
 
