@@ -11,9 +11,6 @@
 
 namespace vorla {
 
-// The charts of the chart panel: the first kChartCount ids.
-inline constexpr int kChartCount = 7;
-
 enum class ChartKind { Curves, Bars };
 
 // Whether the chart is drawn, and if not, why: the item has no results in the record, or its

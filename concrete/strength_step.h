@@ -4,6 +4,7 @@
 #pragma once
 
 #include "concrete/strength_sheet.h"
+#include "record/chart_id.h"
 #include "record/step.h"
 
 #include <memory>

@@ -1,5 +1,6 @@
-// The names of the charts of a verification and of a reliability analysis. The steps' rows name
-// the charts that follow their sections of the calculation sheet; charts/ draws them.
+// The charts of a verification by name: those of the chart panel, in the order of its tabs, and
+// those of the reliability analysis. A step's row lists its charts by these names; what a chart
+// shows is charts/chart.h.
 #pragma once
 
 namespace vorla {
@@ -18,5 +19,7 @@ enum class ChartId : int {
     DepassivationTime,  // histogram of the time to depassivation
     Sensitivity,        // FORM sensitivity factors α at t
 };
+// The charts of the chart panel: the first kChartCount ids.
+inline constexpr int kChartCount = 7;
 
 } // namespace vorla

@@ -2,6 +2,7 @@
 // Its form (template 132) shows ck read-only, as the chloride selection sets it.
 #pragma once
 
+#include "record/chart_id.h"
 #include "record/step.h"
 #include "structure/carbonation_sheet.h"
 

@@ -3,6 +3,7 @@
 // other; the crack check box.
 #pragma once
 
+#include "record/chart_id.h"
 #include "record/step.h"
 #include "structure/chloride_sheet.h"
 

@@ -2,6 +2,7 @@
 // (template 134) is the table of Emin with one push-style button per cell.
 #pragma once
 
+#include "record/chart_id.h"
 #include "record/step.h"
 #include "structure/freeze_thaw_sheet.h"
 

@@ -2,6 +2,7 @@
 // Its form is template 135.
 #pragma once
 
+#include "record/chart_id.h"
 #include "record/step.h"
 #include "structure/watertight_sheet.h"
 
