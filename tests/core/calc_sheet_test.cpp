@@ -4,6 +4,8 @@
 #include "sheet_runs.h"
 
 #include "charts/verification_charts.h"
+#include "concrete/carb_rate_step.h"
+#include "concrete/diffusion_step.h"
 #include "numbers/significant_text.h"
 #include "sheet/sheet_csv.h"
 

@@ -93,9 +93,7 @@ class AccessibilityTest : public QObject {
     }
 
     void treeRoutes_data() {
-        QTest::addColumn<int>("route");
-        QTest::addRow("table: select the row") << 0;
-        QTest::addRow("item: Toggle") << 1;
+        testing::addRows<int>("route", {{"table: select the row", 0}, {"item: Toggle", 1}});
     }
 
     // An item chosen through the table interface or its Toggle action is the item Start
@@ -181,14 +179,22 @@ class AccessibilityTest : public QObject {
             int id;
             QString name;
         } expected[] = {
-            {1013, severe + sep + thin + sep + wet + QStringLiteral(": 85")},
-            {1014, severe + sep + thin + sep + exposed + QStringLiteral(": 70")},
-            {1017, severe + sep + ordinary + sep + wet + QStringLiteral(": 70")},
-            {1018, severe + sep + ordinary + sep + exposed + QStringLiteral(": 60")},
-            {1019, mild + sep + thin + sep + wet + QStringLiteral(": 85")},
-            {1020, mild + sep + thin + sep + exposed + QStringLiteral(": 70")},
-            {1021, mild + sep + ordinary + sep + wet + QStringLiteral(": 60")},
-            {1022, mild + sep + ordinary + sep + exposed + QStringLiteral(": 60")},
+            {FreezeThawForm::kCellButtons[0],
+             severe + sep + thin + sep + wet + QStringLiteral(": 85")},
+            {FreezeThawForm::kCellButtons[1],
+             severe + sep + thin + sep + exposed + QStringLiteral(": 70")},
+            {FreezeThawForm::kCellButtons[2],
+             severe + sep + ordinary + sep + wet + QStringLiteral(": 70")},
+            {FreezeThawForm::kCellButtons[3],
+             severe + sep + ordinary + sep + exposed + QStringLiteral(": 60")},
+            {FreezeThawForm::kCellButtons[4],
+             mild + sep + thin + sep + wet + QStringLiteral(": 85")},
+            {FreezeThawForm::kCellButtons[5],
+             mild + sep + thin + sep + exposed + QStringLiteral(": 70")},
+            {FreezeThawForm::kCellButtons[6],
+             mild + sep + ordinary + sep + wet + QStringLiteral(": 60")},
+            {FreezeThawForm::kCellButtons[7],
+             mild + sep + ordinary + sep + exposed + QStringLiteral(": 60")},
         };
         for (const auto& cell : expected) {
             QAbstractButton* button = form.button(cell.id);
