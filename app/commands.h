@@ -4,6 +4,8 @@
 // loop each, so a change of a text or of the order is a change of one row.
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -42,6 +44,7 @@ enum CommandId : int {
     kFileExportCsv = 32803,
     kViewReliability = 32804, // the reliability analysis window
     kFileTitleBlock = 32805,  // the calculation sheet's title block
+    kViewLanguage = 32806,    // the language of the screen: its submenu of the two languages
 };
 
 struct CommandRow {
@@ -54,50 +57,90 @@ struct CommandRow {
     bool enabled;            // Undo, Cut, Copy, Paste and the pane keys have no handler
 };
 
-inline constexpr std::array<CommandRow, 28> kCommands{{
-    {kFileNew, "新規作成(&N)", "新規にﾌｧｲﾙを作成", "新規ﾌｧｲﾙ", "Ctrl+N", "file-new", true},
-    {kFileOpen, "開く(&O)...", "既存のﾌｧｲﾙを開く", "開く", "Ctrl+O", "file-open", true},
-    {kFileSave, "上書き保存(&S)", "作業中のﾌｧｲﾙを上書きして保存", "保存", "Ctrl+S", "file-save",
+inline constexpr std::array<CommandRow, 29> kCommands{{
+    {kFileNew, QT_TRANSLATE_NOOP("Commands", "新規作成(&N)"),
+     QT_TRANSLATE_NOOP("Commands", "新規にﾌｧｲﾙを作成"), QT_TRANSLATE_NOOP("Commands", "新規ﾌｧｲﾙ"),
+     "Ctrl+N", "file-new", true},
+    {kFileOpen, QT_TRANSLATE_NOOP("Commands", "開く(&O)..."),
+     QT_TRANSLATE_NOOP("Commands", "既存のﾌｧｲﾙを開く"), QT_TRANSLATE_NOOP("Commands", "開く"),
+     "Ctrl+O", "file-open", true},
+    {kFileSave, QT_TRANSLATE_NOOP("Commands", "上書き保存(&S)"),
+     QT_TRANSLATE_NOOP("Commands", "作業中のﾌｧｲﾙを上書きして保存"),
+     QT_TRANSLATE_NOOP("Commands", "保存"), "Ctrl+S", "file-save", true},
+    {kFileSaveAs, QT_TRANSLATE_NOOP("Commands", "名前を付けて保存(&A)..."),
+     QT_TRANSLATE_NOOP("Commands", "作業中のﾌｧｲﾙを新しい名前で保存"),
+     QT_TRANSLATE_NOOP("Commands", "名前をつけて保存"), "", "", true},
+    {kFileOpenExercise, QT_TRANSLATE_NOOP("Commands", "演習データを開く…"),
+     QT_TRANSLATE_NOOP("Commands", "保存した演習データ (*.vorla.json) を開く"), "", "", "", true},
+    {kFileSaveExercise, QT_TRANSLATE_NOOP("Commands", "演習データを保存…"),
+     QT_TRANSLATE_NOOP("Commands", "入力と結果を演習データ (*.vorla.json) に保存"), "", "", "",
      true},
-    {kFileSaveAs, "名前を付けて保存(&A)...", "作業中のﾌｧｲﾙを新しい名前で保存", "名前をつけて保存",
+    {kFilePrint, QT_TRANSLATE_NOOP("Commands", "印刷(&P)..."),
+     QT_TRANSLATE_NOOP("Commands", "作業中のﾌｧｲﾙを印刷"), QT_TRANSLATE_NOOP("Commands", "印刷"),
+     "Ctrl+P", "file-print", true},
+    {kFilePrintPreview, QT_TRANSLATE_NOOP("Commands", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"),
+     QT_TRANSLATE_NOOP("Commands", "印刷ｲﾒｰｼﾞを表示"), QT_TRANSLATE_NOOP("Commands", "印刷ﾌﾟﾚﾋﾞｭｰ"),
      "", "", true},
-    {kFileOpenExercise, "演習データを開く…", "保存した演習データ (*.vorla.json) を開く", "", "", "",
-     true},
-    {kFileSaveExercise, "演習データを保存…", "入力と結果を演習データ (*.vorla.json) に保存", "", "",
+    {kFilePrintSetup, QT_TRANSLATE_NOOP("Commands", "ﾌﾟﾘﾝﾀの設定(&R)..."),
+     QT_TRANSLATE_NOOP("Commands", "ﾌﾟﾘﾝﾀ/印刷ｵﾌﾟｼｮﾝの変更"),
+     QT_TRANSLATE_NOOP("Commands", "印刷設定"), "", "", true},
+    {kFileTitleBlock, QT_TRANSLATE_NOOP("Commands", "表題欄…"),
+     QT_TRANSLATE_NOOP("Commands", "計算書の表題欄 (工事名、構造物、設計者など) を入力"), "", "",
      "", true},
-    {kFilePrint, "印刷(&P)...", "作業中のﾌｧｲﾙを印刷", "印刷", "Ctrl+P", "file-print", true},
-    {kFilePrintPreview, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "印刷ｲﾒｰｼﾞを表示", "印刷ﾌﾟﾚﾋﾞｭｰ", "", "", true},
-    {kFilePrintSetup, "ﾌﾟﾘﾝﾀの設定(&R)...", "ﾌﾟﾘﾝﾀ/印刷ｵﾌﾟｼｮﾝの変更", "印刷設定", "", "", true},
-    {kFileTitleBlock, "表題欄…", "計算書の表題欄 (工事名、構造物、設計者など) を入力", "", "", "",
-     true},
-    {kFileExportPdf, "PDF に出力…", "計算書を PDF ﾌｧｲﾙに出力", "PDF に出力", "", "", true},
-    {kFileExportCsv, "CSV に出力…", "結果の欄と計算書を CSV ﾌｧｲﾙに出力", "CSV に出力", "", "",
-     true},
-    {kAppExit, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示", "終了", "", "", true},
-    {kEditUndo, "元に戻す(&U)", "直前に行った動作を元に戻す", "元に戻す", "Ctrl+Z; Alt+Backspace",
-     "", false},
-    {kEditCut, "切り取り(&T)", "選択範囲を切り取ってｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存", "切り取り",
-     "Ctrl+X; Shift+Del", "edit-cut", false},
-    {kEditCopy, "ｺﾋﾟｰ(&C)", "選択範囲をｺﾋﾟｰしてｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存", "ｺﾋﾟｰ", "Ctrl+C; Ctrl+Ins",
-     "edit-copy", false},
-    {kEditPaste, "貼り付け(&P)", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞの内容を貼り付け", "貼り付け", "Ctrl+V; Shift+Ins",
-     "edit-paste", false},
-    {kViewToolBar, "ﾂｰﾙ ﾊﾞｰ(&T)", "ﾂｰﾙ ﾊﾞｰの 表示/非表示", "ﾂｰﾙ ﾊﾞｰの表示切り替え", "", "", true},
-    {kViewStatusBar, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)", "ｽﾃｰﾀｽ ﾊﾞｰの 表示/非表示", "ｽﾃｰﾀｽ ﾊﾞｰの表示切り替え", "", "",
-     true},
-    {kViewCalcSheet, "計算書", "最後の照査の計算書を表示", "計算書", "Ctrl+K", "calc-sheet", true},
-    {kViewCharts, "グラフ(&G)", "グラフ パネルの 表示/非表示", "グラフの表示切り替え", "",
-     "view-charts", true},
-    {kViewReliability, "信頼性解析…", "鋼材腐食発生の確率と信頼性指標を年ごとに求める",
-     "信頼性解析", "", "", true},
-    {kHelpIndex, "ﾄﾋﾟｯｸの検索(&H)", "ﾍﾙﾌﾟ ﾄﾋﾟｯｸの一覧", "ﾍﾙﾌﾟ ﾄﾋﾟｯｸ", "", "", true},
-    {kAppAbout, "Vorla のﾊﾞｰｼﾞｮﾝ情報(&A)...", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示",
-     "ﾊﾞｰｼﾞｮﾝ情報", "", "help-about", true},
-    {kHelp, "", "現在のﾀｽｸまたはｺﾏﾝﾄﾞのﾍﾙﾌﾟを表示", "ﾍﾙﾌﾟ", "F1", "", true},
-    {kContextHelp, "", "ｸﾘｯｸされたﾎﾞﾀﾝ、ﾒﾆｭｰまたはｳｨﾝﾄﾞｳのﾍﾙﾌﾟを表示", "ﾍﾙﾌﾟ", "Shift+F1",
-     "help-context", true},
-    {kNextPane, "", "次のｳｨﾝﾄﾞｳに切り替える", "次のﾍﾟｲﾝ", "F6", "", false},
-    {kPrevPane, "", "前のｳｨﾝﾄﾞｳに切り替える", "前のﾍﾟｲﾝ", "Shift+F6", "", false},
+    {kFileExportPdf, QT_TRANSLATE_NOOP("Commands", "PDF に出力…"),
+     QT_TRANSLATE_NOOP("Commands", "計算書を PDF ﾌｧｲﾙに出力"),
+     QT_TRANSLATE_NOOP("Commands", "PDF に出力"), "", "", true},
+    {kFileExportCsv, QT_TRANSLATE_NOOP("Commands", "CSV に出力…"),
+     QT_TRANSLATE_NOOP("Commands", "結果の欄と計算書を CSV ﾌｧｲﾙに出力"),
+     QT_TRANSLATE_NOOP("Commands", "CSV に出力"), "", "", true},
+    {kAppExit, QT_TRANSLATE_NOOP("Commands", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"),
+     QT_TRANSLATE_NOOP("Commands", "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示"),
+     QT_TRANSLATE_NOOP("Commands", "終了"), "", "", true},
+    {kEditUndo, QT_TRANSLATE_NOOP("Commands", "元に戻す(&U)"),
+     QT_TRANSLATE_NOOP("Commands", "直前に行った動作を元に戻す"),
+     QT_TRANSLATE_NOOP("Commands", "元に戻す"), "Ctrl+Z; Alt+Backspace", "", false},
+    {kEditCut, QT_TRANSLATE_NOOP("Commands", "切り取り(&T)"),
+     QT_TRANSLATE_NOOP("Commands", "選択範囲を切り取ってｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存"),
+     QT_TRANSLATE_NOOP("Commands", "切り取り"), "Ctrl+X; Shift+Del", "edit-cut", false},
+    {kEditCopy, QT_TRANSLATE_NOOP("Commands", "ｺﾋﾟｰ(&C)"),
+     QT_TRANSLATE_NOOP("Commands", "選択範囲をｺﾋﾟｰしてｸﾘｯﾌﾟﾎﾞｰﾄﾞに保存"),
+     QT_TRANSLATE_NOOP("Commands", "ｺﾋﾟｰ"), "Ctrl+C; Ctrl+Ins", "edit-copy", false},
+    {kEditPaste, QT_TRANSLATE_NOOP("Commands", "貼り付け(&P)"),
+     QT_TRANSLATE_NOOP("Commands", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞの内容を貼り付け"),
+     QT_TRANSLATE_NOOP("Commands", "貼り付け"), "Ctrl+V; Shift+Ins", "edit-paste", false},
+    {kViewToolBar, QT_TRANSLATE_NOOP("Commands", "ﾂｰﾙ ﾊﾞｰ(&T)"),
+     QT_TRANSLATE_NOOP("Commands", "ﾂｰﾙ ﾊﾞｰの 表示/非表示"),
+     QT_TRANSLATE_NOOP("Commands", "ﾂｰﾙ ﾊﾞｰの表示切り替え"), "", "", true},
+    {kViewStatusBar, QT_TRANSLATE_NOOP("Commands", "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"),
+     QT_TRANSLATE_NOOP("Commands", "ｽﾃｰﾀｽ ﾊﾞｰの 表示/非表示"),
+     QT_TRANSLATE_NOOP("Commands", "ｽﾃｰﾀｽ ﾊﾞｰの表示切り替え"), "", "", true},
+    {kViewCalcSheet, QT_TRANSLATE_NOOP("Commands", "計算書"),
+     QT_TRANSLATE_NOOP("Commands", "最後の照査の計算書を表示"),
+     QT_TRANSLATE_NOOP("Commands", "計算書"), "Ctrl+K", "calc-sheet", true},
+    {kViewCharts, QT_TRANSLATE_NOOP("Commands", "グラフ(&G)"),
+     QT_TRANSLATE_NOOP("Commands", "グラフ パネルの 表示/非表示"),
+     QT_TRANSLATE_NOOP("Commands", "グラフの表示切り替え"), "", "view-charts", true},
+    {kViewReliability, QT_TRANSLATE_NOOP("Commands", "信頼性解析…"),
+     QT_TRANSLATE_NOOP("Commands", "鋼材腐食発生の確率と信頼性指標を年ごとに求める"),
+     QT_TRANSLATE_NOOP("Commands", "信頼性解析"), "", "", true},
+    // The item names itself in both languages, so that it is found in either.
+    {kViewLanguage, "表示言語 / Language",
+     QT_TRANSLATE_NOOP("Commands", "画面の表示言語を日本語と英語で切り替える"), "", "", "", true},
+    {kHelpIndex, QT_TRANSLATE_NOOP("Commands", "ﾄﾋﾟｯｸの検索(&H)"),
+     QT_TRANSLATE_NOOP("Commands", "ﾍﾙﾌﾟ ﾄﾋﾟｯｸの一覧"), QT_TRANSLATE_NOOP("Commands", "ﾍﾙﾌﾟ ﾄﾋﾟｯｸ"),
+     "", "", true},
+    {kAppAbout, QT_TRANSLATE_NOOP("Commands", "Vorla のﾊﾞｰｼﾞｮﾝ情報(&A)..."),
+     QT_TRANSLATE_NOOP("Commands", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示"),
+     QT_TRANSLATE_NOOP("Commands", "ﾊﾞｰｼﾞｮﾝ情報"), "", "help-about", true},
+    {kHelp, "", QT_TRANSLATE_NOOP("Commands", "現在のﾀｽｸまたはｺﾏﾝﾄﾞのﾍﾙﾌﾟを表示"),
+     QT_TRANSLATE_NOOP("Commands", "ﾍﾙﾌﾟ"), "F1", "", true},
+    {kContextHelp, "",
+     QT_TRANSLATE_NOOP("Commands", "ｸﾘｯｸされたﾎﾞﾀﾝ、ﾒﾆｭｰまたはｳｨﾝﾄﾞｳのﾍﾙﾌﾟを表示"),
+     QT_TRANSLATE_NOOP("Commands", "ﾍﾙﾌﾟ"), "Shift+F1", "help-context", true},
+    {kNextPane, "", QT_TRANSLATE_NOOP("Commands", "次のｳｨﾝﾄﾞｳに切り替える"),
+     QT_TRANSLATE_NOOP("Commands", "次のﾍﾟｲﾝ"), "F6", "", false},
+    {kPrevPane, "", QT_TRANSLATE_NOOP("Commands", "前のｳｨﾝﾄﾞｳに切り替える"),
+     QT_TRANSLATE_NOOP("Commands", "前のﾍﾟｲﾝ"), "Shift+F6", "", false},
 }};
 
 // Separator in a menu or on the tool bar; the place of the recent files in the file menu.
@@ -110,8 +153,8 @@ inline constexpr int kFileMenuItems[] = {
     kFilePrintSetup,   kSeparator,        kFileTitleBlock, kFileExportPdf, kFileExportCsv,
     kSeparator,        kRecentFilesPlace, kSeparator,      kAppExit};
 inline constexpr int kEditMenuItems[] = {kEditUndo, kSeparator, kEditCut, kEditCopy, kEditPaste};
-inline constexpr int kViewMenuItems[] = {kViewToolBar,   kViewStatusBar, kSeparator,
-                                         kViewCalcSheet, kViewCharts,    kViewReliability};
+inline constexpr int kViewMenuItems[] = {kViewToolBar, kViewStatusBar,   kSeparator, kViewCalcSheet,
+                                         kViewCharts,  kViewReliability, kSeparator, kViewLanguage};
 inline constexpr int kHelpMenuItems[] = {kHelpIndex, kSeparator, kAppAbout};
 
 struct MenuRow {
@@ -120,10 +163,10 @@ struct MenuRow {
 };
 
 inline constexpr std::array<MenuRow, 4> kMenus{{
-    {"ﾌｧｲﾙ(&F)", kFileMenuItems},
-    {"編集(&E)", kEditMenuItems},
-    {"表示(&V)", kViewMenuItems},
-    {"ﾍﾙﾌﾟ(&H)", kHelpMenuItems},
+    {QT_TRANSLATE_NOOP("Commands", "ﾌｧｲﾙ(&F)"), kFileMenuItems},
+    {QT_TRANSLATE_NOOP("Commands", "編集(&E)"), kEditMenuItems},
+    {QT_TRANSLATE_NOOP("Commands", "表示(&V)"), kViewMenuItems},
+    {QT_TRANSLATE_NOOP("Commands", "ﾍﾙﾌﾟ(&H)"), kHelpMenuItems},
 }};
 
 inline constexpr std::array<int, 13> kToolBarButtons{
@@ -132,23 +175,34 @@ inline constexpr std::array<int, 13> kToolBarButtons{
 };
 
 // The recent-file entries: the placeholder while the list is empty and the prompt of each entry.
-inline constexpr std::string_view kRecentFilesPlaceholder = "最近使ったﾌｧｲﾙ";
-inline constexpr std::string_view kRecentFilePrompt = "指定のﾌｧｲﾙを開く";
+inline constexpr std::string_view kRecentFilesPlaceholder =
+    QT_TRANSLATE_NOOP("Commands", "最近使ったﾌｧｲﾙ");
+inline constexpr std::string_view kRecentFilePrompt =
+    QT_TRANSLATE_NOOP("Commands", "指定のﾌｧｲﾙを開く");
 
 // The status bar: the idle text, the text of context help mode, and the key-state panes.
-inline constexpr std::string_view kIdlePrompt = "ﾍﾙﾌﾟを表示するには [F1] を押してください。";
-inline constexpr std::string_view kContextHelpPrompt = "ﾍﾙﾌﾟを使用するｵﾌﾞｼﾞｪｸﾄを選択";
-inline constexpr std::array<std::string_view, 4> kKeyStatePanes{"ｶﾅ", "CAP", "NUM", "SCRL"};
+inline constexpr std::string_view kIdlePrompt =
+    QT_TRANSLATE_NOOP("Commands", "ﾍﾙﾌﾟを表示するには [F1] を押してください。");
+inline constexpr std::string_view kContextHelpPrompt =
+    QT_TRANSLATE_NOOP("Commands", "ﾍﾙﾌﾟを使用するｵﾌﾞｼﾞｪｸﾄを選択");
+inline constexpr std::array<std::string_view, 4> kKeyStatePanes{QT_TRANSLATE_NOOP("Commands", "ｶﾅ"),
+                                                                "CAP", "NUM", "SCRL"};
+
+// The tool bar's and the chart panel's window titles.
+inline constexpr std::string_view kToolBarTitle = QT_TRANSLATE_NOOP("Commands", "ﾂｰﾙ ﾊﾞｰ");
+inline constexpr std::string_view kChartPanelTitle = QT_TRANSLATE_NOOP("Commands", "グラフ");
 
 // The close button of the print preview.
-inline constexpr std::string_view kPreviewClosePrompt = "印刷ﾌﾟﾚﾋﾞｭｰ ﾓｰﾄﾞの終わり";
-inline constexpr std::string_view kPreviewCloseTip = "ﾌﾟﾚﾋﾞｭｰのｷｬﾝｾﾙ";
+inline constexpr std::string_view kPreviewClosePrompt =
+    QT_TRANSLATE_NOOP("Commands", "印刷ﾌﾟﾚﾋﾞｭｰ ﾓｰﾄﾞの終わり");
+inline constexpr std::string_view kPreviewCloseTip =
+    QT_TRANSLATE_NOOP("Commands", "ﾌﾟﾚﾋﾞｭｰのｷｬﾝｾﾙ");
 
 // The program title, the document type's texts and the untitled name.
 inline constexpr std::string_view kProgramTitle = "Vorla";
-inline constexpr std::string_view kFileFilter = "Vorla ﾌｧｲﾙ (*.vrl)";
+inline constexpr std::string_view kFileFilter = QT_TRANSLATE_NOOP("Commands", "Vorla ﾌｧｲﾙ (*.vrl)");
 inline constexpr std::string_view kDefaultSuffix = "vrl";
-inline constexpr std::string_view kUntitled = "無題";
+inline constexpr std::string_view kUntitled = QT_TRANSLATE_NOOP("Commands", "無題");
 
 constexpr const CommandRow* findCommand(int id) {
     for (const CommandRow& c : kCommands) {

@@ -143,6 +143,7 @@ QString helpPageOfCommand(int commandId) {
         return QStringLiteral("commands.html#edit");
     case kViewToolBar:
     case kViewStatusBar:
+    case kViewLanguage:
         return QStringLiteral("commands.html#view");
     case kViewCharts:
         return QStringLiteral("charts.html");

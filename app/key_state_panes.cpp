@@ -4,6 +4,7 @@
 #include "app/key_state_panes.h"
 
 #include "app/commands.h"
+#include "app/language_choice.h"
 #include "ui/qt_text.h"
 
 #include <QApplication>
@@ -93,11 +94,18 @@ std::optional<bool> KeyStatePanes::lockState(LockKey key) {
     return on != 0;
 }
 
+void KeyStatePanes::setTexts() {
+    for (std::size_t i = 0; i < panes_.size(); ++i) {
+        panes_[i]->setText(commandText(kKeyStatePanes[i]));
+        panes_[i]->setAccessibleName(panes_[i]->text());
+    }
+}
+
 KeyStatePanes::KeyStatePanes(QWidget* window) : QObject(window), window_(window) {
     auto* frame = qobject_cast<QMainWindow*>(window);
     for (int i = 0; i < 4; ++i) {
         const std::string_view text = kKeyStatePanes[i];
-        auto* label = new QLabel(qs(text));
+        auto* label = new QLabel(commandText(text));
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);

@@ -25,6 +25,9 @@ class KeyStatePanes : public QObject {
 
     QLabel* pane(LockKey key) const { return panes_[static_cast<int>(key)]; }
 
+    // The panes' names in the loaded language ("ｶﾅ" is the kana lock's).
+    void setTexts();
+
     // Reads the lock states now and updates the panes.
     void refresh();
 

@@ -12,6 +12,7 @@
 #include "app/help_topics.h"
 #include "app/help_window.h"
 #include "app/key_state_panes.h"
+#include "app/language_choice.h"
 #include "app/preview_pane.h"
 #include "app/reliability_window.h"
 #include "app/vorla_doc.h"
@@ -143,6 +144,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     createToolBar();
     createMenus();
     createStatusBar();
+    installLanguageChoice(*this);
     updateRecentFileActions();
 
     setAcceptDrops(true);
@@ -227,7 +229,7 @@ void CMainFrame::createActions() {
 
 void CMainFrame::createChartDock() {
     // The panel is made empty: its tabs, and the plugin that draws them, wait for its first show.
-    chartDock_ = new QDockWidget(QStringLiteral("グラフ"), this);
+    chartDock_ = new QDockWidget(qs(kChartPanelTitle), this);
     chartDock_->setObjectName(QStringLiteral("chartDock"));
     chartDock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea |
                                 Qt::BottomDockWidgetArea);
@@ -257,7 +259,7 @@ void CMainFrame::createChartDock() {
 void CMainFrame::createToolBar() {
     toolBar_ = new QToolBar(this);
     toolBar_->setObjectName(QStringLiteral("toolBar"));
-    toolBar_->setWindowTitle(QStringLiteral("ﾂｰﾙ ﾊﾞｰ"));
+    toolBar_->setWindowTitle(qs(kToolBarTitle));
     toolBar_->setIconSize(QSize(16, 16));
     toolBar_->setMovable(true);
     toolBar_->setFloatable(true);
@@ -372,7 +374,7 @@ bool CMainFrame::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::EnterWhatsThisMode:
         installContextHelp();
-        statusBar()->showMessage(qs(kContextHelpPrompt));
+        statusBar()->showMessage(commandText(kContextHelpPrompt));
         break;
     case QEvent::LeaveWhatsThisMode:
         statusBar()->clearMessage();

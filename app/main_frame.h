@@ -50,6 +50,8 @@ class CMainFrame : public QMainWindow {
     CVorlaDoc* document() const { return doc_; }
     ExerciseSession& exercise() const { return *exercise_; }
     QAction* action(int commandId) const { return actions_.value(commandId); }
+    // The File menu's disabled item while no file was opened yet.
+    QAction* recentPlaceholder() const { return recentPlaceholder_; }
     QToolBar* toolBar() const { return toolBar_; }
     // The chart panel "グラフ", hidden until the user shows it; its charts are built then.
     QDockWidget* chartDock() const { return chartDock_; }

@@ -7,6 +7,7 @@
 #include "app/file_errors.h"
 #include "app/file_question.h"
 #include "app/gathered_messages.h"
+#include "app/language_choice.h"
 #include "app/preview_pane.h"
 #include "app/vorla_doc.h"
 #include "ui/qt_text.h"
@@ -39,7 +40,7 @@ void CMainFrame::fileNew() {
 QString CMainFrame::promptFileName(bool save) {
     FileQuestion question{save ? QStringLiteral("名前を付けて保存") : QStringLiteral("開く"),
                           save,
-                          {qs(kFileFilter)},
+                          {commandText(kFileFilter)},
                           qs(kDefaultSuffix),
                           doc_->pathName(),
                           doc_->title() + QStringLiteral(".") + qs(kDefaultSuffix)};

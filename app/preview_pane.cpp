@@ -2,6 +2,7 @@
 #include "app/preview_pane.h"
 
 #include "app/commands.h"
+#include "app/language_choice.h"
 #include "ui/qt_text.h"
 
 #include <QAction>
@@ -44,8 +45,8 @@ CPreviewPane::CPreviewPane(QPrinter& printer, QWidget* parent) : QWidget(parent)
     connect(zoomOut, &QAction::triggered, preview_, [this] { preview_->zoomOut(); });
 
     close_ = bar->addAction(QStringLiteral("閉じる(&C)"));
-    close_->setStatusTip(qs(kPreviewClosePrompt));
-    close_->setToolTip(qs(kPreviewCloseTip));
+    close_->setStatusTip(commandText(kPreviewClosePrompt));
+    close_->setToolTip(commandText(kPreviewCloseTip));
     close_->setShortcut(QKeySequence(Qt::Key_Escape));
     close_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(close_);

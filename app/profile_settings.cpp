@@ -16,6 +16,7 @@ const QString kPreviewKey = QStringLiteral("Settings/PreviewPages");
 const QString kChartsKey = QStringLiteral("Settings/ChartsShown");
 const QString kDesignerKey = QStringLiteral("TitleBlock/Designer");
 const QString kCheckerKey = QStringLiteral("TitleBlock/Checker");
+const QString kLanguageKey = QStringLiteral("Settings/Language");
 
 // A name of the title block: a text, else none.
 QString nameValue(const QVariant& value) {
@@ -79,6 +80,17 @@ void writeProfileSettings(QSettings& settings, const ProfileSettings& profile) {
     settings.setValue(kChartsKey, profile.chartsShown);
     settings.setValue(kDesignerKey, profile.designer);
     settings.setValue(kCheckerKey, profile.checker);
+    settings.sync();
+}
+
+QString readLanguageSetting(QSettings& settings) {
+    const QString language = nameValue(settings.value(kLanguageKey));
+    return language == QStringLiteral("ja") || language == QStringLiteral("en") ? language
+                                                                                : QString();
+}
+
+void writeLanguageSetting(QSettings& settings, const QString& language) {
+    settings.setValue(kLanguageKey, language);
     settings.sync();
 }
 

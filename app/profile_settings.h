@@ -25,6 +25,12 @@ struct ProfileSettings {
 };
 
 ProfileSettings readProfileSettings(QSettings& settings);
+
+// The language the user chose in View → "表示言語 / Language": "ja" or "en"; empty while the
+// program follows the locale (never chosen, or a value it does not know). Kept at once when
+// chosen, apart from the settings written at the end.
+QString readLanguageSetting(QSettings& settings);
+void writeLanguageSetting(QSettings& settings, const QString& language);
 void writeProfileSettings(QSettings& settings, const ProfileSettings& profile);
 
 // The list with the file at the top (moved there if it was listed), cut to four entries.

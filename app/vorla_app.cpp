@@ -6,6 +6,7 @@
 
 #include "app/app_icons.h"
 #include "app/end_signals.h"
+#include "app/language_choice.h"
 #include "app/main_frame.h"
 #include "app/single_instance.h"
 #include "app/version.h"
@@ -16,10 +17,9 @@
 #include "ui/window_actions.h"
 
 #include <QDir>
-#include <QLibraryInfo>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 #include <functional>
@@ -78,14 +78,9 @@ void setUpApplication(QApplication& app) {
     // Menus, bars and Qt's dialogs in the form font too: one Japanese face draws every text,
     // as on the desktop the program was made for, and no fallback face has to be searched.
     QApplication::setFont(ui::formFont());
-    // Qt's own dialogs (files, printing) speak the program's language.
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_ja"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator);
-    } else {
-        delete translator;
-    }
+    // The locale's language, and Qt's own dialogs (files, printing) in it; the choice kept in
+    // the settings is taken before the main window is made.
+    setLanguage(localeLanguage());
 }
 
 bool processShellCommand(CMainFrame& frame, const ShellCommand& command) {
@@ -166,6 +161,8 @@ bool CVorlaApp::initInstance() {
 
     // A logout or a kill ends the program as its last window would, the socket file with it.
     new EndSignals(this);
+    QSettings settings;
+    setLanguage(startLanguage(settings));
     frame_ = std::make_unique<CMainFrame>();
     frame_->readSettings();
     connect(this, &QCoreApplication::aboutToQuit, frame_.get(), &CMainFrame::writeSettings);

@@ -21,10 +21,11 @@ struct TreeItemRow {
 };
 
 // The tree's own nodes, which are no steps: the root and its two chapters.
-inline constexpr TreeItemRow kRootItem{StepIndex::Root, "耐久性照査プログラム", std::nullopt};
+inline constexpr TreeItemRow kRootItem{
+    StepIndex::Root, VORLA_TEXT("StepTree", "耐久性照査プログラム"), std::nullopt};
 inline constexpr TreeItemRow kChapterItems[] = {
-    {StepIndex::Chapter2, "<2章> 耐久性照査", StepIndex::Root},
-    {StepIndex::Section64, "<6章4節> 性能照査", StepIndex::Root},
+    {StepIndex::Chapter2, VORLA_TEXT("StepTree", "<2章> 耐久性照査"), StepIndex::Root},
+    {StepIndex::Section64, VORLA_TEXT("StepTree", "<6章4節> 性能照査"), StepIndex::Root},
 };
 
 // The root, the steps under it, the chapters, then each chapter's steps in the step order.

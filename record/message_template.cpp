@@ -5,7 +5,7 @@
 
 namespace vorla {
 
-std::string fillTemplate(std::string_view text, std::initializer_list<TemplatePlace> places) {
+std::string fillTemplate(std::string_view text, std::span<const TemplatePlace> places) {
     std::string out;
     out.reserve(text.size());
     std::size_t from = 0;
@@ -18,8 +18,8 @@ std::string fillTemplate(std::string_view text, std::initializer_list<TemplatePl
         // The place is the innermost "{…}" ending here: "{{min}" keeps its first brace.
         const std::size_t start = text.rfind('{', close);
         const std::string_view name = text.substr(start + 1, close - start - 1);
-        const auto* place = std::find_if(places.begin(), places.end(),
-                                         [&](const TemplatePlace& p) { return p.first == name; });
+        const auto place = std::find_if(places.begin(), places.end(),
+                                        [&](const TemplatePlace& p) { return p.first == name; });
         out.append(text.substr(from, start - from));
         if (place != places.end()) {
             out.append(place->second);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,10 @@ using TemplatePlace = std::pair<std::string_view, std::string>;
 // it occurs. A "{name}" that no place names stays as it is, so that a mistyped place shows in
 // the text instead of vanishing; a place the template does not use is left out. The texts that
 // fill the places are not searched for places again.
-std::string fillTemplate(std::string_view text, std::initializer_list<TemplatePlace> places);
+std::string fillTemplate(std::string_view text, std::span<const TemplatePlace> places);
+inline std::string fillTemplate(std::string_view text,
+                                std::initializer_list<TemplatePlace> places) {
+    return fillTemplate(text, std::span<const TemplatePlace>(places.begin(), places.size()));
+}
 
 } // namespace vorla

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "record/result_boxes.h"
+#include "record/translatable.h"
 #include "record/verification_record.h"
 
 #include <string>
@@ -42,6 +43,12 @@ class MessageService {
     virtual ~MessageService() = default;
     virtual void showMessage(std::string_view text, std::string_view caption,
                              MessageStyle style) = 0;
+    // A message with places: the screen translates its template, then fills it; a service
+    // without a catalogue (the run without a screen, the tests' fakes) shows the Japanese text.
+    virtual void showTemplateMessage(const Message& message, std::string_view caption,
+                                     MessageStyle style) {
+        showMessage(messageText(message), caption, style);
+    }
 };
 
 } // namespace vorla

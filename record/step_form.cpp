@@ -3,6 +3,7 @@
 
 #include "numbers/number_text.h"
 #include "record/message_template.h"
+#include "record/translatable.h"
 
 #include <cmath>
 
@@ -16,9 +17,10 @@ std::string boundText(double bound) {
 
 // The message names both bounds and the kind of value: "1 から 100 までの整数を入力してください。".
 std::string rangeMessage(const FieldBinding& field) {
-    const char* kind = field.kind == FieldKind::Integer ? "整数" : "数値";
+    const char* kind = field.kind == FieldKind::Integer ? VORLA_TEXT("Message", "整数")
+                                                        : VORLA_TEXT("Message", "数値");
     return fillTemplate(
-        "{min} から {max} までの{kind}を入力してください。",
+        VORLA_TEXT("Message", "{min} から {max} までの{kind}を入力してください。"),
         {{"min", boundText(*field.min)}, {"max", boundText(*field.max)}, {"kind", kind}});
 }
 
@@ -48,7 +50,8 @@ std::optional<ExchangeFailure> readEntry(const FieldBinding& field, const FieldS
     }
     if (!value) {
         return ExchangeFailure{field.controlId,
-                               whole ? "整数を入力してください。" : "数値を入力してください。"};
+                               whole ? VORLA_TEXT("Message", "整数を入力してください。")
+                                     : VORLA_TEXT("Message", "数値を入力してください。")};
     }
     if (outOfRange(field, *value)) {
         return ExchangeFailure{field.controlId, rangeMessage(field)};

@@ -9,6 +9,7 @@
 #include "record/chart_id.h"
 #include "record/result_boxes.h"
 #include "record/step_index.h"
+#include "record/translatable.h"
 #include "record/verification_record.h"
 
 #include <span>

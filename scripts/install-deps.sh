@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-math-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick hyperfine openbox xdotool dbus
-  qt6-translations-l10n poppler-utils librsvg2-bin desktop-file-utils shared-mime-info locales
+  qt6-translations-l10n qt6-l10n-tools qt6-tools-dev poppler-utils librsvg2-bin desktop-file-utils shared-mime-info locales
   python3-pyatspi at-spi2-core dbus
   python3-numpy
 )

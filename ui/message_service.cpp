@@ -4,6 +4,7 @@
 #include "ui/form_font.h"
 #include "ui/qt_text.h"
 #include "ui/step_window.h"
+#include "ui/translation.h"
 
 #include <QMessageBox>
 
@@ -11,9 +12,18 @@ namespace vorla::ui {
 
 void QtMessageService::showMessage(std::string_view text, std::string_view caption,
                                    MessageStyle style) {
+    showBox(translated("Message", text), qs(caption), style);
+}
+
+void QtMessageService::showTemplateMessage(const Message& message, std::string_view caption,
+                                           MessageStyle style) {
+    showBox(translated(message), qs(caption), style);
+}
+
+void QtMessageService::showBox(const QString& text, const QString& caption, MessageStyle style) {
     const QMessageBox::Icon icon =
         style == MessageStyle::Stop ? QMessageBox::Critical : QMessageBox::Warning;
-    QMessageBox box(icon, qs(caption), qs(text), QMessageBox::Ok, owner_);
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, owner_);
     box.setFont(formFont());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

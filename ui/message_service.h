@@ -13,8 +13,11 @@ class QtMessageService : public MessageService {
   public:
     explicit QtMessageService(QWidget* owner) : owner_(owner) {}
     void showMessage(std::string_view text, std::string_view caption, MessageStyle style) override;
+    void showTemplateMessage(const Message& message, std::string_view caption,
+                             MessageStyle style) override;
 
   private:
+    void showBox(const QString& text, const QString& caption, MessageStyle style);
     QPointer<QWidget> owner_;
 };
 

@@ -25,6 +25,8 @@ class PaintedItem : public QObject {
     Kind kind() const { return kind_; }
     QString text() const { return text_; }
     QString title() const { return text_; }
+    // The text in another language; the form paints it at its next paint.
+    void setText(const QString& text) { text_ = text; }
     // Where it lies on the form, in the form's coordinates.
     QRect geometry() const { return rect_; }
     // Moves it on the form, as a scaled form lays itself out anew.

@@ -2,13 +2,16 @@
 #include "ui/step_tree_widget.h"
 #include "ui/laid_out_text.h"
 #include "ui/qt_text.h"
+#include "ui/translation.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QTreeWidgetItemIterator>
 
 namespace vorla::ui {
 
@@ -132,11 +135,29 @@ void StepTreeWidget::selectItem(TreeItemId id) {
     scrollToItem(item);
 }
 
+namespace {
+// The core's text of an item, kept for a change of language.
+constexpr int kSourceTextRole = Qt::UserRole + 1;
+} // namespace
+
 TreeItemId StepTreeWidget::insertItem(std::string_view text, TreeItemId parent) {
-    const QString label = qs(text);
+    const QString label = translated("StepTree", text);
     QTreeWidgetItem* item = parent == kNoTreeItem ? new QTreeWidgetItem(this, {label})
                                                   : new QTreeWidgetItem(itemOf(parent), {label});
+    item->setData(0, kSourceTextRole, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
     return idOf(item);
+}
+
+void StepTreeWidget::changeEvent(QEvent* event) {
+    QTreeWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) {
+        return;
+    }
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
+        const QByteArray source = (*it)->data(0, kSourceTextRole).toByteArray();
+        (*it)->setText(0,
+                       translated("StepTree", std::string_view(source.constData(), source.size())));
+    }
 }
 
 } // namespace vorla::ui

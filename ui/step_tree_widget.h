@@ -21,6 +21,10 @@ class StepTreeWidget : public QTreeWidget, public StepTree {
     static QTreeWidgetItem* itemOf(TreeItemId id) { return reinterpret_cast<QTreeWidgetItem*>(id); }
     static TreeItemId idOf(QTreeWidgetItem* item) { return reinterpret_cast<TreeItemId>(item); }
 
+  protected:
+    // A new language: every item shows its text from the catalogue again.
+    void changeEvent(QEvent* event) override;
+
   private:
     void followSelection();
 };

@@ -13,7 +13,9 @@
 #include "ui/result_form_widget.h"
 #include "ui/step_form_factory.h"
 #include "ui/step_tree_widget.h"
+#include "ui/translation.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,15 +36,15 @@ DialogUnits fittedUnits(const QFont& font) {
     int baseX = 0;
     for (const BoxRow& box : kResultBoxes) {
         // The label's layout is the one its paint draws.
-        const qreal text = laidOutText(qs(box.label), font).size().width();
+        const qreal text = laidOutText(translated("BoxLabel", box.label), font).size().width();
         baseX = std::max(
             baseX, DialogUnits::baseXToFit(qRound(text) + padding, boxRects(box.id).label.width));
     }
     for (std::size_t i = 0; i < kResultPanels.size(); ++i) {
-        baseX =
-            std::max(baseX, DialogUnits::baseXToFit(
-                                metrics.horizontalAdvance(qs(kResultPanels[i].title)) + 2 * padding,
-                                kPanelRects[i].width));
+        baseX = std::max(baseX, DialogUnits::baseXToFit(metrics.horizontalAdvance(translated(
+                                                            "PanelTitle", kResultPanels[i].title)) +
+                                                            2 * padding,
+                                                        kPanelRects[i].width));
     }
     return DialogUnits(font, baseX);
 }
@@ -112,25 +114,23 @@ void CVorlaView::buildForm() {
     // Tab order follows the order of creation: tree, Start, End, then the panels' boxes.
     tree_ = new StepTreeWidget(form_);
 
-    start_ = new QPushButton(QStringLiteral("開始（&S）"), form_);
+    start_ = new QPushButton(form_);
     connect(start_, &QPushButton::clicked, this, &CVorlaView::onStart);
-    end_ = new QPushButton(QStringLiteral("終了"), form_);
+    end_ = new QPushButton(form_);
     connect(end_, &QPushButton::clicked, this, &CVorlaView::onEnd);
 
     // The panels and the labels are painted by the form, under the boxes.
     for (std::size_t i = 0; i < kResultPanels.size(); ++i) {
-        panels_.push_back(form_->addPanel(qs(kResultPanels[i].title), units_.rect(kPanelRects[i])));
+        panels_.push_back(form_->addPanel(QString(), units_.rect(kPanelRects[i])));
     }
     for (const BoxRow& spec : kResultBoxes) {
-        PaintedItem* label = form_->addLabel(qs(spec.label), units_.rect(boxRects(spec.id).label));
+        PaintedItem* label = form_->addLabel(QString(), units_.rect(boxRects(spec.id).label));
 
         auto* edit = new QLineEdit(form_);
         edit->setReadOnly(true);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setTextMargins(1, 0, 1, 0);
         edit->setObjectName(QStringLiteral("box%1").arg(toInt(spec.id)));
-        const QString panelTitle = qs(kResultPanels[spec.panel].title);
-        nameLineEdit(edit, panelTitle + QStringLiteral(" ") + qs(spec.label));
         if (spec.id == kHiddenBox) {
             label->setHidden(true);
             edit->hide();
@@ -142,12 +142,42 @@ void CVorlaView::buildForm() {
         boxes_.insert(toInt(spec.id), edit);
         labels_.insert(toInt(spec.id), label);
     }
+    setFormTexts();
     layoutForm();
     setWidget(form_);
     // The window's colour under the form is the main window's own fill: neither the form nor
     // the viewport fills it again (three fills of the whole form area on every first paint).
     form_->setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
+}
+
+void CVorlaView::setFormTexts() {
+    start_->setText(tr("開始（&S）"));
+    end_->setText(tr("終了"));
+    for (int i = 0; i < static_cast<int>(kResultPanels.size()); ++i) {
+        panels_[i]->setText(translated("PanelTitle", kResultPanels[i].title));
+    }
+    for (const BoxRow& spec : kResultBoxes) {
+        const QString label = translated("BoxLabel", spec.label);
+        labels_.value(toInt(spec.id))->setText(label);
+        nameLineEdit(boxes_.value(toInt(spec.id)),
+                     panels_[spec.panel]->title() + QStringLiteral(" ") + label);
+    }
+}
+
+void CVorlaView::changeEvent(QEvent* event) {
+    QScrollArea::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !form_) {
+        return;
+    }
+    setFormTexts();
+    // The other language's texts have other widths: the form is fitted to them anew.
+    naturalUnits_ = fittedUnits(formFont());
+    units_ = naturalUnits_;
+    form_->setFont(formFont());
+    fittedHeight_ = -1;
+    layoutForm();
+    fitToHeight();
 }
 
 void CVorlaView::layoutForm() {

@@ -92,9 +92,12 @@ class CVorlaView : public QScrollArea, public ResultBoxes {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A new language: the texts of the form and its tree, and the layout that fits them.
+    void changeEvent(QEvent* event) override;
 
   private:
     void buildForm();
+    void setFormTexts();
     void layoutForm();
     void fitToHeight();
     void fitFrame();
@@ -103,8 +106,8 @@ class CVorlaView : public QScrollArea, public ResultBoxes {
     VerificationRecord record_;
     SheetRecorder sheet_;
     DialogUnits units_;
-    const DialogUnits naturalUnits_; // at the form font's own size
-    int fittedHeight_ = -1;          // the view height the layout was made for
+    DialogUnits naturalUnits_; // at the form font's own size, for this language's texts
+    int fittedHeight_ = -1;    // the view height the layout was made for
     ResultFormWidget* form_ = nullptr;
     StepTreeWidget* tree_ = nullptr;
     QPushButton* start_ = nullptr;

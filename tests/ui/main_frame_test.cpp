@@ -87,8 +87,8 @@ class MainFrameTest : public QObject {
                                              "貼り付け(&P)|Ctrl+V; Shift+Ins|off"};
         QTest::newRow("view") << 2 << "表示(&V)"
                               << QStringList{"ﾂｰﾙ ﾊﾞｰ(&T)||on|checked", "ｽﾃｰﾀｽ ﾊﾞｰ(&S)||on|checked",
-                                             "計算書|Ctrl+K|on", "グラフ(&G)||on|unchecked",
-                                             "信頼性解析…||on"};
+                                             "計算書|Ctrl+K|on",        "グラフ(&G)||on|unchecked",
+                                             "信頼性解析…||on",         "表示言語 / Language||on"};
         QTest::newRow("help") << 3 << "ﾍﾙﾌﾟ(&H)"
                               << QStringList{"ﾄﾋﾟｯｸの検索(&H)||on",
                                              "Vorla のﾊﾞｰｼﾞｮﾝ情報(&A)...||on"};
