@@ -7,6 +7,7 @@
 #include "ui/qt_text.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScreen>
@@ -60,7 +61,6 @@ QRect helpRectCentred(const QRect& window, const QSize& wanted, const QRect& scr
 
 CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     registerResources();
-    setWindowTitle(QStringLiteral("Vorla ﾍﾙﾌﾟ"));
     ui::markAsFrame(this);
     setWindowIcon(applicationIcon());
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -77,12 +77,10 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     contents_ = new QTreeWidget(splitter);
     contents_->setHeaderHidden(true);
-    contents_->setAccessibleName(QStringLiteral("目次"));
     QTreeWidgetItem* parentItem = nullptr;
     for (const HelpTopic& topic : kHelpTopics) {
         QTreeWidgetItem* item = (topic.level > 0 && parentItem) ? new QTreeWidgetItem(parentItem)
                                                                 : new QTreeWidgetItem(contents_);
-        item->setText(0, qs(topic.title));
         item->setData(0, Qt::UserRole, qs(topic.page));
         if (topic.level == 0) {
             parentItem = item;
@@ -91,25 +89,24 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     contents_->expandAll();
 
     browser_ = new QTextBrowser(splitter);
-    browser_->setAccessibleName(QStringLiteral("ﾍﾙﾌﾟの本文"));
     browser_->document()->setDefaultStyleSheet(QString::fromLatin1(kPageStyle));
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({220, 640});
 
-    QAction* back = bar->addAction(QStringLiteral("戻る(&B)"));
-    back->setShortcut(QKeySequence::Back);
-    back->setEnabled(false);
-    connect(back, &QAction::triggered, browser_, &QTextBrowser::backward);
-    connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
-    QAction* forward = bar->addAction(QStringLiteral("進む(&F)"));
-    forward->setShortcut(QKeySequence::Forward);
-    forward->setEnabled(false);
-    connect(forward, &QAction::triggered, browser_, &QTextBrowser::forward);
-    connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-    QAction* home = bar->addAction(QStringLiteral("目次(&C)"));
-    connect(home, &QAction::triggered, this, [this] { showTopic(QStringLiteral("index.html")); });
+    back_ = bar->addAction(QString());
+    back_->setShortcut(QKeySequence::Back);
+    back_->setEnabled(false);
+    connect(back_, &QAction::triggered, browser_, &QTextBrowser::backward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
+    forward_ = bar->addAction(QString());
+    forward_->setShortcut(QKeySequence::Forward);
+    forward_->setEnabled(false);
+    connect(forward_, &QAction::triggered, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+    home_ = bar->addAction(QString());
+    connect(home_, &QAction::triggered, this, [this] { showTopic(QStringLiteral("index.html")); });
     QAction* close = new QAction(this);
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(close, &QAction::triggered, this, &QWidget::close);
@@ -123,7 +120,33 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     });
     connect(browser_, &QTextBrowser::sourceChanged, this, &CHelpWindow::syncContents);
 
+    setTexts();
     resize(900, 640);
+}
+
+void CHelpWindow::setTexts() {
+    setWindowTitle(tr("Vorla ﾍﾙﾌﾟ"));
+    contents_->setAccessibleName(tr("目次"));
+    browser_->setAccessibleName(tr("ﾍﾙﾌﾟの本文"));
+    back_->setText(tr("戻る(&B)"));
+    forward_->setText(tr("進む(&F)"));
+    home_->setText(tr("目次(&C)"));
+    int i = 0;
+    for (QTreeWidgetItemIterator it(contents_); *it; ++it) {
+        (*it)->setText(0, helpTopicTitle(kHelpTopics[static_cast<std::size_t>(i++)]));
+    }
+}
+
+void CHelpWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setTexts();
+        // The page shown, in the new language; the history is of the other's pages.
+        if (!browser_->source().isEmpty()) {
+            browser_->setSource(helpUrl(helpPageOfUrl(browser_->source())));
+            browser_->clearHistory();
+        }
+    }
+    QWidget::changeEvent(event);
 }
 
 void CHelpWindow::showTopic(const QString& page, const QWidget* beside, const QWidget* centreOn) {

@@ -5,12 +5,16 @@
 // Where it opens: beside the window it is asked from (a step form's F1), else where it was
 // last (its geometry is kept in the settings), else centred on the main window; always on the
 // screen, never over the main window's menu and tool bar by chance of the window manager.
+//
+// Its language: the pages, the contents and the bar follow the loaded language, and a change
+// of language shows the same page and anchor in the other language at once.
 #pragma once
 
 #include <QRect>
 #include <QSize>
 #include <QWidget>
 
+class QAction;
 class QTextBrowser;
 class QTreeWidget;
 class QUrl;
@@ -40,14 +44,19 @@ class CHelpWindow : public QWidget {
     QTreeWidget* contents() const { return contents_; }
 
   protected:
+    void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
   private:
+    void setTexts();
     void syncContents(const QUrl& url);
     void place(const QWidget* beside, const QWidget* centreOn);
 
     QTextBrowser* browser_ = nullptr;
     QTreeWidget* contents_ = nullptr;
+    QAction* back_ = nullptr;
+    QAction* forward_ = nullptr;
+    QAction* home_ = nullptr;
 };
 
 } // namespace vorla::app

@@ -376,6 +376,9 @@ bool CMainFrame::event(QEvent* event) {
         installContextHelp();
         statusBar()->showMessage(commandText(kContextHelpPrompt));
         break;
+    case QEvent::LanguageChange:
+        contextHelpInstalled_ = false; // set again, in the new language, when next asked for
+        break;
     case QEvent::LeaveWhatsThisMode:
         statusBar()->clearMessage();
         break;

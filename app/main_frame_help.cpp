@@ -9,6 +9,7 @@
 #include "app/exercise_session.h"
 #include "app/help_topics.h"
 #include "app/help_window.h"
+#include "app/language_choice.h"
 #include "app/reliability_window.h"
 #include "app/title_block_dlg.h"
 #include "record/result_boxes.h"
@@ -16,7 +17,10 @@
 #include "ui/qt_text.h"
 #include "ui/result_form_widget.h"
 #include "ui/step_tree_widget.h"
+#include "ui/translation.h"
 #include "ui/vorla_view.h"
+
+#include <QCoreApplication>
 
 #include <QDockWidget>
 #include <QLineEdit>
@@ -38,12 +42,15 @@ QString plainText(const QString& item) {
 }
 
 // The text as HTML with each formula in it ("αd = yd / (√t · γcb)": a symbol, " = ", and what
-// follows up to the next Japanese character, with its unit and full stop) on a line of its
-// own that never wraps: the popup is then as wide as the longest formula.
+// follows up to the next Japanese character, with its unit and full stop; in English up to the
+// end of the sentence or clause) on a line of its own that never wraps: the popup is then as
+// wide as the longest formula.
 QString withUnbrokenFormulas(const QString& text) {
-    static const QRegularExpression formula(QStringLiteral(
+    static const QRegularExpression japanese(QStringLiteral(
         "[^\\s　、。（）]+ = [^\\p{Han}\\p{Hiragana}\\p{Katakana}、。（）]*[^\\s\\p{Han}"
         "\\p{Hiragana}\\p{Katakana}、。（）](?:（[^）]*）)?。?"));
+    static const QRegularExpression english(QStringLiteral("\\S+ = .+?(?=[.,;]\\s|\\.?$)"));
+    const QRegularExpression& formula = currentLanguage() == Language::English ? english : japanese;
     QString html;
     qsizetype last = 0;
     for (QRegularExpressionMatchIterator it = formula.globalMatch(text); it.hasNext();) {
@@ -56,9 +63,15 @@ QString withUnbrokenFormulas(const QString& text) {
     return html + text.mid(last).trimmed().toHtmlEscaped();
 }
 
+// A text of the context help in the loaded language.
+QString helpText(const char* source) {
+    return QCoreApplication::translate("ContextHelp", source);
+}
+
 QString whatsThisText(const QString& title, const QString& body, const QString& page) {
-    return QStringLiteral("<b>%1</b><br>%2<br><a href=\"%3\">詳しい説明</a>")
-        .arg(title.toHtmlEscaped(), withUnbrokenFormulas(body), page);
+    return QStringLiteral("<b>%1</b><br>%2<br><a href=\"%3\">%4</a>")
+        .arg(title.toHtmlEscaped(), withUnbrokenFormulas(body), page,
+             helpText(QT_TRANSLATE_NOOP("ContextHelp", "詳しい説明")));
 }
 
 } // namespace
@@ -70,48 +83,60 @@ void CMainFrame::installContextHelp() {
     contextHelpInstalled_ = true;
     for (const CommandRow& spec : kCommands) {
         if (QAction* a = action(spec.id)) {
-            const QString title = spec.item.empty() ? qs(spec.tip) : plainText(qs(spec.item));
-            a->setWhatsThis(whatsThisText(title, qs(spec.prompt), helpPageOfCommand(spec.id)));
+            const QString title =
+                spec.item.empty() ? commandText(spec.tip) : plainText(commandText(spec.item));
+            a->setWhatsThis(
+                whatsThisText(title, commandText(spec.prompt), helpPageOfCommand(spec.id)));
         }
     }
-    const QString recentHelp = whatsThisText(qs(kRecentFilesPlaceholder), qs(kRecentFilePrompt),
-                                             QStringLiteral("commands.html#file"));
+    const QString recentHelp =
+        whatsThisText(commandText(kRecentFilesPlaceholder), commandText(kRecentFilePrompt),
+                      QStringLiteral("commands.html#file"));
     for (QAction* recent : recentActions_) {
         recent->setWhatsThis(recentHelp);
     }
 
     view_->tree()->setWhatsThis(whatsThisText(
-        QStringLiteral("ステップツリー"),
-        QStringLiteral(
-            "照査の位置を表します。［開始］は選ばれている項目のステップから始まります。"),
+        helpText(QT_TRANSLATE_NOOP("ContextHelp", "ステップツリー")),
+        helpText(QT_TRANSLATE_NOOP(
+            "ContextHelp",
+            "照査の位置を表します。［開始］は選ばれている項目のステップから始まります。")),
         QStringLiteral("result_form.html#tree")));
     view_->startButton()->setWhatsThis(
-        whatsThisText(QStringLiteral("開始"),
-                      QStringLiteral("ステップツリーで選ばれている項目から照査を始めます。"),
+        whatsThisText(helpText(QT_TRANSLATE_NOOP("ContextHelp", "開始")),
+                      helpText(QT_TRANSLATE_NOOP(
+                          "ContextHelp", "ステップツリーで選ばれている項目から照査を始めます。")),
                       QStringLiteral("procedure.html")));
-    view_->endButton()->setWhatsThis(whatsThisText(QStringLiteral("終了"),
-                                                   QStringLiteral("プログラムを終了します。"),
-                                                   QStringLiteral("result_form.html#buttons")));
+    view_->endButton()->setWhatsThis(
+        whatsThisText(helpText(QT_TRANSLATE_NOOP("ContextHelp", "終了")),
+                      helpText(QT_TRANSLATE_NOOP("ContextHelp", "プログラムを終了します。")),
+                      QStringLiteral("result_form.html#buttons")));
     for (int i = 0; i < static_cast<int>(kResultPanels.size()); ++i) {
         if (ui::PaintedItem* panel = view_->panel(i)) {
-            panel->setWhatsThis(whatsThisText(panel->title(),
-                                              QStringLiteral("この欄の値と結果の一覧です。"),
-                                              QStringLiteral("result_form.html#panel%1").arg(i)));
+            panel->setWhatsThis(whatsThisText(
+                panel->title(),
+                helpText(QT_TRANSLATE_NOOP("ContextHelp", "この欄の値と結果の一覧です。")),
+                QStringLiteral("result_form.html#panel%1").arg(i)));
         }
     }
+    // The panel's title and the box's label; the ideographic space between them is Japanese.
+    const QString between = helpText(QT_TRANSLATE_NOOP("ContextHelp", "　"));
     for (const BoxRow& b : kResultBoxes) {
-        const QString title = qs(kResultPanels[b.panel].title) + QStringLiteral("　") + qs(b.label);
+        const QString title = ui::translated("PanelTitle", kResultPanels[b.panel].title) + between +
+                              ui::translated("BoxLabel", b.label);
         const QString text = whatsThisText(title, boxHelpText(b.id), helpPageOfBox(b.id));
         view_->box(b.id)->setWhatsThis(text);
         view_->boxLabel(b.id)->setWhatsThis(text);
     }
     chartDock_->setWhatsThis(whatsThisText(
-        QStringLiteral("グラフ"),
-        QStringLiteral("中性化深さ、塩化物イオン濃度と各照査の値をグラフで示します。"),
+        commandText(kChartPanelTitle),
+        helpText(QT_TRANSLATE_NOOP("ContextHelp",
+                                   "中性化深さ、塩化物イオン濃度と各照査の値をグラフで示します。")),
         QStringLiteral("charts.html")));
     statusBar()->setWhatsThis(
-        whatsThisText(QStringLiteral("ステータスバー"),
-                      QStringLiteral("メニューやボタンの説明と、キーの状態を表示します。"),
+        whatsThisText(helpText(QT_TRANSLATE_NOOP("ContextHelp", "ステータスバー")),
+                      helpText(QT_TRANSLATE_NOOP(
+                          "ContextHelp", "メニューやボタンの説明と、キーの状態を表示します。")),
                       QStringLiteral("commands.html#statusbar")));
 }
 
