@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -163,6 +164,20 @@ inline ModalScript::Handler chooseFile(const QString& path) {
         dialog->selectFile(path);
         static_cast<QDialog*>(dialog)->accept(); // QFileDialog's own accept, as its button does
     };
+}
+
+// A character that only Japanese text has: kana, kanji, the ideographic space and punctuation,
+// the full-width and half-width forms. A text in English has none (symbols and file names are
+// Latin or Greek).
+inline bool isJapanese(char32_t c) {
+    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+inline bool hasJapanese(const QString& text) {
+    const auto chars = text.toUcs4();
+    return std::any_of(chars.begin(), chars.end(),
+                       [](auto c) { return isJapanese(static_cast<char32_t>(c)); });
 }
 
 } // namespace vorla::testing
