@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -93,7 +94,6 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({220, 640});
 
     back_ = bar->addAction(QString());
     back_->setShortcut(QKeySequence::Back);
@@ -120,8 +120,8 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     });
     connect(browser_, &QTextBrowser::sourceChanged, this, &CHelpWindow::syncContents);
 
-    setTexts();
     resize(900, 640);
+    setTexts();
 }
 
 void CHelpWindow::setTexts() {
@@ -134,6 +134,19 @@ void CHelpWindow::setTexts() {
     int i = 0;
     for (QTreeWidgetItemIterator it(contents_); *it; ++it) {
         (*it)->setText(0, helpTopicTitle(kHelpTopics[static_cast<std::size_t>(i++)]));
+    }
+    // The contents as wide as their longest title (the English titles are longer), the page
+    // the rest, but never narrower than a useful page.
+    constexpr int kMinContents = 220;
+    constexpr int kMinPage = 320;
+    if (auto* splitter = qobject_cast<QSplitter*>(contents_->parentWidget())) {
+        contents_->resizeColumnToContents(0);
+        const int wanted = contents_->columnWidth(0) + 2 * contents_->frameWidth() +
+                           contents_->verticalScrollBar()->sizeHint().width();
+        const int total =
+            std::max(splitter->isVisible() ? splitter->width() : width(), kMinContents + kMinPage);
+        const int left = std::clamp(wanted, kMinContents, std::max(kMinContents, total - kMinPage));
+        splitter->setSizes({left, total - left});
     }
 }
 

@@ -518,6 +518,13 @@ class HelpTest : public QObject {
         QCOMPARE(help->browser()->source().path(),
                  QStringLiteral("/vorla/help/en/result_form.html"));
         QVERIFY(!help->browser()->isBackwardAvailable()); // the history was of the Japanese
+        // The contents show their longest English title whole.
+        for (QTreeWidgetItemIterator it(help->contents()); *it; ++it) {
+            const QRect item = help->contents()->visualItemRect(*it);
+            const int textEnd =
+                item.left() + help->contents()->fontMetrics().horizontalAdvance((*it)->text(0));
+            QVERIFY2(textEnd < help->contents()->viewport()->width(), qPrintable((*it)->text(0)));
+        }
         for (const QString& text : helpWindowTexts(*help)) {
             QVERIFY2(!testing::hasJapanese(text), qPrintable(text));
         }
