@@ -16,8 +16,9 @@ struct BoxHelp {
     std::string_view text;
 };
 
-// What each box shows and where it comes from, in the procedure's terms.
-constexpr std::array<BoxHelp, 69> kBoxHelp{{
+// What each box shows and where it comes from, in the procedure's terms; in the order of the
+// box table.
+constexpr BoxHelp kBoxHelp[] = {
     {Box::AlphaD,
      QT_TRANSLATE_NOOP(
          "BoxHelp", "中性化速度係数の設計値 αd = yd / (√t · γcb)。<2．2>中性化速度 で求めます。")},
@@ -147,7 +148,21 @@ constexpr std::array<BoxHelp, 69> kBoxHelp{{
      QT_TRANSLATE_NOOP("BoxHelp", "強度の回帰式 f'cp = a + b · C/W の係数 a。")},
     {Box::CoefBStrength,
      QT_TRANSLATE_NOOP("BoxHelp", "強度の回帰式 f'cp = a + b · C/W の係数 b。")},
-}};
+};
+
+// One text for each box of the result form, at the box's place in the box table.
+constexpr bool helpFollowsBoxTable() {
+    if (std::size(kBoxHelp) != kResultBoxes.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
+        if (kBoxHelp[i].id != kResultBoxes[i].id) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(helpFollowsBoxTable(), "the boxes' help texts are not those of the box table");
 
 // The contents titles of the steps' pages, as the step registry gives them (helpTitle), marked
 // for the catalogue: the contents translate a step's title by its text.

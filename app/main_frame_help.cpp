@@ -9,6 +9,7 @@
 #include "app/exercise_session.h"
 #include "app/help_topics.h"
 #include "app/help_window.h"
+#include "app/item_text.h"
 #include "app/language_choice.h"
 #include "app/reliability_window.h"
 #include "app/title_block_dlg.h"
@@ -32,14 +33,6 @@
 namespace vorla::app {
 
 namespace {
-
-// The menu text without its mnemonic, for help texts.
-QString plainText(const QString& item) {
-    QString text = item;
-    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
-    text.remove(QLatin1Char('&'));
-    return text;
-}
 
 // The text as HTML with each formula in it ("αd = yd / (√t · γcb)": a symbol, " = ", and what
 // follows up to the next Japanese character, with its unit and full stop; in English up to the
@@ -84,7 +77,7 @@ void CMainFrame::installContextHelp() {
     for (const CommandRow& spec : kCommands) {
         if (QAction* a = action(spec.id)) {
             const QString title =
-                spec.item.empty() ? commandText(spec.tip) : plainText(commandText(spec.item));
+                spec.item.empty() ? commandText(spec.tip) : withoutMnemonic(commandText(spec.item));
             a->setWhatsThis(
                 whatsThisText(title, commandText(spec.prompt), helpPageOfCommand(spec.id)));
         }

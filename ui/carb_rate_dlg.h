@@ -12,4 +12,6 @@ class CCarbRateDlg : public ConcreteStepDlg<CarbRateForm> {
     CCarbRateDlg(QWidget* owner, MessageService& messages);
 };
 
+template <> struct DialogOf<CarbRateForm> { using type = CCarbRateDlg; };
+
 } // namespace vorla::ui

@@ -1,5 +1,6 @@
-// The shared step-form behaviour: controls from dialog-unit rects, the button row, the data
-// exchange over the registered controls, placement on every show, Next, Back and Abort.
+// The shared step-form behaviour: controls from dialog-unit rects, the button row, placement
+// on every show, Next, Back and Abort. The data exchange over the registered controls is in
+// step_dialog_exchange.cpp.
 #include "ui/step_dialog.h"
 
 #include "ui/accessibility.h"
@@ -8,6 +9,7 @@
 #include "ui/phrase_wrap.h"
 #include "ui/qt_text.h"
 #include "ui/step_window.h"
+#include "ui/wrapping_button.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -65,60 +67,6 @@ QString withoutMnemonic(QString text) {
     }
     return text;
 }
-
-// A radio button or check box whose text wraps inside its rect, the indicator centred
-// beside it; the whole rect takes clicks.
-template <class Button> class WrappingButton : public Button {
-  public:
-    WrappingButton(const QString& text, QWidget* parent) : Button(text, parent) {}
-
-  protected:
-    static constexpr bool kRadio = std::is_same_v<Button, QRadioButton>;
-    static constexpr int kTextFlags =
-        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
-
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter p(this);
-        QStyleOptionButton opt;
-        this->initStyleOption(&opt);
-        QStyle* style = this->style();
-        QStyleOptionButton indicator = opt;
-        indicator.rect = style->subElementRect(
-            kRadio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, this);
-        p.drawPrimitive(kRadio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox,
-                        indicator);
-        const QRect textRect = this->textRect();
-        // Broken at phrase boundaries, never inside a word.
-        drawWrapped(p, *style, textRect, Qt::AlignLeft | Qt::AlignVCenter, opt.palette,
-                    this->isEnabled(), this->text(), true, this->fontMetrics());
-        if (this->hasFocus()) {
-            QStyleOptionFocusRect focus;
-            focus.initFrom(this);
-            const int height = wrappedHeight(this->text(), this->fontMetrics(), textRect.width(),
-                                             textRect.height(), true);
-            QRect text(textRect.left(), textRect.top() + (textRect.height() - height) / 2,
-                       textRect.width(), height);
-            focus.rect = text.adjusted(-1, -1, 1, 1).intersected(this->rect());
-            p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-        }
-    }
-    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
-
-  public:
-    QRect textRect() const {
-        QStyleOptionButton opt;
-        this->initStyleOption(&opt);
-        return this->style()->subElementRect(
-            kRadio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, this);
-    }
-    // Height the wrapped text needs at the button's width.
-    int neededHeight() const {
-        const QRect r = textRect();
-        const int textHeight =
-            wrappedHeight(this->text(), this->fontMetrics(), r.width(), r.height(), true);
-        return std::max(textHeight + (this->height() - r.height()), this->height());
-    }
-};
 
 // Rects grow to the right (right-aligned: to the left, centred: both ways) when the text
 // needs more room than the template gives it.
@@ -514,85 +462,6 @@ void StepDialog::restoreTemplateState() {
     for (QButtonGroup* g : groups_) {
         g->setExclusive(true);
         updateTabStops(g);
-    }
-}
-
-std::string StepDialog::entryText(int controlId) const {
-    const QLineEdit* e = entry(controlId);
-    return e ? e->text().toStdString() : std::string();
-}
-
-int StepDialog::pressedButton(const FieldBinding& group) const {
-    for (std::size_t i = 0; i < group.buttonIds.size(); ++i) {
-        const QAbstractButton* b = button(group.buttonIds[i]);
-        if (b && b->isChecked()) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-bool StepDialog::isTicked(const FieldBinding& box) const {
-    const QAbstractButton* b = button(box.controlId);
-    return b && b->isChecked();
-}
-
-void StepDialog::setEntryText(int controlId, std::string_view text) {
-    if (QLineEdit* e = entry(controlId)) {
-        e->setText(qs(text));
-    }
-}
-
-void StepDialog::tick(const FieldBinding& box, bool ticked) {
-    if (QAbstractButton* b = button(box.controlId)) {
-        b->setChecked(ticked);
-    }
-}
-
-void StepDialog::enable(int controlId, bool enabled) {
-    if (QWidget* w = control(controlId)) {
-        w->setEnabled(enabled);
-    }
-}
-
-void StepDialog::setReadOnly(int controlId, bool readOnly) {
-    if (QLineEdit* e = entry(controlId)) {
-        e->setReadOnly(readOnly);
-    }
-}
-
-bool StepDialog::isChecked(int controlId) const {
-    const QAbstractButton* b = button(controlId);
-    return b && b->isChecked();
-}
-
-void StepDialog::setText(int controlId, std::string_view text) {
-    if (QLineEdit* e = entry(controlId)) {
-        e->setText(qs(text));
-    } else if (auto* label = qobject_cast<QLabel*>(control(controlId))) {
-        label->setText(qs(text));
-    }
-}
-
-void StepDialog::pressButton(const FieldBinding& group, int index) {
-    QButtonGroup* owner = nullptr;
-    if (!group.buttonIds.empty()) {
-        if (QAbstractButton* first = button(group.buttonIds.front())) {
-            owner = first->group();
-        }
-    }
-    // An exclusive group cannot be emptied by unchecking its pressed button.
-    if (owner) {
-        owner->setExclusive(false);
-    }
-    for (std::size_t i = 0; i < group.buttonIds.size(); ++i) {
-        if (QAbstractButton* b = button(group.buttonIds[i])) {
-            b->setChecked(static_cast<int>(i) == index);
-        }
-    }
-    if (owner) {
-        owner->setExclusive(true);
-        updateTabStops(owner);
     }
 }
 

@@ -11,4 +11,6 @@ class CWatertightDlg : public StepDialogOf<WatertightForm> {
     CWatertightDlg(QWidget* owner, MessageService& messages);
 };
 
+template <> struct DialogOf<WatertightForm> { using type = CWatertightDlg; };
+
 } // namespace vorla::ui
