@@ -42,18 +42,25 @@ QString withUnbrokenFormulas(const QString& text) {
     static const QRegularExpression japanese(QStringLiteral(
         "[^\\s　、。（）]+ = [^\\p{Han}\\p{Hiragana}\\p{Katakana}、。（）]*[^\\s\\p{Han}"
         "\\p{Hiragana}\\p{Katakana}、。（）](?:（[^）]*）)?。?"));
-    static const QRegularExpression english(QStringLiteral("\\S+ = .+?(?=[.,;]\\s|\\.?$)"));
-    const QRegularExpression& formula = currentLanguage() == Language::English ? english : japanese;
+    static const QRegularExpression english(
+        QStringLiteral("\\S+ = .+?(?:\\.(?=\\s|$)|(?=[,;]\\s)|$)"));
+    const bool inEnglish = currentLanguage() == Language::English;
+    const QRegularExpression& formula = inEnglish ? english : japanese;
+    // The popup runs the text after a formula on beside it: English sentences keep their space.
+    const auto part = [&](qsizetype from, qsizetype to) {
+        const QString words = text.mid(from, to - from).trimmed().toHtmlEscaped();
+        return inEnglish && from > 0 && !words.isEmpty() ? QLatin1Char(' ') + words : words;
+    };
     QString html;
     qsizetype last = 0;
     for (QRegularExpressionMatchIterator it = formula.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        html += text.mid(last, m.capturedStart() - last).trimmed().toHtmlEscaped();
+        html += part(last, m.capturedStart());
         html += QStringLiteral("<div style=\"white-space:nowrap\">") +
                 m.captured().toHtmlEscaped() + QStringLiteral("</div>");
         last = m.capturedEnd();
     }
-    return html + text.mid(last).trimmed().toHtmlEscaped();
+    return html + part(last, text.size());
 }
 
 // A text of the context help in the loaded language.
