@@ -9,6 +9,273 @@
     </message>
 </context>
 <context>
+    <name>BoxHelp</name>
+    <message>
+        <source>中性化速度係数の設計値 αd = yd / (√t · γcb)。&lt;2．2&gt;中性化速度 で求めます。</source>
+        <translation>Design value of the carbonation rate coefficient, αd = yd / (√t · γcb). Found in &lt;2.2&gt; Carbonation rate.</translation>
+    </message>
+    <message>
+        <source>中性化速度係数の特性値 αk = αd / (γc · βe)。予測値 αp と比べる相手です。</source>
+        <translation>Characteristic value of the carbonation rate coefficient, αk = αd / (γc · βe). The predicted value αp is compared with it.</translation>
+    </message>
+    <message>
+        <source>配合から求めた中性化速度係数の予測値 αp = a + b · W/B（スラグは 0.7 倍）。</source>
+        <translation>Predicted value of the carbonation rate coefficient from the mix, αp = a + b · W/B (slag counts 0.7 times).</translation>
+    </message>
+    <message>
+        <source>最適なW/Cの計算で求めた、中性化について必要な W/C。</source>
+        <translation>The W/C that carbonation requires, found by the calculation of the optimum W/C.</translation>
+    </message>
+    <message>
+        <source>中性化の照査結果：γp · αp ≦ αk なら「OK」、大きければ「NG」。</source>
+        <translation>Verification result of carbonation: &quot;OK&quot; if γp · αp ≦ αk, &quot;NG&quot; if it is greater.</translation>
+    </message>
+    <message>
+        <source>構造物の設計耐用年数 t（年）。共通事項で入力します。</source>
+        <translation>Design service life t of the structure (years). Entered in the common items.</translation>
+    </message>
+    <message>
+        <source>構造物の設計かぶり c（mm）。共通事項で入力します。</source>
+        <translation>Design cover c of the structure (mm). Entered in the common items.</translation>
+    </message>
+    <message>
+        <source>中性化残り ck（mm）：塩化物イオンの照査を選ぶと 25、選ばないと 10。</source>
+        <translation>Carbonation margin ck (mm): 25 when the verification of chloride ions is chosen, 10 when it is not.</translation>
+    </message>
+    <message>
+        <source>中性化の限界深さ ylim = c − ck（mm）。</source>
+        <translation>Limit depth of carbonation, ylim = c − ck (mm).</translation>
+    </message>
+    <message>
+        <source>設計中性化深さ yd = ylim / γi（mm）。</source>
+        <translation>Design carbonation depth, yd = ylim / γi (mm).</translation>
+    </message>
+    <message>
+        <source>構造物係数 γi：一般 1.0、重要構造物 1.1。</source>
+        <translation>Structure factor γi: 1.0 in general, 1.1 for important structures.</translation>
+    </message>
+    <message>
+        <source>αd の安全係数 γcb。</source>
+        <translation>Safety factor γcb of αd.</translation>
+    </message>
+    <message>
+        <source>コンクリートの材料係数 γc。共通事項で選びます。</source>
+        <translation>Material factor γc of the concrete. Chosen in the common items.</translation>
+    </message>
+    <message>
+        <source>環境作用の程度を表す係数 βe：乾燥しがたい環境 1.0、乾燥しやすい環境 1.6。</source>
+        <translation>Factor βe of the environmental action: 1.0 for an environment hardly drying, 1.6 for one easily drying.</translation>
+    </message>
+    <message>
+        <source>中性化速度係数の予測式 αp = a + b · W/B の係数 a。</source>
+        <translation>Coefficient a of the prediction formula of the carbonation rate coefficient, αp = a + b · W/B.</translation>
+    </message>
+    <message>
+        <source>中性化速度係数の予測式 αp = a + b · W/B の係数 b。</source>
+        <translation>Coefficient b of the prediction formula of the carbonation rate coefficient, αp = a + b · W/B.</translation>
+    </message>
+    <message>
+        <source>αp の精度に関する安全係数 γp。</source>
+        <translation>Safety factor γp for the accuracy of αp.</translation>
+    </message>
+    <message>
+        <source>塩化物イオンの拡散係数の設計値 Dd（cm²/年）。&lt;2．3&gt;塩化物イオン で求めます。</source>
+        <translation>Design value Dd of the chloride diffusion coefficient (cm²/year). Found in &lt;2.3&gt; Chloride ions.</translation>
+    </message>
+    <message>
+        <source>拡散係数の特性値 Dk = Dd / γc。予測値 Dp と比べる相手です。</source>
+        <translation>Characteristic value of the chloride diffusion coefficient, Dk = Dd / γc. The predicted value Dp is compared with it.</translation>
+    </message>
+    <message>
+        <source>W/B から求めた拡散係数の予測値 Dp = 3.15 × 10^(a x² + b x + c + 7)。</source>
+        <translation>Predicted value of the chloride diffusion coefficient from W/B, Dp = 3.15 × 10^(a x² + b x + c + 7).</translation>
+    </message>
+    <message>
+        <source>最適なW/Cの計算で求めた、塩化物イオンについて必要な W/C。解がないときは「error」。</source>
+        <translation>The W/C that chloride ions require, found by the calculation of the optimum W/C; &quot;error&quot; when there is no solution.</translation>
+    </message>
+    <message>
+        <source>塩化物イオンの照査結果：γp · Dp ≦ Dk なら「OK」、大きければ「NG」。</source>
+        <translation>Verification result of chloride ions: &quot;OK&quot; if γp · Dp ≦ Dk, &quot;NG&quot; if it is greater.</translation>
+    </message>
+    <message>
+        <source>設計耐用年数 t（年）。共通事項の値の写しです。</source>
+        <translation>Design service life t (years). A copy of the value of the common items.</translation>
+    </message>
+    <message>
+        <source>設計かぶり c（mm）。共通事項の値の写しです。</source>
+        <translation>Design cover c (mm). A copy of the value of the common items.</translation>
+    </message>
+    <message>
+        <source>鋼材腐食発生限界濃度 Clim。</source>
+        <translation>Critical concentration Clim of chloride ions for the onset of steel corrosion.</translation>
+    </message>
+    <message>
+        <source>設計塩化物イオン濃度 Cd = Clim / γi。</source>
+        <translation>Design concentration of chloride ions, Cd = Clim / γi.</translation>
+    </message>
+    <message>
+        <source>コンクリート表面の塩化物イオン濃度 Co。海岸からの距離で決まります。</source>
+        <translation>Surface concentration Co of chloride ions at the concrete surface. Set by the distance from the coast.</translation>
+    </message>
+    <message>
+        <source>構造物係数 γi。共通事項の値の写しです。</source>
+        <translation>Structure factor γi. A copy of the value of the common items.</translation>
+    </message>
+    <message>
+        <source>Cd のばらつきを考慮した安全係数 γcl。</source>
+        <translation>Safety factor γcl for the scatter of Cd.</translation>
+    </message>
+    <message>
+        <source>材料係数 γc。共通事項の値の写しです。</source>
+        <translation>Material factor γc. A copy of the value of the common items.</translation>
+    </message>
+    <message>
+        <source>拡散係数の予測式 log Dp = a (W/C)² + b (W/C) + c の係数 a。</source>
+        <translation>Coefficient a of the prediction formula of the chloride diffusion coefficient, log Dp = a (W/C)² + b (W/C) + c.</translation>
+    </message>
+    <message>
+        <source>拡散係数の予測式の係数 b。</source>
+        <translation>Coefficient b of the prediction formula of the chloride diffusion coefficient.</translation>
+    </message>
+    <message>
+        <source>拡散係数の予測式の係数 c。</source>
+        <translation>Coefficient c of the prediction formula of the chloride diffusion coefficient.</translation>
+    </message>
+    <message>
+        <source>Dp の精度に対する安全係数 γp。</source>
+        <translation>Safety factor γp for the accuracy of Dp.</translation>
+    </message>
+    <message>
+        <source>相対動弾性係数の設計値 Ed = γi · Emin（%）。&lt;2．4&gt;凍結融解 で求めます。</source>
+        <translation>Design value of the relative dynamic modulus of elasticity, Ed = γi · Emin (%). Found in &lt;2.4&gt; Freezing and thawing.</translation>
+    </message>
+    <message>
+        <source>相対動弾性係数の特性値 Ek = γc · Ed（100 % まで）。</source>
+        <translation>Characteristic value of the relative dynamic modulus of elasticity, Ek = γc · Ed (up to 100 %).</translation>
+    </message>
+    <message>
+        <source>相対動弾性係数の予測値 Ep（%）。</source>
+        <translation>Predicted value Ep of the relative dynamic modulus of elasticity (%).</translation>
+    </message>
+    <message>
+        <source>最適なW/Cの計算で求めた、凍結融解について必要な W/C。予測できないときは「cannot」。</source>
+        <translation>The W/C that freezing and thawing require, found by the calculation of the optimum W/C; &quot;cannot&quot; when it cannot be predicted.</translation>
+    </message>
+    <message>
+        <source>凍結融解の照査結果：γp · Ek ≦ Ep なら「OK」、大きければ「NG」。</source>
+        <translation>Verification result of freezing and thawing: &quot;OK&quot; if γp · Ek ≦ Ep, &quot;NG&quot; if it is greater.</translation>
+    </message>
+    <message>
+        <source>相対動弾性係数の最小限界値 Emin（%）。表から選びます。</source>
+        <translation>Limit value Emin of the relative dynamic modulus of elasticity (%). Chosen from the table.</translation>
+    </message>
+    <message>
+        <source>Ep の精度に関する安全係数 γp。</source>
+        <translation>Safety factor γp for the accuracy of Ep.</translation>
+    </message>
+    <message>
+        <source>透水係数の設計値 Kd = Qmax · L / (γi · h · γpn · A)（m/s）。&lt;2．7&gt;水密性 で求めます。</source>
+        <translation>Design value of the water permeability coefficient, Kd = Qmax · L / (γi · h · γpn · A) (m/s). Found in &lt;2.7&gt; Watertightness.</translation>
+    </message>
+    <message>
+        <source>透水係数の特性値 Kk = Kd / γc。予測値 Kp と比べる相手です。</source>
+        <translation>Characteristic value of the water permeability coefficient, Kk = Kd / γc. The predicted value Kp is compared with it.</translation>
+    </message>
+    <message>
+        <source>透水係数の予測値 Kp（m/s）。</source>
+        <translation>Predicted value Kp of the water permeability coefficient (m/s).</translation>
+    </message>
+    <message>
+        <source>透水係数については W/C を計算しません。</source>
+        <translation>No W/C is calculated for the water permeability coefficient.</translation>
+    </message>
+    <message>
+        <source>水密性の照査結果：γp · Kp ≦ Kk なら「OK」、大きければ「NG」。</source>
+        <translation>Verification result of watertightness: &quot;OK&quot; if γp · Kp ≦ Kk, &quot;NG&quot; if it is greater.</translation>
+    </message>
+    <message>
+        <source>単位時間あたりの許容透水量 Qmax（m³/s）。</source>
+        <translation>Allowable permeation Qmax per unit time (m³/s).</translation>
+    </message>
+    <message>
+        <source>設計透水量 Qd = γpn · Kd · A · h / L。</source>
+        <translation>Design permeation, Qd = γpn · Kd · A · h / L.</translation>
+    </message>
+    <message>
+        <source>透水経路の断面に相当するコンクリートの全断面積 A（m²）。</source>
+        <translation>Total section area A of the concrete across the path of permeation (m²).</translation>
+    </message>
+    <message>
+        <source>構造物内面と外面の水頭差 h（mm）。</source>
+        <translation>Head difference h between the inner and the outer face of the structure (mm).</translation>
+    </message>
+    <message>
+        <source>設計断面厚さ L（mm）。</source>
+        <translation>Design section thickness L (mm).</translation>
+    </message>
+    <message>
+        <source>Qd のばらつきを考慮した安全係数 γpn。</source>
+        <translation>Safety factor γpn for the scatter of Qd.</translation>
+    </message>
+    <message>
+        <source>水密性の照査だけに使うコンクリートの材料係数 γc。</source>
+        <translation>Material factor γc of the concrete, used in the verification of watertightness only.</translation>
+    </message>
+    <message>
+        <source>Kp の精度に関する安全係数 γp。</source>
+        <translation>Safety factor γp for the accuracy of Kp.</translation>
+    </message>
+    <message>
+        <source>水結合材比 W/B = W / (F + S + C)。&lt;6．4．2&gt;強度照査 で求めます。</source>
+        <translation>Water-binder ratio, W/B = W / (F + S + C). Found in &lt;6.4.2&gt; Strength.</translation>
+    </message>
+    <message>
+        <source>設計基準強度 f&apos;ck（N/mm²）。</source>
+        <translation>Design strength f&apos;ck, the characteristic compressive strength (N/mm²).</translation>
+    </message>
+    <message>
+        <source>圧縮強度の予測値 f&apos;cp = a + b / (W/B)（N/mm²）。</source>
+        <translation>Predicted compressive strength, f&apos;cp = a + b / (W/B) (N/mm²).</translation>
+    </message>
+    <message>
+        <source>強度の照査結果：f&apos;ck · γp ≦ f&apos;cp なら「OK」、大きければ「NG」。</source>
+        <translation>Verification result of strength: &quot;OK&quot; if f&apos;ck · γp ≦ f&apos;cp, &quot;NG&quot; if it is greater.</translation>
+    </message>
+    <message>
+        <source>水 W：単位体積あたりの質量（最適なW/Cの計算では使いません）。</source>
+        <translation>Water W: mass per unit volume (not used in the calculation of the optimum W/C).</translation>
+    </message>
+    <message>
+        <source>普通ポルトランドセメント C：質量、または結合材の構成比率。</source>
+        <translation>Ordinary Portland cement C: mass, or share of the binder.</translation>
+    </message>
+    <message>
+        <source>フライアッシュ F：質量、または結合材の構成比率。</source>
+        <translation>Fly ash F: mass, or share of the binder.</translation>
+    </message>
+    <message>
+        <source>高炉スラグ S：質量、または結合材の構成比率。</source>
+        <translation>Blast-furnace slag S: mass, or share of the binder.</translation>
+    </message>
+    <message>
+        <source>強度の変動係数 V（%）。</source>
+        <translation>Coefficient of variation V of the strength (%).</translation>
+    </message>
+    <message>
+        <source>強度の安全係数 γp = 1 / (1 − 1.645 V / 100)。</source>
+        <translation>Safety factor of the strength, γp = 1 / (1 − 1.645 V / 100).</translation>
+    </message>
+    <message>
+        <source>強度の回帰式 f&apos;cp = a + b · C/W の係数 a。</source>
+        <translation>Coefficient a of the regression formula of strength, f&apos;cp = a + b · C/W.</translation>
+    </message>
+    <message>
+        <source>強度の回帰式 f&apos;cp = a + b · C/W の係数 b。</source>
+        <translation>Coefficient b of the regression formula of strength, f&apos;cp = a + b · C/W.</translation>
+    </message>
+</context>
+<context>
     <name>BoxLabel</name>
     <message>
         <source>αd&#x3000;設計値</source>
@@ -861,6 +1128,57 @@ vorla --list-fields lists the field names.
     </message>
 </context>
 <context>
+    <name>ContextHelp</name>
+    <message>
+        <source>詳しい説明</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>ステップツリー</source>
+        <translation>Step tree</translation>
+    </message>
+    <message>
+        <source>照査の位置を表します。［開始］は選ばれている項目のステップから始まります。</source>
+        <translation>Shows where the verification stands. [Start] starts at the step of the item selected.</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>ステップツリーで選ばれている項目から照査を始めます。</source>
+        <translation>Starts the verification at the item selected in the step tree.</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>プログラムを終了します。</source>
+        <translation>Closes the program.</translation>
+    </message>
+    <message>
+        <source>この欄の値と結果の一覧です。</source>
+        <translation>The values and results of this panel.</translation>
+    </message>
+    <message>
+        <source>&#x3000;</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>中性化深さ、塩化物イオン濃度と各照査の値をグラフで示します。</source>
+        <translation>Charts of the carbonation depth, the chloride ion concentration and the values of each verification.</translation>
+    </message>
+    <message>
+        <source>ステータスバー</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>メニューやボタンの説明と、キーの状態を表示します。</source>
+        <translation>Explains menus and buttons, and shows the state of the keys.</translation>
+    </message>
+</context>
+<context>
     <name>Evaluate</name>
     <message>
         <source>演習データを一つ指定してください。</source>
@@ -1287,30 +1605,82 @@ Fields that differ: %2</translation>
     </message>
 </context>
 <context>
-    <name>HelpWindow</name>
+    <name>HelpContents</name>
     <message>
-        <source>Vorla ﾍﾙﾌﾟ</source>
+        <source>照査方法・項目の選択</source>
+        <translation>Method and items</translation>
+    </message>
+    <message>
+        <source>共通事項</source>
+        <translation>Common items</translation>
+    </message>
+    <message>
+        <source>&lt;2．2&gt; 中性化</source>
+        <translation>&lt;2.2&gt; Carbonation</translation>
+    </message>
+    <message>
+        <source>&lt;2．3&gt; 塩化物イオン</source>
+        <translation>&lt;2.3&gt; Chloride ions</translation>
+    </message>
+    <message>
+        <source>&lt;2．4&gt; 凍結融解</source>
+        <translation>&lt;2.4&gt; Freezing and thawing</translation>
+    </message>
+    <message>
+        <source>&lt;2．7&gt; 水密性</source>
+        <translation>&lt;2.7&gt; Watertightness</translation>
+    </message>
+    <message>
+        <source>&lt;6．4．2&gt; 強度</source>
+        <translation>&lt;6.4.2&gt; Strength</translation>
+    </message>
+    <message>
+        <source>&lt;6．4．3&gt; 中性化速度係数</source>
+        <translation>&lt;6.4.3&gt; Carbonation rate coefficient</translation>
+    </message>
+    <message>
+        <source>&lt;6．4．4&gt; 拡散係数</source>
+        <translation>&lt;6.4.4&gt; Chloride diffusion coefficient</translation>
+    </message>
+    <message>
+        <source>&lt;6．4．5&gt; 相対動弾性係数</source>
+        <translation>&lt;6.4.5&gt; Relative dynamic modulus of elasticity</translation>
+    </message>
+    <message>
+        <source>&lt;6．4．8&gt; 透水係数</source>
+        <translation>&lt;6.4.8&gt; Water permeability coefficient</translation>
+    </message>
+    <message>
+        <source>Vorla ヘルプ</source>
         <translation>Vorla Help</translation>
     </message>
     <message>
-        <source>目次</source>
-        <translation>Contents</translation>
+        <source>照査の手順</source>
+        <translation>The verification procedure</translation>
     </message>
     <message>
-        <source>ﾍﾙﾌﾟの本文</source>
-        <translation>Text of the help</translation>
+        <source>メイン画面と記号</source>
+        <translation>The main window and its symbols</translation>
     </message>
     <message>
-        <source>戻る(&amp;B)</source>
-        <translation>&amp;Back</translation>
+        <source>計算書</source>
+        <translation>Calculation sheet</translation>
     </message>
     <message>
-        <source>進む(&amp;F)</source>
-        <translation>&amp;Forward</translation>
+        <source>信頼性解析</source>
+        <translation>Reliability analysis</translation>
     </message>
     <message>
-        <source>目次(&amp;C)</source>
-        <translation>&amp;Contents</translation>
+        <source>メニュー・ツールバー・キー</source>
+        <translation>Menus, toolbar and keys</translation>
+    </message>
+    <message>
+        <source>ファイルと印刷</source>
+        <translation>Files and printing</translation>
+    </message>
+    <message>
+        <source>演習データと画面なしの照査</source>
+        <translation>Exercise data and the verification without a screen</translation>
     </message>
 </context>
 <context>
@@ -1338,54 +1708,6 @@ Fields that differ: %2</translation>
     <message>
         <source>印刷</source>
         <translation>printing</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2&lt;br&gt;&lt;a href=&quot;%3&quot;&gt;詳しい説明&lt;/a&gt;</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2&lt;br&gt;&lt;a href=&quot;%3&quot;&gt;More&lt;/a&gt;</translation>
-    </message>
-    <message>
-        <source>ステップツリー</source>
-        <translation>Step tree</translation>
-    </message>
-    <message>
-        <source>照査の位置を表します。［開始］は選ばれている項目のステップから始まります。</source>
-        <translation>Shows where the verification stands. [Start] begins at the step of the selected item.</translation>
-    </message>
-    <message>
-        <source>開始</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>ステップツリーで選ばれている項目から照査を始めます。</source>
-        <translation>Begins the verification at the item selected in the step tree.</translation>
-    </message>
-    <message>
-        <source>終了</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>プログラムを終了します。</source>
-        <translation>Ends the program.</translation>
-    </message>
-    <message>
-        <source>この欄の値と結果の一覧です。</source>
-        <translation>The values and results of this panel.</translation>
-    </message>
-    <message>
-        <source>グラフ</source>
-        <translation>Charts</translation>
-    </message>
-    <message>
-        <source>中性化深さ、塩化物イオン濃度と各照査の値をグラフで示します。</source>
-        <translation>Shows the carbonation depth, the concentration of chloride ions and the values of each verification in charts.</translation>
-    </message>
-    <message>
-        <source>ステータスバー</source>
-        <translation>Status bar</translation>
-    </message>
-    <message>
-        <source>メニューやボタンの説明と、キーの状態を表示します。</source>
-        <translation>Shows what the menus and buttons do, and the state of the keys.</translation>
     </message>
 </context>
 <context>
@@ -1715,6 +2037,33 @@ Open them again once the running Vorla answers.</translation>
     <message>
         <source>通常のファイルではありません。</source>
         <translation>Not a regular file.</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::app::CHelpWindow</name>
+    <message>
+        <source>Vorla ﾍﾙﾌﾟ</source>
+        <translation>Vorla Help</translation>
+    </message>
+    <message>
+        <source>目次</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>ﾍﾙﾌﾟの本文</source>
+        <translation>Help page</translation>
+    </message>
+    <message>
+        <source>戻る(&amp;B)</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>進む(&amp;F)</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>目次(&amp;C)</source>
+        <translation>&amp;Contents</translation>
     </message>
 </context>
 <context>
