@@ -202,7 +202,7 @@ inline constexpr std::string_view kPreviewCloseTip =
 inline constexpr std::string_view kProgramTitle = "Vorla";
 inline constexpr std::string_view kFileFilter = QT_TRANSLATE_NOOP("Commands", "Vorla ﾌｧｲﾙ (*.vrl)");
 inline constexpr std::string_view kDefaultSuffix = "vrl";
-inline constexpr std::string_view kUntitled = "無題";
+inline constexpr std::string_view kUntitled = QT_TRANSLATE_NOOP("Commands", "無題");
 
 constexpr const CommandRow* findCommand(int id) {
     for (const CommandRow& c : kCommands) {

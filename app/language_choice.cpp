@@ -5,6 +5,7 @@
 #include "app/key_state_panes.h"
 #include "app/main_frame.h"
 #include "app/profile_settings.h"
+#include "app/vorla_doc.h"
 #include "ui/qt_text.h"
 
 #include <QAction>
@@ -36,6 +37,10 @@ QString settingOf(Language language) {
 
 // The main window's texts from the command tables, in the loaded language.
 void setMainFrameTexts(CMainFrame& frame) {
+    // The bar's and the panel's titles first: a new title renames their toggles, which take
+    // the texts of their commands after.
+    frame.toolBar()->setWindowTitle(commandText(kToolBarTitle));
+    frame.chartDock()->setWindowTitle(commandText(kChartPanelTitle));
     for (const CommandRow& spec : kCommands) {
         QAction* action = frame.action(spec.id);
         if (!action) {
@@ -60,11 +65,10 @@ void setMainFrameTexts(CMainFrame& frame) {
             recent->setStatusTip(recentPrompt);
         }
     }
-    frame.toolBar()->setWindowTitle(commandText(kToolBarTitle));
-    frame.chartDock()->setWindowTitle(commandText(kChartPanelTitle));
     frame.idlePane()->setText(commandText(kIdlePrompt));
     frame.idlePane()->setAccessibleName(commandText(kIdlePrompt));
     frame.keyStatePanes()->setTexts();
+    frame.setDocumentTitle(frame.document()->title());
 }
 
 // Sets the main window's texts again at each change of language, and ticks the language.

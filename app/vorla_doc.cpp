@@ -3,6 +3,7 @@
 
 #include "app/commands.h"
 #include "app/file_errors.h"
+#include "app/language_choice.h"
 #include "ui/qt_text.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ QString openFailure(const QString& path, const QString& reason) {
 CVorlaDoc::CVorlaDoc(QObject* parent) : QObject(parent) {}
 
 QString CVorlaDoc::title() const {
-    return pathName_.isEmpty() ? qs(kUntitled) : QFileInfo(pathName_).fileName();
+    return pathName_.isEmpty() ? commandText(kUntitled) : QFileInfo(pathName_).fileName();
 }
 
 void CVorlaDoc::setPathName(const QString& path) {

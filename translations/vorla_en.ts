@@ -562,6 +562,10 @@
         <source>Vorla ﾌｧｲﾙ (*.vrl)</source>
         <translation>Vorla files (*.vrl)</translation>
     </message>
+    <message>
+        <source>無題</source>
+        <translation>Untitled</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

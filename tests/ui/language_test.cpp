@@ -1,0 +1,242 @@
+// The language of the screen: the locale's rule, the choice in the View menu and its setting,
+// and the main window's texts in English and back in Japanese, byte for byte as before.
+#include "app/commands.h"
+#include "app/key_state_panes.h"
+#include "app/language_choice.h"
+#include "app/profile_settings.h"
+#include "record/result_boxes.h"
+#include "shell_test_support.h"
+#include "ui/result_form_widget.h"
+#include "ui/step_tree_widget.h"
+#include "ui/translation.h"
+
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QToolBar>
+#include <QTreeWidgetItemIterator>
+#include <QtTest>
+
+using namespace vorla;
+using app::Language;
+using testing::Shell;
+
+namespace {
+
+// A character that only Japanese text has: kana, kanji, the ideographic space and punctuation,
+// the full-width and half-width forms.
+bool isJapanese(char32_t c) {
+    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+bool hasJapanese(const QString& text) {
+    for (char32_t c : text.toUcs4()) {
+        if (isJapanese(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void addMenuTexts(QMenu* menu, const QAction* language, QStringList& texts) {
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+            continue;
+        }
+        // The language item and its two choices name each language in itself.
+        if (a != language) {
+            texts << a->text();
+        }
+        texts << a->statusTip();
+        if (a->menu() && a != language) {
+            addMenuTexts(a->menu(), language, texts);
+        }
+    }
+}
+
+// Every text of the main window that this language's catalogue covers, in a fixed order.
+QStringList shownTexts(app::CMainFrame& frame) {
+    QStringList texts{frame.windowTitle(), frame.toolBar()->windowTitle(),
+                      frame.chartDock()->windowTitle(), frame.idlePane()->text(),
+                      frame.idlePane()->accessibleName()};
+    const QAction* language = frame.action(app::kViewLanguage);
+    for (QAction* m : frame.menuBar()->actions()) {
+        texts << m->text();
+        addMenuTexts(m->menu(), language, texts);
+    }
+    for (QAction* a : frame.toolBar()->actions()) {
+        texts << a->toolTip() << a->statusTip();
+    }
+    for (const app::CommandRow& spec : app::kCommands) {
+        if (spec.id != app::kViewLanguage) {
+            texts << frame.action(spec.id)->text() << frame.action(spec.id)->toolTip();
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        texts << frame.keyStatePanes()->pane(static_cast<app::LockKey>(i))->text();
+    }
+    ui::CVorlaView* view = frame.view();
+    for (QTreeWidgetItemIterator it(view->tree()); *it; ++it) {
+        texts << (*it)->text(0);
+    }
+    for (int i = 0; i < static_cast<int>(kResultPanels.size()); ++i) {
+        texts << view->panel(i)->title();
+    }
+    for (const BoxRow& b : kResultBoxes) {
+        texts << view->boxLabel(b.id)->text() << view->box(b.id)->accessibleName();
+    }
+    texts << view->startButton()->text() << view->endButton()->text();
+    return texts;
+}
+
+void switchTo(Language language) {
+    app::setLanguage(language);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void cleanup() {
+        switchTo(Language::Japanese);
+        sandbox_.clear();
+    }
+
+    void languageOfTheLocale_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("C") << "C" << false;
+        QTest::newRow("C.UTF-8") << "C.UTF-8" << false;
+        QTest::newRow("POSIX") << "POSIX" << false;
+        QTest::newRow("unset") << "" << false;
+        QTest::newRow("ja_JP.UTF-8") << "ja_JP.UTF-8" << false;
+        QTest::newRow("de_DE.UTF-8") << "de_DE.UTF-8" << false;
+        QTest::newRow("Esperanto begins with e") << "eo" << false;
+        QTest::newRow("a language named en-something") << "enx" << false;
+        QTest::newRow("en") << "en" << true;
+        QTest::newRow("en_US.UTF-8") << "en_US.UTF-8" << true;
+        QTest::newRow("en_GB@euro") << "en_GB@euro" << true;
+        QTest::newRow("en.UTF-8") << "en.UTF-8" << true;
+    }
+
+    void languageOfTheLocale() {
+        QFETCH(QString, name);
+        QFETCH(bool, english);
+        QCOMPARE(app::languageOfLocaleName(name) == Language::English, english);
+    }
+
+    // LC_ALL before LC_MESSAGES before LANG, as the C library chooses the messages' locale.
+    void theMessagesLocaleDecides() {
+        const QByteArray all = qgetenv("LC_ALL");
+        const QByteArray messages = qgetenv("LC_MESSAGES");
+        const QByteArray lang = qgetenv("LANG");
+        const struct {
+            const char* all;
+            const char* messages;
+            const char* lang;
+            Language expected;
+        } rows[] = {
+            {"C.UTF-8", "en_US.UTF-8", "en_US.UTF-8", Language::Japanese},
+            {"en_US.UTF-8", "ja_JP.UTF-8", "C", Language::English},
+            {"", "en_US.UTF-8", "ja_JP.UTF-8", Language::English},
+            {"", "", "en_GB.UTF-8", Language::English},
+            {"", "", "", Language::Japanese},
+        };
+        for (const auto& r : rows) {
+            qputenv("LC_ALL", r.all);
+            qputenv("LC_MESSAGES", r.messages);
+            qputenv("LANG", r.lang);
+            QCOMPARE(app::localeLanguage(), r.expected);
+        }
+        qputenv("LC_ALL", "en_US.UTF-8");
+        QSettings settings;
+        app::writeLanguageSetting(settings, QStringLiteral("ja"));
+        QCOMPARE(app::startLanguage(settings), Language::Japanese);
+        app::writeLanguageSetting(settings, QStringLiteral("klingon"));
+        QCOMPARE(app::startLanguage(settings), Language::English);
+        qputenv("LC_ALL", all);
+        qputenv("LC_MESSAGES", messages);
+        qputenv("LANG", lang);
+    }
+
+    void englishAndBackInJapanese() {
+        Shell shell;
+        const QStringList japanese = shownTexts(shell.frame);
+        QVERIFY(std::any_of(japanese.begin(), japanese.end(), hasJapanese));
+
+        switchTo(Language::English);
+        const QStringList english = shownTexts(shell.frame);
+        for (const QString& text : english) {
+            QVERIFY2(!hasJapanese(text), qPrintable(text));
+        }
+        QCOMPARE(shell.frame.menuBar()->actions().at(0)->text(), QStringLiteral("&File"));
+        QCOMPARE(shell.frame.view()->panel(1)->title(),
+                 QStringLiteral("Chloride diffusion coefficient"));
+        QCOMPARE(shell.frame.view()->boxLabel(Box::GammaCb)->text(),
+                 QStringLiteral("γcb safety factor"));
+        QCOMPARE(shell.frame.windowTitle(), QStringLiteral("Vorla - Untitled"));
+
+        switchTo(Language::Japanese);
+        QCOMPARE(shownTexts(shell.frame), japanese);
+
+        // A window made in English shows what a window switched to English shows.
+        switchTo(Language::English);
+        Shell madeInEnglish;
+        QCOMPARE(shownTexts(madeInEnglish.frame), english);
+    }
+
+    void theViewMenuChoosesAndKeepsTheLanguage() {
+        Shell shell;
+        QMenu* choices = shell.frame.action(app::kViewLanguage)->menu();
+        QVERIFY(choices);
+        const QList<QAction*> items = choices->actions();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items[0]->text(), QStringLiteral("日本語"));
+        QCOMPARE(items[1]->text(), QStringLiteral("English"));
+        QVERIFY(items[0]->isChecked());
+
+        items[1]->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(app::currentLanguage(), Language::English);
+        QVERIFY(items[1]->isChecked() && !items[0]->isChecked());
+        QCOMPARE(shell.frame.action(app::kFileOpen)->text(), QStringLiteral("&Open..."));
+        QSettings settings;
+        QCOMPARE(app::readLanguageSetting(settings), QStringLiteral("en"));
+        QCOMPARE(app::startLanguage(settings), Language::English);
+
+        items[0]->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(app::currentLanguage(), Language::Japanese);
+        QVERIFY(items[0]->isChecked());
+        QCOMPARE(shell.frame.action(app::kFileOpen)->text(), QStringLiteral("開く(&O)..."));
+        QCOMPARE(app::readLanguageSetting(settings), QStringLiteral("ja"));
+    }
+
+    // The screen translates a message's template and its marked places, then fills it.
+    void aMessageIsTranslatedBeforeItIsFilled() {
+        const Message range{"{min} から {max} までの{kind}を入力してください。",
+                            {{"min", "1"}, {"max", "100"}, {"kind", "整数", true}}};
+        QCOMPARE(ui::translated(range),
+                 QStringLiteral("1 から 100 までの整数を入力してください。"));
+        switchTo(Language::English);
+        QCOMPARE(ui::translated(range), QStringLiteral("Enter a whole number from 1 to 100."));
+        QCOMPARE(ui::translated("Message", "数値を入力してください。"),
+                 QStringLiteral("Enter a number."));
+        // A text of another context is not this context's.
+        QCOMPARE(ui::translated("BoxLabel", "数値を入力してください。"),
+                 QStringLiteral("数値を入力してください。"));
+    }
+
+  private:
+    testing::SettingsSandbox sandbox_;
+};
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"
