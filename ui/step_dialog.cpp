@@ -8,9 +8,11 @@
 #include "ui/phrase_wrap.h"
 #include "ui/qt_text.h"
 #include "ui/step_window.h"
+#include "ui/translation.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -138,6 +140,57 @@ QRect widenedTo(QRect r, int width, unsigned flags) {
     return r;
 }
 
+// Whether the form shows a translation of its template's texts, which were laid out for
+// Japanese (the source language).
+bool inTranslation() {
+    return QCoreApplication::translate("vorla::ui::StepDialog", "中断") != QStringLiteral("中断");
+}
+
+// The width a control needs for its text on one line, or 0 where its text wraps or it has
+// none.
+int neededWidth(const QWidget* w) {
+    if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+        // The title starts a little right of the frame's corner and needs that room again at
+        // the other end.
+        return g->title().isEmpty() ? 0 : g->fontMetrics().horizontalAdvance(g->title()) + 16;
+    }
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->wordWrap() || l->text().isEmpty()) {
+            return 0;
+        }
+        const QMargins m = l->contentsMargins();
+        return l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->frameWidth() + m.left() +
+               m.right();
+    }
+    if (const auto* p = qobject_cast<const QPushButton*>(w)) {
+        return withoutMnemonic(p->text()).isEmpty()
+                   ? 0
+                   : p->fontMetrics().horizontalAdvance(withoutMnemonic(p->text())) + 12;
+    }
+    if (dynamic_cast<const WrappingButton<QRadioButton>*>(w) ||
+        dynamic_cast<const WrappingButton<QCheckBox>*>(w)) {
+        return 0;
+    }
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        return b->sizeHint().width();
+    }
+    return 0;
+}
+
+// The height a wrapped text needs at the control's width, or 0 where it does not wrap.
+int neededHeight(QWidget* w) {
+    if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap()) {
+        return l->heightForWidth(l->width());
+    }
+    if (auto* r = dynamic_cast<WrappingButton<QRadioButton>*>(w)) {
+        return r->neededHeight();
+    }
+    if (auto* c = dynamic_cast<WrappingButton<QCheckBox>*>(w)) {
+        return c->neededHeight();
+    }
+    return 0;
+}
+
 } // namespace
 
 StepDialog::StepDialog(QWidget* owner, MessageService& messages, const QString& title,
@@ -180,6 +233,7 @@ QAbstractButton* StepDialog::button(int id) const {
 
 void StepDialog::registerControl(int id, QWidget* widget, const DlgRect& rect, unsigned flags) {
     widget->setGeometry(units_.rect(rect));
+    templateRects_.insert(widget, {widget->geometry(), flags});
     if (flags & kHidden) {
         widget->hide();
         widget->setEnabled(false);
@@ -359,6 +413,7 @@ FormulaFigure* StepDialog::addFigure(int resource, int x, int y) {
     FormulaFigure* figure = makeFormulaFigure(resource, this);
     registerControl(0, figure, {x, y, 1, 1}, 0);
     figure->resize(figure->sizeHint());
+    templateRects_[figure].first = figure->geometry();
     return figure;
 }
 
@@ -429,6 +484,7 @@ void StepDialog::finishTemplate() {
     for (const std::vector<int>& ids : declaredGroups_) {
         makeGroup(ids);
     }
+    growToTexts();
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         Snapshot s;
         s.widget = w;
@@ -442,6 +498,69 @@ void StepDialog::finishTemplate() {
         snapshot_.push_back(s);
     }
     nestInFrames();
+}
+
+void StepDialog::growToTexts() {
+    if (!inTranslation()) {
+        return; // the template's geometry, as it was laid out for these texts
+    }
+    QList<QWidget*> ordered = templateRects_.keys();
+    std::sort(ordered.begin(), ordered.end(),
+              [this](QWidget* a, QWidget* b) { return order_.value(a) < order_.value(b); });
+    QHash<QWidget*, QRect> rects;
+    for (QWidget* w : ordered) {
+        rects.insert(w, templateRects_.value(w).first);
+    }
+    // Room inserted at a line of the form: what lies beyond it moves, a frame that reaches
+    // across it (around the control that needs the room) grows.
+    // A control other than a frame that reaches across the line keeps its size: what moved
+    // away from it leaves room, never covers it.
+    const auto insertColumn = [&](int x, int extra) {
+        for (auto it = rects.begin(); it != rects.end(); ++it) {
+            QRect& r = it.value();
+            if (r.left() >= x) {
+                r.translate(extra, 0);
+            } else if (r.right() >= x && qobject_cast<QGroupBox*>(it.key())) {
+                r.setRight(r.right() + extra);
+            }
+        }
+    };
+    const auto insertRow = [&](int y, int extra) {
+        for (auto it = rects.begin(); it != rects.end(); ++it) {
+            QRect& r = it.value();
+            if (r.top() >= y) {
+                r.translate(0, extra);
+            } else if (r.bottom() >= y && qobject_cast<QGroupBox*>(it.key())) {
+                r.setBottom(r.bottom() + extra);
+            }
+        }
+    };
+    const auto shown = [this](QWidget* w) { return !(templateRects_.value(w).second & kHidden); };
+    // Single-line texts first, so that the wrapped ones wrap at the widths they end up with.
+    for (QWidget* w : ordered) {
+        QRect& r = rects[w];
+        const int extra = shown(w) ? neededWidth(w) - r.width() : 0;
+        if (extra > 0) {
+            const int right = r.right();
+            insertColumn(right + 1, extra);
+            r.setRight(right + extra);
+        }
+    }
+    for (QWidget* w : ordered) {
+        w->setGeometry(rects.value(w));
+    }
+    for (QWidget* w : ordered) {
+        QRect& r = rects[w];
+        const int extra = shown(w) ? neededHeight(w) - r.height() : 0;
+        if (extra > 0) {
+            const int bottom = r.bottom();
+            insertRow(bottom + 1, extra);
+            r.setBottom(bottom + extra);
+            for (QWidget* moved : ordered) {
+                moved->setGeometry(rects.value(moved));
+            }
+        }
+    }
 }
 
 void StepDialog::nestInFrames() {
@@ -570,7 +689,7 @@ void StepDialog::setText(int controlId, std::string_view text) {
     if (QLineEdit* e = entry(controlId)) {
         e->setText(qs(text));
     } else if (auto* label = qobject_cast<QLabel*>(control(controlId))) {
-        label->setText(qs(text));
+        label->setText(translated("StepForm", text)); // a heading the core form chose
     }
 }
 
