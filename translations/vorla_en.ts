@@ -796,6 +796,13 @@
     </message>
 </context>
 <context>
+    <name>vorla::ui::Accessibility</name>
+    <message>
+        <source>その他のﾎﾞﾀﾝ</source>
+        <translation>More buttons</translation>
+    </message>
+</context>
+<context>
     <name>vorla::ui::CCarbRateDlg</name>
     <message>
         <source>6．4．3&#x3000;中性化速度係数の照査</source>
@@ -1237,6 +1244,101 @@
     <message>
         <source>コンクリートの材料係数&#x3000;γc&#x3000;</source>
         <translation>Material factor of the concrete γc</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::ChartPanel</name>
+    <message>
+        <source>グラフの項目</source>
+        <translation>Chart items</translation>
+    </message>
+    <message>
+        <source>項目</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>クリップボードにコピー</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>PNG で保存...</source>
+        <translation>Save as PNG...</translation>
+    </message>
+    <message>
+        <source>SVG で保存...</source>
+        <translation>Save as SVG...</translation>
+    </message>
+    <message>
+        <source>照査されていません</source>
+        <translation>not verified</translation>
+    </message>
+    <message>
+        <source>描けません</source>
+        <translation>cannot be drawn</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1の主な値</source>
+        <translation>Key values of %1</translation>
+    </message>
+    <message>
+        <source>%1のグラフ</source>
+        <translation>Chart of %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1をクリップボードにコピー</source>
+        <translation>Copy %1 to clipboard</translation>
+    </message>
+    <message>
+        <source>%1を PNG で保存</source>
+        <translation>Save %1 as PNG</translation>
+    </message>
+    <message>
+        <source>%1を SVG で保存</source>
+        <translation>Save %1 as SVG</translation>
+    </message>
+    <message>
+        <source>このグラフは描かれていません。</source>
+        <translation>This chart is not drawn.</translation>
+    </message>
+    <message>
+        <source>グラフのファイルを作成できませんでした：%1</source>
+        <translation>The chart&apos;s file could not be written: %1</translation>
+    </message>
+    <message>
+        <source>SVG ファイル (*.svg)</source>
+        <translation>SVG files (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG ファイル (*.png)</source>
+        <translation>PNG files (*.png)</translation>
+    </message>
+    <message>
+        <source>グラフの保存</source>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <source>PNG の解像度</source>
+        <translation>PNG resolution</translation>
+    </message>
+    <message>
+        <source>解像度 (dpi)：幅 %1 mm の図として</source>
+        <translation>Resolution (dpi) for a figure %1 mm wide:</translation>
+    </message>
+    <message>
+        <source>エラー：グラフの保存</source>
+        <translation>Error: save chart</translation>
     </message>
 </context>
 <context>
