@@ -2,6 +2,7 @@
 #include "app/chart_sheet_figures.h"
 
 #include "charts/verification_charts.h"
+#include "procedure/step_registry.h"
 #include "ui/chart_plugin_loader.h"
 
 #include <QPainter>
@@ -12,32 +13,18 @@ namespace {
 
 constexpr double kFigureHeight = 75.0; // millimetres
 
-std::vector<ChartId> chartsAfter(StepIndex step, const VerificationRecord& r) {
-    switch (step) {
-    case StepIndex::Carbonation:
-        return {ChartId::CarbonationDepth};
-    case StepIndex::Chloride:
-        return {ChartId::ChlorideProfile, ChartId::ChlorideAtSteel};
-    case StepIndex::FreezeThaw:
-        return {ChartId::FreezeThaw};
-    case StepIndex::Watertight:
-        return {ChartId::Watertightness};
-    case StepIndex::Strength:
-        if (r.method == Method::OptimalWc) {
-            return {ChartId::Strength, ChartId::RequiredWc};
-        }
-        return {ChartId::Strength};
-    default:
-        return {};
-    }
-}
-
 } // namespace
 
 SheetFigures chartSheetFigures(const VerificationRecord& record) {
     return [&record](StepIndex step) {
         std::vector<SheetFigure> figures;
-        for (ChartId id : chartsAfter(step, record)) {
+        const StepRow* row = stepRow(step);
+        if (row == nullptr) {
+            return figures;
+        }
+        // A chart that is not drawn (the W/C each item demands outside the optimal W/C
+        // method) has no figure.
+        for (ChartId id : row->charts) {
             Chart chart = verificationChart(record, id);
             if (!chart.drawn()) {
                 continue;

@@ -1,12 +1,14 @@
 // The grid of the evaluator's sweeps and the columns of its results.
 #include "app/evaluate_grid.h"
 
+#include "procedure/step_registry.h"
 #include "record/field_texts.h"
 #include "record/result_boxes.h"
 
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <span>
 
 namespace vorla::app {
 
@@ -34,13 +36,39 @@ void setGridPoint(const std::vector<Sweep>& sweeps, long long n, VerificationRec
     }
 }
 
+namespace {
+
+// The record field of an item's selection.
+constexpr const RecordField& selectionField(const Selection& selection) {
+    for (const RecordField& f : kRecordFields) {
+        if (f.integer == selection.field) {
+            return f;
+        }
+    }
+    throw "a selection without a record field";
+}
+
+// The panel of the result form that the steps of an item's selection write into.
+constexpr int selectionPanel(const Selection& selection) {
+    for (const StepRow& row : kStepOrder) {
+        if (row.shownWhen == selection.field && !row.boxes.empty()) {
+            return boxRow(row.boxes.front()).panel;
+        }
+    }
+    throw "a selection whose steps write no box";
+}
+
+} // namespace
+
 std::vector<size_t> resultColumns(const VerificationRecord& base,
                                   const std::vector<Sweep>& sweeps) {
-    // The values each of the five fields that decide the steps takes over the grid.
-    const std::array<const RecordField*, 5> deciding{
-        &recordField("method"), &recordField("selCarbonation"), &recordField("selChloride"),
-        &recordField("selFreezeThaw"), &recordField("selWatertight")};
-    std::array<std::vector<int>, 5> values;
+    // The values each of the fields that decide the steps takes over the grid: the method,
+    // then the item selections.
+    std::array<const RecordField*, 1 + kSelectionCount> deciding{&recordField("method")};
+    for (size_t k = 0; k < kSelectionCount; ++k) {
+        deciding[k + 1] = &selectionField(kSelections[k]);
+    }
+    std::array<std::vector<int>, deciding.size()> values;
     for (size_t k = 0; k < deciding.size(); ++k) {
         values[k] = {deciding[k]->wholeIn(base)};
         for (const Sweep& s : sweeps) {
@@ -53,8 +81,7 @@ std::vector<size_t> resultColumns(const VerificationRecord& base,
         }
     }
     // The common items' boxes stand in the carbonation panel; the strength step always runs.
-    constexpr Box kCommonBoxes[] = {Box::DesignLife, Box::Cover, Box::CarbRemain, Box::GammaI,
-                                    Box::GammaC};
+    constexpr std::span<const Box> kCommonBoxes = kCommonItemsRow.boxes;
     constexpr int kStrengthPanel = 4;
     std::vector<char> wanted(kResultBoxes.size(), 0);
     const auto any = [](const std::vector<int>& v, auto test) {
@@ -64,9 +91,10 @@ std::vector<size_t> resultColumns(const VerificationRecord& base,
         any(values[0], [](int m) { return m != static_cast<int>(Method::OptimalWc); });
     const bool solves =
         any(values[0], [](int m) { return m != static_cast<int>(Method::VerifyEnteredValues); });
-    std::array<bool, 4> panelRuns{};
-    for (size_t k = 0; k < 4; ++k) {
-        panelRuns[k] = any(values[k + 1], [](int v) { return v != 0; });
+    std::array<bool, kResultPanels.size()> panelRuns{};
+    for (size_t k = 0; k < kSelectionCount; ++k) {
+        panelRuns[static_cast<size_t>(selectionPanel(kSelections[k]))] =
+            any(values[k + 1], [](int v) { return v != 0; });
     }
     for (size_t i = 0; i < kResultBoxes.size(); ++i) {
         const BoxRow& b = kResultBoxes[i];
@@ -74,8 +102,8 @@ std::vector<size_t> resultColumns(const VerificationRecord& base,
         if (!b.binding.bound() || (b.format.empty() && b.binding.text == nullptr)) {
             continue;
         }
-        const bool common = std::find(std::begin(kCommonBoxes), std::end(kCommonBoxes), b.id) !=
-                            std::end(kCommonBoxes);
+        const bool common =
+            std::find(kCommonBoxes.begin(), kCommonBoxes.end(), b.id) != kCommonBoxes.end();
         if (!common && b.panel != kStrengthPanel && !panelRuns[static_cast<size_t>(b.panel)]) {
             continue;
         }

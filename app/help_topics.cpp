@@ -14,8 +14,9 @@ struct BoxHelp {
     std::string_view text;
 };
 
-// What each box shows and where it comes from, in the procedure's terms.
-constexpr std::array<BoxHelp, 69> kBoxHelp{{
+// What each box shows and where it comes from, in the procedure's terms; in the order of the
+// box table.
+constexpr BoxHelp kBoxHelp[] = {
     {Box::AlphaD, "中性化速度係数の設計値 αd = yd / (√t · γcb)。<2．2>中性化速度 で求めます。"},
     {Box::AlphaK, "中性化速度係数の特性値 αk = αd / (γc · βe)。予測値 αp と比べる相手です。"},
     {Box::AlphaP, "配合から求めた中性化速度係数の予測値 αp = a + b · W/B（スラグは 0.7 倍）。"},
@@ -88,7 +89,21 @@ constexpr std::array<BoxHelp, 69> kBoxHelp{{
     {Box::GammaPStrength, "強度の安全係数 γp = 1 / (1 − 1.645 V / 100)。"},
     {Box::CoefAStrength, "強度の回帰式 f'cp = a + b · C/W の係数 a。"},
     {Box::CoefBStrength, "強度の回帰式 f'cp = a + b · C/W の係数 b。"},
-}};
+};
+
+// One text for each box of the result form, at the box's place in the box table.
+constexpr bool helpFollowsBoxTable() {
+    if (std::size(kBoxHelp) != kResultBoxes.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
+        if (kBoxHelp[i].id != kResultBoxes[i].id) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(helpFollowsBoxTable(), "the boxes' help texts are not those of the box table");
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "app/exercise_session.h"
 #include "app/help_topics.h"
 #include "app/help_window.h"
+#include "app/item_text.h"
 #include "app/reliability_window.h"
 #include "app/title_block_dlg.h"
 #include "record/result_boxes.h"
@@ -28,14 +29,6 @@
 namespace vorla::app {
 
 namespace {
-
-// The menu text without its mnemonic, for help texts.
-QString plainText(const QString& item) {
-    QString text = item;
-    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
-    text.remove(QLatin1Char('&'));
-    return text;
-}
 
 // The text as HTML with each formula in it ("αd = yd / (√t · γcb)": a symbol, " = ", and what
 // follows up to the next Japanese character, with its unit and full stop) on a line of its
@@ -70,7 +63,7 @@ void CMainFrame::installContextHelp() {
     contextHelpInstalled_ = true;
     for (const CommandRow& spec : kCommands) {
         if (QAction* a = action(spec.id)) {
-            const QString title = spec.item.empty() ? qs(spec.tip) : plainText(qs(spec.item));
+            const QString title = spec.item.empty() ? qs(spec.tip) : withoutMnemonic(qs(spec.item));
             a->setWhatsThis(whatsThisText(title, qs(spec.prompt), helpPageOfCommand(spec.id)));
         }
     }

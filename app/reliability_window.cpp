@@ -1,7 +1,10 @@
 // The reliability analysis window: the inputs as a grid of entries (one row per field that may
-// be drawn), the options, Run and Cancel over a worker thread, the results at t and the charts.
+// be drawn), the options, Run and Cancel over a worker thread. The results at t and the charts
+// are shown by reliability_results.cpp.
 #include "app/reliability_window.h"
 
+#include "app/item_text.h"
+#include "app/reliability_inputs.h"
 #include "charts/reliability_charts.h"
 #include "numbers/number_text.h"
 #include "record/record_fields.h"
@@ -52,11 +55,6 @@ QString meaningOf(std::string_view field) {
     return qs(randomFieldMeaning(field));
 }
 
-// An item's text without its mnemonic: "解析方法(&M)" is read as "解析方法".
-QString withoutMnemonic(QString text) {
-    return text.remove(QRegularExpression(QStringLiteral("\\(&.\\)"))).remove(QLatin1Char('&'));
-}
-
 QString numberText(double v) {
     return qs(formatGeneral(v));
 }
@@ -67,47 +65,6 @@ QString label(const RandomField& f) {
         text += QStringLiteral("（") + qs(f.unit) + QStringLiteral("）");
     }
     return text;
-}
-
-double recordValue(const VerificationRecord& record, std::string_view field) {
-    const RecordField* f = findRecordField(field);
-    return f ? valueOf(*f, record) : std::nan("");
-}
-
-// The mix's unit amounts act only through the predicted αp and Dp, which the typical study
-// draws themselves (a distribution given to αp or Dp replaces its prediction from the mix): so
-// the typical study keeps them fixed, and a student who fixes αp or Dp draws them instead.
-constexpr std::string_view kMixAmounts[] = {"massWater", "massOpc", "massFlyAsh", "massSlag"};
-
-// The typical description of a field, for a study that has none of its own yet: only for a
-// field of a selected item whose value can carry it (a CoV or a lognormal needs a mean above
-// 0: the unit amount of an admixture not used stays fixed).
-RandomInput typicalInput(const RandomField& f, const VerificationRecord& record) {
-    RandomInput in;
-    in.field = std::string(f.name);
-    in.spreadKind = f.typicalSpreadKind;
-    const bool selected =
-        (f.carbonation && record.selCarbonation != 0) || (f.chloride && record.selChloride != 0);
-    const bool relative =
-        f.typicalSpreadKind == Spread::Cov || f.typicalDistribution == Distribution::Lognormal;
-    const bool mix =
-        std::find(std::begin(kMixAmounts), std::end(kMixAmounts), f.name) != std::end(kMixAmounts);
-    if (selected && !mix && f.typicalSpread > 0.0 &&
-        (!relative || recordValue(record, f.name) > 0.0)) {
-        in.distribution = f.typicalDistribution;
-        in.spread = f.typicalSpread;
-    }
-    return in;
-}
-
-std::optional<std::uint64_t> readWhole(const QString& text) {
-    const std::string s = text.trimmed().toStdString();
-    std::uint64_t v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
-        return std::nullopt;
-    }
-    return v;
 }
 
 } // namespace
@@ -590,105 +547,6 @@ void CReliabilityWindow::finished(const reliability::Analysis& analysis, bool ca
     study_.result = *analysis.result;
     Q_EMIT analysed();
     showResult();
-}
-
-void CReliabilityWindow::showResult() {
-    if (!study_.result) {
-        setSummary(QStringLiteral("まだ解析していません。［実行］で解析します。"));
-        return;
-    }
-    const reliability::Result& r = *study_.result;
-    QStringList lines;
-    lines << QStringLiteral("%1、t = %2 年、βT = %3%4")
-                 .arg(qs(reliabilityMethodText(r.method)), numberText(r.designLife),
-                      qs(formatFixed("%3.2f", r.targetBeta)),
-                      r.partialFactors ? QStringLiteral("、部分安全係数を含む") : QString());
-    if (r.items.empty()) {
-        lines << QStringLiteral("中性化と塩化物イオンのどちらの照査も選択されていません。");
-    }
-    for (const reliability::ItemResult& item : r.items) {
-        QString pf = qs(pfText(item.pfAtT));
-        if (r.method != reliability::Method::Form) {
-            pf += QStringLiteral("（95 % 信頼区間 %1〜%2）")
-                      .arg(qs(pfText(item.pfLowAtT)), qs(pfText(item.pfHighAtT)));
-        }
-        lines << QStringLiteral("<b>%1</b>：Pf(t) = %2、β(t) = %3 %4 βT → %5")
-                     .arg(qs(limitStateName(item.item)), pf, qs(betaText(item.betaAtT)),
-                          item.meetsTarget ? QStringLiteral("≧") : QStringLiteral("＜"),
-                          item.meetsTarget ? QStringLiteral("目標を満たす")
-                                           : QStringLiteral("目標を満たさない"));
-        lines << QStringLiteral("　腐食発生までの時間：5 % %1、50 % %2、95 % %3")
-                     .arg(qs(lifeText(item.p5)), qs(lifeText(item.p50)), qs(lifeText(item.p95)));
-    }
-    setSummary(lines.join(QStringLiteral("<br>")));
-
-    const auto charts = reliabilityCharts(r);
-    if (!chartsBuilt_) {
-        chartsBuilt_ = true;
-        QString error;
-        ui::ChartBackend* backend = ui::chartBackend(&error);
-        const char* titles[] = {"β(τ)", "Pf(τ)", "腐食発生時間", "感度係数"};
-        for (std::size_t i = 0; i < charts.size(); ++i) {
-            ChartFrame f;
-            auto* page = new QWidget;
-            auto* column = new QVBoxLayout(page);
-            f.stack = new QStackedWidget;
-            f.reason = new QLabel;
-            f.reason->setWordWrap(true);
-            f.reason->setAlignment(Qt::AlignCenter);
-            f.reason->setText(error);
-            if (backend) {
-                f.canvas = backend->createCanvas(f.stack);
-                f.canvas->setMinimumHeight(320);
-                f.stack->addWidget(f.canvas);
-            }
-            f.stack->addWidget(f.reason);
-            column->addWidget(f.stack, 1);
-            f.notes = new QLabel;
-            f.notes->setTextFormat(Qt::RichText);
-            f.notes->setWordWrap(true);
-            column->addWidget(f.notes);
-            f.table = new QTableWidget(0, 2);
-            f.table->setHorizontalHeaderLabels({QStringLiteral("項目"), QStringLiteral("値")});
-            f.table->verticalHeader()->hide();
-            f.table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-            f.table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-            f.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-            f.table->setMaximumHeight(150);
-            column->addWidget(f.table);
-            tabs_->addTab(page, QString::fromUtf8(titles[i]));
-            frames_.push_back(f);
-        }
-    }
-    for (std::size_t i = 0; i < charts.size(); ++i) {
-        charts_[i] = charts[i];
-        showChart(frames_[i], charts[i]);
-    }
-}
-
-void CReliabilityWindow::showChart(ChartFrame& f, const Chart& chart) {
-    const QString title = qs(chart.title);
-    if (chart.drawn() && f.canvas) {
-        f.canvas->setChart(chart);
-        f.canvas->setAccessibleName(title + QStringLiteral("のグラフ"));
-        f.stack->setCurrentWidget(f.canvas);
-    } else {
-        if (f.canvas) {
-            f.reason->setText(QStringLiteral("<b>%1</b><br><br>%2")
-                                  .arg(title.toHtmlEscaped(), qs(chart.reason).toHtmlEscaped()));
-        }
-        f.reason->setAccessibleName(title + QStringLiteral("：描けません"));
-        f.stack->setCurrentWidget(f.reason);
-    }
-    f.notes->setText(ui::chartNotesHtml(chart));
-    f.notes->setVisible(!chart.notes.empty());
-    f.table->setRowCount(static_cast<int>(chart.keyPoints.size()));
-    for (int row = 0; row < f.table->rowCount(); ++row) {
-        const KeyPoint& k = chart.keyPoints[static_cast<std::size_t>(row)];
-        f.table->setItem(row, 0, new QTableWidgetItem(qs(k.label)));
-        f.table->setItem(row, 1, new QTableWidgetItem(qs(k.value)));
-    }
-    f.table->setAccessibleName(title + QStringLiteral("の主な値"));
 }
 
 } // namespace vorla::app

@@ -4,9 +4,13 @@
 #include "charts/verification_charts.h"
 
 #include "charts/chart_support.h"
+#include "concrete/carb_rate_step.h"
+#include "concrete/diffusion_step.h"
 #include "concrete/verdict.h"
 #include "numbers/tolerant_compare.h"
 #include "record/message_template.h"
+#include "structure/carbonation_step.h"
+#include "structure/chloride_step.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +20,6 @@ namespace vorla {
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr int kCurvePoints = 121;
 
 bool carbonationHasResults(const VerificationRecord& r) {
@@ -287,20 +290,11 @@ const std::vector<ChartTab>& chartTabs() {
 }
 
 double designCarbonationDepth(const VerificationRecord& r, double tau) {
-    return r.gammaCb * r.alphaD * std::sqrt(tau);
+    return carbonationDepth(r.alphaD, tau, r.gammaCb);
 }
 
 double predictedCarbonationDepth(const VerificationRecord& r, double tau) {
-    return r.gammaCb * (r.gammaPCarb * r.alphaP * r.betaE * r.gammaC) * std::sqrt(tau);
-}
-
-double predictedCarbonationLife(const VerificationRecord& r) {
-    const double rate = r.gammaCb * (r.gammaPCarb * r.alphaP * r.betaE * r.gammaC);
-    if (!positiveFinite(rate) || !positiveFinite(r.yD)) {
-        return kNaN;
-    }
-    const double root = r.yD / rate;
-    return root * root;
+    return carbonationDepth(predictedDesignRate(r), tau, r.gammaCb);
 }
 
 double chlorideConcentration(const VerificationRecord& r, double diffusion, double x, double tau) {
@@ -311,23 +305,11 @@ double chlorideConcentration(const VerificationRecord& r, double diffusion, doub
     if (tau <= 0.0 || diffusion <= 0.0) {
         return 0.0; // erfc(∞): nothing has arrived yet
     }
-    return surface * std::erfc(0.1 * x / (2.0 * std::sqrt(diffusion * tau)));
+    return chlorideConcentration(surface, x, diffusion, tau);
 }
 
 double designDiffusion(const VerificationRecord& r) {
     return r.diffD;
-}
-
-double predictedDiffusion(const VerificationRecord& r) {
-    return r.gammaC * (r.gammaPCl * r.diffP);
-}
-
-double predictedChlorideLife(const VerificationRecord& r) {
-    const double dp = predictedDiffusion(r);
-    if (!positiveFinite(dp) || !positiveFinite(r.diffD) || r.designLife <= 0) {
-        return kNaN;
-    }
-    return r.diffD * r.designLife / dp;
 }
 
 Chart verificationChart(const VerificationRecord& r, ChartId id) {

@@ -27,22 +27,19 @@ Chart verificationChart(const VerificationRecord& r, ChartId id);
 // The curves themselves, for the charts and their tests. Each is NaN where the record gives
 // no value.
 
+// The curves are the steps' own formulas: the carbonation depth of structure/carbonation_step.h,
+// the concentration of structure/chloride_step.h, the predicted rate, coefficient and service
+// lives of concrete/carb_rate_step.h and concrete/diffusion_step.h.
+
 // Design carbonation depth y(τ) = γcb · αd · √τ (mm); y(t) = yd.
 double designCarbonationDepth(const VerificationRecord& r, double tau);
 // Depth predicted for the mix as the check holds it against yd: γcb · (γp · αp · βe · γc) · √τ.
 double predictedCarbonationDepth(const VerificationRecord& r, double tau);
-// The time at which the predicted depth reaches yd, so γi · y / ylim reaches 1.0: the check
-// γp · αp <= αk solved for t (years).
-double predictedCarbonationLife(const VerificationRecord& r);
 
 // Chloride concentration C(x, τ) = γcl · Co · (1 − erf(0.1 · x / (2 √(D · τ)))) at the depth x
 // (mm) after τ years, for the diffusion coefficient D (cm²/year).
 double chlorideConcentration(const VerificationRecord& r, double diffusion, double x, double tau);
-// The design coefficient Dd and the predicted one as the check holds it against Dd: γc·γp·Dp.
+// The design coefficient Dd.
 double designDiffusion(const VerificationRecord& r);
-double predictedDiffusion(const VerificationRecord& r);
-// The time at which the concentration at the steel with the predicted coefficient reaches
-// that of the design at t: the check γp · Dp <= Dk solved for t (years).
-double predictedChlorideLife(const VerificationRecord& r);
 
 } // namespace vorla

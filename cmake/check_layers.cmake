@@ -1,6 +1,6 @@
 # The direction of the layers, checked when the build is configured: the core knows no screen,
-# numbers/ knows nothing of the program, record/ knows no step, the steps know not the registry
-# above them nor of the sheet more than its builder, and ui/ knows not the application. A forbidden include stops the configuration with the file and the line.
+# numbers/ knows nothing of the program, record/ knows no step, the steps know not the registry nor
+# the charts above them nor of the sheet more than its builder, and ui/ knows not the application. A forbidden include stops the configuration with the file and the line.
 # An optional fourth argument names what of the forbidden folders a layer may include after all.
 function(vorla_check_layer folders forbidden_regex what)
   set(allowed_regex "${ARGV3}")
@@ -28,7 +28,8 @@ vorla_check_layer("numbers" "record/|start/|procedure/|structure/|concrete/|shee
                   "numbers/ includes the program")
 vorla_check_layer("record" "start/|procedure/|structure/|concrete/|sheet/|charts/"
                   "record/ includes a step or the registry")
-vorla_check_layer("start;structure;concrete" "procedure/" "a step includes the registry above it")
+vorla_check_layer("start;structure;concrete" "procedure/|charts/"
+                  "a step includes the registry or the charts above it")
 # A step writes its own rows of the calculation sheet with the sheet's builder; the recorder that
 # gathers the sections, the CSV and the rest of the sheet stay above the steps.
 vorla_check_layer("start;structure;concrete" "sheet/"

@@ -1,7 +1,7 @@
 // The sheet's section of the carbonation rate step, in both methods.
 #include "concrete/carb_rate_sheet.h"
 
-#include "charts/verification_charts.h"
+#include "concrete/carb_rate_step.h"
 #include "sheet/section_builder.h"
 
 namespace vorla {

@@ -4,6 +4,10 @@
 
 #include "concrete/verdict.h"
 #include "numbers/number_text.h"
+#include "structure/carbonation_step.h"
+
+#include <cmath>
+#include <limits>
 
 namespace vorla {
 
@@ -54,6 +58,19 @@ class CarbRateStep final : public FormStep<CarbRateForm> {
 };
 
 } // namespace
+
+double predictedDesignRate(const VerificationRecord& r) {
+    return r.gammaPCarb * r.alphaP * designRateFactor(r.gammaC, r.betaE);
+}
+
+double predictedCarbonationLife(const VerificationRecord& r) {
+    const double rate = predictedDesignRate(r);
+    const auto positive = [](double v) { return v > 0.0 && std::isfinite(v); };
+    if (!positive(rate * r.gammaCb) || !positive(r.yD)) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return carbonationTimeToDepth(r.yD, rate, r.gammaCb);
+}
 
 std::unique_ptr<Step> makeStep(CarbRateForm& form) {
     return std::make_unique<CarbRateStep>(form);

@@ -2,13 +2,31 @@
 // or the required W/C. Its form is template 137.
 #pragma once
 
+#include "concrete/carb_rate_sheet.h"
 #include "record/step.h"
 
 #include <memory>
 
 namespace vorla {
 
-class CarbRateForm : public StepFormOf<CarbRateForm, StepIndex::CarbRate, 137> {
+// The boxes it writes, and its row in the step registry.
+inline constexpr Box kCarbRateBoxes[] = {Box::AlphaP, Box::WcCarbonation, Box::VerdictCarbonation,
+                                         Box::GammaPCarb};
+
+inline constexpr StepRow kCarbRateRow{.item = StepIndex::CarbRate,
+                                      .parent = StepIndex::Section64,
+                                      .shownWhen = &VerificationRecord::selCarbonation,
+                                      .failedGoesOn = false,
+                                      .treeText = VORLA_TEXT("StepTree", "<6．4．3>中性化速度"),
+                                      .helpPage = "carb_rate.html",
+                                      .helpTitle = "<6．4．3> 中性化速度係数",
+                                      .name = "CarbRate",
+                                      .verdictItem = "中性化",
+                                      .boxes = kCarbRateBoxes,
+                                      .writeSheet = writeCarbRate,
+                                      .charts = {}};
+
+class CarbRateForm : public StepFormOf<CarbRateForm, kCarbRateRow, 137> {
   public:
     enum Control : int {
         kGammaPEntry = 1001,
@@ -43,5 +61,14 @@ constexpr double carbonationBinder(double opc, double slag) {
 constexpr double carbonationRate(double a, double b, double water, double carbBinder) {
     return (water * b) / carbBinder + a;
 }
+
+// The design rate the predicted αp stands for, as the check γp · αp <= αk = αd / (βe · γc) holds
+// it against αd: γp · αp · (γc · βe). The carbonation depth of the mix after τ years is
+// carbonationDepth(this, τ, γcb).
+double predictedDesignRate(const VerificationRecord& r);
+
+// The predicted service life: the time at which the predicted depth γcb · (γp · αp · βe · γc) · √τ
+// reaches yd, so γi · y / ylim reaches 1.0 (years). NaN where the rate or yd is not positive.
+double predictedCarbonationLife(const VerificationRecord& r);
 
 } // namespace vorla

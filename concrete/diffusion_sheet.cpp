@@ -2,7 +2,7 @@
 // parabola's vertex, or the discriminant and the root.
 #include "concrete/diffusion_sheet.h"
 
-#include "charts/verification_charts.h"
+#include "concrete/diffusion_step.h"
 #include "numbers/significant_text.h"
 #include "sheet/section_builder.h"
 

@@ -9,6 +9,7 @@
 #include "numbers/tolerant_compare.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vorla {
 
@@ -139,6 +140,19 @@ class DiffusionStep final : public FormStep<DiffusionForm> {
 void DiffusionForm::onShow(FormControls&) {
     // A Back that ended in the regression error must not carry over into this show.
     backRequested = 0;
+}
+
+double predictedDiffusion(const VerificationRecord& r) {
+    return r.gammaC * (r.gammaPCl * r.diffP);
+}
+
+double predictedChlorideLife(const VerificationRecord& r) {
+    const double dp = predictedDiffusion(r);
+    const auto positive = [](double v) { return v > 0.0 && std::isfinite(v); };
+    if (!positive(dp) || !positive(r.diffD) || r.designLife <= 0) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return r.diffD * r.designLife / dp;
 }
 
 std::unique_ptr<Step> makeStep(DiffusionForm& form) {

@@ -2,6 +2,7 @@
 // required W/C. Its form (template 138) is preset with a, b and c from the binder.
 #pragma once
 
+#include "concrete/diffusion_sheet.h"
 #include "record/step.h"
 
 #include <cmath>
@@ -9,7 +10,25 @@
 
 namespace vorla {
 
-class DiffusionForm : public StepFormOf<DiffusionForm, StepIndex::Diffusion, 138> {
+// The boxes it writes, and its row in the step registry.
+inline constexpr Box kDiffusionBoxes[] = {Box::DiffP,   Box::WcChloride, Box::VerdictChloride,
+                                          Box::CoefACl, Box::CoefBCl,    Box::CoefCCl,
+                                          Box::GammaPCl};
+
+inline constexpr StepRow kDiffusionRow{.item = StepIndex::Diffusion,
+                                       .parent = StepIndex::Section64,
+                                       .shownWhen = &VerificationRecord::selChloride,
+                                       .failedGoesOn = false,
+                                       .treeText = VORLA_TEXT("StepTree", "<6．4．4>塩化物イオン"),
+                                       .helpPage = "diffusion.html",
+                                       .helpTitle = "<6．4．4> 拡散係数",
+                                       .name = "Diffusion",
+                                       .verdictItem = "塩化物イオン",
+                                       .boxes = kDiffusionBoxes,
+                                       .writeSheet = writeDiffusion,
+                                       .charts = {}};
+
+class DiffusionForm : public StepFormOf<DiffusionForm, kDiffusionRow, 138> {
   public:
     enum Control : int {
         kGammaPEntry = 1001,
@@ -52,5 +71,15 @@ inline double diffusionExponent(double a, double b, double c, double wc) {
 inline double diffusionFromExponent(double exponent) {
     return 3.15 * std::pow(10.0, exponent);
 }
+
+// The coefficient the predicted Dp stands for, as the check γp · Dp <= Dk = Dd / γc holds it
+// against Dd: γc · (γp · Dp) (cm² per year).
+double predictedDiffusion(const VerificationRecord& r);
+
+// The predicted service life: the time at which the concentration at the steel with the predicted
+// coefficient reaches that of Dd after t years. The coefficient and the time enter erfc only as
+// their product, so t_p = t · Dd / (γc · γp · Dp) (years). NaN where a coefficient or t is not
+// positive.
+double predictedChlorideLife(const VerificationRecord& r);
 
 } // namespace vorla

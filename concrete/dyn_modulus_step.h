@@ -2,13 +2,31 @@
 // verdict, or the required W/C. Its form is template 139.
 #pragma once
 
+#include "concrete/dyn_modulus_sheet.h"
 #include "record/step.h"
 
 #include <memory>
 
 namespace vorla {
 
-class DynModulusForm : public StepFormOf<DynModulusForm, StepIndex::DynModulus, 139> {
+// The boxes it writes, and its row in the step registry.
+inline constexpr Box kDynModulusBoxes[] = {Box::ModP, Box::WcFreezeThaw, Box::VerdictFreezeThaw,
+                                           Box::GammaPFreeze};
+
+inline constexpr StepRow kDynModulusRow{.item = StepIndex::DynModulus,
+                                        .parent = StepIndex::Section64,
+                                        .shownWhen = &VerificationRecord::selFreezeThaw,
+                                        .failedGoesOn = false,
+                                        .treeText = VORLA_TEXT("StepTree", "<6．4．5>凍結融解"),
+                                        .helpPage = "dyn_modulus.html",
+                                        .helpTitle = "<6．4．5> 相対動弾性係数",
+                                        .name = "DynModulus",
+                                        .verdictItem = "凍結融解",
+                                        .boxes = kDynModulusBoxes,
+                                        .writeSheet = writeDynModulus,
+                                        .charts = {}};
+
+class DynModulusForm : public StepFormOf<DynModulusForm, kDynModulusRow, 139> {
   public:
     enum Control : int {
         kEpEntry = 1001, // Ep (%)

@@ -3,13 +3,35 @@
 // follow the method.
 #pragma once
 
+#include "concrete/strength_sheet.h"
+#include "record/chart_id.h"
 #include "record/step.h"
 
 #include <memory>
 
 namespace vorla {
 
-class StrengthForm : public StepFormOf<StrengthForm, StepIndex::Strength, 136> {
+// The boxes it writes, and its row in the step registry.
+inline constexpr Box kStrengthBoxes[] = {
+    Box::WbRatio,       Box::Fck,          Box::Fcp,      Box::VerdictStrength, Box::MassWater,
+    Box::MassOpc,       Box::MassFlyAsh,   Box::MassSlag, Box::VariationV,      Box::GammaPStrength,
+    Box::CoefAStrength, Box::CoefBStrength};
+inline constexpr ChartId kStrengthCharts[] = {ChartId::Strength, ChartId::RequiredWc};
+
+inline constexpr StepRow kStrengthRow{.item = StepIndex::Strength,
+                                      .parent = StepIndex::Section64,
+                                      .shownWhen = nullptr,
+                                      .failedGoesOn = false,
+                                      .treeText = VORLA_TEXT("StepTree", "<6．4．2>強度照査"),
+                                      .helpPage = "strength.html",
+                                      .helpTitle = "<6．4．2> 強度",
+                                      .name = "Strength",
+                                      .verdictItem = "強度",
+                                      .boxes = kStrengthBoxes,
+                                      .writeSheet = writeStrength,
+                                      .charts = kStrengthCharts};
+
+class StrengthForm : public StepFormOf<StrengthForm, kStrengthRow, 136> {
   public:
     enum Control : int {
         kWaterEntry = 1001,

@@ -4,6 +4,7 @@
 // short analysis of the typical run with the inputs read must not fail or crash.
 #include "exercise_fuzzing.h"
 #include "reliability/reliability_analysis.h"
+#include "reliability_runs.h"
 
 #include <QJsonDocument>
 
@@ -15,23 +16,6 @@ using namespace vorla;
 using namespace vorla::app;
 
 constexpr const char* kTarget = "random section";
-
-// The typical run's inputs and results (t 100, c 30, ylim 20, βe 1.0, αp 1.38).
-VerificationRecord typicalRecord() {
-    VerificationRecord r;
-    r.method = Method::VerifyEnteredValues;
-    r.designLife = 100;
-    r.cover = 30;
-    r.carbRemain = 10;
-    r.gammaI = 1.0;
-    r.betaEChoice = 0;
-    r.betaE = 1.0;
-    r.yLim = 20.0;
-    r.massWater = 165;
-    r.massOpc = 300;
-    r.alphaP = 1.38;
-    return r;
-}
 
 } // namespace
 
@@ -49,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         kTarget, *reading.data, "the text written for the inputs read cannot be read",
         [](const ExerciseData& d) { return exerciseText(d.record, fuzzing::kWritten, d.random); });
 
-    const VerificationRecord record = typicalRecord();
+    // The typical run's inputs and results (t 100, c 30, ylim 20, βe 1.0, αp 1.38), run once.
+    static const VerificationRecord record = testing::finishedReliabilityRun(false);
     reliability::Options options;
     options.samples = 256;
     options.threads = 1;

@@ -120,10 +120,10 @@ struct Untouchable {
     int controlId;
 };
 constexpr Untouchable kUntouchable[] = {
-    {"Carbonation", 1002},
-    {"Chloride", 1018},
-    {"Chloride", 1019},
-    {"Chloride", 1020},
+    {"Carbonation", CarbonationForm::kCkEntry},
+    {"Chloride", ChlorideForm::kZone250m},
+    {"Chloride", ChlorideForm::kZone500m},
+    {"Chloride", ChlorideForm::kZone1km},
 };
 
 bool touchable(const std::string& form, int controlId) {
@@ -184,16 +184,18 @@ std::vector<ChoiceField> choiceFields() {
     Script script;
     StepForms f = ScriptedFactory(script).createForms();
     return {
-        {recordField("method"), groupSize(*std::get<std::unique_ptr<SelectMethodForm>>(f), 1013)},
-        {recordField("gammaCChoice"),
-         groupSize(*std::get<std::unique_ptr<CommonItemsForm>>(f), 1014)},
-        {recordField("betaEChoice"),
-         groupSize(*std::get<std::unique_ptr<CarbonationForm>>(f), 1017)},
+        {recordField("method"), groupSize(*std::get<std::unique_ptr<SelectMethodForm>>(f),
+                                          SelectMethodForm::kMethodButtons[0])},
+        {recordField("gammaCChoice"), groupSize(*std::get<std::unique_ptr<CommonItemsForm>>(f),
+                                                CommonItemsForm::kGammaCButtons[0])},
+        {recordField("betaEChoice"), groupSize(*std::get<std::unique_ptr<CarbonationForm>>(f),
+                                               CarbonationForm::kBetaEButtons[0])},
         {recordField("coastZoneChoice"),
-         groupSize(*std::get<std::unique_ptr<ChlorideForm>>(f), 1013)},
-        {recordField("eMinChoice"), groupSize(*std::get<std::unique_ptr<FreezeThawForm>>(f), 1013)},
+         groupSize(*std::get<std::unique_ptr<ChlorideForm>>(f), ChlorideForm::kZoneButtons[0])},
+        {recordField("eMinChoice"),
+         groupSize(*std::get<std::unique_ptr<FreezeThawForm>>(f), FreezeThawForm::kCellButtons[0])},
         {recordField("modPredictionCase"),
-         groupSize(*std::get<std::unique_ptr<DynModulusForm>>(f), 1013)},
+         groupSize(*std::get<std::unique_ptr<DynModulusForm>>(f), DynModulusForm::kCaseButtons[0])},
     };
 }
 

@@ -4,20 +4,9 @@
 namespace vorla {
 
 int stepPosition(StepIndex index) {
-    switch (index) {
-    case StepIndex::Root:
-        return stepPosition(StepIndex::SelectMethod);
-    case StepIndex::Chapter2:
-        return stepPosition(StepIndex::CommonItems);
-    case StepIndex::Section64:
-        return stepPosition(StepIndex::Strength);
-    case StepIndex::Finish:
-        return -1;
-    default:
-        break;
-    }
     for (int i = 0; i < kStepCount; ++i) {
-        if (kStepOrder[i].item == index) {
+        const StepRow& row = kStepOrder[static_cast<std::size_t>(i)];
+        if (row.item == index || (detail::isTreeNode(index) && row.parent == index)) {
             return i;
         }
     }

@@ -1,8 +1,8 @@
-// The step registry: the step order of a run and, for each step, its own tree item, when it
-// is shown, what a form that cannot be shown leads to, its tree text, its help page and the
-// name of its form; and the forms' classes in the same order. Skip and Back targets follow
-// from this table; the tree, the help, the forms' factories and the tests take their lists of
-// the eleven steps from it.
+// The step registry: the steps of a run in the step order, each with its row (record/step_row.h:
+// its own tree item, when it is shown, its texts, help page, boxes, sheet writer and charts,
+// declared next to the step), and the forms' classes in the same order. Skip and Back targets
+// follow from this table; the tree, the help, the forms' factories, the calculation sheet, its
+// charts and the tests take their lists of the steps from it.
 #pragma once
 
 #include "concrete/carb_rate_step.h"
@@ -11,7 +11,6 @@
 #include "concrete/permeability_step.h"
 #include "concrete/strength_step.h"
 #include "record/step_index.h"
-#include "record/translatable.h"
 #include "record/verification_record.h"
 #include "start/common_items_step.h"
 #include "start/select_method_step.h"
@@ -24,45 +23,26 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace vorla {
 
-struct StepRow {
-    StepIndex item;                     // own tree item; also names the step
-    int VerificationRecord::*shownWhen; // selection that must be non-zero; nullptr: always
-    bool failedGoesOn;                  // Failed: go on with the next step, else show again
-    std::string_view treeText;          // the text of its tree item
-    std::string_view helpPage;          // the help page that explains it
-    std::string_view helpTitle;         // that page in the help's contents
-    std::string_view name;              // its form, as tests and traces name it
-};
-
-// clang-format off
-inline constexpr std::array<StepRow, 11> kStepOrder{{
-    {StepIndex::SelectMethod, nullptr, true, VORLA_TEXT("StepTree", "照査方法・項目の選択"), "select_method.html", "照査方法・項目の選択", "SelectMethod"},
-    {StepIndex::CommonItems, nullptr, true, VORLA_TEXT("StepTree", "共通事項"), "common_items.html", "共通事項", "CommonItems"},
-    {StepIndex::Carbonation, &VerificationRecord::selCarbonation, true, VORLA_TEXT("StepTree", "<2．2>中性化速度"), "carbonation.html", "<2．2> 中性化", "Carbonation"},
-    {StepIndex::Chloride, &VerificationRecord::selChloride, false, VORLA_TEXT("StepTree", "<2．3>塩化物イオン"), "chloride.html", "<2．3> 塩化物イオン", "Chloride"},
-    {StepIndex::FreezeThaw, &VerificationRecord::selFreezeThaw, false, VORLA_TEXT("StepTree", "<2．4>凍結融解"), "freeze_thaw.html", "<2．4> 凍結融解", "FreezeThaw"},
-    {StepIndex::Watertight, &VerificationRecord::selWatertight, true, VORLA_TEXT("StepTree", "<2．7>水密性"), "watertight.html", "<2．7> 水密性", "Watertight"},
-    {StepIndex::Strength, nullptr, false, VORLA_TEXT("StepTree", "<6．4．2>強度照査"), "strength.html", "<6．4．2> 強度", "Strength"},
-    {StepIndex::CarbRate, &VerificationRecord::selCarbonation, false, VORLA_TEXT("StepTree", "<6．4．3>中性化速度"), "carb_rate.html", "<6．4．3> 中性化速度係数", "CarbRate"},
-    {StepIndex::Diffusion, &VerificationRecord::selChloride, false, VORLA_TEXT("StepTree", "<6．4．4>塩化物イオン"), "diffusion.html", "<6．4．4> 拡散係数", "Diffusion"},
-    {StepIndex::DynModulus, &VerificationRecord::selFreezeThaw, false, VORLA_TEXT("StepTree", "<6．4．5>凍結融解"), "dyn_modulus.html", "<6．4．5> 相対動弾性係数", "DynModulus"},
-    {StepIndex::Permeability, &VerificationRecord::selWatertight, false, VORLA_TEXT("StepTree", "<6．4．8>水密性"), "permeability.html", "<6．4．8> 透水係数", "Permeability"},
-}};
-// clang-format on
-
-// The forms of the steps, in the step order.
+// The forms of the steps, in the step order: the one list of the steps. Each form names its
+// step's row (StepFormOf), and the rows below are read from them.
 using StepFormTypes = std::tuple<SelectMethodForm, CommonItemsForm, CarbonationForm, ChlorideForm,
                                  FreezeThawForm, WatertightForm, StrengthForm, CarbRateForm,
                                  DiffusionForm, DynModulusForm, PermeabilityForm>;
 
+// The rows of the steps in the step order.
+inline constexpr auto kStepOrder = []<class... Form>(std::type_identity<std::tuple<Form...>>) {
+    return std::array<StepRow, sizeof...(Form)>{Form::kRow...};
+}(std::type_identity<StepFormTypes>{});
+
 inline constexpr int kStepCount = static_cast<int>(kStepOrder.size());
 
-// Position in the step order of the step that a StepIndex runs (Root runs SelectMethod,
-// Chapter2 CommonItems, Section64 Strength); -1 for Finish.
+// Position in the step order of the step that a StepIndex runs: a tree node runs its first
+// step (Root SelectMethod, Chapter2 CommonItems, Section64 Strength); -1 for Finish.
 int stepPosition(StepIndex index);
 
 bool isShown(const StepRow& row, const VerificationRecord& record);
@@ -89,16 +69,53 @@ constexpr const StepRow* stepRow(StepIndex item) {
     return nullptr;
 }
 
+// The items the selection step offers, in the step order of their first step: the distinct
+// entry conditions of the rows.
+inline constexpr std::size_t kSelectionCount = [] {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < kStepOrder.size(); ++i) {
+        bool first = kStepOrder[i].shownWhen != nullptr;
+        for (std::size_t k = 0; k < i && first; ++k) {
+            first = kStepOrder[k].shownWhen != kStepOrder[i].shownWhen;
+        }
+        n += first ? 1 : 0;
+    }
+    return n;
+}();
+
+struct Selection {
+    int VerificationRecord::*field; // non-zero: the item is verified
+    std::string_view item;          // its name, the verdict item of its steps
+};
+
+inline constexpr auto kSelections = [] {
+    std::array<Selection, kSelectionCount> selections{};
+    std::size_t n = 0;
+    for (const StepRow& row : kStepOrder) {
+        bool known = row.shownWhen == nullptr;
+        for (std::size_t k = 0; k < n && !known; ++k) {
+            known = selections[k].field == row.shownWhen;
+        }
+        if (!known) {
+            selections[n++] = {row.shownWhen, row.verdictItem};
+        }
+    }
+    return selections;
+}();
+
 namespace detail {
 
+constexpr bool isTreeNode(StepIndex item) {
+    return item == StepIndex::Root || item == StepIndex::Chapter2 || item == StepIndex::Section64;
+}
+
 // Every step of the machine has one row: the eleven items other than Root, Chapter2,
-// Section64 and Finish, each once.
+// Section64 and Finish, each once; and each stands under one of the three nodes.
 constexpr bool registryCoversEveryStep() {
     int rows = 0;
     for (int i = 0; i <= toInt(StepIndex::Finish); ++i) {
         const auto item = static_cast<StepIndex>(i);
-        const bool node = item == StepIndex::Root || item == StepIndex::Chapter2 ||
-                          item == StepIndex::Section64 || item == StepIndex::Finish;
+        const bool node = isTreeNode(item) || item == StepIndex::Finish;
         int count = 0;
         for (const StepRow& row : kStepOrder) {
             count += row.item == item ? 1 : 0;
@@ -108,19 +125,72 @@ constexpr bool registryCoversEveryStep() {
         }
         rows += count;
     }
+    for (const StepRow& row : kStepOrder) {
+        if (!isTreeNode(row.parent)) {
+            return false;
+        }
+    }
     return rows == kStepCount;
 }
 
-// The form at each position belongs to the step of that row.
-template <std::size_t... I> constexpr bool formsInStepOrder(std::index_sequence<I...>) {
-    return ((std::tuple_element_t<I, StepFormTypes>::kStep == kStepOrder[I].item) && ...);
+// The steps of one node follow each other in the step order, so that running from the node
+// runs them all, and Root's come first.
+constexpr bool nodesInStepOrder() {
+    for (std::size_t i = 1; i < kStepOrder.size(); ++i) {
+        for (std::size_t k = 0; k + 1 < i; ++k) {
+            if (kStepOrder[k].parent == kStepOrder[i].parent &&
+                kStepOrder[i - 1].parent != kStepOrder[i].parent) {
+                return false;
+            }
+        }
+    }
+    return kStepOrder[0].parent == StepIndex::Root;
+}
+
+// Each box a row lists is a box of the result form that no other row lists, and none is a
+// copy box, which only the fan-out of its source writes.
+constexpr bool boxesWrittenOnce() {
+    for (std::size_t i = 0; i < kStepOrder.size(); ++i) {
+        for (Box box : kStepOrder[i].boxes) {
+            int rows = 0;
+            for (const BoxRow& b : kResultBoxes) {
+                rows += b.id == box ? 1 : 0;
+                for (Box copy : b.copies) {
+                    if (copy == box) {
+                        return false;
+                    }
+                }
+            }
+            for (std::size_t k = 0; k < kStepOrder.size(); ++k) {
+                for (Box other : kStepOrder[k].boxes) {
+                    rows += (k != i && other == box) ? 1 : 0;
+                }
+            }
+            if (rows != 1) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The steps of one selection count for one item of the overall verdict, which names it.
+constexpr bool selectionsNameOneItem() {
+    for (const StepRow& row : kStepOrder) {
+        for (const Selection& s : kSelections) {
+            if (row.shownWhen == s.field && (row.verdictItem != s.item || s.item.empty())) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace detail
 
-static_assert(detail::registryCoversEveryStep(), "a step has no row, or two");
-static_assert(std::tuple_size_v<StepFormTypes> == kStepOrder.size());
-static_assert(detail::formsInStepOrder(std::make_index_sequence<kStepOrder.size()>{}),
-              "the forms are not in the step order");
+static_assert(detail::registryCoversEveryStep(), "a step has no row, or two, or no tree node");
+static_assert(detail::nodesInStepOrder(), "the steps of a tree node are not together");
+static_assert(detail::boxesWrittenOnce(), "a step's box is unknown, a copy, or another's too");
+static_assert(detail::selectionsNameOneItem(), "a selection's steps name different items");
 
 } // namespace vorla

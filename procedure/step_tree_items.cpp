@@ -11,9 +11,15 @@ void buildStepTree(StepTree& tree, VerificationRecord& record) {
         const TreeItemId parent = item.parent ? record.treeItems[toInt(*item.parent)] : kNoTreeItem;
         record.treeItems[toInt(item.index)] = tree.insertItem(item.text, parent);
     }
-    for (StepIndex i : {StepIndex::Watertight, StepIndex::Permeability, StepIndex::Root}) {
-        tree.selectItem(record.treeItems[toInt(i)]);
+    // The last step of each chapter, which expands it, then the root.
+    for (const TreeItemRow& chapter : kChapterItems) {
+        StepIndex last = chapter.index;
+        for (const StepRow& row : kStepOrder) {
+            last = row.parent == chapter.index ? row.item : last;
+        }
+        tree.selectItem(record.treeItems[toInt(last)]);
     }
+    tree.selectItem(record.treeItems[toInt(StepIndex::Root)]);
 }
 
 } // namespace vorla

@@ -6,6 +6,7 @@
 
 #include "record/record_fields.h"
 #include "record/step_form.h"
+#include "record/step_row.h"
 #include "record/verification_record.h"
 
 #include <span>
@@ -189,16 +190,17 @@ void copyToRecord(std::span<const FormField<Form>> fields, const Form& form,
     }
 }
 
-// The base of every step's core form: its step, its template number, and its bindings from
-// its exchange table. Each form declares the table as its member kFields and defines it after
-// the form, where the members it names are complete:
+// The base of every step's core form: its step's row, its template number, and its bindings
+// from its exchange table. Each form declares the table as its member kFields and defines it
+// after the form, where the members it names are complete:
 //     static const FormField<XForm> kFields[];
 //     inline constexpr FormField<XForm> XForm::kFields[] = {...};
-template <class Derived, StepIndex Step, int Template> class StepFormOf : public StepForm {
+template <class Derived, const StepRow& Row, int Template> class StepFormOf : public StepForm {
   public:
-    static constexpr StepIndex kStep = Step;
+    static constexpr const StepRow& kRow = Row;
+    static constexpr StepIndex kStep = Row.item;
     static constexpr int kTemplate = Template;
-    StepIndex step() const override { return Step; }
+    StepIndex step() const override { return kStep; }
     int templateNumber() const override { return Template; }
 
     static constexpr std::span<const FormField<Derived>> fields() { return Derived::kFields; }

@@ -2,22 +2,11 @@
 // last run with its summary.
 #include "sheet/sheet_recorder.h"
 
-#include "concrete/carb_rate_sheet.h"
-#include "concrete/diffusion_sheet.h"
-#include "concrete/dyn_modulus_sheet.h"
-#include "concrete/permeability_sheet.h"
-#include "concrete/strength_sheet.h"
 #include "numbers/number_text.h"
 #include "numbers/significant_text.h"
 #include "procedure/step_registry.h"
-#include "procedure/step_tree_items.h"
 #include "record/message_template.h"
 #include "record/screen.h"
-#include "start/common_items_sheet.h"
-#include "structure/carbonation_sheet.h"
-#include "structure/chloride_sheet.h"
-#include "structure/freeze_thaw_sheet.h"
-#include "structure/watertight_sheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,23 +18,9 @@ namespace {
 
 constexpr double kNoNote = std::numeric_limits<double>::quiet_NaN();
 
-using Writer = void (*)(SectionWriter&);
-
-// The section writer of each position of the step order; none for the selection step, whose
-// choices head the sheet.
-constexpr std::array<Writer, 11> kWriters{
-    nullptr,         writeCommonItems, writeCarbonation,  writeChloride,
-    writeFreezeThaw, writeWatertight,  writeStrength,     writeCarbRate,
-    writeDiffusion,  writeDynModulus,  writePermeability,
-};
-
 std::string_view treeText(StepIndex step) {
-    for (const TreeItemRow& item : kStepTreeItems) {
-        if (item.index == step) {
-            return item.text;
-        }
-    }
-    return {};
+    const StepRow* row = stepRow(step);
+    return row ? row->treeText : std::string_view{};
 }
 
 std::shared_ptr<SheetSection> newSection(StepIndex step, SectionState state, int run,
@@ -71,25 +46,6 @@ std::string methodText(Method method) {
     return "未選択";
 }
 
-constexpr std::array<const char*, 4> kItemNames{"中性化", "塩化物イオン", "凍結融解", "水密性"};
-
-// The item each verified step belongs to, in the order of the overall verdict.
-struct StepItem {
-    StepIndex step;
-    const char* item;
-};
-constexpr std::array<StepItem, 9> kStepItems{{
-    {StepIndex::Strength, "強度"},
-    {StepIndex::Carbonation, "中性化"},
-    {StepIndex::CarbRate, "中性化"},
-    {StepIndex::Chloride, "塩化物イオン"},
-    {StepIndex::Diffusion, "塩化物イオン"},
-    {StepIndex::FreezeThaw, "凍結融解"},
-    {StepIndex::DynModulus, "凍結融解"},
-    {StepIndex::Watertight, "水密性"},
-    {StepIndex::Permeability, "水密性"},
-}};
-
 void addOnce(std::vector<std::string>& items, const std::string& item) {
     if (std::find(items.begin(), items.end(), item) == items.end()) {
         items.push_back(item);
@@ -111,13 +67,13 @@ SummaryRow overallVerdict(const CalcSheet& s, Method method) {
     std::vector<std::string> ng;
     std::vector<std::string> notVerified;
     for (const auto& section : s.sections) {
-        const auto found = std::find_if(kStepItems.begin(), kStepItems.end(),
-                                        [&](const StepItem& i) { return i.step == section->step; });
-        if (found == kStepItems.end() || section->state == SectionState::NotSelected) {
+        const StepRow* row = stepRow(section->step);
+        if (row == nullptr || row->verdictItem.empty() ||
+            section->state == SectionState::NotSelected) {
             continue;
         }
         if (section->state != SectionState::Computed || section->method != method) {
-            addOnce(notVerified, found->item);
+            addOnce(notVerified, std::string(row->verdictItem));
             continue;
         }
         for (const SheetOutcome& o : section->outcomes) {
@@ -261,7 +217,7 @@ void SheetRecorder::stepEnded(StepIndex step, StepEnd end, const VerificationRec
         }
     }
     if (state == SectionState::Computed && position >= 0) {
-        if (const Writer write = kWriters[static_cast<std::size_t>(position)]) {
+        if (const auto write = kStepOrder[static_cast<std::size_t>(position)].writeSheet) {
             const StepTrace trace{record, notes_, boxes_, messages_};
             section->rows.reserve(24);
             SectionWriter writer(trace, *section);
@@ -274,8 +230,9 @@ void SheetRecorder::stepEnded(StepIndex step, StepEnd end, const VerificationRec
 
 void SheetRecorder::runEnded(const VerificationRecord& record) {
     method_ = record.method;
-    selections_ = {record.selCarbonation, record.selChloride, record.selFreezeThaw,
-                   record.selWatertight};
+    for (std::size_t i = 0; i < kSelections.size(); ++i) {
+        selections_[i] = record.*kSelections[i].field;
+    }
     for (int i = 0; i < kStepCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
         if (touched_[at]) {
@@ -319,7 +276,7 @@ CalcSheet SheetRecorder::sheet() const {
     std::string items;
     for (std::size_t i = 0; i < selections_.size(); ++i) {
         if (selections_[i] != 0) {
-            items += (items.empty() ? "" : "、") + std::string(kItemNames[i]);
+            items += (items.empty() ? "" : "、") + std::string(kSelections[i].item);
         }
     }
     s.selectedItems = items.empty() ? "なし" : items;

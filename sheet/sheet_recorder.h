@@ -14,6 +14,7 @@
 // sheet and shows its own marks).
 #pragma once
 
+#include "procedure/step_registry.h"
 #include "record/run_log.h"
 #include "sheet/calc_sheet.h"
 #include "sheet/section_builder.h"
@@ -53,8 +54,8 @@ class SheetRecorder final : public RunLog {
     struct RunState {
         int run = 0;
         Method method = Method::None;
-        std::array<int, 4> selections{};
-        std::array<std::shared_ptr<const SheetSection>, 11> sections;
+        std::array<int, kSelectionCount> selections{};
+        std::array<std::shared_ptr<const SheetSection>, kStepOrder.size()> sections;
     };
 
     // Position in kStepOrder of a step; -1 for none.
@@ -63,9 +64,9 @@ class SheetRecorder final : public RunLog {
 
     int run_ = 0;
     Method method_ = Method::None;
-    std::array<int, 4> selections_{};
-    std::array<std::shared_ptr<const SheetSection>, 11> sections_;
-    std::array<bool, 11> touched_{};
+    std::array<int, kSelectionCount> selections_{};
+    std::array<std::shared_ptr<const SheetSection>, kStepOrder.size()> sections_;
+    std::array<bool, kStepOrder.size()> touched_{};
     int abortedAt_ = -1;               // position of the step the last run was aborted at
     std::optional<RunState> complete_; // the last complete run
     int abortedRun_ = 0;               // a run after it that was aborted, 0 for none

@@ -3,12 +3,30 @@
 #pragma once
 
 #include "record/step.h"
+#include "start/common_items_sheet.h"
 
 #include <memory>
 
 namespace vorla {
 
-class CommonItemsForm : public StepFormOf<CommonItemsForm, StepIndex::CommonItems, 131> {
+// The boxes it writes, and its row in the step registry.
+inline constexpr Box kCommonItemsBoxes[] = {Box::DesignLife, Box::Cover, Box::CarbRemain,
+                                            Box::GammaI, Box::GammaC};
+
+inline constexpr StepRow kCommonItemsRow{.item = StepIndex::CommonItems,
+                                         .parent = StepIndex::Chapter2,
+                                         .shownWhen = nullptr,
+                                         .failedGoesOn = true,
+                                         .treeText = VORLA_TEXT("StepTree", "共通事項"),
+                                         .helpPage = "common_items.html",
+                                         .helpTitle = "共通事項",
+                                         .name = "CommonItems",
+                                         .verdictItem = "",
+                                         .boxes = kCommonItemsBoxes,
+                                         .writeSheet = writeCommonItems,
+                                         .charts = {}};
+
+class CommonItemsForm : public StepFormOf<CommonItemsForm, kCommonItemsRow, 131> {
   public:
     enum Control : int {
         kDesignLifeEntry = 1008,    // t, 1 to 100

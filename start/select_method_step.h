@@ -8,7 +8,22 @@
 
 namespace vorla {
 
-class SelectMethodForm : public StepFormOf<SelectMethodForm, StepIndex::SelectMethod, 165> {
+// Its row in the step registry.
+inline constexpr StepRow kSelectMethodRow{.item = StepIndex::SelectMethod,
+                                          .parent = StepIndex::Root,
+                                          .shownWhen = nullptr,
+                                          .failedGoesOn = true,
+                                          .treeText =
+                                              VORLA_TEXT("StepTree", "照査方法・項目の選択"),
+                                          .helpPage = "select_method.html",
+                                          .helpTitle = "照査方法・項目の選択",
+                                          .name = "SelectMethod",
+                                          .verdictItem = "",
+                                          .boxes = {},
+                                          .writeSheet = nullptr,
+                                          .charts = {}};
+
+class SelectMethodForm : public StepFormOf<SelectMethodForm, kSelectMethodRow, 165> {
   public:
     enum Control : int {
         kVerifyValues = 1013, // "入力値に基づく照査"

@@ -2,14 +2,34 @@
 // Its form (template 132) shows ck read-only, as the chloride selection sets it.
 #pragma once
 
+#include "record/chart_id.h"
 #include "record/step.h"
+#include "structure/carbonation_sheet.h"
 
 #include <cmath>
 #include <memory>
 
 namespace vorla {
 
-class CarbonationForm : public StepFormOf<CarbonationForm, StepIndex::Carbonation, 132> {
+// The boxes it writes, and its row in the step registry.
+inline constexpr Box kCarbonationBoxes[] = {Box::AlphaD, Box::AlphaK,  Box::YLim,
+                                            Box::YD,     Box::GammaCb, Box::BetaE};
+inline constexpr ChartId kCarbonationCharts[] = {ChartId::CarbonationDepth};
+
+inline constexpr StepRow kCarbonationRow{.item = StepIndex::Carbonation,
+                                         .parent = StepIndex::Chapter2,
+                                         .shownWhen = &VerificationRecord::selCarbonation,
+                                         .failedGoesOn = true,
+                                         .treeText = VORLA_TEXT("StepTree", "<2．2>中性化速度"),
+                                         .helpPage = "carbonation.html",
+                                         .helpTitle = "<2．2> 中性化",
+                                         .name = "Carbonation",
+                                         .verdictItem = "中性化",
+                                         .boxes = kCarbonationBoxes,
+                                         .writeSheet = writeCarbonation,
+                                         .charts = kCarbonationCharts};
+
+class CarbonationForm : public StepFormOf<CarbonationForm, kCarbonationRow, 132> {
   public:
     enum Control : int {
         kGammaCbEntry = 1001,

@@ -3,7 +3,9 @@
 // other; the crack check box.
 #pragma once
 
+#include "record/chart_id.h"
 #include "record/step.h"
+#include "structure/chloride_sheet.h"
 
 #include <cmath>
 #include <memory>
@@ -11,7 +13,25 @@
 
 namespace vorla {
 
-class ChlorideForm : public StepFormOf<ChlorideForm, StepIndex::Chloride, 133> {
+// The boxes it writes, and its row in the step registry.
+inline constexpr Box kChlorideBoxes[] = {Box::DiffD, Box::DiffK, Box::CLim,
+                                         Box::CD,    Box::C0,    Box::GammaCl};
+inline constexpr ChartId kChlorideCharts[] = {ChartId::ChlorideProfile, ChartId::ChlorideAtSteel};
+
+inline constexpr StepRow kChlorideRow{.item = StepIndex::Chloride,
+                                      .parent = StepIndex::Chapter2,
+                                      .shownWhen = &VerificationRecord::selChloride,
+                                      .failedGoesOn = false,
+                                      .treeText = VORLA_TEXT("StepTree", "<2．3>塩化物イオン"),
+                                      .helpPage = "chloride.html",
+                                      .helpTitle = "<2．3> 塩化物イオン",
+                                      .name = "Chloride",
+                                      .verdictItem = "塩化物イオン",
+                                      .boxes = kChlorideBoxes,
+                                      .writeSheet = writeChloride,
+                                      .charts = kChlorideCharts};
+
+class ChlorideForm : public StepFormOf<ChlorideForm, kChlorideRow, 133> {
   public:
     enum Control : int {
         kHeightEntry = 1001,   // h (m), for the splash zone and the shoreline

@@ -2,8 +2,10 @@
 // (template 134) is the table of Emin with one push-style button per cell.
 #pragma once
 
+#include "record/chart_id.h"
 #include "record/step.h"
 #include "record/translatable.h"
+#include "structure/freeze_thaw_sheet.h"
 
 #include <array>
 #include <memory>
@@ -11,7 +13,24 @@
 
 namespace vorla {
 
-class FreezeThawForm : public StepFormOf<FreezeThawForm, StepIndex::FreezeThaw, 134> {
+// The boxes it writes, and its row in the step registry.
+inline constexpr Box kFreezeThawBoxes[] = {Box::ModD, Box::ModK, Box::EMin};
+inline constexpr ChartId kFreezeThawCharts[] = {ChartId::FreezeThaw};
+
+inline constexpr StepRow kFreezeThawRow{.item = StepIndex::FreezeThaw,
+                                        .parent = StepIndex::Chapter2,
+                                        .shownWhen = &VerificationRecord::selFreezeThaw,
+                                        .failedGoesOn = false,
+                                        .treeText = VORLA_TEXT("StepTree", "<2．4>凍結融解"),
+                                        .helpPage = "freeze_thaw.html",
+                                        .helpTitle = "<2．4> 凍結融解",
+                                        .name = "FreezeThaw",
+                                        .verdictItem = "凍結融解",
+                                        .boxes = kFreezeThawBoxes,
+                                        .writeSheet = writeFreezeThaw,
+                                        .charts = kFreezeThawCharts};
+
+class FreezeThawForm : public StepFormOf<FreezeThawForm, kFreezeThawRow, 134> {
   public:
     // The eight cells of the Emin table and their Emin (%): severe weather (thin, ordinary
     // section), then mild weather (thin, ordinary); in each column first the surface often

@@ -2,13 +2,33 @@
 // Its form is template 135.
 #pragma once
 
+#include "record/chart_id.h"
 #include "record/step.h"
+#include "structure/watertight_sheet.h"
 
 #include <memory>
 
 namespace vorla {
 
-class WatertightForm : public StepFormOf<WatertightForm, StepIndex::Watertight, 135> {
+// The boxes it writes, and its row in the step registry.
+inline constexpr Box kWatertightBoxes[] = {Box::PermD, Box::PermK, Box::QMax,
+                                           Box::AreaA, Box::HeadH, Box::ThicknessL};
+inline constexpr ChartId kWatertightCharts[] = {ChartId::Watertightness};
+
+inline constexpr StepRow kWatertightRow{.item = StepIndex::Watertight,
+                                        .parent = StepIndex::Chapter2,
+                                        .shownWhen = &VerificationRecord::selWatertight,
+                                        .failedGoesOn = true,
+                                        .treeText = VORLA_TEXT("StepTree", "<2．7>水密性"),
+                                        .helpPage = "watertight.html",
+                                        .helpTitle = "<2．7> 水密性",
+                                        .name = "Watertight",
+                                        .verdictItem = "水密性",
+                                        .boxes = kWatertightBoxes,
+                                        .writeSheet = writeWatertight,
+                                        .charts = kWatertightCharts};
+
+class WatertightForm : public StepFormOf<WatertightForm, kWatertightRow, 135> {
   public:
     enum Control : int {
         kQMaxEntry = 1001,

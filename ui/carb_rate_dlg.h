@@ -13,4 +13,6 @@ class CCarbRateDlg : public ConcreteStepDlg<CarbRateForm> {
     CCarbRateDlg(QWidget* owner, MessageService& messages);
 };
 
+template <> struct DialogOf<CarbRateForm> { using type = CCarbRateDlg; };
+
 } // namespace vorla::ui

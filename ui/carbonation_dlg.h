@@ -13,4 +13,6 @@ class CCarbonationDlg : public StepDialogOf<CarbonationForm> {
     CCarbonationDlg(QWidget* owner, MessageService& messages);
 };
 
+template <> struct DialogOf<CarbonationForm> { using type = CCarbonationDlg; };
+
 } // namespace vorla::ui

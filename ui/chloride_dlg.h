@@ -13,4 +13,6 @@ class CChlorideDlg : public StepDialogOf<ChlorideForm> {
     CChlorideDlg(QWidget* owner, MessageService& messages);
 };
 
+template <> struct DialogOf<ChlorideForm> { using type = CChlorideDlg; };
+
 } // namespace vorla::ui

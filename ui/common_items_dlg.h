@@ -13,4 +13,6 @@ class CCommonItemsDlg : public StepDialogOf<CommonItemsForm> {
     CCommonItemsDlg(QWidget* owner, MessageService& messages);
 };
 
+template <> struct DialogOf<CommonItemsForm> { using type = CCommonItemsDlg; };
+
 } // namespace vorla::ui

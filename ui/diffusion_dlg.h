@@ -13,4 +13,6 @@ class CDiffusionDlg : public ConcreteStepDlg<DiffusionForm> {
     CDiffusionDlg(QWidget* owner, MessageService& messages);
 };
 
+template <> struct DialogOf<DiffusionForm> { using type = CDiffusionDlg; };
+
 } // namespace vorla::ui

@@ -12,4 +12,6 @@ class CDynModulusDlg : public ConcreteStepDlg<DynModulusForm> {
     CDynModulusDlg(QWidget* owner, MessageService& messages);
 };
 
+template <> struct DialogOf<DynModulusForm> { using type = CDynModulusDlg; };
+
 } // namespace vorla::ui

@@ -33,4 +33,6 @@ class CFreezeThawDlg : public StepDialogOf<FreezeThawForm> {
     std::unique_ptr<Grid> grid_;
 };
 
+template <> struct DialogOf<FreezeThawForm> { using type = CFreezeThawDlg; };
+
 } // namespace vorla::ui

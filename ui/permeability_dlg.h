@@ -12,4 +12,6 @@ class CPermeabilityDlg : public ConcreteStepDlg<PermeabilityForm> {
     CPermeabilityDlg(QWidget* owner, MessageService& messages);
 };
 
+template <> struct DialogOf<PermeabilityForm> { using type = CPermeabilityDlg; };
+
 } // namespace vorla::ui

@@ -13,4 +13,6 @@ class CSelectMethodDlg : public StepDialogOf<SelectMethodForm> {
     CSelectMethodDlg(QWidget* owner, MessageService& messages);
 };
 
+template <> struct DialogOf<SelectMethodForm> { using type = CSelectMethodDlg; };
+
 } // namespace vorla::ui

@@ -1,5 +1,6 @@
-// The shared step-form behaviour: controls from dialog-unit rects, the button row, the data
-// exchange over the registered controls, placement on every show, Next, Back and Abort.
+// The shared step-form behaviour: controls from dialog-unit rects, the button row, placement
+// on every show, Next, Back and Abort. The data exchange over the registered controls is in
+// step_dialog_exchange.cpp.
 #include "ui/step_dialog.h"
 
 #include "ui/accessibility.h"
@@ -8,11 +9,10 @@
 #include "ui/phrase_wrap.h"
 #include "ui/qt_text.h"
 #include "ui/step_window.h"
-#include "ui/translation.h"
+#include "ui/wrapping_button.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -68,60 +68,6 @@ QString withoutMnemonic(QString text) {
     return text;
 }
 
-// A radio button or check box whose text wraps inside its rect, the indicator centred
-// beside it; the whole rect takes clicks.
-template <class Button> class WrappingButton : public Button {
-  public:
-    WrappingButton(const QString& text, QWidget* parent) : Button(text, parent) {}
-
-  protected:
-    static constexpr bool kRadio = std::is_same_v<Button, QRadioButton>;
-    static constexpr int kTextFlags =
-        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
-
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter p(this);
-        QStyleOptionButton opt;
-        this->initStyleOption(&opt);
-        QStyle* style = this->style();
-        QStyleOptionButton indicator = opt;
-        indicator.rect = style->subElementRect(
-            kRadio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, this);
-        p.drawPrimitive(kRadio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox,
-                        indicator);
-        const QRect textRect = this->textRect();
-        // Broken at phrase boundaries, never inside a word.
-        drawWrapped(p, *style, textRect, Qt::AlignLeft | Qt::AlignVCenter, opt.palette,
-                    this->isEnabled(), this->text(), true, this->fontMetrics());
-        if (this->hasFocus()) {
-            QStyleOptionFocusRect focus;
-            focus.initFrom(this);
-            const int height = wrappedHeight(this->text(), this->fontMetrics(), textRect.width(),
-                                             textRect.height(), true);
-            QRect text(textRect.left(), textRect.top() + (textRect.height() - height) / 2,
-                       textRect.width(), height);
-            focus.rect = text.adjusted(-1, -1, 1, 1).intersected(this->rect());
-            p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-        }
-    }
-    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
-
-  public:
-    QRect textRect() const {
-        QStyleOptionButton opt;
-        this->initStyleOption(&opt);
-        return this->style()->subElementRect(
-            kRadio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, this);
-    }
-    // Height the wrapped text needs at the button's width.
-    int neededHeight() const {
-        const QRect r = textRect();
-        const int textHeight =
-            wrappedHeight(this->text(), this->fontMetrics(), r.width(), r.height(), true);
-        return std::max(textHeight + (this->height() - r.height()), this->height());
-    }
-};
-
 // Rects grow to the right (right-aligned: to the left, centred: both ways) when the text
 // needs more room than the template gives it.
 QRect widenedTo(QRect r, int width, unsigned flags) {
@@ -138,57 +84,6 @@ QRect widenedTo(QRect r, int width, unsigned flags) {
         r.setWidth(width);
     }
     return r;
-}
-
-// Whether the form shows a translation of its template's texts, which were laid out for
-// Japanese (the source language).
-bool inTranslation() {
-    return QCoreApplication::translate("vorla::ui::StepDialog", "中断") != QStringLiteral("中断");
-}
-
-// The width a control needs for its text on one line, or 0 where its text wraps or it has
-// none.
-int neededWidth(const QWidget* w) {
-    if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
-        // The title starts a little right of the frame's corner and needs that room again at
-        // the other end.
-        return g->title().isEmpty() ? 0 : g->fontMetrics().horizontalAdvance(g->title()) + 16;
-    }
-    if (const auto* l = qobject_cast<const QLabel*>(w)) {
-        if (l->wordWrap() || l->text().isEmpty()) {
-            return 0;
-        }
-        const QMargins m = l->contentsMargins();
-        return l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->frameWidth() + m.left() +
-               m.right();
-    }
-    if (const auto* p = qobject_cast<const QPushButton*>(w)) {
-        return withoutMnemonic(p->text()).isEmpty()
-                   ? 0
-                   : p->fontMetrics().horizontalAdvance(withoutMnemonic(p->text())) + 12;
-    }
-    if (dynamic_cast<const WrappingButton<QRadioButton>*>(w) ||
-        dynamic_cast<const WrappingButton<QCheckBox>*>(w)) {
-        return 0;
-    }
-    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
-        return b->sizeHint().width();
-    }
-    return 0;
-}
-
-// The height a wrapped text needs at the control's width, or 0 where it does not wrap.
-int neededHeight(QWidget* w) {
-    if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap()) {
-        return l->heightForWidth(l->width());
-    }
-    if (auto* r = dynamic_cast<WrappingButton<QRadioButton>*>(w)) {
-        return r->neededHeight();
-    }
-    if (auto* c = dynamic_cast<WrappingButton<QCheckBox>*>(w)) {
-        return c->neededHeight();
-    }
-    return 0;
 }
 
 } // namespace
@@ -500,69 +395,6 @@ void StepDialog::finishTemplate() {
     nestInFrames();
 }
 
-void StepDialog::growToTexts() {
-    if (!inTranslation()) {
-        return; // the template's geometry, as it was laid out for these texts
-    }
-    QList<QWidget*> ordered = templateRects_.keys();
-    std::sort(ordered.begin(), ordered.end(),
-              [this](QWidget* a, QWidget* b) { return order_.value(a) < order_.value(b); });
-    QHash<QWidget*, QRect> rects;
-    for (QWidget* w : ordered) {
-        rects.insert(w, templateRects_.value(w).first);
-    }
-    // Room inserted at a line of the form: what lies beyond it moves, a frame that reaches
-    // across it (around the control that needs the room) grows.
-    // A control other than a frame that reaches across the line keeps its size: what moved
-    // away from it leaves room, never covers it.
-    const auto insertColumn = [&](int x, int extra) {
-        for (auto it = rects.begin(); it != rects.end(); ++it) {
-            QRect& r = it.value();
-            if (r.left() >= x) {
-                r.translate(extra, 0);
-            } else if (r.right() >= x && qobject_cast<QGroupBox*>(it.key())) {
-                r.setRight(r.right() + extra);
-            }
-        }
-    };
-    const auto insertRow = [&](int y, int extra) {
-        for (auto it = rects.begin(); it != rects.end(); ++it) {
-            QRect& r = it.value();
-            if (r.top() >= y) {
-                r.translate(0, extra);
-            } else if (r.bottom() >= y && qobject_cast<QGroupBox*>(it.key())) {
-                r.setBottom(r.bottom() + extra);
-            }
-        }
-    };
-    const auto shown = [this](QWidget* w) { return !(templateRects_.value(w).second & kHidden); };
-    // Single-line texts first, so that the wrapped ones wrap at the widths they end up with.
-    for (QWidget* w : ordered) {
-        QRect& r = rects[w];
-        const int extra = shown(w) ? neededWidth(w) - r.width() : 0;
-        if (extra > 0) {
-            const int right = r.right();
-            insertColumn(right + 1, extra);
-            r.setRight(right + extra);
-        }
-    }
-    for (QWidget* w : ordered) {
-        w->setGeometry(rects.value(w));
-    }
-    for (QWidget* w : ordered) {
-        QRect& r = rects[w];
-        const int extra = shown(w) ? neededHeight(w) - r.height() : 0;
-        if (extra > 0) {
-            const int bottom = r.bottom();
-            insertRow(bottom + 1, extra);
-            r.setBottom(bottom + extra);
-            for (QWidget* moved : ordered) {
-                moved->setGeometry(rects.value(moved));
-            }
-        }
-    }
-}
-
 void StepDialog::nestInFrames() {
     QList<QWidget*> ordered;
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -633,85 +465,6 @@ void StepDialog::restoreTemplateState() {
     for (QButtonGroup* g : groups_) {
         g->setExclusive(true);
         updateTabStops(g);
-    }
-}
-
-std::string StepDialog::entryText(int controlId) const {
-    const QLineEdit* e = entry(controlId);
-    return e ? e->text().toStdString() : std::string();
-}
-
-int StepDialog::pressedButton(const FieldBinding& group) const {
-    for (std::size_t i = 0; i < group.buttonIds.size(); ++i) {
-        const QAbstractButton* b = button(group.buttonIds[i]);
-        if (b && b->isChecked()) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-bool StepDialog::isTicked(const FieldBinding& box) const {
-    const QAbstractButton* b = button(box.controlId);
-    return b && b->isChecked();
-}
-
-void StepDialog::setEntryText(int controlId, std::string_view text) {
-    if (QLineEdit* e = entry(controlId)) {
-        e->setText(qs(text));
-    }
-}
-
-void StepDialog::tick(const FieldBinding& box, bool ticked) {
-    if (QAbstractButton* b = button(box.controlId)) {
-        b->setChecked(ticked);
-    }
-}
-
-void StepDialog::enable(int controlId, bool enabled) {
-    if (QWidget* w = control(controlId)) {
-        w->setEnabled(enabled);
-    }
-}
-
-void StepDialog::setReadOnly(int controlId, bool readOnly) {
-    if (QLineEdit* e = entry(controlId)) {
-        e->setReadOnly(readOnly);
-    }
-}
-
-bool StepDialog::isChecked(int controlId) const {
-    const QAbstractButton* b = button(controlId);
-    return b && b->isChecked();
-}
-
-void StepDialog::setText(int controlId, std::string_view text) {
-    if (QLineEdit* e = entry(controlId)) {
-        e->setText(qs(text));
-    } else if (auto* label = qobject_cast<QLabel*>(control(controlId))) {
-        label->setText(translated("StepForm", text)); // a heading the core form chose
-    }
-}
-
-void StepDialog::pressButton(const FieldBinding& group, int index) {
-    QButtonGroup* owner = nullptr;
-    if (!group.buttonIds.empty()) {
-        if (QAbstractButton* first = button(group.buttonIds.front())) {
-            owner = first->group();
-        }
-    }
-    // An exclusive group cannot be emptied by unchecking its pressed button.
-    if (owner) {
-        owner->setExclusive(false);
-    }
-    for (std::size_t i = 0; i < group.buttonIds.size(); ++i) {
-        if (QAbstractButton* b = button(group.buttonIds[i])) {
-            b->setChecked(static_cast<int>(i) == index);
-        }
-    }
-    if (owner) {
-        owner->setExclusive(true);
-        updateTabStops(owner);
     }
 }
 

@@ -276,4 +276,9 @@ template <class Form> class StepDialogOf : public StepDialog, public Form {
     int showModal() override { return runModal(); }
 };
 
+// The dialog of each core form, declared beside the dialog:
+//     template <> struct DialogOf<CarbonationForm> { using type = CCarbonationDlg; };
+// The form factory makes the dialogs of the registry's forms through it.
+template <class Form> struct DialogOf;
+
 } // namespace vorla::ui

@@ -26,21 +26,14 @@ StepForms QtStepFormFactory::createForms() {
     if (windows_ == FormWindows::OneWindow && !window_) {
         window_ = new StepWindow(owner_);
     }
-    const auto make = [this]<class Dlg>(std::type_identity<Dlg>) {
-        auto form = std::make_unique<Dlg>(owner_, messages_);
+    // Each form of the registry as the dialog declared for it.
+    return makeEachForm([this]<class Form>(std::type_identity<Form>, const StepRow&) {
+        auto form = std::make_unique<typename DialogOf<Form>::type>(owner_, messages_);
         if (window_) { // FormWindows::OneWindow
             form->showIn(window_);
         }
         return form;
-    };
-    // The tuple's types check that each dialog stands at its form's place in the step order.
-    return {
-        make(std::type_identity<CSelectMethodDlg>{}), make(std::type_identity<CCommonItemsDlg>{}),
-        make(std::type_identity<CCarbonationDlg>{}),  make(std::type_identity<CChlorideDlg>{}),
-        make(std::type_identity<CFreezeThawDlg>{}),   make(std::type_identity<CWatertightDlg>{}),
-        make(std::type_identity<CStrengthDlg>{}),     make(std::type_identity<CCarbRateDlg>{}),
-        make(std::type_identity<CDiffusionDlg>{}),    make(std::type_identity<CDynModulusDlg>{}),
-        make(std::type_identity<CPermeabilityDlg>{})};
+    });
 }
 
 } // namespace vorla::ui

@@ -13,4 +13,6 @@ class CStrengthDlg : public ConcreteStepDlg<StrengthForm> {
     CStrengthDlg(QWidget* owner, MessageService& messages);
 };
 
+template <> struct DialogOf<StrengthForm> { using type = CStrengthDlg; };
+
 } // namespace vorla::ui

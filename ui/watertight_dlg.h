@@ -12,4 +12,6 @@ class CWatertightDlg : public StepDialogOf<WatertightForm> {
     CWatertightDlg(QWidget* owner, MessageService& messages);
 };
 
+template <> struct DialogOf<WatertightForm> { using type = CWatertightDlg; };
+
 } // namespace vorla::ui

@@ -4,8 +4,11 @@
 #include "sheet_runs.h"
 
 #include "charts/verification_charts.h"
+#include "concrete/carb_rate_step.h"
+#include "concrete/diffusion_step.h"
 #include "numbers/significant_text.h"
 #include "sheet/sheet_csv.h"
+#include "sheet/substitution_check.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +161,133 @@ TEST(SheetIntermediate, RemarksNameTheCoRowThePresetAndTheCap) {
     EXPECT_NE(remarks(StepIndex::Diffusion).find("普通ポルトランドセメント"), std::string::npos);
     EXPECT_NE(remarks(StepIndex::FreezeThaw).find("E_{k} = 100"), std::string::npos);
 }
+
+// The Co table is written twice, as the chloride step's arithmetic and as the sheet's formula
+// texts: on every row, the formula the sheet prints with its variable substituted gives the
+// step's Co, and the remark names the row the step applied (a height on a bound belongs to the
+// lower row, a distance on a bound to the higher one).
+struct CoRowCase {
+    const char* name;
+    int zone;             // 0 splash zone, 1 shoreline, 2 elsewhere (by the distance)
+    const char* variable; // h (m) or d (km), with no more than the two decimals printed
+    const char* where;    // the remark's location and condition
+    const char* condition;
+};
+
+const CoRowCase kCoRowCases[] = {
+    {"SplashLow", 0, "2.50", "飛沫帯", "h ≤ 4.0 m"},
+    {"SplashOnTheBound", 0, "4.00", "飛沫帯", "h ≤ 4.0 m"},
+    {"ShorelineLow", 1, "2.50", "汀線付近", "h ≤ 4.0 m"},
+    {"UpToTen", 0, "7.25", "飛沫帯・汀線付近", "4.0 m < h ≤ 10.0 m"},
+    {"UpToTwenty", 1, "15.50", "飛沫帯・汀線付近", "10.0 m < h ≤ 20.0 m"},
+    {"UpToForty", 0, "30.75", "飛沫帯・汀線付近", "20.0 m < h ≤ 40.0 m"},
+    {"AboveForty", 1, "45.00", "飛沫帯・汀線付近", "h > 40.0 m"},
+    {"Coast", 2, "0.05", "それ以外", "d < 0.1 km"},
+    {"DistanceOnTheBound", 2, "0.10", "それ以外", "0.1 km ≤ d < 0.25 km"},
+    {"UpTo250m", 2, "0.20", "それ以外", "0.1 km ≤ d < 0.25 km"},
+    {"UpTo500m", 2, "0.35", "それ以外", "0.25 km ≤ d < 0.5 km"},
+    {"UpTo1km", 2, "0.75", "それ以外", "0.5 km ≤ d < 1.0 km"},
+    {"Beyond1km", 2, "1.60", "それ以外", "d ≥ 1.0 km"},
+};
+
+class SheetCoRow : public ::testing::TestWithParam<CoRowCase> {};
+
+TEST_P(SheetCoRow, GivesTheStepsCo) {
+    const CoRowCase& c = GetParam();
+    SheetBench s;
+    std::map<int, std::string> entries{{ChlorideForm::kClimEntry, "1.2"},
+                                       {ChlorideForm::kGammaClEntry, "1.3"}};
+    entries[c.zone == 2 ? ChlorideForm::kDistanceEntry : ChlorideForm::kHeightEntry] = c.variable;
+    s.b.answer(selectionOf(0, false, true, false, false));
+    s.b.answer(commonItemsOf("50", "50", 1, 1));
+    s.b.answer(showingOf("Chloride", entries, {{ChlorideForm::kSplashZone, c.zone}}));
+    s.b.answer(strengthOf());
+    s.b.answer(showingOf("Diffusion", {{DiffusionForm::kGammaPEntry, "1.2"}}));
+    s.run();
+    const SheetSection* section = sectionOf(s.sheet(), StepIndex::Chloride);
+    ASSERT_NE(section, nullptr);
+    const SheetRow* co = rowOf(*section, "Co");
+    ASSERT_NE(co, nullptr);
+    const std::optional<double> value = evaluatePrinted(plainText(co->substituted));
+    ASSERT_TRUE(value.has_value()) << co->substituted;
+    EXPECT_NEAR(*value, s.b.record.c0, 1e-12) << co->formula << ": " << co->substituted;
+    EXPECT_GT(s.b.record.c0, 0.0);
+    ASSERT_EQ(section->remarks.size(), 1u);
+    EXPECT_EQ(section->remarks[0],
+              std::string("C_{o} の表: ") + c.where + "、" + c.condition + " の行を適用");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SheetCoRow, ::testing::ValuesIn(kCoRowCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The pieces of the Ep table over w and of its inverse over Ep are written twice as well: on
+// every piece, the sheet's formula with w (or Ep) substituted gives the dynamic modulus step's
+// Ep (or W/C), and its condition is that of the piece the step applied.
+struct PieceCase {
+    const char* name;
+    int method;
+    const char* water;  // verification: w = 100 · W/300
+    const char* gammaP; // optimal W/C: Ep = γp · Ek, Ek = 100
+    const char* condition;
+};
+
+const PieceCase kPieceCases[] = {
+    {"EpFlatAbove70", 0, "220", "1.0", "w > 70"},
+    {"EpUpTo70", 0, "204", "1.0", "65 < w ≤ 70"},
+    {"EpUpTo65", 0, "189", "1.0", "60 < w ≤ 65"},
+    {"EpUpTo60", 0, "171", "1.0", "55 < w ≤ 60"},
+    {"EpUpTo55", 0, "159", "1.0", "50 < w ≤ 55"},
+    {"EpFlatAtMost50", 0, "140", "1.0", "w ≤ 50"},
+    {"WcAbove85", 1, "165", "0.9", "E_{p} > 85"},
+    {"WcUpTo85", 1, "165", "0.8", "70 < E_{p} ≤ 85"},
+    {"WcUpTo70", 1, "165", "0.65", "60 < E_{p} ≤ 70"},
+    {"WcUpTo60", 1, "165", "0.55", "50 < E_{p} ≤ 60"},
+    {"WcFlatAtMost50", 1, "165", "0.45", "E_{p} ≤ 50"},
+};
+
+class SheetPiece : public ::testing::TestWithParam<PieceCase> {};
+
+TEST_P(SheetPiece, GivesTheStepsValue) {
+    const PieceCase& c = GetParam();
+    SheetBench s;
+    s.b.answer(selectionOf(c.method, false, false, true, false));
+    s.b.answer(commonItemsOf("50", "50", 1, 1)); // γi 1.1, γc 1.3: Ek = 1.3 · 93.5 → 100
+    s.b.answer(freezeThawOf(0));
+    Answer strength = strengthOf();
+    strength.texts[StrengthForm::kWaterEntry] = c.water;
+    s.b.answer(strength);
+    s.b.answer(showingOf("DynModulus", {{DynModulusForm::kGammaPEntry, c.gammaP}},
+                         {{DynModulusForm::kTestKnown, 1}}));
+    s.run();
+    const SheetSection* section = sectionOf(s.sheet(), StepIndex::DynModulus);
+    ASSERT_NE(section, nullptr);
+    const std::string prefix = std::string(c.condition) + ": ";
+    const SheetRow* piece = nullptr;
+    for (const SheetRow& row : section->rows) {
+        if (row.formula.starts_with(prefix)) {
+            piece = &row;
+        }
+    }
+    ASSERT_NE(piece, nullptr) << "no row of the piece " << c.condition;
+    const std::optional<double> value = evaluatePrinted(plainText(piece->substituted));
+    ASSERT_TRUE(value.has_value()) << piece->substituted;
+    const VerificationRecord& r = s.b.record;
+    const double expected = c.method == 0 ? r.modP : r.wcFreezeThaw / 0.01;
+    EXPECT_NEAR(*value, expected, 1e-9) << piece->formula << ": " << piece->substituted;
+    // The formula itself, read with the step's input for its variable, gives the same.
+    const std::string variable = c.method == 0 ? "w" : "Ep";
+    const double input = c.method == 0 ? 100.0 * r.wbRatio : r.modP;
+    std::string formula = plainText(piece->formula.substr(piece->formula.find(" = ") + 3));
+    for (std::size_t at; (at = formula.find(variable)) != std::string::npos;) {
+        formula.replace(at, variable.size(), "(" + std::to_string(input) + ")");
+    }
+    const std::optional<double> fromFormula = evaluatePrinted(formula);
+    ASSERT_TRUE(fromFormula.has_value()) << formula;
+    EXPECT_NEAR(*fromFormula, expected, 1e-4) << piece->formula << " → " << formula;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, SheetPiece, ::testing::ValuesIn(kPieceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SheetIntermediate, TheLowWcWarningOfTheSlagPresetIsARemark) {
     SheetBench s;

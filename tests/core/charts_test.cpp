@@ -3,6 +3,8 @@
 // verdicts' inequalities for t, the bars show what the boxes show, and bad values give a chart
 // that says why it is not drawn instead of a broken axis.
 #include "charts/verification_charts.h"
+#include "concrete/carb_rate_step.h"
+#include "concrete/diffusion_step.h"
 #include "concrete_step_run.h"
 #include "fakes.h"
 #include "numbers/number_text.h"
@@ -62,7 +64,7 @@ void runAllFour(Bench& b, int method) {
     }
     b.run();
     ASSERT_TRUE(b.script.unexpected.empty());
-    ASSERT_EQ(b.script.shown.size(), 11u);
+    ASSERT_EQ(b.script.shown.size(), kStepOrder.size()); // every step
 }
 
 double relative(double a, double b) {

@@ -34,7 +34,8 @@ struct ExchangeCase {
     double stored; // the member afterwards (kBefore when untouched)
 };
 
-constexpr double kBefore = 7.0; // the member's value before the reading
+constexpr double kBefore = 7.0;                        // the member's value before the reading
+constexpr int kEntry = CarbonationForm::kGammaCbEntry; // any entry of a form
 
 const char* const kNotANumber = "数値を入力してください。";
 const char* const kNotAWholeNumber = "整数を入力してください。";
@@ -52,24 +53,24 @@ TEST_P(Exchange, ReadsTheTypedTextByTheRules) {
     const char* range = nullptr;
     switch (c.kind) {
     case Kind::Number:
-        field = FieldBinding::numberEntry(1001, number);
+        field = FieldBinding::numberEntry(kEntry, number);
         break;
     case Kind::GammaC:
-        field = FieldBinding::numberEntry(1001, number, 1.0, 1.3);
+        field = FieldBinding::numberEntry(kEntry, number, 1.0, 1.3);
         range = kGammaCRange;
         break;
     case Kind::Integer:
-        field = FieldBinding::integerEntry(1001, whole);
+        field = FieldBinding::integerEntry(kEntry, whole);
         unreadable = kNotAWholeNumber;
         break;
     case Kind::LifeT:
-        field = FieldBinding::integerEntry(1001, whole, 1, 100);
+        field = FieldBinding::integerEntry(kEntry, whole, 1, 100);
         unreadable = kNotAWholeNumber;
         range = kLifeRange;
         break;
     }
     TypedForm form;
-    form.entries[1001] = c.typed;
+    form.entries[kEntry] = c.typed;
 
     const std::optional<ExchangeFailure> failure = readFields({field}, form);
 
@@ -83,13 +84,13 @@ TEST_P(Exchange, ReadsTheTypedTextByTheRules) {
         break;
     case Outcome::Unreadable:
         ASSERT_TRUE(failure.has_value());
-        EXPECT_EQ(failure->controlId, 1001);
+        EXPECT_EQ(failure->controlId, kEntry);
         EXPECT_EQ(failure->message, unreadable);
         break;
     case Outcome::OutOfRange:
         ASSERT_TRUE(failure.has_value());
         ASSERT_NE(range, nullptr);
-        EXPECT_EQ(failure->controlId, 1001);
+        EXPECT_EQ(failure->controlId, kEntry);
         EXPECT_EQ(failure->message, range);
         break;
     }

@@ -4,6 +4,7 @@
 // exactly what its 15-digit text would.
 #include "numbers/number_text.h"
 #include "record/step_form.h"
+#include "structure/carbonation_step.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ TEST(NumberTexts, KeptNumbersAreWhatTheEntryTextReadsBackAs) {
         values.push_back(v);
     }
     for (double v : values) {
-        const FieldBinding entry = FieldBinding::numberEntry(1001, v);
+        const FieldBinding entry = FieldBinding::numberEntry(CarbonationForm::kGammaCbEntry, v);
         const std::optional<double> kept = entryReadBack(entry);
         const std::optional<double> read = readNumber(entryTextOf(entry));
         ASSERT_EQ(kept.has_value(), read.has_value()) << v;

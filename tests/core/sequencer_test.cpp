@@ -1,6 +1,11 @@
 // The step machine through scripted forms: dispatch from every tree item, skip chains, Back
-// targets, Abort, forms that cannot be shown, the two endings of a run and check exits.
+// targets, Abort, forms that cannot be shown, the two endings of a run and check exits; and the
+// boxes each step writes, as its row in the registry lists them.
 #include "fakes.h"
+#include "whole_runs.h"
+
+#include <algorithm>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -368,6 +373,55 @@ TEST(Forms, AreCreatedOnceAtTheStartOfEachRun) {
     b.answer(press(Button::Abort));
     b.run();
     EXPECT_EQ(b.factory.created, 2);
+}
+
+// Hears which step writes which box: a box written outside a step's row (itself or a copy of
+// one of its boxes) is a fault of the row or of the step.
+class BoxWriters final : public RunLog {
+  public:
+    void runStarted(const VerificationRecord&) override {}
+    void stepSkipped(StepIndex) override {}
+    void stepStarted(StepIndex step) override { current_ = stepRow(step); }
+    void stepEnded(StepIndex, StepEnd, const VerificationRecord&) override { current_ = nullptr; }
+    void runEnded(const VerificationRecord&) override {}
+    void note(Note, double) override {}
+    void messageShown(std::string_view, std::string_view, MessageStyle) override {}
+    void boxWritten(Box box, std::string_view) override {
+        ASSERT_NE(current_, nullptr) << "box " << toInt(box) << " written outside a step";
+        written.insert(box);
+        for (Box own : current_->boxes) {
+            const auto copies = boxRow(own).copies;
+            if (own == box || std::find(copies.begin(), copies.end(), box) != copies.end()) {
+                return;
+            }
+        }
+        ADD_FAILURE() << current_->name << " writes box " << toInt(box) << ", not in its row";
+    }
+    std::set<Box> written;
+
+  private:
+    const StepRow* current_ = nullptr;
+};
+
+// The typical run and the runs with all four items in both methods write every box the rows
+// list, each from the step whose row lists it.
+TEST(StepRows, EachStepWritesTheBoxesOfItsRow) {
+    BoxWriters writers;
+    for (const std::vector<Answer>& answers : {typicalRun(), allFourRun(0), allFourRun(1)}) {
+        Bench b;
+        StepSequencer logged(b.record, b.tree, b.boxes, b.messages, b.factory, &writers);
+        b.select(StepIndex::Root);
+        for (const Answer& a : answers) {
+            b.answer(a);
+        }
+        logged.run();
+        ASSERT_TRUE(b.script.unexpected.empty());
+    }
+    for (const StepRow& row : kStepOrder) {
+        for (Box box : row.boxes) {
+            EXPECT_TRUE(writers.written.count(box)) << row.name << " never writes " << toInt(box);
+        }
+    }
 }
 
 } // namespace

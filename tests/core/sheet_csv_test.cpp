@@ -88,6 +88,11 @@ bool hasRecord(const std::vector<Fields>& records, const Fields& wanted) {
     return std::find(records.begin(), records.end(), wanted) != records.end();
 }
 
+// A box's ID as the CSV writes it.
+std::string idOf(Box box) {
+    return std::to_string(toInt(box));
+}
+
 std::string csvOf(SheetBench& s) {
     return calcSheetCsv(s.sheet(), s.b.record, [&](Box box) { return s.b.boxes.text(box); });
 }
@@ -116,10 +121,10 @@ TEST(SheetCsv, IsOneTableOfFixedColumns) {
                             "", "", "", "", "", "1"}));
     EXPECT_TRUE(hasRecord(records, {"照査結果のまとめ（照査比 = 左辺 ÷ 右辺）", "総合判定", "", "",
                                     "すべての項目が OK", "OK", "", "", "1"}));
-    EXPECT_TRUE(hasRecord(records, {"結果の欄：中性化速度係数", "1001", "αd　設計値", "", "",
-                                    "1.74", "1.7391304347826086", "", "1"}));
+    EXPECT_TRUE(hasRecord(records, {"結果の欄：中性化速度係数", idOf(Box::AlphaD), "αd　設計値", "",
+                                    "", "1.74", "1.7391304347826086", "", "1"}));
     for (const Fields& record : records) {
-        EXPECT_NE(record[1], "1016") << "the hidden box";
+        EXPECT_NE(record[1], idOf(kHiddenBox)) << "the hidden box";
     }
 }
 
@@ -152,7 +157,7 @@ TEST(SheetCsv, KeptRowsNameTheirRunAndOldBoxesAreLeftOut) {
     bool keptMark = false;
     bool newVerdict = false;
     for (const Fields& record : records) {
-        EXPECT_NE(record[1], "1001") << "αd was written by the first run";
+        EXPECT_NE(record[1], idOf(Box::AlphaD)) << "αd was written by the first run";
         if (record[0] == "<2．2>中性化速度") {
             EXPECT_EQ(record[8], "1") << record[1];
             keptMark = keptMark || (record[1] == "状態" && record[2] == "第1回の実行の結果");
@@ -164,8 +169,8 @@ TEST(SheetCsv, KeptRowsNameTheirRunAndOldBoxesAreLeftOut) {
     }
     EXPECT_TRUE(keptMark);
     EXPECT_TRUE(newVerdict);
-    EXPECT_TRUE(hasRecord(
-        records, {"結果の欄：中性化速度係数", "1017", "照査結果", "", "", "OK", "", "", "2"}));
+    EXPECT_TRUE(hasRecord(records, {"結果の欄：中性化速度係数", idOf(Box::VerdictCarbonation),
+                                    "照査結果", "", "", "OK", "", "", "2"}));
 }
 
 TEST(SheetCsv, BeforeAnyRunTheRowsSaySo) {

@@ -4,17 +4,11 @@
 #pragma once
 
 #include "fakes.h"
+#include "form_answers.h"
 
 #include <vector>
 
 namespace vorla::testing {
-
-// items: bit 0 carbonation, 1 chloride, 2 freeze-thaw, 3 watertightness.
-inline Answer selectionOf(int method, int items) {
-    Answer a = showingOf("SelectMethod", {}, {{SelectMethodForm::kVerifyValues, method}});
-    a.edit = tickingItems(items);
-    return a;
-}
 
 inline Answer strengthOf(int method) {
     Answer a = showingOf("Strength", {{StrengthForm::kOpcEntry, method == 0 ? "300" : "1"},
@@ -33,49 +27,28 @@ inline Answer strengthOf(int method) {
 // t = 100, c = 30, general structure, γc 1.0; γcb 1.15, hard to dry; water 165, OPC 300,
 // f'ck 24; γp 1.1: ylim 20, αk 1.74, αp 1.38 and "OK".
 inline std::vector<Answer> typicalRun() {
-    return {selectionOf(0, 0b0001),
-            showingOf(
-                "CommonItems",
-                {{CommonItemsForm::kDesignLifeEntry, "100"}, {CommonItemsForm::kCoverEntry, "30"}},
-                {{CommonItemsForm::kGammaIGeneral, 0}, {CommonItemsForm::kGammaCManual, 3}}),
-            showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, "1.15"}},
-                      {{CarbonationForm::kHardToDry, 0}}),
-            strengthOf(0),
-            showingOf("CarbRate", {{CarbRateForm::kGammaPEntry, "1.1"},
-                                   {CarbRateForm::kCoefAEntry, "-3.57"},
-                                   {CarbRateForm::kCoefBEntry, "9.0"}})};
+    return {selectionOf(0, 0b0001), commonItemsOf("100", "30", 0, 3), carbonationOf("1.15", 0),
+            strengthOf(0), carbRateOf()};
 }
 
 inline std::vector<Answer> allFourRun(int method) {
     return {
         selectionOf(method, 0b1111),
-        showingOf(
-            "CommonItems",
-            {{CommonItemsForm::kDesignLifeEntry, "100"}, {CommonItemsForm::kCoverEntry, "50"}},
-            {{CommonItemsForm::kGammaIGeneral, 0}, {CommonItemsForm::kGammaCManual, 3}}),
-        showingOf("Carbonation", {{CarbonationForm::kGammaCbEntry, "1.15"}},
-                  {{CarbonationForm::kHardToDry, 0}}),
+        commonItemsOf("100", "50", 0, 3),
+        carbonationOf("1.15", 0),
         showingOf("Chloride",
                   {{ChlorideForm::kDistanceEntry, "1.0"},
                    {ChlorideForm::kClimEntry, "1.2"},
                    {ChlorideForm::kGammaClEntry, "1.3"}},
                   {{ChlorideForm::kSplashZone, 2}}),
-        showingOf("FreezeThaw", {}, {{FreezeThawForm::kCellButtons[0], 0}}),
-        showingOf("Watertight", {{WatertightForm::kQMaxEntry, "2"},
-                                 {WatertightForm::kAreaEntry, "10"},
-                                 {WatertightForm::kThicknessEntry, "100"},
-                                 {WatertightForm::kHeadEntry, "1000"},
-                                 {WatertightForm::kGammaPnEntry, "1.15"},
-                                 {WatertightForm::kGammaCEntry, "1.0"}}),
+        freezeThawOf(0),
+        watertightOf("2", "10", "100", "1000"),
         strengthOf(method),
-        showingOf("CarbRate", {{CarbRateForm::kGammaPEntry, "1.1"},
-                               {CarbRateForm::kCoefAEntry, "-3.57"},
-                               {CarbRateForm::kCoefBEntry, "9.0"}}),
+        carbRateOf(),
         showingOf("Diffusion", {{DiffusionForm::kGammaPEntry, "1.2"}}),
         showingOf("DynModulus", {{DynModulusForm::kGammaPEntry, "1.0"}},
                   {{DynModulusForm::kTestKnown, 1}}),
-        showingOf("Permeability",
-                  {{PermeabilityForm::kKpEntry, "0.01"}, {PermeabilityForm::kGammaPEntry, "1.0"}}),
+        permeabilityOf("0.01"),
     };
 }
 

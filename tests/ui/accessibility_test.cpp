@@ -93,9 +93,7 @@ class AccessibilityTest : public QObject {
     }
 
     void treeRoutes_data() {
-        QTest::addColumn<int>("route");
-        QTest::addRow("table: select the row") << 0;
-        QTest::addRow("item: Toggle") << 1;
+        testing::addRows<int>("route", {{"table: select the row", 0}, {"item: Toggle", 1}});
     }
 
     // An item chosen through the table interface or its Toggle action is the item Start
@@ -168,33 +166,24 @@ class AccessibilityTest : public QObject {
         QMainWindow window;
         testing::RecordingMessages messages;
         ui::CFreezeThawDlg form(&window, messages);
-        const QString severe =
-            QStringLiteral("気象状況が激しい場合または凍結融解がしばしば繰り返される場合");
-        const QString mild =
-            QStringLiteral("気象作用が激しくない場合、氷点下の気温になることがまれな場合");
-        const QString thin = QStringLiteral("断面が薄い場合");
-        const QString ordinary = QStringLiteral("断面が一般の場合");
-        const QString wet = QStringLiteral("しばしば水で飽和される場合");
-        const QString exposed = QStringLiteral("普通の露出状態の場合");
+        // The cells in the order of their buttons: the climate, then the section, then the
+        // water, each in its two kinds; Emin of each cell.
+        const QString climates[] = {
+            QStringLiteral("気象状況が激しい場合または凍結融解がしばしば繰り返される場合"),
+            QStringLiteral("気象作用が激しくない場合、氷点下の気温になることがまれな場合")};
+        const QString sections[] = {QStringLiteral("断面が薄い場合"),
+                                    QStringLiteral("断面が一般の場合")};
+        const QString waters[] = {QStringLiteral("しばしば水で飽和される場合"),
+                                  QStringLiteral("普通の露出状態の場合")};
         const QString sep = QStringLiteral("／");
-        const struct {
-            int id;
-            QString name;
-        } expected[] = {
-            {1013, severe + sep + thin + sep + wet + QStringLiteral(": 85")},
-            {1014, severe + sep + thin + sep + exposed + QStringLiteral(": 70")},
-            {1017, severe + sep + ordinary + sep + wet + QStringLiteral(": 70")},
-            {1018, severe + sep + ordinary + sep + exposed + QStringLiteral(": 60")},
-            {1019, mild + sep + thin + sep + wet + QStringLiteral(": 85")},
-            {1020, mild + sep + thin + sep + exposed + QStringLiteral(": 70")},
-            {1021, mild + sep + ordinary + sep + wet + QStringLiteral(": 60")},
-            {1022, mild + sep + ordinary + sep + exposed + QStringLiteral(": 60")},
-        };
-        for (const auto& cell : expected) {
-            QAbstractButton* button = form.button(cell.id);
+        const int eMin[] = {85, 70, 70, 60, 85, 70, 60, 60};
+        for (int cell = 0; cell < 8; ++cell) {
+            const QString name = climates[cell / 4] + sep + sections[cell / 2 % 2] + sep +
+                                 waters[cell % 2] + QStringLiteral(": %1").arg(eMin[cell]);
+            QAbstractButton* button = form.button(FreezeThawForm::kCellButtons[cell]);
             QVERIFY(button);
-            QCOMPARE(accessibleOf(button)->text(QAccessible::Name), cell.name);
-            QVERIFY(cell.name.endsWith(button->text()));
+            QCOMPARE(accessibleOf(button)->text(QAccessible::Name), name);
+            QVERIFY(name.endsWith(button->text()));
         }
     }
 

@@ -113,13 +113,15 @@ double validValue(const FieldBinding& b, bool typed) {
     return typed ? 7.25 : 2.5;
 }
 
-// Every entry of the form holds its previous valid value.
-void presetEntries(const std::vector<FieldBinding>& fields) {
+// Every entry of the form holds its previous valid value; the form's bindings.
+std::vector<FieldBinding> presetEntries(StepForm& form) {
+    std::vector<FieldBinding> fields = form.bindings();
     for (const FieldBinding& b : fields) {
         if (isEntry(b)) {
             setMember(b, validValue(b, false));
         }
     }
+    return fields;
 }
 
 QString numberText(double v) {
@@ -402,8 +404,7 @@ class BadEntryTest : public QObject {
         QFETCH(double, value);
         QFETCH(bool, back);
         StepForm* f = formList(forms_)[form];
-        const std::vector<FieldBinding> fields = f->bindings();
-        presetEntries(fields);
+        const std::vector<FieldBinding> fields = presetEntries(*f);
         for (const FieldBinding& b : fields) {
             if (!isEntry(b)) {
                 b.integer.set(0);
@@ -504,8 +505,7 @@ class BadEntryTest : public QObject {
         QFETCH(int, entry);
         QFETCH(QString, typed);
         StepForm* f = formList(forms_)[form];
-        const std::vector<FieldBinding> fields = f->bindings();
-        presetEntries(fields);
+        const std::vector<FieldBinding> fields = presetEntries(*f);
         const FieldBinding* shown = nullptr;
         for (const FieldBinding& b : fields) {
             if (b.controlId == entry && isEntry(b)) {

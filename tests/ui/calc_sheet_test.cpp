@@ -122,9 +122,7 @@ class CalcSheetTest : public QObject {
     }
 
     void allItemsPdf_data() {
-        QTest::addColumn<int>("method");
-        QTest::newRow("verification") << 0;
-        QTest::newRow("optimal W/C") << 1;
+        testing::addRows<int>("method", {{"verification", 0}, {"optimal W/C", 1}});
     }
 
     // The PDF of a run of all four items: A4 portrait, vector text with the form font
@@ -264,13 +262,17 @@ class CalcSheetTest : public QObject {
         const QString text = QString::fromUtf8(bytes.mid(3));
         QVERIFY(
             text.startsWith(QStringLiteral("節,記号,意味,式,数値の代入,結果,値,単位,実行\r\n")));
+        QVERIFY(
+            text.contains(QStringLiteral("\r\n結果の欄：中性化速度係数,%1,αd　設計値,,,2.79,2.79")
+                              .arg(toInt(Box::AlphaD))));
         QVERIFY(text.contains(
-            QStringLiteral("\r\n結果の欄：中性化速度係数,1001,αd　設計値,,,2.79,2.79")));
-        QVERIFY(text.contains(QStringLiteral(
-            "\r\n結果の欄：塩化物イオンに対する拡散係数,1038,γi　構造物係数,,,1.1,1.1,,1\r\n")));
-        QVERIFY(text.contains(
-            QStringLiteral("\r\n結果の欄：中性化速度係数,1017,照査結果,,,NG,,,1\r\n")));
-        QVERIFY(!text.contains(QStringLiteral(",1016,")));
+            QStringLiteral(
+                "\r\n結果の欄：塩化物イオンに対する拡散係数,%1,γi　構造物係数,,,1.1,1.1,,1\r\n")
+                .arg(toInt(Box::GammaIChloride))));
+        QVERIFY(
+            text.contains(QStringLiteral("\r\n結果の欄：中性化速度係数,%1,照査結果,,,NG,,,1\r\n")
+                              .arg(toInt(Box::VerdictCarbonation))));
+        QVERIFY(!text.contains(QStringLiteral(",%1,").arg(toInt(kHiddenBox))));
         QVERIFY(text.contains(QStringLiteral("<2．2>中性化速度,αd,中性化速度係数の設計値,")));
         QVERIFY(
             text.contains(QStringLiteral(",総合判定,,,NG：中性化、塩化物イオン、凍結融解,NG,,,1")));

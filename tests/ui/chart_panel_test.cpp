@@ -302,9 +302,8 @@ class ChartPanelTest : public QObject {
     }
 
     void allItemsRunsDrawEveryChart_data() {
-        QTest::addColumn<int>("method");
-        QTest::newRow("verification of the entered values") << 0;
-        QTest::newRow("optimal W/C") << 1;
+        testing::addRows<int>("method",
+                              {{"verification of the entered values", 0}, {"optimal W/C", 1}});
     }
 
     void allItemsRunsDrawEveryChart() {

@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/vorla_doc.h"
 #include "document_checks.h"
+#include "file_test_case.h"
 #include "shell_test_support.h"
 #include "widget_test_support.h"
 
@@ -45,20 +46,10 @@ void createEmpty(const QString& path) {
 
 } // namespace
 
-class DocumentPathsTest : public QObject {
+class DocumentPathsTest : public testing::FileTestCase {
     Q_OBJECT
 
-    testing::TestFiles files_;
-
-    QString path(const QString& name) const { return files_.path(name); }
-
   private Q_SLOTS:
-    void init() { QVERIFY(files_.renew()); }
-    void cleanup() {
-        files_.release();
-        QCOMPARE(testing::visibleTopLevels(), 0);
-    }
-
     // A sparse file of 8 GiB opens at once and is never read: the process reads next to
     // nothing while it opens, and the record is as it was.
     void largeFileIsNotRead() {

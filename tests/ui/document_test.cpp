@@ -5,6 +5,7 @@
 #include "app/profile_settings.h"
 #include "app/vorla_doc.h"
 #include "document_checks.h"
+#include "file_test_case.h"
 #include "shell_test_support.h"
 #include "widget_test_support.h"
 
@@ -106,20 +107,10 @@ void openToOthers(const QString& dir) {
 
 } // namespace
 
-class DocumentTest : public QObject {
+class DocumentTest : public testing::FileTestCase {
     Q_OBJECT
 
-    testing::TestFiles files_;
-
-    QString path(const QString& name) const { return files_.path(name); }
-
   private Q_SLOTS:
-    void init() { QVERIFY(files_.renew()); }
-    void cleanup() {
-        files_.release();
-        QCOMPARE(testing::visibleTopLevels(), 0);
-    }
-
     // Save As writes an empty file under the chosen name; a name without an extension gets
     // ".vrl".
     void saveAs_data() {
@@ -536,9 +527,7 @@ class DocumentTest : public QObject {
 
     // Files dropped on any part of the window open in turn; the last stays open.
     void droppedFilesOpenInTurn_data() {
-        QTest::addColumn<bool>("onBox");
-        QTest::newRow("on the window") << false;
-        QTest::newRow("on a box") << true;
+        testing::addRows<bool>("onBox", {{"on the window", false}, {"on a box", true}});
     }
 
     void droppedFilesOpenInTurn() {

@@ -384,9 +384,7 @@ class HelpTest : public QObject {
     // Start-up, the first paint included, leaves the texts out; context help asked for (the
     // mode, or Shift+F1 on a control) has them at once.
     void contextHelpWhenFirstAskedFor_data() {
-        QTest::addColumn<bool>("mode");
-        QTest::newRow("What's This mode") << true;
-        QTest::newRow("Shift+F1 on a box") << false;
+        testing::addRows<bool>("mode", {{"What's This mode", true}, {"Shift+F1 on a box", false}});
     }
 
     void contextHelpWhenFirstAskedFor() {

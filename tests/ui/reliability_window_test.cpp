@@ -8,6 +8,7 @@
 #include "app/help_window.h"
 #include "app/main_frame.h"
 #include "app/reliability_window.h"
+#include "core/reliability_runs.h"
 #include "core/sheet_runs.h"
 #include "shell_test_support.h"
 #include "widget_test_support.h"
@@ -41,16 +42,7 @@ namespace {
 
 // The record of the typical run: carbonation only, t = 100, c = 30, αp = 1.38.
 VerificationRecord typicalRecord() {
-    VerificationRecord r;
-    r.method = Method::VerifyEnteredValues;
-    r.selCarbonation = 1;
-    r.designLife = 100;
-    r.cover = 30;
-    r.carbRemain = 10;
-    r.yLim = 20;
-    r.betaE = 1.0;
-    r.alphaP = 1.38;
-    return r;
+    return testing::finishedReliabilityRun(false);
 }
 
 // A result of the carbonation item over 0 … 1.5 t, as an analysis of the core gives it.

@@ -152,9 +152,7 @@ class StepDialogTest : public QObject {
     // the fields read before that entry; Back with the same entry commits the rest and goes
     // back, the cover keeping its previous value.
     void unreadableEntryInARun_data() {
-        QTest::addColumn<bool>("back");
-        QTest::newRow("next then abort") << false;
-        QTest::newRow("back") << true;
+        testing::addRows<bool>("back", {{"next then abort", false}, {"back", true}});
     }
     void unreadableEntryInARun() {
         QFETCH(bool, back);
@@ -302,9 +300,7 @@ class StepDialogTest : public QObject {
     // The common items form filled and left with the keyboard alone: Tab follows the layout,
     // one stop per button group, the arrow keys move within a group, Alt+N is Next, Alt+B Back.
     void keyboardOnly_data() {
-        QTest::addColumn<bool>("back");
-        QTest::newRow("alt n") << false;
-        QTest::newRow("alt b") << true;
+        testing::addRows<bool>("back", {{"alt n", false}, {"alt b", true}});
     }
     void keyboardOnly() {
         QFETCH(bool, back);

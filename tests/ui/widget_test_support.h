@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace vorla::testing {
 
@@ -134,6 +136,15 @@ inline void typeInto(QWidget* form, const QString& objectName, const QString& te
     edit->selectAll();
     edit->clear();
     QTest::keyClicks(edit, text);
+}
+
+// A data table of one column: each row's name and its value, in this order.
+template <typename T>
+void addRows(const char* column, std::initializer_list<std::pair<const char*, T>> rows) {
+    QTest::addColumn<T>(column);
+    for (const auto& [name, value] : rows) {
+        QTest::newRow(name) << value;
+    }
 }
 
 // Shows the window and waits until it is on the screen; false if it never gets there.

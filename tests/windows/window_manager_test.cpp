@@ -117,9 +117,7 @@ class WindowManagerTest : public QObject {
     }
 
     void minimisedStepFormComesBackWithTheMainWindow_data() {
-        QTest::addColumn<bool>("inStepWindow");
-        QTest::newRow("own window") << false;
-        QTest::newRow("step window") << true;
+        testing::addRows<bool>("inStepWindow", {{"own window", false}, {"step window", true}});
     }
 
     void minimisedStepFormComesBackWithTheMainWindow() {

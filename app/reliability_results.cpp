@@ -1,0 +1,121 @@
+// The reliability window's results: the summary at t (Pf with its interval, β against βT,
+// the percentiles of the time to depassivation) and the charts with their notes and key values.
+#include "app/reliability_window.h"
+
+#include "charts/reliability_charts.h"
+#include "numbers/number_text.h"
+#include "sheet/reliability_section.h"
+#include "ui/chart_backend.h"
+#include "ui/chart_panel.h"
+#include "ui/chart_plugin_loader.h"
+#include "ui/qt_text.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace vorla::app {
+
+void CReliabilityWindow::showResult() {
+    if (!study_.result) {
+        setSummary(QStringLiteral("まだ解析していません。［実行］で解析します。"));
+        return;
+    }
+    const reliability::Result& r = *study_.result;
+    QStringList lines;
+    lines << QStringLiteral("%1、t = %2 年、βT = %3%4")
+                 .arg(qs(reliabilityMethodText(r.method)), qs(formatGeneral(r.designLife)),
+                      qs(formatFixed("%3.2f", r.targetBeta)),
+                      r.partialFactors ? QStringLiteral("、部分安全係数を含む") : QString());
+    if (r.items.empty()) {
+        lines << QStringLiteral("中性化と塩化物イオンのどちらの照査も選択されていません。");
+    }
+    for (const reliability::ItemResult& item : r.items) {
+        QString pf = qs(pfText(item.pfAtT));
+        if (r.method != reliability::Method::Form) {
+            pf += QStringLiteral("（95 % 信頼区間 %1〜%2）")
+                      .arg(qs(pfText(item.pfLowAtT)), qs(pfText(item.pfHighAtT)));
+        }
+        lines << QStringLiteral("<b>%1</b>：Pf(t) = %2、β(t) = %3 %4 βT → %5")
+                     .arg(qs(limitStateName(item.item)), pf, qs(betaText(item.betaAtT)),
+                          item.meetsTarget ? QStringLiteral("≧") : QStringLiteral("＜"),
+                          item.meetsTarget ? QStringLiteral("目標を満たす")
+                                           : QStringLiteral("目標を満たさない"));
+        lines << QStringLiteral("　腐食発生までの時間：5 % %1、50 % %2、95 % %3")
+                     .arg(qs(lifeText(item.p5)), qs(lifeText(item.p50)), qs(lifeText(item.p95)));
+    }
+    setSummary(lines.join(QStringLiteral("<br>")));
+
+    const auto charts = reliabilityCharts(r);
+    if (!chartsBuilt_) {
+        chartsBuilt_ = true;
+        QString error;
+        ui::ChartBackend* backend = ui::chartBackend(&error);
+        const char* titles[] = {"β(τ)", "Pf(τ)", "腐食発生時間", "感度係数"};
+        for (std::size_t i = 0; i < charts.size(); ++i) {
+            ChartFrame f;
+            auto* page = new QWidget;
+            auto* column = new QVBoxLayout(page);
+            f.stack = new QStackedWidget;
+            f.reason = new QLabel;
+            f.reason->setWordWrap(true);
+            f.reason->setAlignment(Qt::AlignCenter);
+            f.reason->setText(error);
+            if (backend) {
+                f.canvas = backend->createCanvas(f.stack);
+                f.canvas->setMinimumHeight(320);
+                f.stack->addWidget(f.canvas);
+            }
+            f.stack->addWidget(f.reason);
+            column->addWidget(f.stack, 1);
+            f.notes = new QLabel;
+            f.notes->setTextFormat(Qt::RichText);
+            f.notes->setWordWrap(true);
+            column->addWidget(f.notes);
+            f.table = new QTableWidget(0, 2);
+            f.table->setHorizontalHeaderLabels({QStringLiteral("項目"), QStringLiteral("値")});
+            f.table->verticalHeader()->hide();
+            f.table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+            f.table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+            f.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            f.table->setMaximumHeight(150);
+            column->addWidget(f.table);
+            tabs_->addTab(page, QString::fromUtf8(titles[i]));
+            frames_.push_back(f);
+        }
+    }
+    for (std::size_t i = 0; i < charts.size(); ++i) {
+        charts_[i] = charts[i];
+        showChart(frames_[i], charts[i]);
+    }
+}
+
+void CReliabilityWindow::showChart(ChartFrame& f, const Chart& chart) {
+    const QString title = qs(chart.title);
+    if (chart.drawn() && f.canvas) {
+        f.canvas->setChart(chart);
+        f.canvas->setAccessibleName(title + QStringLiteral("のグラフ"));
+        f.stack->setCurrentWidget(f.canvas);
+    } else {
+        if (f.canvas) {
+            f.reason->setText(QStringLiteral("<b>%1</b><br><br>%2")
+                                  .arg(title.toHtmlEscaped(), qs(chart.reason).toHtmlEscaped()));
+        }
+        f.reason->setAccessibleName(title + QStringLiteral("：描けません"));
+        f.stack->setCurrentWidget(f.reason);
+    }
+    f.notes->setText(ui::chartNotesHtml(chart));
+    f.notes->setVisible(!chart.notes.empty());
+    f.table->setRowCount(static_cast<int>(chart.keyPoints.size()));
+    for (int row = 0; row < f.table->rowCount(); ++row) {
+        const KeyPoint& k = chart.keyPoints[static_cast<std::size_t>(row)];
+        f.table->setItem(row, 0, new QTableWidgetItem(qs(k.label)));
+        f.table->setItem(row, 1, new QTableWidgetItem(qs(k.value)));
+    }
+    f.table->setAccessibleName(title + QStringLiteral("の主な値"));
+}
+
+} // namespace vorla::app
