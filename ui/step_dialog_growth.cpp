@@ -25,7 +25,7 @@ bool inTranslation() {
 
 // The width a control needs for its text on one line, or 0 where its text wraps or it has
 // none.
-int neededWidth(const QWidget* w) {
+int neededWidth(QWidget* w) {
     if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
         // The title starts a little right of the frame's corner and needs that room again at
         // the other end.
@@ -81,56 +81,43 @@ void StepDialog::growToTexts() {
     for (QWidget* w : ordered) {
         rects.insert(w, templateRects_.value(w).first);
     }
-    // Room inserted at a line of the form: what lies beyond it moves, a frame that reaches
-    // across it (around the control that needs the room) grows.
-    // A control other than a frame that reaches across the line keeps its size: what moved
-    // away from it leaves room, never covers it.
-    const auto insertColumn = [&](int x, int extra) {
+    const auto apply = [&] {
+        for (QWidget* w : ordered) {
+            w->setGeometry(rects.value(w));
+        }
+    };
+    // Room for a control: so many pixels more beyond its right edge (wider) or its bottom edge
+    // (taller). What lies beyond that line moves; a frame that reaches across it (around the
+    // control) grows; another control across it keeps its size, as what moved away from it
+    // leaves room and never covers it.
+    const auto makeRoom = [&](QWidget* grown, bool wider, int extra) {
+        const QRect& g = rects[grown];
+        const int line = (wider ? g.right() : g.bottom()) + 1;
         for (auto it = rects.begin(); it != rects.end(); ++it) {
             QRect& r = it.value();
-            if (r.left() >= x) {
-                r.translate(extra, 0);
-            } else if (r.right() >= x && qobject_cast<QGroupBox*>(it.key())) {
-                r.setRight(r.right() + extra);
+            const int end = wider ? r.right() : r.bottom();
+            if ((wider ? r.left() : r.top()) >= line) {
+                r.translate(wider ? extra : 0, wider ? 0 : extra);
+            } else if (it.key() == grown || (end >= line && qobject_cast<QGroupBox*>(it.key()))) {
+                wider ? r.setRight(end + extra) : r.setBottom(end + extra);
+            }
+        }
+        apply();
+    };
+    const auto growTo = [&](bool wider, int (*needed)(QWidget*)) {
+        for (QWidget* w : ordered) {
+            const QRect& r = rects[w];
+            const bool shown = !(templateRects_.value(w).second & kHidden);
+            const int extra = shown ? needed(w) - (wider ? r.width() : r.height()) : 0;
+            if (extra > 0) {
+                makeRoom(w, wider, extra);
             }
         }
     };
-    const auto insertRow = [&](int y, int extra) {
-        for (auto it = rects.begin(); it != rects.end(); ++it) {
-            QRect& r = it.value();
-            if (r.top() >= y) {
-                r.translate(0, extra);
-            } else if (r.bottom() >= y && qobject_cast<QGroupBox*>(it.key())) {
-                r.setBottom(r.bottom() + extra);
-            }
-        }
-    };
-    const auto shown = [this](QWidget* w) { return !(templateRects_.value(w).second & kHidden); };
     // Single-line texts first, so that the wrapped ones wrap at the widths they end up with.
-    for (QWidget* w : ordered) {
-        QRect& r = rects[w];
-        const int extra = shown(w) ? neededWidth(w) - r.width() : 0;
-        if (extra > 0) {
-            const int right = r.right();
-            insertColumn(right + 1, extra);
-            r.setRight(right + extra);
-        }
-    }
-    for (QWidget* w : ordered) {
-        w->setGeometry(rects.value(w));
-    }
-    for (QWidget* w : ordered) {
-        QRect& r = rects[w];
-        const int extra = shown(w) ? neededHeight(w) - r.height() : 0;
-        if (extra > 0) {
-            const int bottom = r.bottom();
-            insertRow(bottom + 1, extra);
-            r.setBottom(bottom + extra);
-            for (QWidget* moved : ordered) {
-                moved->setGeometry(rects.value(moved));
-            }
-        }
-    }
+    apply();
+    growTo(true, neededWidth);
+    growTo(false, neededHeight);
 }
 
 } // namespace vorla::ui
