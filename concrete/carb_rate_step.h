@@ -9,22 +9,15 @@
 
 namespace vorla {
 
-// The boxes it writes, and its row in the step registry.
 inline constexpr Box kCarbRateBoxes[] = {Box::AlphaP, Box::WcCarbonation, Box::VerdictCarbonation,
                                          Box::GammaPCarb};
 
-inline constexpr StepRow kCarbRateRow{.item = StepIndex::CarbRate,
-                                      .parent = StepIndex::Section64,
-                                      .shownWhen = &VerificationRecord::selCarbonation,
-                                      .failedGoesOn = false,
-                                      .treeText = VORLA_TEXT("StepTree", "<6．4．3>中性化速度"),
-                                      .helpPage = "carb_rate.html",
-                                      .helpTitle = "<6．4．3> 中性化速度係数",
-                                      .name = "CarbRate",
-                                      .verdictItem = "中性化",
-                                      .boxes = kCarbRateBoxes,
-                                      .writeSheet = writeCarbRate,
-                                      .charts = {}};
+// clang-format off
+inline constexpr StepRow kCarbRateRow{
+    .item = StepIndex::CarbRate, .parent = StepIndex::Section64, .shownWhen = &VerificationRecord::selCarbonation, .failedGoesOn = false,
+    .treeText = VORLA_TEXT("StepTree", "<6．4．3>中性化速度"), .helpPage = "carb_rate.html", .helpTitle = "<6．4．3> 中性化速度係数", .name = "CarbRate",
+    .verdictItem = "中性化", .boxes = kCarbRateBoxes, .writeSheet = writeCarbRate, .charts = {}};
+// clang-format on
 
 class CarbRateForm : public StepFormOf<CarbRateForm, kCarbRateRow, 137> {
   public:

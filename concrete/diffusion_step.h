@@ -10,23 +10,16 @@
 
 namespace vorla {
 
-// The boxes it writes, and its row in the step registry.
 inline constexpr Box kDiffusionBoxes[] = {Box::DiffP,   Box::WcChloride, Box::VerdictChloride,
                                           Box::CoefACl, Box::CoefBCl,    Box::CoefCCl,
                                           Box::GammaPCl};
 
-inline constexpr StepRow kDiffusionRow{.item = StepIndex::Diffusion,
-                                       .parent = StepIndex::Section64,
-                                       .shownWhen = &VerificationRecord::selChloride,
-                                       .failedGoesOn = false,
-                                       .treeText = VORLA_TEXT("StepTree", "<6．4．4>塩化物イオン"),
-                                       .helpPage = "diffusion.html",
-                                       .helpTitle = "<6．4．4> 拡散係数",
-                                       .name = "Diffusion",
-                                       .verdictItem = "塩化物イオン",
-                                       .boxes = kDiffusionBoxes,
-                                       .writeSheet = writeDiffusion,
-                                       .charts = {}};
+// clang-format off
+inline constexpr StepRow kDiffusionRow{
+    .item = StepIndex::Diffusion, .parent = StepIndex::Section64, .shownWhen = &VerificationRecord::selChloride, .failedGoesOn = false,
+    .treeText = VORLA_TEXT("StepTree", "<6．4．4>塩化物イオン"), .helpPage = "diffusion.html", .helpTitle = "<6．4．4> 拡散係数", .name = "Diffusion",
+    .verdictItem = "塩化物イオン", .boxes = kDiffusionBoxes, .writeSheet = writeDiffusion, .charts = {}};
+// clang-format on
 
 class DiffusionForm : public StepFormOf<DiffusionForm, kDiffusionRow, 138> {
   public:

@@ -9,22 +9,15 @@
 
 namespace vorla {
 
-// The boxes it writes, and its row in the step registry.
 inline constexpr Box kDynModulusBoxes[] = {Box::ModP, Box::WcFreezeThaw, Box::VerdictFreezeThaw,
                                            Box::GammaPFreeze};
 
-inline constexpr StepRow kDynModulusRow{.item = StepIndex::DynModulus,
-                                        .parent = StepIndex::Section64,
-                                        .shownWhen = &VerificationRecord::selFreezeThaw,
-                                        .failedGoesOn = false,
-                                        .treeText = VORLA_TEXT("StepTree", "<6．4．5>凍結融解"),
-                                        .helpPage = "dyn_modulus.html",
-                                        .helpTitle = "<6．4．5> 相対動弾性係数",
-                                        .name = "DynModulus",
-                                        .verdictItem = "凍結融解",
-                                        .boxes = kDynModulusBoxes,
-                                        .writeSheet = writeDynModulus,
-                                        .charts = {}};
+// clang-format off
+inline constexpr StepRow kDynModulusRow{
+    .item = StepIndex::DynModulus, .parent = StepIndex::Section64, .shownWhen = &VerificationRecord::selFreezeThaw, .failedGoesOn = false,
+    .treeText = VORLA_TEXT("StepTree", "<6．4．5>凍結融解"), .helpPage = "dyn_modulus.html", .helpTitle = "<6．4．5> 相対動弾性係数", .name = "DynModulus",
+    .verdictItem = "凍結融解", .boxes = kDynModulusBoxes, .writeSheet = writeDynModulus, .charts = {}};
+// clang-format on
 
 class DynModulusForm : public StepFormOf<DynModulusForm, kDynModulusRow, 139> {
   public:

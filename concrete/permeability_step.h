@@ -9,21 +9,14 @@
 
 namespace vorla {
 
-// The boxes it writes, and its row in the step registry.
 inline constexpr Box kPermeabilityBoxes[] = {Box::PermP, Box::VerdictPermeability, Box::GammaPPerm};
 
-inline constexpr StepRow kPermeabilityRow{.item = StepIndex::Permeability,
-                                          .parent = StepIndex::Section64,
-                                          .shownWhen = &VerificationRecord::selWatertight,
-                                          .failedGoesOn = false,
-                                          .treeText = VORLA_TEXT("StepTree", "<6．4．8>水密性"),
-                                          .helpPage = "permeability.html",
-                                          .helpTitle = "<6．4．8> 透水係数",
-                                          .name = "Permeability",
-                                          .verdictItem = "水密性",
-                                          .boxes = kPermeabilityBoxes,
-                                          .writeSheet = writePermeability,
-                                          .charts = {}};
+// clang-format off
+inline constexpr StepRow kPermeabilityRow{
+    .item = StepIndex::Permeability, .parent = StepIndex::Section64, .shownWhen = &VerificationRecord::selWatertight, .failedGoesOn = false,
+    .treeText = VORLA_TEXT("StepTree", "<6．4．8>水密性"), .helpPage = "permeability.html", .helpTitle = "<6．4．8> 透水係数", .name = "Permeability",
+    .verdictItem = "水密性", .boxes = kPermeabilityBoxes, .writeSheet = writePermeability, .charts = {}};
+// clang-format on
 
 class PermeabilityForm : public StepFormOf<PermeabilityForm, kPermeabilityRow, 140> {
   public:

@@ -11,25 +11,18 @@
 
 namespace vorla {
 
-// The boxes it writes, and its row in the step registry.
 inline constexpr Box kStrengthBoxes[] = {
     Box::WbRatio,       Box::Fck,          Box::Fcp,      Box::VerdictStrength, Box::MassWater,
     Box::MassOpc,       Box::MassFlyAsh,   Box::MassSlag, Box::VariationV,      Box::GammaPStrength,
     Box::CoefAStrength, Box::CoefBStrength};
 inline constexpr ChartId kStrengthCharts[] = {ChartId::Strength, ChartId::RequiredWc};
 
-inline constexpr StepRow kStrengthRow{.item = StepIndex::Strength,
-                                      .parent = StepIndex::Section64,
-                                      .shownWhen = nullptr,
-                                      .failedGoesOn = false,
-                                      .treeText = VORLA_TEXT("StepTree", "<6．4．2>強度照査"),
-                                      .helpPage = "strength.html",
-                                      .helpTitle = "<6．4．2> 強度",
-                                      .name = "Strength",
-                                      .verdictItem = "強度",
-                                      .boxes = kStrengthBoxes,
-                                      .writeSheet = writeStrength,
-                                      .charts = kStrengthCharts};
+// clang-format off
+inline constexpr StepRow kStrengthRow{
+    .item = StepIndex::Strength, .parent = StepIndex::Section64, .shownWhen = nullptr, .failedGoesOn = false,
+    .treeText = VORLA_TEXT("StepTree", "<6．4．2>強度照査"), .helpPage = "strength.html", .helpTitle = "<6．4．2> 強度", .name = "Strength",
+    .verdictItem = "強度", .boxes = kStrengthBoxes, .writeSheet = writeStrength, .charts = kStrengthCharts};
+// clang-format on
 
 class StrengthForm : public StepFormOf<StrengthForm, kStrengthRow, 136> {
   public:

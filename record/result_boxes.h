@@ -151,16 +151,16 @@ struct BoxRow {
 // The required-W/C box of the permeability panel and its label are never shown.
 inline constexpr Box kHiddenBox = Box::WcPermeability;
 
-inline constexpr std::array<PanelRow, 5> kResultPanels{{
+inline constexpr auto kResultPanels = std::to_array<PanelRow>({
     {VORLA_TEXT("PanelTitle", "中性化速度係数")},
     {VORLA_TEXT("PanelTitle", "塩化物イオンに対する拡散係数")},
     {VORLA_TEXT("PanelTitle", "相対動弾性係数")},
     {VORLA_TEXT("PanelTitle", "透水係数")},
     {VORLA_TEXT("PanelTitle", "コンクリートの強度")},
-}};
+});
 
 // clang-format off
-inline constexpr std::array<BoxRow, 69> kResultBoxes{{
+inline constexpr auto kResultBoxes = std::to_array<BoxRow>({
     {Box::AlphaD, VORLA_TEXT("BoxLabel", "αd　設計値"), 0, kF32, bindDouble(&VerificationRecord::alphaD)},
     {Box::AlphaK, VORLA_TEXT("BoxLabel", "αk　特性値"), 0, kF32, bindDouble(&VerificationRecord::alphaK)},
     {Box::AlphaP, VORLA_TEXT("BoxLabel", "αp　予測値"), 0, kF32, bindDouble(&VerificationRecord::alphaP)},
@@ -230,7 +230,7 @@ inline constexpr std::array<BoxRow, 69> kResultBoxes{{
     {Box::GammaPStrength, VORLA_TEXT("BoxLabel", "γp"), 4, kF32, bindDouble(&VerificationRecord::gammaPStrength)},
     {Box::CoefAStrength, VORLA_TEXT("BoxLabel", "a"), 4, kF32, bindDouble(&VerificationRecord::coefAStrength)},
     {Box::CoefBStrength, VORLA_TEXT("BoxLabel", "b"), 4, kF32, bindDouble(&VerificationRecord::coefBStrength)},
-}};
+});
 // clang-format on
 
 namespace detail {

@@ -9,22 +9,15 @@
 
 namespace vorla {
 
-// The boxes it writes, and its row in the step registry.
 inline constexpr Box kCommonItemsBoxes[] = {Box::DesignLife, Box::Cover, Box::CarbRemain,
                                             Box::GammaI, Box::GammaC};
 
-inline constexpr StepRow kCommonItemsRow{.item = StepIndex::CommonItems,
-                                         .parent = StepIndex::Chapter2,
-                                         .shownWhen = nullptr,
-                                         .failedGoesOn = true,
-                                         .treeText = VORLA_TEXT("StepTree", "共通事項"),
-                                         .helpPage = "common_items.html",
-                                         .helpTitle = "共通事項",
-                                         .name = "CommonItems",
-                                         .verdictItem = "",
-                                         .boxes = kCommonItemsBoxes,
-                                         .writeSheet = writeCommonItems,
-                                         .charts = {}};
+// clang-format off
+inline constexpr StepRow kCommonItemsRow{
+    .item = StepIndex::CommonItems, .parent = StepIndex::Chapter2, .shownWhen = nullptr, .failedGoesOn = true,
+    .treeText = VORLA_TEXT("StepTree", "共通事項"), .helpPage = "common_items.html", .helpTitle = "共通事項", .name = "CommonItems",
+    .verdictItem = "", .boxes = kCommonItemsBoxes, .writeSheet = writeCommonItems, .charts = {}};
+// clang-format on
 
 class CommonItemsForm : public StepFormOf<CommonItemsForm, kCommonItemsRow, 131> {
   public:

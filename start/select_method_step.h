@@ -9,19 +9,13 @@
 namespace vorla {
 
 // Its row in the step registry.
-inline constexpr StepRow kSelectMethodRow{.item = StepIndex::SelectMethod,
-                                          .parent = StepIndex::Root,
-                                          .shownWhen = nullptr,
-                                          .failedGoesOn = true,
-                                          .treeText =
-                                              VORLA_TEXT("StepTree", "照査方法・項目の選択"),
-                                          .helpPage = "select_method.html",
-                                          .helpTitle = "照査方法・項目の選択",
-                                          .name = "SelectMethod",
-                                          .verdictItem = "",
-                                          .boxes = {},
-                                          .writeSheet = nullptr,
-                                          .charts = {}};
+// clang-format off
+inline constexpr StepRow kSelectMethodRow{
+    .item = StepIndex::SelectMethod, .parent = StepIndex::Root, .shownWhen = nullptr, .failedGoesOn = true,
+    .treeText =
+                                              VORLA_TEXT("StepTree", "照査方法・項目の選択"), .helpPage = "select_method.html", .helpTitle = "照査方法・項目の選択", .name = "SelectMethod",
+    .verdictItem = "", .boxes = {}, .writeSheet = nullptr, .charts = {}};
+// clang-format on
 
 class SelectMethodForm : public StepFormOf<SelectMethodForm, kSelectMethodRow, 165> {
   public:

@@ -11,23 +11,16 @@
 
 namespace vorla {
 
-// The boxes it writes, and its row in the step registry.
 inline constexpr Box kCarbonationBoxes[] = {Box::AlphaD, Box::AlphaK,  Box::YLim,
                                             Box::YD,     Box::GammaCb, Box::BetaE};
 inline constexpr ChartId kCarbonationCharts[] = {ChartId::CarbonationDepth};
 
-inline constexpr StepRow kCarbonationRow{.item = StepIndex::Carbonation,
-                                         .parent = StepIndex::Chapter2,
-                                         .shownWhen = &VerificationRecord::selCarbonation,
-                                         .failedGoesOn = true,
-                                         .treeText = VORLA_TEXT("StepTree", "<2．2>中性化速度"),
-                                         .helpPage = "carbonation.html",
-                                         .helpTitle = "<2．2> 中性化",
-                                         .name = "Carbonation",
-                                         .verdictItem = "中性化",
-                                         .boxes = kCarbonationBoxes,
-                                         .writeSheet = writeCarbonation,
-                                         .charts = kCarbonationCharts};
+// clang-format off
+inline constexpr StepRow kCarbonationRow{
+    .item = StepIndex::Carbonation, .parent = StepIndex::Chapter2, .shownWhen = &VerificationRecord::selCarbonation, .failedGoesOn = true,
+    .treeText = VORLA_TEXT("StepTree", "<2．2>中性化速度"), .helpPage = "carbonation.html", .helpTitle = "<2．2> 中性化", .name = "Carbonation",
+    .verdictItem = "中性化", .boxes = kCarbonationBoxes, .writeSheet = writeCarbonation, .charts = kCarbonationCharts};
+// clang-format on
 
 class CarbonationForm : public StepFormOf<CarbonationForm, kCarbonationRow, 132> {
   public:

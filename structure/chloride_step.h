@@ -13,23 +13,16 @@
 
 namespace vorla {
 
-// The boxes it writes, and its row in the step registry.
 inline constexpr Box kChlorideBoxes[] = {Box::DiffD, Box::DiffK, Box::CLim,
                                          Box::CD,    Box::C0,    Box::GammaCl};
 inline constexpr ChartId kChlorideCharts[] = {ChartId::ChlorideProfile, ChartId::ChlorideAtSteel};
 
-inline constexpr StepRow kChlorideRow{.item = StepIndex::Chloride,
-                                      .parent = StepIndex::Chapter2,
-                                      .shownWhen = &VerificationRecord::selChloride,
-                                      .failedGoesOn = false,
-                                      .treeText = VORLA_TEXT("StepTree", "<2．3>塩化物イオン"),
-                                      .helpPage = "chloride.html",
-                                      .helpTitle = "<2．3> 塩化物イオン",
-                                      .name = "Chloride",
-                                      .verdictItem = "塩化物イオン",
-                                      .boxes = kChlorideBoxes,
-                                      .writeSheet = writeChloride,
-                                      .charts = kChlorideCharts};
+// clang-format off
+inline constexpr StepRow kChlorideRow{
+    .item = StepIndex::Chloride, .parent = StepIndex::Chapter2, .shownWhen = &VerificationRecord::selChloride, .failedGoesOn = false,
+    .treeText = VORLA_TEXT("StepTree", "<2．3>塩化物イオン"), .helpPage = "chloride.html", .helpTitle = "<2．3> 塩化物イオン", .name = "Chloride",
+    .verdictItem = "塩化物イオン", .boxes = kChlorideBoxes, .writeSheet = writeChloride, .charts = kChlorideCharts};
+// clang-format on
 
 class ChlorideForm : public StepFormOf<ChlorideForm, kChlorideRow, 133> {
   public:

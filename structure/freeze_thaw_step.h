@@ -13,22 +13,15 @@
 
 namespace vorla {
 
-// The boxes it writes, and its row in the step registry.
 inline constexpr Box kFreezeThawBoxes[] = {Box::ModD, Box::ModK, Box::EMin};
 inline constexpr ChartId kFreezeThawCharts[] = {ChartId::FreezeThaw};
 
-inline constexpr StepRow kFreezeThawRow{.item = StepIndex::FreezeThaw,
-                                        .parent = StepIndex::Chapter2,
-                                        .shownWhen = &VerificationRecord::selFreezeThaw,
-                                        .failedGoesOn = false,
-                                        .treeText = VORLA_TEXT("StepTree", "<2．4>凍結融解"),
-                                        .helpPage = "freeze_thaw.html",
-                                        .helpTitle = "<2．4> 凍結融解",
-                                        .name = "FreezeThaw",
-                                        .verdictItem = "凍結融解",
-                                        .boxes = kFreezeThawBoxes,
-                                        .writeSheet = writeFreezeThaw,
-                                        .charts = kFreezeThawCharts};
+// clang-format off
+inline constexpr StepRow kFreezeThawRow{
+    .item = StepIndex::FreezeThaw, .parent = StepIndex::Chapter2, .shownWhen = &VerificationRecord::selFreezeThaw, .failedGoesOn = false,
+    .treeText = VORLA_TEXT("StepTree", "<2．4>凍結融解"), .helpPage = "freeze_thaw.html", .helpTitle = "<2．4> 凍結融解", .name = "FreezeThaw",
+    .verdictItem = "凍結融解", .boxes = kFreezeThawBoxes, .writeSheet = writeFreezeThaw, .charts = kFreezeThawCharts};
+// clang-format on
 
 class FreezeThawForm : public StepFormOf<FreezeThawForm, kFreezeThawRow, 134> {
   public:

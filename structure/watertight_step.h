@@ -10,23 +10,16 @@
 
 namespace vorla {
 
-// The boxes it writes, and its row in the step registry.
 inline constexpr Box kWatertightBoxes[] = {Box::PermD, Box::PermK, Box::QMax,
                                            Box::AreaA, Box::HeadH, Box::ThicknessL};
 inline constexpr ChartId kWatertightCharts[] = {ChartId::Watertightness};
 
-inline constexpr StepRow kWatertightRow{.item = StepIndex::Watertight,
-                                        .parent = StepIndex::Chapter2,
-                                        .shownWhen = &VerificationRecord::selWatertight,
-                                        .failedGoesOn = true,
-                                        .treeText = VORLA_TEXT("StepTree", "<2．7>水密性"),
-                                        .helpPage = "watertight.html",
-                                        .helpTitle = "<2．7> 水密性",
-                                        .name = "Watertight",
-                                        .verdictItem = "水密性",
-                                        .boxes = kWatertightBoxes,
-                                        .writeSheet = writeWatertight,
-                                        .charts = kWatertightCharts};
+// clang-format off
+inline constexpr StepRow kWatertightRow{
+    .item = StepIndex::Watertight, .parent = StepIndex::Chapter2, .shownWhen = &VerificationRecord::selWatertight, .failedGoesOn = true,
+    .treeText = VORLA_TEXT("StepTree", "<2．7>水密性"), .helpPage = "watertight.html", .helpTitle = "<2．7> 水密性", .name = "Watertight",
+    .verdictItem = "水密性", .boxes = kWatertightBoxes, .writeSheet = writeWatertight, .charts = kWatertightCharts};
+// clang-format on
 
 class WatertightForm : public StepFormOf<WatertightForm, kWatertightRow, 135> {
   public:
