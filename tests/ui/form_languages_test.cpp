@@ -4,6 +4,7 @@
 // template's geometry where it has room, and the mnemonics of the button row.
 #include "app/language_choice.h"
 #include "form_checks.h"
+#include "japanese_text.h"
 #include "procedure/step_registry.h"
 #include "ui/step_dialog.h"
 #include "ui/translation.h"

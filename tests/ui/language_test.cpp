@@ -4,6 +4,7 @@
 #include "app/key_state_panes.h"
 #include "app/language_choice.h"
 #include "app/profile_settings.h"
+#include "japanese_text.h"
 #include "record/result_boxes.h"
 #include "shell_test_support.h"
 #include "ui/result_form_widget.h"

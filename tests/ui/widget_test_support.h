@@ -17,7 +17,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -175,20 +174,6 @@ inline ModalScript::Handler chooseFile(const QString& path) {
         dialog->selectFile(path);
         static_cast<QDialog*>(dialog)->accept(); // QFileDialog's own accept, as its button does
     };
-}
-
-// A character that only Japanese text has: kana, kanji, the ideographic space and punctuation,
-// the squared units (㎜, ㎡), the full-width and half-width forms. Greek letters and the
-// mathematical signs of the symbols (γcb, ≤, √) are not.
-inline bool isJapanese(char32_t c) {
-    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3300 && c <= 0x33FF) ||
-           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF);
-}
-
-inline bool hasJapanese(const QString& text) {
-    const QList<uint> chars = text.toUcs4();
-    return std::any_of(chars.begin(), chars.end(), [](uint c) { return isJapanese(c); });
 }
 
 } // namespace vorla::testing
