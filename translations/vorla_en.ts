@@ -1732,6 +1732,94 @@ Fields that differ: %2</translation>
         <source>数値を入力してください。</source>
         <translation>Enter a number.</translation>
     </message>
+    <message>
+        <source>エラー：予測値の回帰式</source>
+        <translation>Error: regression of the predicted value</translation>
+    </message>
+    <message>
+        <source>この回帰式では予測できません</source>
+        <translation>This regression cannot predict the value</translation>
+    </message>
+    <message>
+        <source>W/Cが低いので、示方書に記載されている係数は使えません</source>
+        <translation>The W/C is low: the coefficients given in the standard cannot be used</translation>
+    </message>
+    <message>
+        <source>警告：塩化物イオン拡大係数の回帰式</source>
+        <translation>Warning: regression of the chloride diffusion coefficient</translation>
+    </message>
+    <message>
+        <source>凍結融解作用に関して最適なW/Cを計算することはできません</source>
+        <translation>The optimal W/C cannot be calculated for freezing and thawing action</translation>
+    </message>
+    <message>
+        <source>注意：相対動弾性係数の照査</source>
+        <translation>Note: verification of the relative dynamic modulus of elasticity</translation>
+    </message>
+    <message>
+        <source>予期せぬエラー</source>
+        <translation>Unexpected error</translation>
+    </message>
+    <message>
+        <source>エラー：塩分環境</source>
+        <translation>Error: salt environment</translation>
+    </message>
+    <message>
+        <source>設計かぶりが不足しています</source>
+        <translation>The design cover is not sufficient</translation>
+    </message>
+    <message>
+        <source>エラー：設計かぶり</source>
+        <translation>Error: design cover</translation>
+    </message>
+    <message>
+        <source>構造物の種類を選択してください</source>
+        <translation>Choose the kind of structure</translation>
+    </message>
+    <message>
+        <source>エラー：構造物係数</source>
+        <translation>Error: structure factor</translation>
+    </message>
+    <message>
+        <source>材料係数を入力してください</source>
+        <translation>Enter the material factor</translation>
+    </message>
+    <message>
+        <source>エラー：材料係数</source>
+        <translation>Error: material factor</translation>
+    </message>
+    <message>
+        <source>透水性に関して最適なW/Cを計算することはできません</source>
+        <translation>The optimal W/C cannot be calculated for water permeability</translation>
+    </message>
+    <message>
+        <source>注意：透水性に関する照査</source>
+        <translation>Note: verification of water permeability</translation>
+    </message>
+    <message>
+        <source>環境作用の程度を入力してください</source>
+        <translation>Enter the environmental action</translation>
+    </message>
+    <message>
+        <source>エラー：環境作用</source>
+        <translation>Error: environmental action</translation>
+    </message>
+    <message>
+        <source>海岸からの距離を入力してください</source>
+        <translation>Enter the distance from the coast</translation>
+    </message>
+    <message>
+        <source>エラー：コンクリート表面における塩化物イオン濃度</source>
+        <translation>Error: surface concentration of chloride ions</translation>
+    </message>
+    <message>
+        <source>相対動弾性係数の最小限界値を選択してください</source>
+        <translation>Choose the limit value of the relative dynamic modulus of elasticity</translation>
+    </message>
+    <message>
+        <source>エラー：相対動弾性係数の最小限界値</source>
+        <translation>Error: limit value of the relative dynamic modulus of elasticity</translation>
+    </message>
 </context>
 <context>
     <name>PanelTitle</name>
@@ -1883,6 +1971,41 @@ Reliability analysis (without a window):
         <translation>The running Vorla does not answer, so these files could not be opened:
 %1
 Open them again once the running Vorla answers.</translation>
+    </message>
+</context>
+<context>
+    <name>StepForm</name>
+    <message>
+        <source>単位体積あたりの質量</source>
+        <translation>Mass per unit volume</translation>
+    </message>
+    <message>
+        <source>結合材の構成比率（合計１）</source>
+        <translation>Proportions of the binder (sum 1)</translation>
+    </message>
+    <message>
+        <source>気象状況が激しい場合または凍結融解がしばしば繰り返される場合</source>
+        <translation>Severe weather, or frequently repeated freezing and thawing</translation>
+    </message>
+    <message>
+        <source>気象作用が激しくない場合、氷点下の気温になることがまれな場合</source>
+        <translation>Weather not severe, temperatures rarely below freezing</translation>
+    </message>
+    <message>
+        <source>断面が薄い場合</source>
+        <translation>Thin section</translation>
+    </message>
+    <message>
+        <source> 断面が一般の 場合</source>
+        <translation>Ordinary section</translation>
+    </message>
+    <message>
+        <source>&#x3000;しばしば水で&#x3000;飽和される場合</source>
+        <translation>Often saturated with water</translation>
+    </message>
+    <message>
+        <source>普通の露出状態の場合</source>
+        <translation>Ordinary exposure</translation>
     </message>
 </context>
 <context>
@@ -2067,6 +2190,407 @@ Open them again once the running Vorla answers.</translation>
     </message>
 </context>
 <context>
+    <name>vorla::ui::Accessibility</name>
+    <message>
+        <source>その他のﾎﾞﾀﾝ</source>
+        <translation>More buttons</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::CCarbRateDlg</name>
+    <message>
+        <source>6．4．3&#x3000;中性化速度係数の照査</source>
+        <translation>6.4.3 Verification of the carbonation rate coefficient</translation>
+    </message>
+    <message>
+        <source>αpの精度に対する安全係数&#x3000;γp&#x3000;</source>
+        <translation>Safety factor for the accuracy of αp, γp</translation>
+    </message>
+    <message>
+        <source>（1．1推奨、1．0～1．3）</source>
+        <translation>(1.1 recommended, 1.0 to 1.3)</translation>
+    </message>
+    <message>
+        <source>予測値の回帰式</source>
+        <translation>Regression of the predicted value</translation>
+    </message>
+    <message>
+        <source>初期値は普通ポルトランドセメント&#x3000;あるいは中庸熱ポルトランドセメントを用いた回帰式</source>
+        <translation>The initial values are the regression for ordinary or moderate-heat Portland cement</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::CCarbonationDlg</name>
+    <message>
+        <source>2．2&#x3000;中性化に関する照査</source>
+        <translation>2.2 Verification of carbonation</translation>
+    </message>
+    <message>
+        <source>環境作用の程度を表す係数 βe </source>
+        <translation>Environmental action factor βe</translation>
+    </message>
+    <message>
+        <source>乾燥しがたい環境&#x3000;（北向きの面など）</source>
+        <translation>Hard to dry (north faces etc.)</translation>
+    </message>
+    <message>
+        <source>乾燥しやすい環境&#x3000;（南向きの面など）</source>
+        <translation>Easy to dry (south faces etc.)</translation>
+    </message>
+    <message>
+        <source>αdの安全係数&#x3000;γcb&#x3000;</source>
+        <translation>Safety factor of αd, γcb</translation>
+    </message>
+    <message>
+        <source>γcb&#x3000;=</source>
+        <translation>γcb =</translation>
+    </message>
+    <message>
+        <source>中性化残り&#x3000;c_k </source>
+        <translation>Carbonation margin c_k</translation>
+    </message>
+    <message>
+        <source>c_k&#x3000;=</source>
+        <translation>c_k =</translation>
+    </message>
+    <message>
+        <source>㎜</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>塩分環境の程度</source>
+        <translation>Salt environment</translation>
+    </message>
+    <message>
+        <source>通常の環境</source>
+        <translation>Ordinary</translation>
+    </message>
+    <message>
+        <source>塩分が影響する環境</source>
+        <translation>Affected by salt</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::CChlorideDlg</name>
+    <message>
+        <source>2．3&#x3000;塩化物イオンの進入に伴う鋼材腐食に関する照査</source>
+        <translation>2.3 Verification of steel corrosion due to chloride ingress</translation>
+    </message>
+    <message>
+        <source>コンクリート表面における塩化物イオン濃度 Co</source>
+        <translation>Surface concentration Co</translation>
+    </message>
+    <message>
+        <source>海岸からの距離</source>
+        <translation>Distance from the coast</translation>
+    </message>
+    <message>
+        <source>飛沫帯</source>
+        <translation>Splash zone</translation>
+    </message>
+    <message>
+        <source>汀線付近</source>
+        <translation>Shoreline</translation>
+    </message>
+    <message>
+        <source>海面からの高さ</source>
+        <translation>Height above sea level</translation>
+    </message>
+    <message>
+        <source>それ以外（0．0～3．0㎞）</source>
+        <translation>Other (0.0 to 3.0 km)</translation>
+    </message>
+    <message>
+        <source>㎞</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>鋼材腐食発生限界濃度 Clim </source>
+        <translation>Critical concentration Clim</translation>
+    </message>
+    <message>
+        <source>Cdのばらつきを考慮した安全係数 γcl</source>
+        <translation>Safety factor for the scatter of Cd, γcl</translation>
+    </message>
+    <message>
+        <source>ひび割れの有無</source>
+        <translation>Cracks</translation>
+    </message>
+    <message>
+        <source>コンクリートがひび割れを有し、［設計編］7.4.2 に示す許容ひび割れ幅以下である場合</source>
+        <translation>The concrete has cracks no wider than the allowable crack width of [Design] 7.4.2</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::CCommonItemsDlg</name>
+    <message>
+        <source>共通事項の入力</source>
+        <translation>Common items</translation>
+    </message>
+    <message>
+        <source>構造物の設計耐用年数 t </source>
+        <translation>Design service life t</translation>
+    </message>
+    <message>
+        <source>ｔ =</source>
+        <translation>t =</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>構造物の設計かぶり c </source>
+        <translation>Design cover c</translation>
+    </message>
+    <message>
+        <source>ｃ =</source>
+        <translation>c =</translation>
+    </message>
+    <message>
+        <source>構造物係数 γi </source>
+        <translation>Structure factor γi</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>γ&#x3000;= 1.0</source>
+        <translation>γ  = 1.0</translation>
+    </message>
+    <message>
+        <source>重要構造物</source>
+        <translation>Important</translation>
+    </message>
+    <message>
+        <source>γ&#x3000;= 1.1</source>
+        <translation>γ  = 1.1</translation>
+    </message>
+    <message>
+        <source>コンクリートの材料係数 γc </source>
+        <translation>Material factor of the concrete γc</translation>
+    </message>
+    <message>
+        <source>設計箇所が構造物の上面以外の部位&#x3000;&#x3000; γc = 1．0</source>
+        <translation>The designed part is not the top face of the structure   γc = 1.0</translation>
+    </message>
+    <message>
+        <source>設計箇所が構造物の上面の部位</source>
+        <translation>The designed part is the top face of the structure</translation>
+    </message>
+    <message>
+        <source>構造物中のコンクリートと標準養生供試体の間で品質に差が生じる可能性のある場合&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;γc = 1．3&#x3000;推奨</source>
+        <translation>The quality of the concrete in the structure may differ from that of standard-cured specimens   γc = 1.3 recommended</translation>
+    </message>
+    <message>
+        <source>構造物中のコンクリートと標準養生供試体の間で品質に差が生じない場合&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000; γc = 1．0</source>
+        <translation>The quality of the concrete in the structure does not differ from that of standard-cured specimens   γc = 1.0</translation>
+    </message>
+    <message>
+        <source>手動入力</source>
+        <translation>Manual</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::CDiffusionDlg</name>
+    <message>
+        <source>6．4．4&#x3000;塩化物イオンに対する拡散係数の照査</source>
+        <translation>6.4.4 Verification of the chloride diffusion coefficient</translation>
+    </message>
+    <message>
+        <source>Dpの精度に対する安全係数&#x3000;γp&#x3000;</source>
+        <translation>Safety factor for the accuracy of Dp, γp</translation>
+    </message>
+    <message>
+        <source>1.2推奨(1.0-1.3)</source>
+        <translation>1.2 recommended (1.0-1.3)</translation>
+    </message>
+    <message>
+        <source>拡散係数の予測式</source>
+        <translation>Prediction of the chloride diffusion coefficient</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::CDynModulusDlg</name>
+    <message>
+        <source>次へ（&amp;N）</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>6．4．5&#x3000;相対動弾性係数の照査</source>
+        <translation>6.4.5 Verification of the relative dynamic modulus of elasticity</translation>
+    </message>
+    <message>
+        <source>相対動弾性係数の予測値&#x3000;Ep</source>
+        <translation>Predicted value of the relative dynamic modulus of elasticity Ep</translation>
+    </message>
+    <message>
+        <source>コンクリートの凍結融解試験QENT-G501を行い、相対動弾性係数の予測値が分かっている場合</source>
+        <translation>The freezing and thawing test QENT-G501 of the concrete was made and the predicted value of the relative dynamic modulus of elasticity is known</translation>
+    </message>
+    <message>
+        <source>予測値&#x3000;E</source>
+        <translation>Predicted value E</translation>
+    </message>
+    <message>
+        <source>凍結融解作用条件がQENT-G501における条件と同程度であり、標準の材料を選定し空気量が4-7%である場合</source>
+        <translation>The freezing and thawing action is like that of QENT-G501, standard materials are chosen and the air content is 4-7%</translation>
+    </message>
+    <message>
+        <source>上記以外の場合</source>
+        <translation>Other cases</translation>
+    </message>
+    <message>
+        <source>Epの精度に関する安全係数&#x3000;γp&#x3000;（一般に1．0）</source>
+        <translation>Safety factor for the accuracy of Ep, γp (in general 1.0)</translation>
+    </message>
+    <message>
+        <source>1．0～1．3</source>
+        <translation>1.0 to 1.3</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::CFreezeThawDlg</name>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>2．4&#x3000;凍結融解作用に関する照査</source>
+        <translation>2.4 Verification of freezing and thawing action</translation>
+    </message>
+    <message>
+        <source>凍害に関するコンクリート構造物の性能を満足するための相対動弾性係数の最小限界値&#x3000;Emin (%)</source>
+        <translation>Limit value of the relative dynamic modulus of elasticity for the performance of the structure against frost damage, Emin (%)</translation>
+    </message>
+    <message>
+        <source>%1／%2／%3: %4</source>
+        <translation>%1 / %2 / %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::CPermeabilityDlg</name>
+    <message>
+        <source>6．4．8&#x3000;透水係数の照査</source>
+        <translation>6.4.8 Verification of the water permeability coefficient</translation>
+    </message>
+    <message>
+        <source>透水係数の予測値&#x3000;Kp&#x3000;</source>
+        <translation>Predicted water permeability coefficient Kp</translation>
+    </message>
+    <message>
+        <source>予測値の精度に関する安全係数&#x3000;γp&#x3000; </source>
+        <translation>Safety factor for the accuracy of the prediction, γp</translation>
+    </message>
+    <message>
+        <source>(一般に 1.0-1.3)</source>
+        <translation>(in general 1.0-1.3)</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::CSelectMethodDlg</name>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>照査方法･照査項目の選択</source>
+        <translation>Method and items</translation>
+    </message>
+    <message>
+        <source>照査方法の選択</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>入力値に基づく照査</source>
+        <translation>Verification of the entered values</translation>
+    </message>
+    <message>
+        <source>構造物の照査によって得られる特性値（設計値）と、配合（W/C)を入力して得られる予測値とを比較･照査する</source>
+        <translation>Compares the characteristic values (design values) from the verification of the structure with the predicted values from the entered mix (W/C)</translation>
+    </message>
+    <message>
+        <source>最適なW/Cの計算</source>
+        <translation>Calculation of the optimal W/C</translation>
+    </message>
+    <message>
+        <source>構造物の照査によって得られた特性値（設計値）をもとに、最適なW/Cを計算する</source>
+        <translation>Calculates the optimal W/C from the characteristic values (design values) of the verification of the structure</translation>
+    </message>
+    <message>
+        <source>照査項目の選択（複数可）</source>
+        <translation>Items (one or more)</translation>
+    </message>
+    <message>
+        <source>中性化に関する照査</source>
+        <translation>Carbonation</translation>
+    </message>
+    <message>
+        <source>OPCを用いてW/Cを50%以下とする場合は一般に照査をしなくて良い</source>
+        <translation>In general not needed with OPC and a W/C of 50% or less</translation>
+    </message>
+    <message>
+        <source>塩化物イオンに対する照査</source>
+        <translation>Chloride ions</translation>
+    </message>
+    <message>
+        <source>外部から塩化物の影響を受けない環境条件（海岸線から3㎞以上）の場合、練混ぜ時にコンクリート中に含まれる塩化物イオンの総量が規定以下であれば、一般に照査をしなくて良い</source>
+        <translation>In general not needed where no chloride comes from outside (3 km or more from the coast) and the total chloride ions in the fresh concrete are within the limit</translation>
+    </message>
+    <message>
+        <source>凍結融解作用に関する照査</source>
+        <translation>Freezing and thawing action</translation>
+    </message>
+    <message>
+        <source>水密性の照査</source>
+        <translation>Watertightness</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::CStrengthDlg</name>
+    <message>
+        <source>6．4．2&#x3000;強度の照査</source>
+        <translation>6.4.2 Verification of strength</translation>
+    </message>
+    <message>
+        <source>セメントの配合</source>
+        <translation>Mix</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>フライ&#x3000;アッシュ</source>
+        <translation>Fly ash</translation>
+    </message>
+    <message>
+        <source>高炉&#x3000;スラグ</source>
+        <translation>Blast-furnace slag</translation>
+    </message>
+    <message>
+        <source>コンクリートの設計基準強度 f&apos;ck</source>
+        <translation>Characteristic compressive strength f&apos;ck</translation>
+    </message>
+    <message>
+        <source>N/m㎡</source>
+        <translation>N/mm²</translation>
+    </message>
+    <message>
+        <source>強度計算の係数</source>
+        <translation>Coefficients of the strength</translation>
+    </message>
+    <message>
+        <source>コンクリートの圧縮</source>
+        <translation>Compressive strength</translation>
+    </message>
+    <message>
+        <source>強度の変動係数&#x3000;V(%)</source>
+        <translation>Coefficient of variation V (%)</translation>
+    </message>
+</context>
+<context>
     <name>vorla::ui::CVorlaView</name>
     <message>
         <source>開始（&amp;S）</source>
@@ -2075,6 +2599,155 @@ Open them again once the running Vorla answers.</translation>
     <message>
         <source>終了</source>
         <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::CWatertightDlg</name>
+    <message>
+        <source>2．7&#x3000;水密性の照査</source>
+        <translation>2.7 Verification of watertightness</translation>
+    </message>
+    <message>
+        <source>単位時間あたりの許容透水量&#x3000;Qmax</source>
+        <translation>Allowable permeation per unit time Qmax</translation>
+    </message>
+    <message>
+        <source>透水経路の断面に相当する</source>
+        <translation>Section of the permeation path:</translation>
+    </message>
+    <message>
+        <source>コンクリートの全断面積&#x3000;A</source>
+        <translation>total section area of the concrete A</translation>
+    </message>
+    <message>
+        <source>㎡</source>
+        <translation>m²</translation>
+    </message>
+    <message>
+        <source>構造物内面と外面の水頭差&#x3000;h&#x3000;</source>
+        <translation>Head difference, inner to outer face h</translation>
+    </message>
+    <message>
+        <source>設計断面厚さ&#x3000;L&#x3000;</source>
+        <translation>Design section thickness L</translation>
+    </message>
+    <message>
+        <source>Qdのばらつきを考慮した安全係数&#x3000;γpn</source>
+        <translation>Safety factor for the scatter of Qd, γpn</translation>
+    </message>
+    <message>
+        <source>コンクリートの材料係数&#x3000;γc&#x3000;</source>
+        <translation>Material factor of the concrete γc</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::ChartPanel</name>
+    <message>
+        <source>グラフの項目</source>
+        <translation>Chart items</translation>
+    </message>
+    <message>
+        <source>項目</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>クリップボードにコピー</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>PNG で保存...</source>
+        <translation>Save as PNG...</translation>
+    </message>
+    <message>
+        <source>SVG で保存...</source>
+        <translation>Save as SVG...</translation>
+    </message>
+    <message>
+        <source>照査されていません</source>
+        <translation>not verified</translation>
+    </message>
+    <message>
+        <source>描けません</source>
+        <translation>cannot be drawn</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1の主な値</source>
+        <translation>Key values of %1</translation>
+    </message>
+    <message>
+        <source>%1のグラフ</source>
+        <translation>Chart of %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1をクリップボードにコピー</source>
+        <translation>Copy %1 to clipboard</translation>
+    </message>
+    <message>
+        <source>%1を PNG で保存</source>
+        <translation>Save %1 as PNG</translation>
+    </message>
+    <message>
+        <source>%1を SVG で保存</source>
+        <translation>Save %1 as SVG</translation>
+    </message>
+    <message>
+        <source>このグラフは描かれていません。</source>
+        <translation>This chart is not drawn.</translation>
+    </message>
+    <message>
+        <source>グラフのファイルを作成できませんでした：%1</source>
+        <translation>The chart&apos;s file could not be written: %1</translation>
+    </message>
+    <message>
+        <source>SVG ファイル (*.svg)</source>
+        <translation>SVG files (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG ファイル (*.png)</source>
+        <translation>PNG files (*.png)</translation>
+    </message>
+    <message>
+        <source>グラフの保存</source>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <source>PNG の解像度</source>
+        <translation>PNG resolution</translation>
+    </message>
+    <message>
+        <source>解像度 (dpi)：幅 %1 mm の図として</source>
+        <translation>Resolution (dpi) for a figure %1 mm wide:</translation>
+    </message>
+    <message>
+        <source>エラー：グラフの保存</source>
+        <translation>Error: save chart</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::StepDialog</name>
+    <message>
+        <source>次へ(&amp;N)</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>戻る（&amp;B）</source>
+        <translation>&amp;Back</translation>
     </message>
 </context>
 </TS>
