@@ -8,6 +8,7 @@
 #include "record/translatable.h"
 #include "record/verification_record.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -285,10 +286,21 @@ constexpr int toInt(Box box) {
 
 namespace detail {
 
-// The rows by control ID, 1001 to 1071, made once by the compiler: a box is found without a
-// search wherever a step writes one.
+// The rows by control ID, from 1001 to the highest ID of the table, made once by the compiler: a
+// box is found without a search wherever a step writes one.
 inline constexpr int kFirstBoxId = 1001;
-inline constexpr int kLastBoxId = 1071;
+static_assert(std::all_of(kResultBoxes.begin(), kResultBoxes.end(),
+                          [](const BoxRow& row) {
+                              return static_cast<int>(row.id) >= kFirstBoxId;
+                          }),
+              "a box's control ID lies below 1001");
+inline constexpr int kLastBoxId = [] {
+    int last = kFirstBoxId;
+    for (const BoxRow& row : kResultBoxes) {
+        last = std::max(last, static_cast<int>(row.id));
+    }
+    return last;
+}();
 inline constexpr auto kBoxPositions = [] {
     std::array<int, kLastBoxId - kFirstBoxId + 1> at{};
     at.fill(-1);

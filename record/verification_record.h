@@ -3,6 +3,8 @@
 // life of the program and never reset, so every run starts from the values of the previous one.
 #pragma once
 
+#include "record/step_index.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -13,7 +15,8 @@ namespace vorla {
 using TreeItemId = std::intptr_t;
 inline constexpr TreeItemId kNoTreeItem = 0;
 
-inline constexpr int kTreeItemCount = 14;
+// Every position of the step machine but Finish is an item of the tree.
+inline constexpr int kTreeItemCount = toInt(StepIndex::Finish);
 
 // The verification method. Its values are the index of the pressed button of the selection
 // form's group (-1 for none), the number the exercise files and the evaluator hold.
