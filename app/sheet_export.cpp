@@ -4,6 +4,7 @@
 #include "app/file_errors.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -20,7 +21,7 @@ QByteArray sheetPdf(const CalcSheet& sheet, const SheetHeading& heading,
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter));
         pdf.setResolution(600);
-        pdf.setTitle(QStringLiteral("計算書 - ") + heading.document);
+        pdf.setTitle(sheetText(kSheetTitle) + QStringLiteral(" - ") + heading.document);
         pdf.setCreator(QStringLiteral("Vorla"));
         if (paintSheetPages(pdf, sheet, heading, figures) == 0) {
             return {};
@@ -34,7 +35,8 @@ bool writeSheetPdf(const QString& path, const CalcSheet& sheet, const SheetHeadi
     const QByteArray pdf = sheetPdf(sheet, heading, figures);
     if (pdf.isEmpty()) {
         if (error) {
-            *error = writeFailureText(path, QStringLiteral("PDF を作成できませんでした。"));
+            *error = writeFailureText(
+                path, QCoreApplication::translate("Sheet", "PDF を作成できませんでした。"));
         }
         return false;
     }
