@@ -36,7 +36,7 @@ bool writeSheetPdf(const QString& path, const CalcSheet& sheet, const SheetHeadi
     if (pdf.isEmpty()) {
         if (error) {
             *error = writeFailureText(
-                path, QCoreApplication::translate("Sheet", "PDF を作成できませんでした。"));
+                path, QCoreApplication::translate("FileErrors", "PDF を作成できませんでした。"));
         }
         return false;
     }
