@@ -220,8 +220,8 @@ int paintSheetPages(QPagedPaintDevice& device, const CalcSheet& sheet, const She
         blocks.push_back(
             layout.text(BlockKind::Heading, sectionTitleHtml(*section, sheet.run), 11, true));
         for (const std::string& r : section->remarks) {
-            blocks.push_back(
-                layout.text(BlockKind::Text, QStringLiteral("・") + remarkHtml(r), 8.5));
+            blocks.push_back(layout.text(
+                BlockKind::Text, QCoreApplication::translate("Sheet", "・") + remarkHtml(r), 8.5));
         }
         if (!section->rows.empty()) {
             blocks.push_back(layout.text(BlockKind::Caption, tableCaptionHtml(sheet, i), 9));
@@ -305,7 +305,7 @@ int paintSheetPages(QPagedPaintDevice& device, const CalcSheet& sheet, const She
         p.setFont(small);
         const QRectF head(page.left(), page.top(), page.width(), 6 * dpm);
         p.drawText(head, Qt::AlignLeft | Qt::AlignVCenter,
-                   sheetProgramTitle() + QStringLiteral("　") + heading.document);
+                   sheetProgramTitle() + sheetText("　") + heading.document);
         p.drawText(head, Qt::AlignRight | Qt::AlignVCenter, sheetTimeText(heading.when));
         p.drawLine(QPointF(head.left(), head.bottom()), QPointF(head.right(), head.bottom()));
         p.drawText(QRectF(page.left(), page.bottom() - 6 * dpm, page.width(), 6 * dpm),

@@ -222,8 +222,8 @@ QString sectionTitleHtml(const SheetSection& section, int lastRun) {
     const std::string mark = sectionMark(section, lastRun, sheetTranslation());
     if (!mark.empty()) {
         // In the text's own colour: the reason is read, not signalled.
-        html += QStringLiteral("　<span style=\"font-weight:normal\">") + markupHtml(mark) +
-                QStringLiteral("</span>");
+        html += sheetText("　") + QStringLiteral("<span style=\"font-weight:normal\">") +
+                markupHtml(mark) + QStringLiteral("</span>");
     }
     return html;
 }
@@ -287,7 +287,7 @@ QString titleBlockHtml(const SheetHeading& heading) {
 } // namespace
 
 QString sheetProgramTitle() {
-    return QStringLiteral("Vorla　") + sheetText(kSheetTitle);
+    return QStringLiteral("Vorla") + sheetText("　") + sheetText(kSheetTitle);
 }
 
 QString sheetTimeText(const QDateTime& when) {
@@ -296,9 +296,8 @@ QString sheetTimeText(const QDateTime& when) {
 
 QString calcSheetHtml(const CalcSheet& sheet, const SheetHeading& heading) {
     QString html = QStringLiteral("<html><body><h2>") + sheetText(kSheetTitle).toHtmlEscaped() +
-                   QStringLiteral("</h2><p>") + heading.document.toHtmlEscaped() +
-                   QStringLiteral("　") + sheetTimeText(heading.when) + QStringLiteral("</p>") +
-                   titleBlockHtml(heading);
+                   QStringLiteral("</h2><p>") + heading.document.toHtmlEscaped() + sheetText("　") +
+                   sheetTimeText(heading.when) + QStringLiteral("</p>") + titleBlockHtml(heading);
     if (sheet.run == 0) {
         return html + QStringLiteral("<p>") + sheetText(kNoRunText).toHtmlEscaped() +
                QStringLiteral("</p></body></html>");
@@ -363,9 +362,9 @@ QString calcSheetPlainText(const CalcSheet& sheet, const SheetHeading& heading) 
         const auto& section = sheet.sections[i];
         lines << QString();
         const std::string mark = sectionMark(*section, sheet.run, sheetTranslation());
-        lines << qs(section->title) + (mark.empty() ? QString() : QStringLiteral("　") + qs(mark));
+        lines << qs(section->title) + (mark.empty() ? QString() : sheetText("　") + qs(mark));
         for (const std::string& r : section->remarks) {
-            lines << QStringLiteral("・") + markupPlain(r);
+            lines << QCoreApplication::translate("Sheet", "・") + markupPlain(r);
         }
         if (!section->rows.empty()) {
             lines << markupPlain(tableCaption(tableNumbers(sheet).sections[i], section->caption,

@@ -25,8 +25,12 @@ constexpr std::array kPieces{
     VORLA_TEXT("SheetWords", "より"),
     VORLA_TEXT("SheetWords", "なら解がある"),
     VORLA_TEXT("SheetWords", "解がない"),
-    VORLA_TEXT("SheetWords", "の行を適用"),
-    VORLA_TEXT("SheetWords", "の表"),
+    VORLA_TEXT("SheetWords", " の行を適用"),
+    VORLA_TEXT("SheetWords", " の表"),
+    VORLA_TEXT("SheetWords", "飛沫帯・汀線付近"),
+    VORLA_TEXT("SheetWords", "飛沫帯"),
+    VORLA_TEXT("SheetWords", "汀線付近"),
+    VORLA_TEXT("SheetWords", "それ以外"),
     VORLA_TEXT("SheetWords", "表の欄"),
     VORLA_TEXT("SheetWords", "回帰式の係数の初期値"),
     VORLA_TEXT("SheetWords", "信頼区間"),
@@ -64,20 +68,63 @@ std::vector<std::string_view> piecesLongestFirst() {
     return pieces;
 }
 
+// What separates the places of a filled text: "表の欄: {row}／{column}", "{item}：信頼性指標".
+constexpr std::array<std::string_view, 6> kSeparators{": ", "：", "／", "、", "（", "）"};
+
+// Where the segment that starts at `from` ends: at the next separator, or at the end.
+std::size_t segmentEnd(std::string_view text, std::size_t from) {
+    std::size_t end = text.size();
+    for (std::string_view separator : kSeparators) {
+        end = std::min(end, text.find(separator, from));
+    }
+    return end;
+}
+
+// The text with each segment that is a whole marked text translated (the places of a filled
+// text: an item, a table's row), and the marked pieces of the rest.
 std::string byPieces(std::string_view text, const SheetTranslation& translate) {
     static const std::vector<std::string_view> pieces = piecesLongestFirst();
     std::string out;
     std::size_t i = 0;
+    bool segmentStart = true;
     while (i < text.size()) {
+        if (segmentStart) {
+            segmentStart = false;
+            // The rest of the text, else the segment up to the next separator.
+            bool found = false;
+            for (const std::size_t end : {text.size(), segmentEnd(text, i)}) {
+                const std::string_view segment = text.substr(i, end - i);
+                if (end > i && end - i < text.size()) {
+                    std::string whole = translate("Sheet", segment);
+                    if (whole != segment) {
+                        out += whole;
+                        i = end;
+                        found = true;
+                        break;
+                    }
+                }
+            }
+            if (found) {
+                continue;
+            }
+        }
         const auto piece = std::find_if(pieces.begin(), pieces.end(), [&](std::string_view p) {
             return text.substr(i).starts_with(p);
         });
-        if (piece == pieces.end()) {
+        const auto separator =
+            std::find_if(kSeparators.begin(), kSeparators.end(),
+                         [&](std::string_view p) { return text.substr(i).starts_with(p); });
+        if (piece != pieces.end()) {
+            out += translate("SheetWords", *piece);
+            i += piece->size();
+        } else if (separator != kSeparators.end()) {
+            out += *separator;
+            i += separator->size();
+        } else {
             out += text[i++];
             continue;
         }
-        out += translate("SheetWords", *piece);
-        i += piece->size();
+        segmentStart = separator != kSeparators.end();
     }
     return out;
 }

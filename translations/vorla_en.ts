@@ -2466,6 +2466,10 @@ Reliability analysis (without a window):
         <source>計算書</source>
         <translation>Calculation sheet</translation>
     </message>
+    <message>
+        <source>・</source>
+        <translation>• </translation>
+    </message>
 </context>
 <context>
     <name>SheetWords</name>
@@ -2508,14 +2512,6 @@ Reliability analysis (without a window):
     <message>
         <source>解がない</source>
         <translation>no solution</translation>
-    </message>
-    <message>
-        <source>の行を適用</source>
-        <translation>row applied</translation>
-    </message>
-    <message>
-        <source>の表</source>
-        <translation> table</translation>
     </message>
     <message>
         <source>表の欄</source>
@@ -2624,6 +2620,30 @@ Reliability analysis (without a window):
     <message>
         <source>&#x3000;</source>
         <translation> </translation>
+    </message>
+    <message>
+        <source> の行を適用</source>
+        <translation> row applied</translation>
+    </message>
+    <message>
+        <source> の表</source>
+        <translation> table</translation>
+    </message>
+    <message>
+        <source>飛沫帯・汀線付近</source>
+        <translation>splash zone and near the shoreline</translation>
+    </message>
+    <message>
+        <source>飛沫帯</source>
+        <translation>splash zone</translation>
+    </message>
+    <message>
+        <source>汀線付近</source>
+        <translation>near the shoreline</translation>
+    </message>
+    <message>
+        <source>それ以外</source>
+        <translation>elsewhere</translation>
     </message>
 </context>
 <context>
