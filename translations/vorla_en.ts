@@ -2004,7 +2004,7 @@ Reliability analysis (without a window):
     </message>
     <message>
         <source>表 {number}&#x3000;{caption}</source>
-        <translation>Table {number}  {caption}</translation>
+        <translation>Table {number}: {caption}</translation>
     </message>
     <message>
         <source>計算の値</source>
@@ -2432,7 +2432,7 @@ Reliability analysis (without a window):
     </message>
     <message>
         <source>図 %1&#x3000;</source>
-        <translation>Figure %1  </translation>
+        <translation>Figure %1: </translation>
     </message>
     <message>
         <source>（支配的）</source>
