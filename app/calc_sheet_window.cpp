@@ -6,6 +6,7 @@
 #include "app/print_to_file.h"
 #include "app/sheet_export.h"
 #include "sheet/sheet_csv.h"
+#include "sheet/sheet_translation.h"
 #include "ui/form_font.h"
 #include "ui/vorla_view.h"
 
@@ -144,7 +145,7 @@ CalcSheet CCalcSheetWindow::sheet() const {
             sheet.sections.push_back(std::move(marked));
         }
     }
-    return sheet;
+    return translatedSheet(sheet, sheetTranslation());
 }
 
 SheetHeading CCalcSheetWindow::heading() const {
@@ -249,7 +250,8 @@ bool CCalcSheetWindow::exportCsv(const QString& path) {
         return edit ? edit->text().toStdString() : std::string();
     };
     QString error;
-    if (!writeSheetCsv(path, calcSheetCsv(sheet(), view_.record(), boxText), &error)) {
+    if (!writeSheetCsv(path, calcSheetCsv(sheet(), view_.record(), boxText, sheetTranslation()),
+                       &error)) {
         showError(error);
         return false;
     }

@@ -21,7 +21,7 @@ QByteArray sheetPdf(const CalcSheet& sheet, const SheetHeading& heading,
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter));
         pdf.setResolution(600);
-        pdf.setTitle(QStringLiteral("計算書 - ") + heading.document);
+        pdf.setTitle(sheetText(kSheetTitle) + QStringLiteral(" - ") + heading.document);
         pdf.setCreator(QStringLiteral("Vorla"));
         if (paintSheetPages(pdf, sheet, heading, figures) == 0) {
             return {};

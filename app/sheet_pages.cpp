@@ -8,6 +8,7 @@
 #include "ui/qt_text.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
@@ -193,7 +194,7 @@ int paintSheetPages(QPagedPaintDevice& device, const CalcSheet& sheet, const She
     // The blocks of the whole sheet, in order.
     std::vector<Block> blocks;
     std::vector<std::vector<SheetFigure>> figureStore; // kept alive while painting
-    blocks.push_back(layout.text(BlockKind::Title, qs(kSheetTitle), 16, true));
+    blocks.push_back(layout.text(BlockKind::Title, sheetText(kSheetTitle), 16, true));
     // The title block on the first page, under the title.
     for (const QStringList& row : titleBlockRows(heading)) {
         QStringList cells;
@@ -204,7 +205,7 @@ int paintSheetPages(QPagedPaintDevice& device, const CalcSheet& sheet, const She
         blocks.push_back(layout.row(BlockKind::Row, cells, kTitleBlockColumns));
     }
     if (sheet.run == 0) {
-        blocks.push_back(layout.text(BlockKind::Text, qs(kNoRunText).toHtmlEscaped(), 10));
+        blocks.push_back(layout.text(BlockKind::Text, sheetText(kNoRunText).toHtmlEscaped(), 10));
     } else {
         QStringList info;
         for (const QString& line : sheetInfoLines(sheet)) {
@@ -219,8 +220,8 @@ int paintSheetPages(QPagedPaintDevice& device, const CalcSheet& sheet, const She
         blocks.push_back(
             layout.text(BlockKind::Heading, sectionTitleHtml(*section, sheet.run), 11, true));
         for (const std::string& r : section->remarks) {
-            blocks.push_back(
-                layout.text(BlockKind::Text, QStringLiteral("・") + remarkHtml(r), 8.5));
+            blocks.push_back(layout.text(
+                BlockKind::Text, QCoreApplication::translate("Sheet", "・") + remarkHtml(r), 8.5));
         }
         if (!section->rows.empty()) {
             blocks.push_back(layout.text(BlockKind::Caption, tableCaptionHtml(sheet, i), 9));
@@ -249,9 +250,11 @@ int paintSheetPages(QPagedPaintDevice& device, const CalcSheet& sheet, const She
                 layout.row(BlockKind::Row, summaryCellsHtml(row), kSummaryColumns, row.governing));
         }
         if (!sheet.governing.empty()) {
-            blocks.push_back(layout.text(
-                BlockKind::Text, QStringLiteral("支配的なW/C: ") + markupHtml(sheet.governing), 10,
-                true));
+            blocks.push_back(
+                layout.text(BlockKind::Text,
+                            QCoreApplication::translate("Sheet", "支配的なW/C: ").toHtmlEscaped() +
+                                markupHtml(sheet.governing),
+                            10, true));
         }
     }
 
@@ -302,7 +305,7 @@ int paintSheetPages(QPagedPaintDevice& device, const CalcSheet& sheet, const She
         p.setFont(small);
         const QRectF head(page.left(), page.top(), page.width(), 6 * dpm);
         p.drawText(head, Qt::AlignLeft | Qt::AlignVCenter,
-                   sheetProgramTitle() + QStringLiteral("　") + heading.document);
+                   sheetProgramTitle() + sheetText("　") + heading.document);
         p.drawText(head, Qt::AlignRight | Qt::AlignVCenter, sheetTimeText(heading.when));
         p.drawLine(QPointF(head.left(), head.bottom()), QPointF(head.right(), head.bottom()));
         p.drawText(QRectF(page.left(), page.bottom() - 6 * dpm, page.width(), 6 * dpm),

@@ -1,7 +1,11 @@
 // Rich and plain text of the calculation sheet.
 #include "app/sheet_text.h"
 #include "app/title_block.h"
+#include "sheet/sheet_translation.h"
 #include "ui/qt_text.h"
+#include "ui/translation.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -148,14 +152,26 @@ QString markupPlain(std::string_view markup) {
     return qs(plainText(markup));
 }
 
+SheetTranslation sheetTranslation() {
+    return [](const char* context, std::string_view source) {
+        return ui::translated(context, source).toStdString();
+    };
+}
+
+QString sheetText(std::string_view source) {
+    return qs(translatedSheetText(source, sheetTranslation()));
+}
+
 QStringList sheetColumnTitles() {
-    return {QStringLiteral("記号"),       QStringLiteral("意味"), QStringLiteral("式"),
-            QStringLiteral("数値の代入"), QStringLiteral("結果"), QStringLiteral("単位")};
+    return {sheetText("記号"),       sheetText("意味"), sheetText("式"),
+            sheetText("数値の代入"), sheetText("結果"), sheetText("単位")};
 }
 
 QStringList summaryColumnTitles() {
-    return {QStringLiteral("項目"), QStringLiteral("内容"), QStringLiteral("照査比"),
-            QStringLiteral("判定")};
+    return {QCoreApplication::translate("Sheet", "項目"),
+            QCoreApplication::translate("Sheet", "内容"),
+            QCoreApplication::translate("Sheet", "照査比"),
+            QCoreApplication::translate("Sheet", "判定")};
 }
 
 namespace {
@@ -180,41 +196,43 @@ QString tableCaptionHtml(const CalcSheet& sheet, std::size_t section) {
     if (section >= numbers.sections.size() || numbers.sections[section] == 0) {
         return {};
     }
-    return markupHtml(tableCaption(numbers.sections[section], sheet.sections[section]->caption));
+    return markupHtml(tableCaption(numbers.sections[section], sheet.sections[section]->caption,
+                                   sheetTranslation()));
 }
 
 QString summaryCaptionHtml(const CalcSheet& sheet) {
-    return markupHtml(tableCaption(tableNumbers(sheet).summary, sheet.summaryCaption));
+    return markupHtml(
+        tableCaption(tableNumbers(sheet).summary, sheet.summaryCaption, sheetTranslation()));
 }
 
 QString figureCaption(int number, const QString& caption) {
-    return QStringLiteral("図 %1　").arg(number) + caption;
+    return QCoreApplication::translate("Sheet", "図 %1　").arg(number) + caption;
 }
 
 QStringList summaryCellsHtml(const SummaryRow& row) {
     QString item = markupHtml(row.item);
     if (row.governing) {
-        item += QStringLiteral("（支配的）");
+        item += QCoreApplication::translate("Sheet", "（支配的）");
     }
     return {item, keptHtml(row.text), markupHtml(row.ratio), markupHtml(row.verdict)};
 }
 
 QString sectionTitleHtml(const SheetSection& section, int lastRun) {
     QString html = markupHtml(section.title);
-    const std::string mark = sectionMark(section, lastRun);
+    const std::string mark = sectionMark(section, lastRun, sheetTranslation());
     if (!mark.empty()) {
         // In the text's own colour: the reason is read, not signalled.
-        html += QStringLiteral("　<span style=\"font-weight:normal\">") + markupHtml(mark) +
-                QStringLiteral("</span>");
+        html += sheetText("　") + QStringLiteral("<span style=\"font-weight:normal\">") +
+                markupHtml(mark) + QStringLiteral("</span>");
     }
     return html;
 }
 
 QStringList sheetInfoLines(const CalcSheet& sheet) {
-    QStringList lines{QStringLiteral("第%1回の実行").arg(sheet.run),
-                      QStringLiteral("照査方法: ") + qs(sheet.methodText),
-                      QStringLiteral("照査項目: ") + qs(sheet.selectedItems)};
-    if (const std::string note = abortedRunNote(sheet); !note.empty()) {
+    QStringList lines{QCoreApplication::translate("Sheet", "第%1回の実行").arg(sheet.run),
+                      QCoreApplication::translate("Sheet", "照査方法: ") + qs(sheet.methodText),
+                      QCoreApplication::translate("Sheet", "照査項目: ") + qs(sheet.selectedItems)};
+    if (const std::string note = abortedRunNote(sheet, sheetTranslation()); !note.empty()) {
         lines << qs(note);
     }
     return lines;
@@ -269,7 +287,7 @@ QString titleBlockHtml(const SheetHeading& heading) {
 } // namespace
 
 QString sheetProgramTitle() {
-    return QStringLiteral("Vorla　") + qs(kSheetTitle);
+    return QStringLiteral("Vorla") + sheetText("　") + sheetText(kSheetTitle);
 }
 
 QString sheetTimeText(const QDateTime& when) {
@@ -277,12 +295,11 @@ QString sheetTimeText(const QDateTime& when) {
 }
 
 QString calcSheetHtml(const CalcSheet& sheet, const SheetHeading& heading) {
-    QString html = QStringLiteral("<html><body><h2>") + qs(kSheetTitle).toHtmlEscaped() +
-                   QStringLiteral("</h2><p>") + heading.document.toHtmlEscaped() +
-                   QStringLiteral("　") + sheetTimeText(heading.when) + QStringLiteral("</p>") +
-                   titleBlockHtml(heading);
+    QString html = QStringLiteral("<html><body><h2>") + sheetText(kSheetTitle).toHtmlEscaped() +
+                   QStringLiteral("</h2><p>") + heading.document.toHtmlEscaped() + sheetText("　") +
+                   sheetTimeText(heading.when) + QStringLiteral("</p>") + titleBlockHtml(heading);
     if (sheet.run == 0) {
-        return html + QStringLiteral("<p>") + qs(kNoRunText).toHtmlEscaped() +
+        return html + QStringLiteral("<p>") + sheetText(kNoRunText).toHtmlEscaped() +
                QStringLiteral("</p></body></html>");
     }
     QStringList info = sheetInfoLines(sheet);
@@ -321,8 +338,9 @@ QString calcSheetHtml(const CalcSheet& sheet, const SheetHeading& heading) {
         }
         html += tableHtml(summaryColumnTitles(), rows, strong);
         if (!sheet.governing.empty()) {
-            html += QStringLiteral("<p><b>支配的なW/C: ") + markupHtml(sheet.governing) +
-                    QStringLiteral("</b></p>");
+            html += QStringLiteral("<p><b>") +
+                    QCoreApplication::translate("Sheet", "支配的なW/C: ").toHtmlEscaped() +
+                    markupHtml(sheet.governing) + QStringLiteral("</b></p>");
         }
     }
     return html + QStringLiteral("</body></html>");
@@ -336,20 +354,21 @@ QString calcSheetPlainText(const CalcSheet& sheet, const SheetHeading& heading) 
         lines << labels[i] + QStringLiteral("\t") + heading.titleBlock[i];
     }
     if (sheet.run == 0) {
-        lines << qs(kNoRunText);
+        lines << sheetText(kNoRunText);
         return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
     lines << sheetInfoLines(sheet);
     for (std::size_t i = 0; i < sheet.sections.size(); ++i) {
         const auto& section = sheet.sections[i];
         lines << QString();
-        const std::string mark = sectionMark(*section, sheet.run);
-        lines << qs(section->title) + (mark.empty() ? QString() : QStringLiteral("　") + qs(mark));
+        const std::string mark = sectionMark(*section, sheet.run, sheetTranslation());
+        lines << qs(section->title) + (mark.empty() ? QString() : sheetText("　") + qs(mark));
         for (const std::string& r : section->remarks) {
-            lines << QStringLiteral("・") + markupPlain(r);
+            lines << QCoreApplication::translate("Sheet", "・") + markupPlain(r);
         }
         if (!section->rows.empty()) {
-            lines << markupPlain(tableCaption(tableNumbers(sheet).sections[i], section->caption));
+            lines << markupPlain(tableCaption(tableNumbers(sheet).sections[i], section->caption,
+                                              sheetTranslation()));
             lines << plainRow(sheetColumnTitles());
         }
         for (const SheetRow& row : section->rows) {
@@ -360,15 +379,19 @@ QString calcSheetPlainText(const CalcSheet& sheet, const SheetHeading& heading) 
     }
     if (!sheet.summary.empty()) {
         lines << QString() << qs(sheet.summaryTitle)
-              << markupPlain(tableCaption(tableNumbers(sheet).summary, sheet.summaryCaption))
+              << markupPlain(tableCaption(tableNumbers(sheet).summary, sheet.summaryCaption,
+                                          sheetTranslation()))
               << plainRow(summaryColumnTitles());
         for (const SummaryRow& row : sheet.summary) {
             lines << plainRow(
-                {markupPlain(row.item) + (row.governing ? QStringLiteral("（支配的）") : QString()),
+                {markupPlain(row.item) + (row.governing
+                                              ? QCoreApplication::translate("Sheet", "（支配的）")
+                                              : QString()),
                  markupPlain(row.text), markupPlain(row.ratio), markupPlain(row.verdict)});
         }
         if (!sheet.governing.empty()) {
-            lines << QStringLiteral("支配的なW/C: ") + markupPlain(sheet.governing);
+            lines << QCoreApplication::translate("Sheet", "支配的なW/C: ") +
+                         markupPlain(sheet.governing);
         }
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

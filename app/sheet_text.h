@@ -26,6 +26,10 @@ struct SheetHeading {
 // the right: ("工事名", "…", "設計者", "…").
 QList<QStringList> titleBlockRows(const SheetHeading& heading);
 
+// The screen's catalogue for the sheet's texts (ui::translated), and one text through it.
+SheetTranslation sheetTranslation();
+QString sheetText(std::string_view source);
+
 // "α_{d}" as "α<sub>d</sub>", the rest escaped.
 QString markupHtml(std::string_view markup);
 QString markupPlain(std::string_view markup);

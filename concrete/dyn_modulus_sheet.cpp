@@ -2,6 +2,7 @@
 // or of its inverse over Ep, that applied.
 #include "concrete/dyn_modulus_sheet.h"
 
+#include "record/translatable.h"
 #include "sheet/section_builder.h"
 #include <array>
 #include <cmath>
@@ -58,50 +59,57 @@ void writePiece(SectionWriter& w, const std::array<PieceText, N>& rows, double r
 void writeDynModulus(SectionWriter& w) {
     const VerificationRecord& r = w.record();
     const StepTrace& t = w.trace();
-    w.caption(verifies(r) || r.modPredictionCase == 0 ? "E_{p} と判定" : "必要な W/C");
-    w.input("γ_{p}", "E_{p}の精度に関する安全係数", Box::GammaPFreeze, r.gammaPFreeze);
-    w.input("E_{k}", "相対動弾性係数の特性値", kNoBox, r.modK, "%");
+    w.caption(verifies(r) || r.modPredictionCase == 0 ? VORLA_TEXT("Sheet", "E_{p} と判定")
+                                                      : VORLA_TEXT("Sheet", "必要な W/C"));
+    w.input("γ_{p}", VORLA_TEXT("Sheet", "E_{p}の精度に関する安全係数"), Box::GammaPFreeze,
+            r.gammaPFreeze);
+    w.input("E_{k}", VORLA_TEXT("Sheet", "相対動弾性係数の特性値"), kNoBox, r.modK, "%");
     const auto gammaP = [&] { return w.op(Box::GammaPFreeze, r.gammaPFreeze); };
     static constexpr std::array<const char*, 3> kCases{
-        "凍結融解試験を行い、相対動弾性係数の予測値が分かっている場合",
-        "凍結融解作用条件が試験と同程度で、標準の材料を選定し空気量が4-7%である場合",
-        "上記以外の場合",
+        VORLA_TEXT("Sheet", "凍結融解試験を行い、相対動弾性係数の予測値が分かっている場合"),
+        VORLA_TEXT("Sheet",
+                   "凍結融解作用条件が試験と同程度で、標準の材料を選定し空気量が4-7%である場合"),
+        VORLA_TEXT("Sheet", "上記以外の場合"),
     };
     const int chosen = r.modPredictionCase;
-    w.text("", "予測値の求め方",
+    w.text("", VORLA_TEXT("Sheet", "予測値の求め方"),
            chosen >= 0 && chosen <= 1 ? kCases[static_cast<std::size_t>(chosen)] : kCases[2], "",
            "");
     switch (r.modPredictionCase) {
     case 0:
-        w.input("E_{p}", "相対動弾性係数の予測値（凍結融解試験による）", Box::ModP, r.modP, "%");
-        w.verdict("凍結融解", "γ_{p}·E_{k}", gammaP() + " × " + w.op2(r.modK),
+        w.input("E_{p}", VORLA_TEXT("Sheet", "相対動弾性係数の予測値（凍結融解試験による）"),
+                Box::ModP, r.modP, "%");
+        w.verdict(VORLA_TEXT("Sheet", "凍結融解"), "γ_{p}·E_{k}", gammaP() + " × " + w.op2(r.modK),
                   t.note(Note::Factored), "E_{p}", Box::ModP, r.modP, Box::VerdictFreezeThaw);
         return;
     case 1:
         if (verifies(r)) {
-            w.result("w", "水結合材比（%）", "w = 100·W/B", "100 × " + w.op4(r.wbRatio), kNoBox,
-                     t.note(Note::WPercent), "%");
-            writePiece(w, kEpRows, t.note(Note::TableRow), "E_{p}", "相対動弾性係数の予測値",
-                       w.op2(t.note(Note::WPercent)), Box::ModP, r.modP);
-            w.verdict("凍結融解", "γ_{p}·E_{k}", gammaP() + " × " + w.op2(r.modK),
-                      t.note(Note::Factored), "E_{p}", Box::ModP, r.modP, Box::VerdictFreezeThaw);
+            w.result("w", VORLA_TEXT("Sheet", "水結合材比（%）"), "w = 100·W/B",
+                     "100 × " + w.op4(r.wbRatio), kNoBox, t.note(Note::WPercent), "%");
+            writePiece(w, kEpRows, t.note(Note::TableRow), "E_{p}",
+                       VORLA_TEXT("Sheet", "相対動弾性係数の予測値"), w.op2(t.note(Note::WPercent)),
+                       Box::ModP, r.modP);
+            w.verdict(VORLA_TEXT("Sheet", "凍結融解"), "γ_{p}·E_{k}",
+                      gammaP() + " × " + w.op2(r.modK), t.note(Note::Factored), "E_{p}", Box::ModP,
+                      r.modP, Box::VerdictFreezeThaw);
             return;
         }
-        w.result("E_{p}", "必要な予測値", "γ_{p}·E_{k} / E_{p} = 1.0 より E_{p} = γ_{p}·E_{k}",
+        w.result("E_{p}", VORLA_TEXT("Sheet", "必要な予測値"),
+                 VORLA_TEXT("Sheet", "γ_{p}·E_{k} / E_{p} = 1.0 より E_{p} = γ_{p}·E_{k}"),
                  gammaP() + " × " + w.op2(r.modK), Box::ModP, r.modP, "%");
-        writePiece(w, kWcRows, t.note(Note::TableRow), "W/C", "W/C（%）", w.op(Box::ModP, r.modP),
-                   kNoBox, t.note(Note::WcPercent));
-        w.result("W/C", "必要なW/C", "W/C = W/C(%) × 0.01",
+        writePiece(w, kWcRows, t.note(Note::TableRow), "W/C", VORLA_TEXT("Sheet", "W/C（%）"),
+                   w.op(Box::ModP, r.modP), kNoBox, t.note(Note::WcPercent));
+        w.result("W/C", VORLA_TEXT("Sheet", "必要なW/C"), "W/C = W/C(%) × 0.01",
                  w.op4(t.note(Note::WcPercent)) + " × 0.01", Box::WcFreezeThaw, r.wcFreezeThaw);
-        w.demandedWc("凍結融解", "W/C", Box::WcFreezeThaw, r.wcFreezeThaw);
+        w.demandedWc(VORLA_TEXT("Sheet", "凍結融解"), "W/C", Box::WcFreezeThaw, r.wcFreezeThaw);
         return;
     default:
-        w.text("E_{p}", "相対動弾性係数の予測値", "上記以外の場合: 予測できない", "", "",
-               Box::VerdictFreezeThaw);
+        w.text("E_{p}", VORLA_TEXT("Sheet", "相対動弾性係数の予測値"),
+               VORLA_TEXT("Sheet", "上記以外の場合: 予測できない"), "", "", Box::VerdictFreezeThaw);
         if (verifies(r)) {
-            w.noVerdict("凍結融解", Box::VerdictFreezeThaw);
+            w.noVerdict(VORLA_TEXT("Sheet", "凍結融解"), Box::VerdictFreezeThaw);
         } else {
-            w.demandedWc("凍結融解", "W/C", Box::WcFreezeThaw, std::nan(""));
+            w.demandedWc(VORLA_TEXT("Sheet", "凍結融解"), "W/C", Box::WcFreezeThaw, std::nan(""));
         }
         return;
     }

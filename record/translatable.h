@@ -7,6 +7,8 @@
 //   "BoxLabel"    the result form's box labels            (ui/vorla_view.cpp)
 //   "StepTree"    the step tree's items                   (ui/step_tree_widget.cpp)
 //   "Message"     message boxes and their template places (ui/message_service.cpp)
+//   "Sheet"       the calculation sheet's texts            (sheet/sheet_translation.cpp)
+//   "SheetWords"  the pieces of the sheet's filled texts   (sheet/sheet_translation.cpp)
 // A message with values is a Message: its template and the texts of its places travel to the
 // screen unfilled, so that the screen translates the template first and fills it after (the
 // English sentence may put the places in another order).

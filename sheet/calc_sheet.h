@@ -9,8 +9,10 @@
 #pragma once
 
 #include "record/step_index.h"
+#include "record/translatable.h"
 #include "record/verification_record.h"
 
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -19,6 +21,10 @@
 #include <vector>
 
 namespace vorla {
+
+// The catalogue's text of `source` under `context` (the screen's language); the source itself
+// where it has none. The sheet is built in Japanese and translated where it is shown.
+using SheetTranslation = std::function<std::string(const char* context, std::string_view source)>;
 
 struct SheetRow {
     std::string symbol;      // "α_{d}"
@@ -97,7 +103,9 @@ struct CalcSheet {
 // The mark of a section that was not verified, with its reason ("未照査（選択されていません）"),
 // or of a section kept from an earlier run ("第1回の実行の結果"); empty for a section of the
 // last run.
-std::string sectionMark(const SheetSection& section, int lastRun);
+// With `translate`, its words in the screen's language.
+std::string sectionMark(const SheetSection& section, int lastRun,
+                        const SheetTranslation& translate = {});
 
 // The numbers of the tables as the sheet shows them: each section's ("表 3"; 0 for a section
 // without rows), in the order of the sections, then the summary's.
@@ -109,22 +117,24 @@ TableNumbers tableNumbers(const CalcSheet& sheet);
 
 // The caption of a numbered table: "表 3　α_{p} と判定"; a table without a caption of its own
 // is "表 3　計算の値".
-std::string tableCaption(int number, std::string_view caption);
+std::string tableCaption(int number, std::string_view caption,
+                         const SheetTranslation& translate = {});
 
 // The item of the overall verdict in the summary.
-inline constexpr std::string_view kOverallItem = "総合判定";
+inline constexpr std::string_view kOverallItem = VORLA_TEXT("Sheet", "総合判定");
 
 // The sheet's texts without markup.
 std::string plainText(std::string_view markup);
 
 // The text the sheet shows before any run.
-inline constexpr std::string_view kNoRunText = "まだ照査が実行されていません。";
+inline constexpr std::string_view kNoRunText =
+    VORLA_TEXT("Sheet", "まだ照査が実行されていません。");
 
 // The sentence that says a later run was aborted and which run the sheet shows: "第2回の実行は
 // 「<2.2>中性化速度」で中断されました。この計算書は最後まで実行した第1回の実行の結果です。";
 // empty when no later run was aborted.
-std::string abortedRunNote(const CalcSheet& sheet);
-inline constexpr std::string_view kNotVerified = "未照査";
-inline constexpr std::string_view kSheetTitle = "計算書";
+std::string abortedRunNote(const CalcSheet& sheet, const SheetTranslation& translate = {});
+inline constexpr std::string_view kNotVerified = VORLA_TEXT("Sheet", "未照査");
+inline constexpr std::string_view kSheetTitle = VORLA_TEXT("Sheet", "計算書");
 
 } // namespace vorla

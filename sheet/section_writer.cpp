@@ -6,6 +6,7 @@
 #include "numbers/significant_text.h"
 #include "numbers/tolerant_compare.h"
 #include "record/message_template.h"
+#include "record/translatable.h"
 #include "sheet/substitution_check.h"
 
 #include <algorithm>
@@ -199,8 +200,8 @@ void SectionWriter::verdict(std::string item, std::string lhsSymbol, std::string
     outcome.verdict = verdictText;
 
     SheetRow row;
-    row.symbol = "判定";
-    row.meaning = fillTemplate("{item}の照査", {{"item", outcome.item}});
+    row.symbol = VORLA_TEXT("Sheet", "判定");
+    row.meaning = fillTemplate(VORLA_TEXT("Sheet", "{item}の照査"), {{"item", outcome.item}});
     row.formula = lhsSymbol + " ≤ " + rhsSymbol;
     row.substituted = lhsSymbol + " = " + settle(lhsProduct, lhsText) + " = " + lhsText + sign +
                       outcome.rhsText + " → " + verdictText;
@@ -225,16 +226,17 @@ void SectionWriter::noVerdict(std::string item, Box verdictBox) {
     outcome.item = std::move(item);
     const std::string* box = trace_.boxText(verdictBox);
     outcome.verdict = box ? *box : std::string();
-    outcome.lhsText = "予測できません";
+    outcome.lhsText = VORLA_TEXT("Sheet", "予測できません");
     section_.outcomes.push_back(std::move(outcome));
 }
 
 void SectionWriter::serviceLife(std::string meaning, std::string formula, std::string substituted,
                                 double years) {
     result("t_{p}", std::move(meaning), std::move(formula), std::move(substituted), kNoBox, years,
-           "年");
+           VORLA_TEXT("Sheet", "年"));
     if (!section_.outcomes.empty()) {
-        section_.outcomes.back().lifeText = "t_{p} = " + section_.rows.back().result + " 年";
+        section_.outcomes.back().lifeText =
+            "t_{p} = " + section_.rows.back().result + VORLA_TEXT("Sheet", " 年");
     }
 }
 
@@ -248,11 +250,14 @@ TableNumbers tableNumbers(const CalcSheet& sheet) {
     return numbers;
 }
 
-std::string tableCaption(int number, std::string_view caption) {
-    return fillTemplate(
-        "表 {number}　{caption}",
-        {{"number", std::to_string(number)},
-         {"caption", caption.empty() ? std::string("計算の値") : std::string(caption)}});
+std::string tableCaption(int number, std::string_view caption, const SheetTranslation& translate) {
+    const auto text = [&](std::string_view source) {
+        return translate ? translate("Sheet", source) : std::string(source);
+    };
+    return fillTemplate(text(VORLA_TEXT("Sheet", "表 {number}　{caption}")),
+                        {{"number", std::to_string(number)},
+                         {"caption", caption.empty() ? text(VORLA_TEXT("Sheet", "計算の値"))
+                                                     : std::string(caption)}});
 }
 
 std::string plainText(std::string_view markup) {
@@ -272,28 +277,37 @@ std::string plainText(std::string_view markup) {
     return out;
 }
 
-std::string sectionMark(const SheetSection& section, int lastRun) {
-    const auto notVerified = [](std::string_view why) {
-        return std::string(kNotVerified) + "（" + std::string(why) + "）";
+std::string sectionMark(const SheetSection& section, int lastRun,
+                        const SheetTranslation& translate) {
+    const auto text = [&](std::string_view source) {
+        return translate ? translate("Sheet", source) : std::string(source);
+    };
+    const auto notVerified = [&](std::string_view why) {
+        // The reason of a failed check is the step's message, already in the sheet's language.
+        const bool own = section.state != SectionState::CheckFailed;
+        return fillTemplate(
+            text(VORLA_TEXT("Sheet", "{mark}（{why}）")),
+            {{"mark", text(kNotVerified)}, {"why", own ? text(why) : std::string(why)}});
     };
     switch (section.state) {
     case SectionState::Computed:
         break;
     case SectionState::NotSelected:
-        return notVerified("照査項目に選択されていません");
+        return notVerified(VORLA_TEXT("Sheet", "照査項目に選択されていません"));
     case SectionState::CheckFailed:
         return notVerified(section.reason);
     case SectionState::Aborted:
-        return notVerified("入力画面で中断されました");
+        return notVerified(VORLA_TEXT("Sheet", "入力画面で中断されました"));
     case SectionState::NotReached:
-        return notVerified("この項目に達する前に中断されました");
+        return notVerified(VORLA_TEXT("Sheet", "この項目に達する前に中断されました"));
     case SectionState::FormFailed:
-        return notVerified("入力画面を表示できませんでした");
+        return notVerified(VORLA_TEXT("Sheet", "入力画面を表示できませんでした"));
     case SectionState::NeverRun:
-        return notVerified("まだ照査していません");
+        return notVerified(VORLA_TEXT("Sheet", "まだ照査していません"));
     }
     if (section.run != lastRun) {
-        return fillTemplate("第{run}回の実行の結果", {{"run", std::to_string(section.run)}});
+        return fillTemplate(text(VORLA_TEXT("Sheet", "第{run}回の実行の結果")),
+                            {{"run", std::to_string(section.run)}});
     }
     return {};
 }

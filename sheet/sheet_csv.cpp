@@ -3,6 +3,7 @@
 
 #include "numbers/number_text.h"
 #include "numbers/significant_text.h"
+#include "record/translatable.h"
 
 #include <charconv>
 #include <cmath>
@@ -87,29 +88,43 @@ std::string valueText(double value) {
 } // namespace
 
 std::string calcSheetCsv(const CalcSheet& sheet, const VerificationRecord& record,
-                         const std::function<std::string(Box)>& boxText) {
+                         const std::function<std::string(Box)>& boxText,
+                         const SheetTranslation& translate) {
+    const auto text = [&](const char* context, std::string_view source) {
+        return translate ? translate(context, source) : std::string(source);
+    };
+    const auto tx = [&](std::string_view source) { return text("Sheet", source); };
     std::string csv = "\xEF\xBB\xBF"; // byte order mark
-    csv += csvLine({"節", "記号", "意味", "式", "数値の代入", "結果", "値", "単位", "実行"});
+    csv += csvLine({tx(VORLA_TEXT("Sheet", "節")), tx(VORLA_TEXT("Sheet", "記号")),
+                    tx(VORLA_TEXT("Sheet", "意味")), tx(VORLA_TEXT("Sheet", "式")),
+                    tx(VORLA_TEXT("Sheet", "数値の代入")), tx(VORLA_TEXT("Sheet", "結果")),
+                    tx(VORLA_TEXT("Sheet", "値")), tx(VORLA_TEXT("Sheet", "単位")),
+                    tx(VORLA_TEXT("Sheet", "実行"))});
     if (sheet.run == 0) {
-        csv += CsvRow{.meaning = std::string(kNoRunText)}.line();
+        csv += CsvRow{.meaning = tx(kNoRunText)}.line();
         return csv;
     }
     const std::string lastRun = std::to_string(sheet.run);
-    if (const std::string note = abortedRunNote(sheet); !note.empty()) {
-        csv += CsvRow{.symbol = "状態", .meaning = note, .run = std::to_string(sheet.abortedRun)}
+    if (const std::string note = abortedRunNote(sheet, translate); !note.empty()) {
+        csv += CsvRow{.symbol = tx(VORLA_TEXT("Sheet", "状態")),
+                      .meaning = note,
+                      .run = std::to_string(sheet.abortedRun)}
                    .line();
     }
     for (const auto& section : sheet.sections) {
         const std::string run = section->run ? std::to_string(section->run) : std::string();
-        const std::string mark = sectionMark(*section, sheet.run);
+        const std::string mark = sectionMark(*section, sheet.run, translate);
         if (!mark.empty()) {
             // Not verified, or kept from an earlier run: said before its rows.
-            csv += CsvRow{.section = section->title, .symbol = "状態", .meaning = mark, .run = run}
+            csv += CsvRow{.section = section->title,
+                          .symbol = tx(VORLA_TEXT("Sheet", "状態")),
+                          .meaning = mark,
+                          .run = run}
                        .line();
         }
         for (const std::string& remark : section->remarks) {
             csv += CsvRow{.section = section->title,
-                          .symbol = "備考",
+                          .symbol = tx(VORLA_TEXT("Sheet", "備考")),
                           .meaning = plainText(remark),
                           .run = run}
                        .line();
@@ -130,7 +145,7 @@ std::string calcSheetCsv(const CalcSheet& sheet, const VerificationRecord& recor
     for (const SummaryRow& r : sheet.summary) {
         csv += CsvRow{.section = sheet.summaryTitle,
                       .symbol = r.item,
-                      .meaning = r.governing ? "支配的" : "",
+                      .meaning = r.governing ? tx(VORLA_TEXT("Sheet", "支配的")) : std::string(),
                       .substituted = plainText(r.text),
                       .result = r.verdict.empty() ? r.ratio : r.verdict,
                       .value = valueText(r.value),
@@ -145,15 +160,15 @@ std::string calcSheetCsv(const CalcSheet& sheet, const VerificationRecord& recor
             written->second != sheet.run) {
             continue;
         }
-        csv +=
-            CsvRow{.section = "結果の欄：" +
-                              std::string(kResultPanels[static_cast<std::size_t>(row.panel)].title),
-                   .symbol = std::to_string(static_cast<int>(row.id)),
-                   .meaning = std::string(row.label),
-                   .result = boxText ? boxText(row.id) : std::string(),
-                   .value = fullValueOfBox(row.id, record),
-                   .run = lastRun}
-                .line();
+        csv += CsvRow{.section = tx(VORLA_TEXT("Sheet", "結果の欄：")) +
+                                 text("PanelTitle",
+                                      kResultPanels[static_cast<std::size_t>(row.panel)].title),
+                      .symbol = std::to_string(static_cast<int>(row.id)),
+                      .meaning = text("BoxLabel", row.label),
+                      .result = boxText ? boxText(row.id) : std::string(),
+                      .value = fullValueOfBox(row.id, record),
+                      .run = lastRun}
+                   .line();
     }
     return csv;
 }

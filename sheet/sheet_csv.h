@@ -26,7 +26,10 @@ std::string csvLine(const std::vector<std::string>& fields);
 std::string fullValueOfBox(Box box, const VerificationRecord& record);
 
 // The whole file: `boxText` gives the text each box shows now.
+// With `translate`, the file's own words (the headers, the states, the result form's panels and
+// labels) in the screen's language; the sheet is given in it already (translatedSheet).
 std::string calcSheetCsv(const CalcSheet& sheet, const VerificationRecord& record,
-                         const std::function<std::string(Box)>& boxText);
+                         const std::function<std::string(Box)>& boxText,
+                         const SheetTranslation& translate = {});
 
 } // namespace vorla

@@ -7,6 +7,7 @@
 #include "procedure/step_registry.h"
 #include "record/message_template.h"
 #include "record/screen.h"
+#include "record/translatable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,13 +38,13 @@ std::shared_ptr<SheetSection> newSection(StepIndex step, SectionState state, int
 std::string methodText(Method method) {
     switch (method) {
     case Method::VerifyEnteredValues:
-        return "入力値に基づく照査";
+        return VORLA_TEXT("Sheet", "入力値に基づく照査");
     case Method::OptimalWc:
-        return "最適なW/Cの計算";
+        return VORLA_TEXT("Sheet", "最適なW/Cの計算");
     case Method::None:
         break;
     }
-    return "未選択";
+    return VORLA_TEXT("Sheet", "未選択");
 }
 
 void addOnce(std::vector<std::string>& items, const std::string& item) {
@@ -55,7 +56,7 @@ void addOnce(std::vector<std::string>& items, const std::string& item) {
 std::string joined(const std::vector<std::string>& items) {
     std::string out;
     for (const std::string& item : items) {
-        out += (out.empty() ? "" : "、") + item;
+        out += (out.empty() ? "" : VORLA_TEXT("Sheet", "、")) + item;
     }
     return out;
 }
@@ -91,21 +92,23 @@ SummaryRow overallVerdict(const CalcSheet& s, Method method) {
     row.item = std::string(kOverallItem);
     std::vector<std::string> parts;
     if (!ng.empty()) {
-        parts.push_back("NG：" + joined(ng));
+        parts.push_back(VORLA_TEXT("Sheet", "NG：") + joined(ng));
     }
     if (!notVerified.empty()) {
-        parts.push_back(std::string(kNotVerified) + "：" + joined(notVerified));
+        parts.push_back(std::string(kNotVerified) + VORLA_TEXT("Sheet", "：") +
+                        joined(notVerified));
     }
     for (const SummaryRow& r : s.summary) {
         if (r.governing && method != Method::VerifyEnteredValues) {
             const std::string symbol = r.text.substr(0, r.text.find(" = ")); // W/C or W/B
-            parts.insert(parts.begin(), fillTemplate("{symbol} ≤ {limit}（{item}が支配的）",
-                                                     {{"symbol", symbol},
-                                                      {"limit", roundedDownText(r.value)},
-                                                      {"item", r.item}}));
+            parts.insert(
+                parts.begin(),
+                fillTemplate(
+                    VORLA_TEXT("Sheet", "{symbol} ≤ {limit}（{item}が支配的）"),
+                    {{"symbol", symbol}, {"limit", roundedDownText(r.value)}, {"item", r.item}}));
         }
     }
-    row.text = parts.empty() ? "すべての項目が OK" : joined(parts);
+    row.text = parts.empty() ? VORLA_TEXT("Sheet", "すべての項目が OK") : joined(parts);
     row.verdict = !ng.empty()                             ? "NG"
                   : !notVerified.empty()                  ? std::string(kNotVerified)
                   : method == Method::VerifyEnteredValues ? "OK"
@@ -202,7 +205,7 @@ void SheetRecorder::stepEnded(StepIndex step, StepEnd end, const VerificationRec
         const auto& earlier = sections_[static_cast<std::size_t>(position)];
         if (earlier->run == run_ && earlier->state == SectionState::CheckFailed) {
             auto kept = std::make_shared<SheetSection>(*earlier);
-            kept->remarks.push_back("その後、入力画面で中断されました");
+            kept->remarks.push_back(VORLA_TEXT("Sheet", "その後、入力画面で中断されました"));
             setSection(position, std::move(kept));
             current_ = -1;
             return;
@@ -211,9 +214,9 @@ void SheetRecorder::stepEnded(StepIndex step, StepEnd end, const VerificationRec
     auto section = newSection(step, state, run_, method_);
     for (const LoggedMessage& m : messages_) {
         if (m.style == kStyleStop) {
-            section->reason = m.caption + "　" + m.text;
+            section->reason = m.caption + VORLA_TEXT("Sheet", "　") + m.text;
         } else {
-            section->remarks.push_back(m.caption + "　" + m.text);
+            section->remarks.push_back(m.caption + VORLA_TEXT("Sheet", "　") + m.text);
         }
     }
     if (state == SectionState::Computed && position >= 0) {
@@ -276,10 +279,11 @@ CalcSheet SheetRecorder::sheet() const {
     std::string items;
     for (std::size_t i = 0; i < selections_.size(); ++i) {
         if (selections_[i] != 0) {
-            items += (items.empty() ? "" : "、") + std::string(kSelections[i].item);
+            items +=
+                (items.empty() ? "" : VORLA_TEXT("Sheet", "、")) + std::string(kSelections[i].item);
         }
     }
-    s.selectedItems = items.empty() ? "なし" : items;
+    s.selectedItems = items.empty() ? VORLA_TEXT("Sheet", "なし") : items;
     s.boxRuns = boxRuns_;
     if (run_ == 0) {
         return s;
@@ -296,10 +300,11 @@ CalcSheet SheetRecorder::sheet() const {
 
     // Without a chosen method the concrete steps solve for the W/C, as in method 1.
     s.summaryTitle = method_ != Method::VerifyEnteredValues
-                         ? "必要なW/Cのまとめ"
-                         : "照査結果のまとめ（照査比 = 左辺 ÷ 右辺）";
-    s.summaryCaption = method_ != Method::VerifyEnteredValues ? "各項目が必要とする W/C と総合判定"
-                                                              : "各項目の判定と総合判定";
+                         ? VORLA_TEXT("Sheet", "必要なW/Cのまとめ")
+                         : VORLA_TEXT("Sheet", "照査結果のまとめ（照査比 = 左辺 ÷ 右辺）");
+    s.summaryCaption = method_ != Method::VerifyEnteredValues
+                           ? VORLA_TEXT("Sheet", "各項目が必要とする W/C と総合判定")
+                           : VORLA_TEXT("Sheet", "各項目の判定と総合判定");
     bool governing = false;
     double smallest = std::numeric_limits<double>::infinity();
     std::size_t governingIndex = 0;
@@ -316,7 +321,7 @@ CalcSheet SheetRecorder::sheet() const {
                 // A demanded W/C is an upper limit: rounded down, the computed value beside.
                 row.text = o.wcSymbol + " = " +
                            (number ? roundedDownText(o.wc) +
-                                         fillTemplate("（計算値 {wc}）",
+                                         fillTemplate(VORLA_TEXT("Sheet", "（計算値 {wc}）"),
                                                       {{"wc", significantText(o.wc, 4)}})
                                    : o.wcText);
                 row.value = o.wc;
@@ -334,7 +339,8 @@ CalcSheet SheetRecorder::sheet() const {
                     row.text = o.lhsText;
                 }
                 if (!o.lifeText.empty()) {
-                    row.text += fillTemplate("；予測耐用年数 {life}", {{"life", o.lifeText}});
+                    row.text += fillTemplate(VORLA_TEXT("Sheet", "；予測耐用年数 {life}"),
+                                             {{"life", o.lifeText}});
                 }
                 row.verdict = o.verdict;
             }
@@ -344,18 +350,20 @@ CalcSheet SheetRecorder::sheet() const {
     if (governing) {
         SummaryRow& g = s.summary[governingIndex];
         g.governing = true;
-        s.governing = g.item + "：" + g.text;
+        s.governing = g.item + VORLA_TEXT("Sheet", "：") + g.text;
     }
     s.summary.push_back(overallVerdict(s, method_));
     return s;
 }
 
-std::string abortedRunNote(const CalcSheet& sheet) {
+std::string abortedRunNote(const CalcSheet& sheet, const SheetTranslation& translate) {
     if (sheet.abortedRun <= 0) {
         return {};
     }
-    return fillTemplate("第{aborted}回の実行は「{step}」で中断されました。"
-                        "この計算書は最後まで実行した第{run}回の実行の結果です。",
+    static constexpr std::string_view kNote =
+        VORLA_TEXT("Sheet", "第{aborted}回の実行は「{step}」で中断されました。"
+                            "この計算書は最後まで実行した第{run}回の実行の結果です。");
+    return fillTemplate(translate ? translate("Sheet", kNote) : std::string(kNote),
                         {{"aborted", std::to_string(sheet.abortedRun)},
                          {"step", sheet.abortedAt},
                          {"run", std::to_string(sheet.run)}});

@@ -3,9 +3,11 @@
 // pdfinfo, pdfimages and pdffonts, the CSV, and exports that fail.
 #include "app/calc_sheet_window.h"
 #include "app/commands.h"
+#include "app/language_choice.h"
 #include "app/main_frame.h"
 #include "app/sheet_pages.h"
 #include "core/sheet_runs.h"
+#include "japanese_text.h"
 #include "numbers/significant_text.h"
 #include "pdf_text.h"
 #include "shell_test_support.h"
@@ -18,6 +20,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -248,6 +251,45 @@ class CalcSheetTest : public QObject {
         const QString html = app::sectionTitleHtml(section, 1);
         QVERIFY(html.contains(QStringLiteral("未照査（照査項目に選択されていません）")));
         QVERIFY2(!html.contains(QStringLiteral("color")), qPrintable(html));
+    }
+
+    void inEnglishNoTextIsJapanese_data() {
+        QTest::addColumn<int>("run");
+        const auto runs = testing::sheetRuns({});
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            QTest::newRow(runs[i].name) << static_cast<int>(i);
+        }
+    }
+
+    // In English the window, Copy and the CSV of the typical run and of the all-items runs
+    // hold no Japanese: every heading, column, meaning, formula's word, mark and unit is
+    // translated; the symbols and substituted numbers are the Japanese sheet's.
+    void inEnglishNoTextIsJapanese() {
+        QFETCH(int, run);
+        app::setLanguage(app::Language::English);
+        const auto back = qScopeGuard([] { app::setLanguage(app::Language::Japanese); });
+        SheetShell s;
+        app::CCalcSheetWindow& window = s.window();
+        testing::sheetRuns({})[static_cast<std::size_t>(run)].script(s.forms);
+        s.view().onStart();
+
+        const QString shown = window.browser()->toPlainText();
+        QVERIFY2(shown.contains(QStringLiteral("Run 1")), qPrintable(shown.left(300)));
+        window.copyAction()->trigger();
+        const QString csvPath = dir_.filePath(QStringLiteral("english-%1.csv").arg(run));
+        QVERIFY(window.exportCsv(csvPath));
+        QFile file(csvPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString csv = QString::fromUtf8(file.readAll().mid(3));
+        QVERIFY(csv.startsWith(
+            QStringLiteral("Section,Symbol,Meaning,Formula,Substitution,Result,Value,Unit,Run")));
+        for (const QString& text : {shown, QApplication::clipboard()->text(), csv}) {
+            const QString line = testing::firstJapanese(text.split(QLatin1Char('\n')));
+            QVERIFY2(line.isEmpty(), qPrintable(line));
+        }
+        // The symbols and the substitution stay as they are.
+        QVERIFY(shown.contains(QStringLiteral("αd = yd / (γcb·√t)")));
+        window.close();
     }
 
     void theCsvHoldsEveryBoxAndEveryRow() {
