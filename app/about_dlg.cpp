@@ -6,6 +6,7 @@
 #include "ui/dialog_units.h"
 #include "ui/form_font.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -17,7 +18,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
-    setWindowTitle(QStringLiteral("Vorlaのﾊﾞｰｼﾞｮﾝ情報"));
+    setWindowTitle(QCoreApplication::translate("AboutDlg", "Vorlaのﾊﾞｰｼﾞｮﾝ情報"));
     setFont(ui::formFont());
     const ui::DialogUnits du(font());
 

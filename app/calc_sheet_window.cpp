@@ -12,7 +12,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,7 +35,7 @@ namespace {
 void setUpPrinter(QPrinter& printer, const QString& document) {
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter));
-    printer.setDocName(QStringLiteral("計算書 - ") + document);
+    printer.setDocName(QCoreApplication::translate("CalcSheetWindow", "計算書 - ") + document);
 }
 
 } // namespace
@@ -53,57 +55,84 @@ CCalcSheetWindow::CCalcSheetWindow(ui::CVorlaView& view, std::function<QString()
                                    QWidget* parent)
     : QMainWindow(parent, Qt::Window), view_(view), documentTitle_(std::move(documentTitle)) {
     setObjectName(QStringLiteral("calcSheetWindow"));
-    setWindowTitle(QStringLiteral("計算書 - Vorla"));
-    setAccessibleName(QStringLiteral("計算書"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("calcSheet"));
-    browser_->setAccessibleName(QStringLiteral("計算書の本文"));
-    browser_->setAccessibleDescription(
-        QStringLiteral("最後の照査の入力値、式、数値の代入、結果と判定"));
     browser_->setOpenLinks(false);
     QFont font = ui::formFont();
     font.setPointSizeF(10);
     browser_->document()->setDefaultFont(font);
     setCentralWidget(browser_);
 
-    QToolBar* bar = addToolBar(QStringLiteral("計算書"));
-    bar->setObjectName(QStringLiteral("calcSheetToolBar"));
-    bar->setMovable(false);
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const auto add = [&](const QString& text, const QString& tip, QKeySequence keys, auto slot) {
-        QAction* a = bar->addAction(text);
-        a->setToolTip(tip);
-        a->setStatusTip(tip);
+    bar_ = addToolBar(QString());
+    bar_->setObjectName(QStringLiteral("calcSheetToolBar"));
+    bar_->setMovable(false);
+    bar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto add = [&](QKeySequence keys, auto slot) {
+        QAction* a = bar_->addAction(QString());
         a->setShortcut(keys);
         a->setShortcutContext(Qt::WindowShortcut);
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    copy_ = add(QStringLiteral("コピー(&C)"), QStringLiteral("計算書全体をテキストとしてコピー"),
-                QKeySequence(QStringLiteral("Ctrl+Shift+C")), &CCalcSheetWindow::copyAll);
-    add(QStringLiteral("印刷(&P)..."), QStringLiteral("計算書を印刷"), QKeySequence::Print,
-        &CCalcSheetWindow::print);
-    add(QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"), QStringLiteral("計算書の印刷ｲﾒｰｼﾞを表示"),
-        QKeySequence(), &CCalcSheetWindow::printPreview);
-    add(QStringLiteral("PDF に出力…"), QStringLiteral("計算書を PDF ファイルに出力"),
-        QKeySequence(), &CCalcSheetWindow::exportPdfWithDialog);
-    add(QStringLiteral("CSV に出力…"), QStringLiteral("結果の欄と計算書を CSV ファイルに出力"),
-        QKeySequence(), &CCalcSheetWindow::exportCsvWithDialog);
-    add(QStringLiteral("閉じる"), QStringLiteral("計算書を閉じる"), QKeySequence::Close,
-        &QWidget::close);
+    copy_ = add(QKeySequence(QStringLiteral("Ctrl+Shift+C")), &CCalcSheetWindow::copyAll);
+    add(QKeySequence::Print, &CCalcSheetWindow::print);
+    add(QKeySequence(), &CCalcSheetWindow::printPreview);
+    add(QKeySequence(), &CCalcSheetWindow::exportPdfWithDialog);
+    add(QKeySequence(), &CCalcSheetWindow::exportCsvWithDialog);
+    add(QKeySequence::Close, &QWidget::close);
     // The same commands in a menu, so that the keyboard reaches them all (Alt+F).
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
-    menu->addActions(bar->actions());
-    for (QAction* a : bar->actions()) {
-        if (QWidget* button = bar->widgetForAction(a)) {
-            button->setAccessibleName(a->text().remove(QLatin1Char('&')));
-        }
-    }
+    menu_ = menuBar()->addMenu(QString());
+    menu_->addActions(bar_->actions());
+    setTexts();
 
     resize(980, 720);
     refresh();
+}
+
+void CCalcSheetWindow::setTexts() {
+    setWindowTitle(QCoreApplication::translate("CalcSheetWindow", "計算書 - Vorla"));
+    setAccessibleName(QCoreApplication::translate("CalcSheetWindow", "計算書"));
+    browser_->setAccessibleName(QCoreApplication::translate("CalcSheetWindow", "計算書の本文"));
+    browser_->setAccessibleDescription(QCoreApplication::translate(
+        "CalcSheetWindow", "最後の照査の入力値、式、数値の代入、結果と判定"));
+    bar_->setWindowTitle(QCoreApplication::translate("CalcSheetWindow", "計算書"));
+    menu_->setTitle(QCoreApplication::translate("CalcSheetWindow", "ﾌｧｲﾙ(&F)"));
+    // The commands in the order of the tool bar: the item and its tip.
+    static constexpr std::array<std::array<const char*, 2>, 6> kTexts{{
+        {QT_TRANSLATE_NOOP("CalcSheetWindow", "コピー(&C)"),
+         QT_TRANSLATE_NOOP("CalcSheetWindow", "計算書全体をテキストとしてコピー")},
+        {QT_TRANSLATE_NOOP("CalcSheetWindow", "印刷(&P)..."),
+         QT_TRANSLATE_NOOP("CalcSheetWindow", "計算書を印刷")},
+        {QT_TRANSLATE_NOOP("CalcSheetWindow", "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"),
+         QT_TRANSLATE_NOOP("CalcSheetWindow", "計算書の印刷ｲﾒｰｼﾞを表示")},
+        {QT_TRANSLATE_NOOP("CalcSheetWindow", "PDF に出力…"),
+         QT_TRANSLATE_NOOP("CalcSheetWindow", "計算書を PDF ファイルに出力")},
+        {QT_TRANSLATE_NOOP("CalcSheetWindow", "CSV に出力…"),
+         QT_TRANSLATE_NOOP("CalcSheetWindow", "結果の欄と計算書を CSV ファイルに出力")},
+        {QT_TRANSLATE_NOOP("CalcSheetWindow", "閉じる"),
+         QT_TRANSLATE_NOOP("CalcSheetWindow", "計算書を閉じる")},
+    }};
+    const QList<QAction*> actions = bar_->actions();
+    for (qsizetype i = 0; i < actions.size() && i < static_cast<qsizetype>(kTexts.size()); ++i) {
+        QAction* a = actions[i];
+        const auto& texts = kTexts[static_cast<std::size_t>(i)];
+        a->setText(QCoreApplication::translate("CalcSheetWindow", texts[0]));
+        const QString tip = QCoreApplication::translate("CalcSheetWindow", texts[1]);
+        a->setToolTip(tip);
+        a->setStatusTip(tip);
+        if (QWidget* button = bar_->widgetForAction(a)) {
+            button->setAccessibleName(a->text().remove(QLatin1Char('&')));
+        }
+    }
+}
+
+void CCalcSheetWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setTexts();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 CalcSheet CCalcSheetWindow::sheet() const {
@@ -173,7 +202,7 @@ void CCalcSheetWindow::printPreview() {
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer, heading().document);
     QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(QStringLiteral("計算書の印刷ﾌﾟﾚﾋﾞｭｰ"));
+    preview.setWindowTitle(QCoreApplication::translate("CalcSheetWindow", "計算書の印刷ﾌﾟﾚﾋﾞｭｰ"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* target) { paintSheetPages(*target, sheet(), heading(), figures_); });
     preview.exec();
@@ -186,20 +215,22 @@ QString CCalcSheetWindow::chooseFile(const QString& title, const QString& filter
     question.save = true;
     question.filters = {filter};
     question.defaultSuffix = suffix;
-    question.suggestedName =
-        exportBaseName(heading().document) + QStringLiteral("-計算書.") + suffix;
+    question.suggestedName = exportBaseName(heading().document) +
+                             QCoreApplication::translate("CalcSheetWindow", "-計算書.") + suffix;
     return askFileName(this, question, lastDirectory_);
 }
 
 bool CCalcSheetWindow::exportPdfWithDialog() {
     const QString path =
-        chooseFile(QStringLiteral("PDF に出力"), QStringLiteral("PDF ﾌｧｲﾙ (*.pdf)"), "pdf");
+        chooseFile(QCoreApplication::translate("CalcSheetWindow", "PDF に出力"),
+                   QCoreApplication::translate("CalcSheetWindow", "PDF ﾌｧｲﾙ (*.pdf)"), "pdf");
     return !path.isEmpty() && exportPdf(path);
 }
 
 bool CCalcSheetWindow::exportCsvWithDialog() {
     const QString path =
-        chooseFile(QStringLiteral("CSV に出力"), QStringLiteral("CSV ﾌｧｲﾙ (*.csv)"), "csv");
+        chooseFile(QCoreApplication::translate("CalcSheetWindow", "CSV に出力"),
+                   QCoreApplication::translate("CalcSheetWindow", "CSV ﾌｧｲﾙ (*.csv)"), "csv");
     return !path.isEmpty() && exportCsv(path);
 }
 
@@ -226,7 +257,8 @@ bool CCalcSheetWindow::exportCsv(const QString& path) {
 }
 
 void CCalcSheetWindow::showError(const QString& text) {
-    showFileError(view_.messageService(), QStringLiteral("計算書の出力"), text);
+    showFileError(view_.messageService(),
+                  QCoreApplication::translate("CalcSheetWindow", "計算書の出力"), text);
 }
 
 } // namespace vorla::app

@@ -12,7 +12,9 @@
 
 class QAction;
 class QPrinter;
+class QMenu;
 class QTextBrowser;
+class QToolBar;
 
 namespace vorla::ui {
 class CVorlaView;
@@ -67,7 +69,12 @@ class CCalcSheetWindow : public QMainWindow {
     bool exportPdf(const QString& path);
     bool exportCsv(const QString& path);
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    // The window's own texts (title, tool bar, menu, commands) in the loaded language.
+    void setTexts();
     QString chooseFile(const QString& title, const QString& filter, const QString& suffix);
     void showError(const QString& text);
 
@@ -78,6 +85,8 @@ class CCalcSheetWindow : public QMainWindow {
     Appendix appendix_;
     QTextBrowser* browser_ = nullptr;
     QAction* copy_ = nullptr;
+    QToolBar* bar_ = nullptr;
+    QMenu* menu_ = nullptr;
     QString lastDirectory_;
 };
 

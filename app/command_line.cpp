@@ -5,6 +5,7 @@
 #include "app/reliability_command.h"
 #include "app/version.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -41,44 +42,78 @@ struct OptionRow {
 };
 
 constexpr std::array kOptions{
-    OptionRow{Opt::Help, "help", 'h', {}, "この説明を表示して終了します。", false},
-    OptionRow{Opt::Version, "version", 'v', {}, "バージョンを表示して終了します。", false},
+    OptionRow{Opt::Help,
+              "help",
+              'h',
+              {},
+              QT_TRANSLATE_NOOP("CommandLine", "この説明を表示して終了します。"),
+              false},
+    OptionRow{Opt::Version,
+              "version",
+              'v',
+              {},
+              QT_TRANSLATE_NOOP("CommandLine", "バージョンを表示して終了します。"),
+              false},
+    OptionRow{Opt::Print,
+              "print",
+              0,
+              {},
+              QT_TRANSLATE_NOOP("CommandLine", "ファイルを既定のプリンターに印刷して終了します。"),
+              false},
+    OptionRow{Opt::PrintTo, "print-to", 0, QT_TRANSLATE_NOOP("CommandLine", "プリンター"),
+              QT_TRANSLATE_NOOP("CommandLine", "ファイルを指定のプリンターに印刷して終了します。"),
+              false},
+    OptionRow{Opt::Evaluate, "evaluate", 0, QT_TRANSLATE_NOOP("CommandLine", "演習データ"),
+              QT_TRANSLATE_NOOP("CommandLine",
+                                "演習データを画面なしで照査し、各欄の値を出力して終了します。"),
+              true},
     OptionRow{
-        Opt::Print, "print", 0, {}, "ファイルを既定のプリンターに印刷して終了します。", false},
-    OptionRow{Opt::PrintTo, "print-to", 0, "プリンター",
-              "ファイルを指定のプリンターに印刷して終了します。", false},
-    OptionRow{Opt::Evaluate, "evaluate", 0, "演習データ",
-              "演習データを画面なしで照査し、各欄の値を出力して終了します。", true},
-    OptionRow{Opt::Set, "set", 0, "項目=値",
-              "--evaluate で、項目の値を演習データの値に代えて使います (繰り返し可)。", true},
-    OptionRow{Opt::Sweep, "sweep", 0, "項目=FROM:TO:STEP",
-              "--evaluate で、項目を FROM から TO まで STEP 刻みで変えて照査します。"
-              "複数指定すると格子になります (最大 1000000 点)。",
-              true},
+        Opt::Set, "set", 0, QT_TRANSLATE_NOOP("CommandLine", "項目=値"),
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "--evaluate で、項目の値を演習データの値に代えて使います (繰り返し可)。"),
+        true},
+    OptionRow{
+        Opt::Sweep, "sweep", 0, QT_TRANSLATE_NOOP("CommandLine", "項目=FROM:TO:STEP"),
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "--evaluate で、項目を FROM から TO まで STEP 刻みで変えて照査します。"
+                          "複数指定すると格子になります (最大 1000000 点)。"),
+        true},
     OptionRow{Opt::Format, "format", 0, "csv|json",
-              "--evaluate の出力形式: csv (既定) または json。", true},
-    OptionRow{Opt::Output, "output", 0, "ファイル",
-              "--evaluate の出力先のファイル (既定は標準出力)。", true},
+              QT_TRANSLATE_NOOP("CommandLine", "--evaluate の出力形式: csv (既定) または json。"),
+              true},
+    OptionRow{Opt::Output, "output", 0, QT_TRANSLATE_NOOP("CommandLine", "ファイル"),
+              QT_TRANSLATE_NOOP("CommandLine", "--evaluate の出力先のファイル (既定は標準出力)。"),
+              true},
     OptionRow{Opt::Precision, "precision", 0, "display|full",
-              "数値の桁: display は欄に表示される値 (既定)、full "
-              "は同じ倍精度の値に読み戻せる最短の数値。",
+              QT_TRANSLATE_NOOP("CommandLine", "数値の桁: display は欄に表示される値 (既定)、full "
+                                               "は同じ倍精度の値に読み戻せる最短の数値。"),
               true},
-    OptionRow{Opt::Header, "header", 0, "names|units|labels|none",
-              "CSV の見出し: names は項目名の 1 行 (既定)、units は単位の行、labels "
-              "は単位と欄の名前の行を"
-              "加えます。none は見出しなし。",
+    OptionRow{
+        Opt::Header, "header", 0, "names|units|labels|none",
+        QT_TRANSLATE_NOOP("CommandLine",
+                          "CSV の見出し: names は項目名の 1 行 (既定)、units は単位の行、labels "
+                          "は単位と欄の名前の行を"
+                          "加えます。none は見出しなし。"),
+        true},
+    OptionRow{Opt::Bom,
+              "bom",
+              0,
+              {},
+              QT_TRANSLATE_NOOP("CommandLine", "CSV の先頭に BOM を付けます (表計算ソフト向け)。"),
               true},
-    OptionRow{Opt::Bom, "bom", 0, {}, "CSV の先頭に BOM を付けます (表計算ソフト向け)。", true},
     OptionRow{Opt::Jobs, "jobs", 0, "N",
-              "格子の点を N 個のスレッドで照査します (既定はすべてのコア、1 から 1024)。"
-              "出力は N によらず同じです。",
+              QT_TRANSLATE_NOOP(
+                  "CommandLine",
+                  "格子の点を N 個のスレッドで照査します (既定はすべてのコア、1 から 1024)。"
+                  "出力は N によらず同じです。"),
               true},
     OptionRow{Opt::ListFields,
               "list-fields",
               0,
               {},
-              "入力の項目 (名前、単位、範囲または選択肢、既定値、欄の名前) "
-              "と結果の項目を一覧して終了します。",
+              QT_TRANSLATE_NOOP("CommandLine",
+                                "入力の項目 (名前、単位、範囲または選択肢、既定値、欄の名前) "
+                                "と結果の項目を一覧して終了します。"),
               true},
 };
 
@@ -133,6 +168,12 @@ template <size_t N> bool listed(const std::array<std::string_view, N>& names, co
     return false;
 }
 
+// A text of the options' table in the command line's language (the table's texts are literals,
+// so their views end in a NUL).
+QString shellText(std::string_view text) {
+    return QCoreApplication::translate("CommandLine", text.data());
+}
+
 // The name column of the help, padded to the same width on a terminal, where a Japanese
 // character takes two columns.
 QString padded(const QString& names) {
@@ -145,22 +186,24 @@ QString padded(const QString& names) {
 }
 
 QString helpText() {
-    QString text = QStringLiteral("使い方: vorla [オプション] [ファイル...]\n"
-                                  "コンクリート構造物耐久性照査　演習プログラム\n\nオプション:\n");
+    QString text = QCoreApplication::translate(
+        "CommandLine", "使い方: vorla [オプション] [ファイル...]\n"
+                       "コンクリート構造物耐久性照査　演習プログラム\n\nオプション:\n");
     for (const OptionRow& o : kOptions) {
         QString names = o.shortName ? QStringLiteral("-%1, ").arg(QLatin1Char(o.shortName))
                                     : QStringLiteral("    ");
         names += QStringLiteral("--") + qs(o.name);
         if (!o.value.empty()) {
-            names += QStringLiteral(" <") + qs(o.value) + QLatin1Char('>');
+            names += QStringLiteral(" <") + shellText(o.value) + QLatin1Char('>');
         }
-        text += QStringLiteral("  ") + padded(names) + qs(o.help) + QLatin1Char('\n');
+        text += QStringLiteral("  ") + padded(names) + shellText(o.help) + QLatin1Char('\n');
     }
-    text += QStringLiteral("\n引数:\n  %1 開く、または印刷する Vorla ファイル。\n\n"
-                           "終了状態: 0 すべての照査が OK、1 照査で誤りがあった、"
-                           "2 演習データか引数の誤り、または書き込みの失敗。\n"
-                           "項目の名前は vorla --list-fields が一覧します。\n")
-                .arg(padded(QStringLiteral("ファイル")));
+    text += QCoreApplication::translate("CommandLine",
+                                        "\n引数:\n  %1 開く、または印刷する Vorla ファイル。\n\n"
+                                        "終了状態: 0 すべての照査が OK、1 照査で誤りがあった、"
+                                        "2 演習データか引数の誤り、または書き込みの失敗。\n"
+                                        "項目の名前は vorla --list-fields が一覧します。\n")
+                .arg(padded(QCoreApplication::translate("CommandLine", "ファイル")));
     return text + reliabilityHelpText();
 }
 
@@ -216,31 +259,34 @@ QString shownArgument(const QString& argument) {
     for (QChar c : argument.last(kKept)) {
         escape(c);
     }
-    return shown + QStringLiteral(" (%1 文字)").arg(argument.size());
+    return shown + QCoreApplication::translate("CommandLine", " (%1 文字)").arg(argument.size());
 }
 
 QString errorText(const QString& item, const QString& text) {
-    return QStringLiteral("エラー：%1: %2").arg(item, text);
+    return QCoreApplication::translate("CommandLine", "エラー：%1: %2").arg(item, text);
 }
 
 QString noticeText(const QString& item, const QString& text) {
-    return QStringLiteral("注意：%1: %2").arg(item, text);
+    return QCoreApplication::translate("CommandLine", "注意：%1: %2").arg(item, text);
 }
 
 QString unknownOptionText() {
-    return QStringLiteral("このオプションはありません。vorla --help がオプションを一覧します。");
+    return QCoreApplication::translate(
+        "CommandLine", "このオプションはありません。vorla --help がオプションを一覧します。");
 }
 
 QString missingValueText(const QString& option, const QString& valueName) {
-    return QStringLiteral("値がありません: %1 <%2>").arg(option, valueName);
+    return QCoreApplication::translate("CommandLine", "値がありません: %1 <%2>")
+        .arg(option, valueName);
 }
 
 QString noValueTakenText() {
-    return QStringLiteral("このオプションは値を取りません。");
+    return QCoreApplication::translate("CommandLine", "このオプションは値を取りません。");
 }
 
 QString doubleDashText(const QString& name) {
-    return QStringLiteral("オプションはダッシュ二つで始めます: --%1").arg(name);
+    return QCoreApplication::translate("CommandLine", "オプションはダッシュ二つで始めます: --%1")
+        .arg(name);
 }
 
 std::optional<QString> notOneOfText(const QString& value,
@@ -252,12 +298,14 @@ std::optional<QString> notOneOfText(const QString& value,
         }
         names << QLatin1String(w);
     }
-    return QStringLiteral("%1 はありません。%2 のどれかを指定してください。")
-        .arg(shownArgument(value), names.join(QStringLiteral("、")));
+    return QCoreApplication::translate("CommandLine",
+                                       "%1 はありません。%2 のどれかを指定してください。")
+        .arg(shownArgument(value), names.join(QCoreApplication::translate("CommandLine", "、")));
 }
 
 QString jobsRangeText() {
-    return QStringLiteral("1 から %1 までの整数を指定してください。").arg(kMaxJobs);
+    return QCoreApplication::translate("CommandLine", "1 から %1 までの整数を指定してください。")
+        .arg(kMaxJobs);
 }
 
 int qtOptionValues(const QString& word) {
@@ -285,9 +333,11 @@ ShellCommand parseCommandLine(const QStringList& arguments, const QString& worki
                 a.startsWith(QLatin1String("--")) ? a.mid(2).section('=', 0, 0) : QString();
             const OptionRow* o = name.isEmpty() ? nullptr : longOption(name);
             if (o != nullptr && o->evaluator) {
-                return invalid(shownArgument(a),
-                               QStringLiteral("-- の後はファイルの名前だけです。オプションは -- "
-                                              "の前に書いてください。"));
+                return invalid(
+                    shownArgument(a),
+                    QCoreApplication::translate("CommandLine",
+                                                "-- の後はファイルの名前だけです。オプションは -- "
+                                                "の前に書いてください。"));
             }
             positional << a;
             continue;
@@ -344,7 +394,7 @@ ShellCommand parseCommandLine(const QStringList& arguments, const QString& worki
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         } else {
-            return invalid(display, missingValueText(display, qs(option->value)));
+            return invalid(display, missingValueText(display, shellText(option->value)));
         }
         if (option->evaluator && option->id != Opt::Evaluate && option->id != Opt::ListFields &&
             firstEvaluatorOption.isEmpty()) {
@@ -432,24 +482,28 @@ ShellCommand parseCommandLine(const QStringList& arguments, const QString& worki
     }
     if (evaluate) {
         if (evaluateCount != 1 || request.file.isEmpty()) {
-            return invalid(QStringLiteral("--evaluate"),
-                           QStringLiteral("演習データを一つ指定してください。"));
+            return invalid(
+                QStringLiteral("--evaluate"),
+                QCoreApplication::translate("CommandLine", "演習データを一つ指定してください。"));
         }
         if (!positional.isEmpty()) {
             return invalid(
                 shownArgument(positional.constFirst()),
-                QStringLiteral("余分な引数です。--evaluate は演習データ一つを照査します。"));
+                QCoreApplication::translate(
+                    "CommandLine", "余分な引数です。--evaluate は演習データ一つを照査します。"));
         }
         if (print || printTo) {
-            return invalid(QStringLiteral("--evaluate"),
-                           QStringLiteral("--print と同時には指定できません。"));
+            return invalid(
+                QStringLiteral("--evaluate"),
+                QCoreApplication::translate("CommandLine", "--print と同時には指定できません。"));
         }
         command.kind = ShellCommand::Evaluate;
         return command;
     }
     if (!firstEvaluatorOption.isEmpty()) {
-        return invalid(firstEvaluatorOption,
-                       QStringLiteral("--evaluate と共に使うオプションです。"));
+        return invalid(
+            firstEvaluatorOption,
+            QCoreApplication::translate("CommandLine", "--evaluate と共に使うオプションです。"));
     }
 
     const QDir base(workingDirectory);
@@ -458,15 +512,18 @@ ShellCommand parseCommandLine(const QStringList& arguments, const QString& worki
     }
     if (print && printTo) {
         return invalid(QStringLiteral("--print"),
-                       QStringLiteral("--print と --print-to は同時に指定できません。"));
+                       QCoreApplication::translate(
+                           "CommandLine", "--print と --print-to は同時に指定できません。"));
     }
     if ((print || printTo) && command.files.isEmpty()) {
-        return invalid(print ? QStringLiteral("--print") : QStringLiteral("--print-to"),
-                       QStringLiteral("印刷するファイルを指定してください。"));
+        return invalid(
+            print ? QStringLiteral("--print") : QStringLiteral("--print-to"),
+            QCoreApplication::translate("CommandLine", "印刷するファイルを指定してください。"));
     }
     if (printTo && command.printer.isEmpty()) {
-        return invalid(QStringLiteral("--print-to"),
-                       QStringLiteral("プリンターの名前を指定してください。"));
+        return invalid(
+            QStringLiteral("--print-to"),
+            QCoreApplication::translate("CommandLine", "プリンターの名前を指定してください。"));
     }
     if (print || printTo) {
         command.kind = ShellCommand::FilePrint;

@@ -10,6 +10,7 @@
 #include "record/result_boxes.h"
 #include "ui/qt_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -161,7 +162,8 @@ int runEvaluation(const QStringList& arguments, FILE* out, FILE* err) {
         printLine(err, command.kind == ShellCommand::Invalid
                            ? command.message
                            : errorText(QStringLiteral("--evaluate"),
-                                       QStringLiteral("演習データを一つ指定してください。")));
+                                       QCoreApplication::translate(
+                                           "Evaluate", "演習データを一つ指定してください。")));
         return kEvaluateBadInput;
     }
     return runEvaluation(command.evaluate, out, err);
@@ -181,7 +183,8 @@ int runEvaluation(const EvaluateRequest& request, FILE* out, FILE* err) {
     if (request.toFile && sameFile(request.output, path)) {
         return bad(
             QStringLiteral("--output ") + shownArgument(request.output),
-            QStringLiteral("演習データと同じファイルです。別のファイルを指定してください。"));
+            QCoreApplication::translate(
+                "Evaluate", "演習データと同じファイルです。別のファイルを指定してください。"));
     }
     const QString notice =
         unknownKeysNotice(reading.data->unknownKeys, QDir::toNativeSeparators(path));
@@ -216,7 +219,7 @@ int runEvaluation(const EvaluateRequest& request, FILE* out, FILE* err) {
         for (const Sweep& s : e.sweeps) {
             if (s.field == sweep.field) {
                 return bad(QStringLiteral("--sweep ") + shownArgument(text),
-                           QStringLiteral("項目が二度変えられています。"));
+                           QCoreApplication::translate("Evaluate", "項目が二度変えられています。"));
             }
         }
         typed.push_back(sweep.field);
@@ -224,7 +227,8 @@ int runEvaluation(const EvaluateRequest& request, FILE* out, FILE* err) {
     }
     if (gridSize(e.sweeps) < 0) {
         return bad(QStringLiteral("--sweep"),
-                   QStringLiteral("格子の点が %1 を超えます。").arg(kMaxSweepPoints));
+                   QCoreApplication::translate("Evaluate", "格子の点が %1 を超えます。")
+                       .arg(kMaxSweepPoints));
     }
     if (std::optional<QString> refused =
             resolveOverrides(e.base, e.given, typed, setHere, e.sweeps, err)) {
@@ -274,14 +278,17 @@ int runEvaluation(const EvaluateRequest& request, FILE* out, FILE* err) {
 
 int listFields(FILE* out, FILE* err) {
     const VerificationRecord initial;
-    std::string text = "# 入力: 名前\t単位\t範囲または選択肢\t既定値\t欄の名前\n";
+    std::string text = QCoreApplication::translate(
+                           "Evaluate", "# 入力: 名前\t単位\t範囲または選択肢\t既定値\t欄の名前\n")
+                           .toStdString();
     for (const RecordField& f : kRecordFields) {
         if (f.role != RecordFieldRole::Input) {
             continue;
         }
         std::string range;
         if (f.kind == RecordFieldKind::Choice) {
-            range = "-1 (未選択), 0.." + formatInt(f.choiceCount - 1);
+            range = QCoreApplication::translate("Evaluate", "-1 (未選択), 0..").toStdString() +
+                    formatInt(f.choiceCount - 1);
         } else if (!f.onlyValues.empty()) {
             for (double v : f.onlyValues) {
                 range += (range.empty() ? "" : ", ") + roundTripText(v);
@@ -289,12 +296,15 @@ int listFields(FILE* out, FILE* err) {
         } else if (f.bounded()) {
             range = roundTripText(f.min) + ".." + roundTripText(f.max);
         } else {
-            range = f.kind == RecordFieldKind::Int ? "整数" : "数値";
+            range =
+                (f.kind == RecordFieldKind::Int ? QCoreApplication::translate("Evaluate", "整数")
+                                                : QCoreApplication::translate("Evaluate", "数値"))
+                    .toStdString();
         }
         text += std::string(f.name) + "\t" + std::string(fieldUnit(f.name)) + "\t" + range + "\t" +
                 roundTripText(valueOf(f, initial)) + "\t" + fieldLabel(f.name) + "\n";
     }
-    text += "# 結果: 名前\t単位\t欄の名前\n";
+    text += QCoreApplication::translate("Evaluate", "# 結果: 名前\t単位\t欄の名前\n").toStdString();
     for (const BoxRow& b : kResultBoxes) {
         const std::string_view name = boxFieldName(b);
         const RecordField* f = findRecordField(name);

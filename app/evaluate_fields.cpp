@@ -9,7 +9,9 @@
 #include "record/field_texts.h"
 #include "record/result_boxes.h"
 #include "ui/qt_text.h"
+#include "ui/translation.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -22,13 +24,14 @@ namespace {
 QString nearestNote(std::string_view name) {
     const std::vector<std::string_view> near = nearestFieldNames(name);
     if (near.empty()) {
-        return QStringLiteral("vorla --list-fields が項目を一覧します。");
+        return QCoreApplication::translate("Evaluate", "vorla --list-fields が項目を一覧します。");
     }
     QStringList names;
     for (std::string_view n : near) {
         names << qs(n);
     }
-    return QStringLiteral("近い名前: %1。vorla --list-fields が項目を一覧します。")
+    return QCoreApplication::translate("Evaluate",
+                                       "近い名前: %1。vorla --list-fields が項目を一覧します。")
         .arg(names.join(QStringLiteral(", ")));
 }
 
@@ -42,13 +45,15 @@ std::optional<QString> inputField(const QString& name, const RecordField*& field
             verdict = verdict || t.name == key;
         }
         if (!verdict) {
-            return QStringLiteral("項目 %1 はありません。%2")
+            return QCoreApplication::translate("Evaluate", "項目 %1 はありません。%2")
                 .arg(shownArgument(name), nearestNote(key));
         }
     }
     if (field == nullptr || field->role != RecordFieldRole::Input) {
         field = nullptr;
-        return QStringLiteral("項目 %1 は計算の結果で、入力ではありません。").arg(name);
+        return QCoreApplication::translate("Evaluate",
+                                           "項目 %1 は計算の結果で、入力ではありません。")
+            .arg(name);
     }
     return std::nullopt;
 }
@@ -99,13 +104,15 @@ size_t rowOf(const RecordField& field) {
 std::string fieldLabel(std::string_view name) {
     for (const BoxRow& b : kResultBoxes) {
         if (boxFieldName(b) == name) {
-            return std::string(kResultPanels[static_cast<size_t>(b.panel)].title) + " " +
-                   std::string(b.label);
+            return (ui::translated("PanelTitle",
+                                   kResultPanels[static_cast<size_t>(b.panel)].title) +
+                    QLatin1Char(' ') + ui::translated("BoxLabel", b.label))
+                .toStdString();
         }
     }
     for (const FieldUnit& l : kUnboxedLabels) {
         if (l.name == name) {
-            return std::string(l.unit);
+            return ui::translated("FieldLabel", l.unit).toStdString();
         }
     }
     return {};
@@ -131,16 +138,18 @@ std::optional<QString> resolveOverrides(VerificationRecord& base, GivenFields& g
         }
         if (choiceSwept || setOnCommandLine.test(rowOf(*choice))) {
             return errorText(qs(o.field),
-                             QStringLiteral("%1 の値は %2 が %3 (手動入力) のときだけ使われます。"
-                                            "%2 を %3 にするか、どちらかの指定を外してください。")
+                             QCoreApplication::translate(
+                                 "Evaluate", "%1 の値は %2 が %3 (手動入力) のときだけ使われます。"
+                                             "%2 を %3 にするか、どちらかの指定を外してください。")
                                  .arg(qs(o.field), qs(o.choice))
                                  .arg(o.manual));
         }
         choice->setWhole(base, o.manual);
         given.set(rowOf(*choice));
         printLine(err, noticeText(qs(o.field),
-                                  QStringLiteral("演習データの %1=%2 は %3 の値を使わないので、"
-                                                 "%1=%4 (手動入力) にしました。")
+                                  QCoreApplication::translate(
+                                      "Evaluate", "演習データの %1=%2 は %3 の値を使わないので、"
+                                                  "%1=%4 (手動入力) にしました。")
                                       .arg(qs(o.choice))
                                       .arg(chosen)
                                       .arg(qs(o.field))
@@ -177,7 +186,7 @@ std::optional<QString> applySetting(const QString& setting, VerificationRecord& 
                                     GivenFields& given) {
     const qsizetype eq = setting.indexOf(QLatin1Char('='));
     if (eq <= 0) {
-        return QStringLiteral("項目=値 の形ではありません。");
+        return QCoreApplication::translate("Evaluate", "項目=値 の形ではありません。");
     }
     const RecordField* field = nullptr;
     if (std::optional<QString> bad = inputField(setting.left(eq), field)) {
@@ -185,7 +194,7 @@ std::optional<QString> applySetting(const QString& setting, VerificationRecord& 
     }
     const std::optional<double> value = numberArgument(setting.mid(eq + 1));
     if (!value) {
-        return QStringLiteral("値が数値ではありません。");
+        return QCoreApplication::translate("Evaluate", "値が数値ではありません。");
     }
     if (std::optional<QString> refused = setFieldValue(*field, *value, record)) {
         return refused;
@@ -197,29 +206,30 @@ std::optional<QString> applySetting(const QString& setting, VerificationRecord& 
 std::optional<QString> parseSweep(const QString& text, Sweep& sweep) {
     const qsizetype eq = text.indexOf(QLatin1Char('='));
     if (eq <= 0) {
-        return QStringLiteral("項目=FROM:TO:STEP の形ではありません。");
+        return QCoreApplication::translate("Evaluate", "項目=FROM:TO:STEP の形ではありません。");
     }
     if (std::optional<QString> bad = inputField(text.left(eq), sweep.field)) {
         return bad;
     }
     const QStringList parts = text.mid(eq + 1).split(QLatin1Char(':'));
     if (parts.size() != 3) {
-        return QStringLiteral("項目=FROM:TO:STEP の形ではありません。");
+        return QCoreApplication::translate("Evaluate", "項目=FROM:TO:STEP の形ではありません。");
     }
     const std::optional<double> from = numberArgument(parts[0]);
     const std::optional<double> to = numberArgument(parts[1]);
     const std::optional<double> step = numberArgument(parts[2]);
     if (!from || !to || !step) {
-        return QStringLiteral("FROM、TO、STEP が数値ではありません。");
+        return QCoreApplication::translate("Evaluate", "FROM、TO、STEP が数値ではありません。");
     }
     if (*step == 0.0 || (*to - *from) / *step < 0.0) {
-        return QStringLiteral("STEP が 0 か、FROM から TO に向かいません。");
+        return QCoreApplication::translate("Evaluate",
+                                           "STEP が 0 か、FROM から TO に向かいません。");
     }
     // The points FROM + i·STEP up to TO; a rounding error below one millionth of a step does
     // not drop the last point.
     const double span = (*to - *from) / *step;
     if (!std::isfinite(span) || span >= static_cast<double>(kMaxSweepPoints)) {
-        return QStringLiteral("点が %1 を超えます。").arg(kMaxSweepPoints);
+        return QCoreApplication::translate("Evaluate", "点が %1 を超えます。").arg(kMaxSweepPoints);
     }
     const long long count = static_cast<long long>(std::floor(span + 1e-6)) + 1;
     sweep.values.clear();
@@ -227,7 +237,8 @@ std::optional<QString> parseSweep(const QString& text, Sweep& sweep) {
     for (long long i = 0; i < count; ++i) {
         const double v = *from + static_cast<double>(i) * *step;
         if (std::optional<QString> refused = setFieldValue(*sweep.field, v, probe)) {
-            return QStringLiteral("値 %1: %2").arg(qs(roundTripText(v)), *refused);
+            return QCoreApplication::translate("Evaluate", "値 %1: %2")
+                .arg(qs(roundTripText(v)), *refused);
         }
         sweep.values.push_back(v);
     }

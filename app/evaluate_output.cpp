@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/file_errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -30,10 +31,10 @@ std::optional<QString> EvaluateOutput::openFile(const QString& path) {
 bool EvaluateOutput::fail(const files::WriteResult& result) {
     switch (result.error) {
     case EPIPE: // the reading end of the pipe was closed
-        error_ = QStringLiteral("出力を読む側が閉じられました。");
+        error_ = QCoreApplication::translate("Evaluate", "出力を読む側が閉じられました。");
         break;
     case EBADF: // standard output is closed
-        error_ = QStringLiteral("出力先が閉じられています。");
+        error_ = QCoreApplication::translate("Evaluate", "出力先が閉じられています。");
         break;
     default:
         error_ = writeFailureReason(result);
@@ -70,7 +71,7 @@ bool EvaluateOutput::finish() {
 
 QString EvaluateOutput::name() const {
     return toFile_ ? QStringLiteral("--output ") + shownArgument(path_)
-                   : QStringLiteral("標準出力");
+                   : QCoreApplication::translate("Evaluate", "標準出力");
 }
 
 } // namespace vorla::app

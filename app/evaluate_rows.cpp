@@ -9,6 +9,8 @@
 #include "record/result_boxes.h"
 #include "ui/qt_text.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -219,7 +221,8 @@ std::string csvHeader(const Evaluation& e, const QString& header) {
         line([](std::string_view n) { return std::string(fieldUnit(n)); }, "");
     }
     if (header == QLatin1String("labels")) {
-        line([](std::string_view n) { return fieldLabel(n); }, "メッセージ");
+        line([](std::string_view n) { return fieldLabel(n); },
+             QCoreApplication::translate("Evaluate", "メッセージ").toStdString());
     }
     return text;
 }

@@ -10,6 +10,7 @@
 #include "numbers/number_text.h"
 #include "ui/qt_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -243,17 +244,21 @@ TextWalk walkText(const QByteArray& bytes, qsizetype end) {
 // Messages
 
 QString openFailure(const QString& fileName, const QString& reason) {
-    return QStringLiteral("演習データ %1 を開けませんでした。\n%2").arg(fileName, reason);
+    return QCoreApplication::translate("ExerciseFile", "演習データ %1 を開けませんでした。\n%2")
+        .arg(fileName, reason);
 }
 
 QString fieldFailure(const QString& fileName, const QString& field, const QString& reason) {
-    return openFailure(fileName, QStringLiteral("項目 %1: %2").arg(field, reason));
+    return openFailure(
+        fileName, QCoreApplication::translate("ExerciseFile", "項目 %1: %2").arg(field, reason));
 }
 
 QString rangeText(const RecordField& f) {
-    const char* kind = f.kind == RecordFieldKind::Double ? "数値" : "整数";
-    return qs(formatGeneral(f.min)) + QStringLiteral(" から ") + qs(formatGeneral(f.max)) +
-           QStringLiteral(" までの") + QString::fromUtf8(kind) + QStringLiteral("ではありません。");
+    const QString kind = f.kind == RecordFieldKind::Double
+                             ? QCoreApplication::translate("ExerciseFile", "数値")
+                             : QCoreApplication::translate("ExerciseFile", "整数");
+    return QCoreApplication::translate("ExerciseFile", "%1 から %2 までの%3ではありません。")
+        .arg(qs(formatGeneral(f.min)), qs(formatGeneral(f.max)), kind);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -292,10 +297,10 @@ template <class Quote> QByteArray titleBlockText(const TitleBlock& block, const 
 std::optional<QString> setFieldValue(const RecordField& field, double value,
                                      VerificationRecord& record) {
     if (!std::isfinite(value)) {
-        return QStringLiteral("有限の数値ではありません。");
+        return QCoreApplication::translate("ExerciseFile", "有限の数値ではありません。");
     }
     if (field.kind != RecordFieldKind::Double && value != std::trunc(value)) {
-        return QStringLiteral("整数ではありません。");
+        return QCoreApplication::translate("ExerciseFile", "整数ではありません。");
     }
     // The record's own initial value stands for "not yet entered" (t is 0 until the common
     // items form is first left) and is taken as well.
@@ -303,7 +308,8 @@ std::optional<QString> setFieldValue(const RecordField& field, double value,
     const bool initialValue = value == valueOf(field, initial);
     if (!initialValue && field.kind == RecordFieldKind::Choice) {
         if (!field.acceptsChoice(static_cast<int>(std::clamp(value, -2.0, 1e6)))) {
-            return QStringLiteral("-1 から %1 までの選択ではありません。")
+            return QCoreApplication::translate("ExerciseFile",
+                                               "-1 から %1 までの選択ではありません。")
                 .arg(field.choiceCount - 1);
         }
     } else if (!initialValue && !field.accepts(value)) {
@@ -312,7 +318,8 @@ std::optional<QString> setFieldValue(const RecordField& field, double value,
             for (double v : field.onlyValues) {
                 values << qs(formatGeneral(v));
             }
-            return values.join(QStringLiteral("、")) + QStringLiteral(" のいずれでもありません。");
+            return QCoreApplication::translate("ExerciseFile", "%1 のいずれでもありません。")
+                .arg(values.join(QCoreApplication::translate("ExerciseFile", "、")));
         }
         return rangeText(field);
     }
@@ -368,20 +375,24 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
         return reading;
     };
     if (text.size() > kMaxExerciseFileSize) {
-        return fail(openFailure(fileName, QStringLiteral("1 MiB を超えるファイルです。")));
+        return fail(openFailure(
+            fileName, QCoreApplication::translate("ExerciseFile", "1 MiB を超えるファイルです。")));
     }
     if (text.trimmed().isEmpty()) {
-        return fail(openFailure(fileName, QStringLiteral("空のファイルです。")));
+        return fail(openFailure(fileName,
+                                QCoreApplication::translate("ExerciseFile", "空のファイルです。")));
     }
     if (text.startsWith("\xEF\xBB\xBF")) {
         return fail(
-            openFailure(fileName, QStringLiteral("先頭にバイト順マーク (BOM) があります。")));
+            openFailure(fileName, QCoreApplication::translate(
+                                      "ExerciseFile", "先頭にバイト順マーク (BOM) があります。")));
     }
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         const TextWalk walk = walkText(text, parseError.offset);
-        const QString where = QStringLiteral("%1 バイト目で JSON として読めません (%2)。")
+        const QString where = QCoreApplication::translate(
+                                  "ExerciseFile", "%1 バイト目で JSON として読めません (%2)。")
                                   .arg(parseError.offset + 1)
                                   .arg(parseError.errorString());
         return walk.lastKey.empty()
@@ -391,31 +402,38 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
     const TextWalk walk = walkText(text, text.size());
     if (walk.nulKey >= 0) {
         return fail(openFailure(
-            fileName, QStringLiteral("%1 バイト目のキーに NUL 文字 (\\u0000) があります。")
+            fileName, QCoreApplication::translate(
+                          "ExerciseFile", "%1 バイト目のキーに NUL 文字 (\\u0000) があります。")
                           .arg(walk.nulKey + 1)));
     }
     if (!walk.duplicate.empty()) {
         return fail(fieldFailure(fileName, qs(shownPath(walk.duplicate)),
-                                 QStringLiteral("二度あります。")));
+                                 QCoreApplication::translate("ExerciseFile", "二度あります。")));
     }
     if (!doc.isObject()) {
-        return fail(openFailure(fileName, QStringLiteral("JSON のオブジェクトではありません。")));
+        return fail(openFailure(
+            fileName,
+            QCoreApplication::translate("ExerciseFile", "JSON のオブジェクトではありません。")));
     }
     const QJsonObject root = doc.object();
     if (root.value(QStringLiteral("format")).toString() != QLatin1String(kExerciseFormat)) {
-        return fail(fieldFailure(fileName, QStringLiteral("format"),
-                                 QStringLiteral("\"%1\" ではありません。").arg(kExerciseFormat)));
+        return fail(
+            fieldFailure(fileName, QStringLiteral("format"),
+                         QCoreApplication::translate("ExerciseFile", "\"%1\" ではありません。")
+                             .arg(kExerciseFormat)));
     }
     const QJsonValue version = root.value(QStringLiteral("version"));
     const double v = version.isDouble() ? numberOf(walk, {"version"}, version) : 0.0;
     if (!version.isDouble() || v != std::trunc(v) || v < 1) {
-        return fail(fieldFailure(fileName, QStringLiteral("version"),
-                                 QStringLiteral("1 以上の整数ではありません。")));
+        return fail(fieldFailure(
+            fileName, QStringLiteral("version"),
+            QCoreApplication::translate("ExerciseFile", "1 以上の整数ではありません。")));
     }
     if (v > kExerciseVersion) {
         return fail(fieldFailure(
             fileName, QStringLiteral("version"),
-            QStringLiteral("版 %1 はこのプログラムより新しい形式です (読めるのは版 %2 まで)。")
+            QCoreApplication::translate(
+                "ExerciseFile", "版 %1 はこのプログラムより新しい形式です (読めるのは版 %2 まで)。")
                 .arg(qs(formatGeneral(v)))
                 .arg(kExerciseVersion)));
     }
@@ -424,8 +442,9 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
     for (const char* key : {"program", "written"}) {
         const QJsonValue value = root.value(QLatin1String(key));
         if (!value.isUndefined() && !value.isString()) {
-            return fail(fieldFailure(fileName, QLatin1String(key),
-                                     QStringLiteral("文字列ではありません。")));
+            return fail(fieldFailure(
+                fileName, QLatin1String(key),
+                QCoreApplication::translate("ExerciseFile", "文字列ではありません。")));
         }
     }
     data.program = root.value(QStringLiteral("program")).toString();
@@ -455,7 +474,8 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
         }
         if (!section.isObject()) {
             return fail(fieldFailure(fileName, sectionName,
-                                     QStringLiteral("JSON のオブジェクトではありません。")));
+                                     QCoreApplication::translate(
+                                         "ExerciseFile", "JSON のオブジェクトではありません。")));
         }
         const QJsonObject fields = section.toObject();
         for (const QString& key : fields.keys()) {
@@ -478,7 +498,9 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
                 continue;
             }
             if (!value.isDouble()) {
-                return fail(fieldFailure(fileName, path, QStringLiteral("数値ではありません。")));
+                return fail(fieldFailure(
+                    fileName, path,
+                    QCoreApplication::translate("ExerciseFile", "数値ではありません。")));
             }
             const double number =
                 numberOf(walk, {sectionName.toStdString(), std::string(f.name)}, value);
@@ -495,7 +517,8 @@ ExerciseReading readExerciseText(const QByteArray& text, const QString& fileName
                               return numberOf(walk, path, value);
                           });
     if (random.error) {
-        return fail(openFailure(fileName, QStringLiteral("項目 ") + *random.error));
+        return fail(openFailure(
+            fileName, QCoreApplication::translate("ExerciseFile", "項目 %1").arg(*random.error)));
     }
     data.unknownKeys << random.unknownKeys;
     data.random = std::move(random.inputs);
@@ -518,14 +541,16 @@ ExerciseReading readExerciseFile(const QString& path) {
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const bool directory = S_ISDIR(st.st_mode);
         ::close(fd);
-        reading.error =
-            openFailure(fileName, directory ? fileErrorReason(EISDIR)
-                                            : QStringLiteral("通常のファイルではありません。"));
+        reading.error = openFailure(
+            fileName, directory ? fileErrorReason(EISDIR)
+                                : QCoreApplication::translate("ExerciseFile",
+                                                              "通常のファイルではありません。"));
         return reading;
     }
     if (st.st_size > kMaxExerciseFileSize) {
         ::close(fd);
-        reading.error = openFailure(fileName, QStringLiteral("1 MiB を超えるファイルです。"));
+        reading.error = openFailure(
+            fileName, QCoreApplication::translate("ExerciseFile", "1 MiB を超えるファイルです。"));
         return reading;
     }
     QByteArray text;
@@ -547,7 +572,9 @@ ExerciseReading readExerciseFile(const QString& path) {
         text.append(buffer, n);
         if (text.size() > kMaxExerciseFileSize) { // the file grew while it was read
             ::close(fd);
-            reading.error = openFailure(fileName, QStringLiteral("1 MiB を超えるファイルです。"));
+            reading.error =
+                openFailure(fileName, QCoreApplication::translate("ExerciseFile",
+                                                                  "1 MiB を超えるファイルです。"));
             return reading;
         }
     }
@@ -567,9 +594,11 @@ QString unknownKeysNotice(const QStringList& keys, const QString& fileName) {
     constexpr qsizetype kShown = 20;
     QString list = keys.mid(0, kShown).join(QStringLiteral(", "));
     if (keys.size() > kShown) {
-        list += QStringLiteral(" ほか %1 項目").arg(keys.size() - kShown);
+        list +=
+            QCoreApplication::translate("ExerciseFile", " ほか %1 項目").arg(keys.size() - kShown);
     }
-    return QStringLiteral("演習データ %1 の次の項目は知らない項目なので無視しました:\n%2")
+    return QCoreApplication::translate(
+               "ExerciseFile", "演習データ %1 の次の項目は知らない項目なので無視しました:\n%2")
         .arg(fileName, list);
 }
 

@@ -7,6 +7,7 @@
 #include "reliability/limit_states.h"
 #include "ui/qt_text.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -55,15 +56,17 @@ RandomSectionReading readRandomSection(const QJsonValue& section, const Verifica
         return reading;
     }
     if (!section.isObject()) {
-        return fail(QStringLiteral("random"),
-                    QStringLiteral("JSON のオブジェクトではありません。"));
+        return fail(
+            QStringLiteral("random"),
+            QCoreApplication::translate("ExerciseFile", "JSON のオブジェクトではありません。"));
     }
     const QJsonObject fields = section.toObject();
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         const std::string field = it.key().toStdString();
         const QString path = QStringLiteral("random.") + it.key();
         if (!it.value().isObject()) {
-            return fail(path, QStringLiteral("JSON のオブジェクトではありません。"));
+            return fail(path, QCoreApplication::translate("ExerciseFile",
+                                                          "JSON のオブジェクトではありません。"));
         }
         const QJsonObject entry = it.value().toObject();
         for (const QString& key : entry.keys()) {
@@ -79,8 +82,9 @@ RandomSectionReading readRandomSection(const QJsonValue& section, const Verifica
                             : std::nullopt;
         if (!kind) {
             return fail(path + QStringLiteral(".distribution"),
-                        QStringLiteral("fixed、normal、lognormal、beta、uniform、gumbel の"
-                                       "いずれでもありません。"));
+                        QCoreApplication::translate(
+                            "ExerciseFile", "fixed、normal、lognormal、beta、uniform、gumbel の"
+                                            "いずれでもありません。"));
         }
         input.distribution = *kind;
         // A number of the entry, or nothing when the key is absent.
@@ -102,10 +106,11 @@ RandomSectionReading readRandomSection(const QJsonValue& section, const Verifica
         const std::optional<double> lower = read("lower");
         const std::optional<double> upper = read("upper");
         if (bad) {
-            return fail(*bad, QStringLiteral("数値ではありません。"));
+            return fail(*bad, QCoreApplication::translate("ExerciseFile", "数値ではありません。"));
         }
         if (sd && cov) {
-            return fail(path, QStringLiteral("sd と cov の一方だけを指定してください。"));
+            return fail(path, QCoreApplication::translate(
+                                  "ExerciseFile", "sd と cov の一方だけを指定してください。"));
         }
         input.spreadKind = cov ? Spread::Cov : Spread::Sd;
         input.spread = cov ? *cov : sd.value_or(0.0);
@@ -114,10 +119,12 @@ RandomSectionReading readRandomSection(const QJsonValue& section, const Verifica
         const bool spread = input.distribution != Distribution::Fixed &&
                             input.distribution != Distribution::Uniform;
         if (bounded && (!lower || !upper)) {
-            return fail(path, QStringLiteral("lower と upper を指定してください。"));
+            return fail(path, QCoreApplication::translate("ExerciseFile",
+                                                          "lower と upper を指定してください。"));
         }
         if (spread && !sd && !cov) {
-            return fail(path, QStringLiteral("sd か cov を指定してください。"));
+            return fail(path, QCoreApplication::translate("ExerciseFile",
+                                                          "sd か cov を指定してください。"));
         }
         input.lower = lower.value_or(0.0);
         input.upper = upper.value_or(0.0);

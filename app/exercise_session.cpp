@@ -6,6 +6,7 @@
 #include "app/file_errors.h"
 #include "app/file_question.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -50,9 +51,11 @@ QString differingResultsNotice(const QStringList& fields, const QString& fileNam
     constexpr qsizetype kShown = 20; // a long list is cut, so that the message stays on the screen
     QString list = fields.mid(0, kShown).join(QStringLiteral(", "));
     if (fields.size() > kShown) {
-        list += QStringLiteral(" ほか %1 項目").arg(fields.size() - kShown);
+        list += QCoreApplication::translate("ExerciseSession", " ほか %1 項目")
+                    .arg(fields.size() - kShown);
     }
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "ExerciseSession",
                "演習データ %1 に保存された結果は、入力値から照査し直した結果と異なります。"
                "照査し直した結果を表示しています。\n異なる項目: %2")
         .arg(fileName, list);
@@ -88,15 +91,17 @@ bool ExerciseSession::isChanged() const {
 }
 
 QString ExerciseSession::promptFileName(bool save) {
-    FileQuestion question{save ? QStringLiteral("演習データを保存")
-                               : QStringLiteral("演習データを開く"),
+    FileQuestion question{save ? QCoreApplication::translate("ExerciseSession", "演習データを保存")
+                               : QCoreApplication::translate("ExerciseSession", "演習データを開く"),
                           save,
-                          {QStringLiteral("演習データ (*%1)").arg(QLatin1String(kExerciseSuffix))},
+                          {QCoreApplication::translate("ExerciseSession", "演習データ (*%1)")
+                               .arg(QLatin1String(kExerciseSuffix))},
                           QString(),
                           path_,
-                          QStringLiteral("演習データ") + QLatin1String(kExerciseSuffix)};
+                          QCoreApplication::translate("ExerciseSession", "演習データ") +
+                              QLatin1String(kExerciseSuffix)};
     if (!save) {
-        question.filters << QStringLiteral("すべてのﾌｧｲﾙ (*)");
+        question.filters << QCoreApplication::translate("ExerciseSession", "すべてのﾌｧｲﾙ (*)");
     }
     QString chosen = askFileName(window_, question, lastDirectory_);
     if (chosen.isEmpty()) {
@@ -130,7 +135,8 @@ bool ExerciseSession::saveTo(const QString& path) {
         exerciseText(hooks_.record(), QDateTime::currentDateTimeUtc(), randomInputs(), titleBlock_);
     QString error;
     if (!saveExerciseFile(path, text, &error)) {
-        showFileError(hooks_.messages(), QStringLiteral("演習データの保存"), error);
+        showFileError(hooks_.messages(),
+                      QCoreApplication::translate("ExerciseSession", "演習データの保存"), error);
         return false;
     }
     path_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -142,7 +148,9 @@ bool ExerciseSession::saveTo(const QString& path) {
 bool ExerciseSession::openFrom(const QString& path) {
     const ExerciseReading reading = readExerciseFile(path);
     if (!reading.data) {
-        showFileError(hooks_.messages(), QStringLiteral("演習データを開く"), reading.error);
+        showFileError(hooks_.messages(),
+                      QCoreApplication::translate("ExerciseSession", "演習データを開く"),
+                      reading.error);
         return false;
     }
     VerificationRecord& record = hooks_.record();
@@ -165,7 +173,7 @@ bool ExerciseSession::openFrom(const QString& path) {
                      : exerciseText(replaced, QDateTime::fromSecsSinceEpoch(0, Qt::UTC),
                                     randomInputs(), titleBlock_);
     hooks_.fileChanged(path_);
-    const QString caption = QStringLiteral("注意：演習データ");
+    const QString caption = QCoreApplication::translate("ExerciseSession", "注意：演習データ");
     if (!differing.isEmpty()) {
         showNotice(hooks_.messages(), differingResultsNotice(differing, fileName), caption);
     }
@@ -180,13 +188,18 @@ bool ExerciseSession::maySaveChanges() {
     if (!isChanged()) {
         return true;
     }
-    const QString name = isOpen() ? title() : QStringLiteral("無題の演習データ");
-    QMessageBox box(QMessageBox::Warning, caption(),
-                    QStringLiteral("%1 への変更を保存しますか?").arg(name), QMessageBox::NoButton,
-                    window_);
-    QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    const QString name =
+        isOpen() ? title() : QCoreApplication::translate("ExerciseSession", "無題の演習データ");
+    QMessageBox box(
+        QMessageBox::Warning, caption(),
+        QCoreApplication::translate("ExerciseSession", "%1 への変更を保存しますか?").arg(name),
+        QMessageBox::NoButton, window_);
+    QPushButton* yes = box.addButton(QCoreApplication::translate("ExerciseSession", "はい(&Y)"),
+                                     QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QCoreApplication::translate("ExerciseSession", "いいえ(&N)"),
+                                    QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(
+        QCoreApplication::translate("ExerciseSession", "キャンセル"), QMessageBox::RejectRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(cancel);
     box.exec();

@@ -1,6 +1,7 @@
 // The reasons shown for the errors of opening, reading and writing a file.
 #include "app/file_errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -13,27 +14,29 @@ QString fileErrorReason(int error) {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("ファイルまたはフォルダーが見つかりません。");
+        return QCoreApplication::translate("FileErrors",
+                                           "ファイルまたはフォルダーが見つかりません。");
     case EACCES:
     case EPERM:
-        return QStringLiteral("アクセスが拒否されました。");
+        return QCoreApplication::translate("FileErrors", "アクセスが拒否されました。");
     case EISDIR:
-        return QStringLiteral("フォルダーです。ファイルを指定してください。");
+        return QCoreApplication::translate("FileErrors",
+                                           "フォルダーです。ファイルを指定してください。");
     case EROFS:
-        return QStringLiteral("読み取り専用のファイルシステムです。");
+        return QCoreApplication::translate("FileErrors", "読み取り専用のファイルシステムです。");
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("ディスクに空きがありません。");
+        return QCoreApplication::translate("FileErrors", "ディスクに空きがありません。");
     case EFBIG:
-        return QStringLiteral("ファイルの大きさの上限を超えます。");
+        return QCoreApplication::translate("FileErrors", "ファイルの大きさの上限を超えます。");
     case ENAMETOOLONG:
-        return QStringLiteral("ファイル名が長すぎます。");
+        return QCoreApplication::translate("FileErrors", "ファイル名が長すぎます。");
     case ELOOP:
-        return QStringLiteral("シンボリックリンクの参照が多すぎます。");
+        return QCoreApplication::translate("FileErrors", "シンボリックリンクの参照が多すぎます。");
     case ENXIO: // a pipe that nobody reads, a socket, a device without its driver
-        return QStringLiteral("通常のファイルではありません。");
+        return QCoreApplication::translate("FileErrors", "通常のファイルではありません。");
     case EIO:
-        return QStringLiteral("入出力エラーが発生しました。");
+        return QCoreApplication::translate("FileErrors", "入出力エラーが発生しました。");
     default:
         return QString::fromLocal8Bit(strerror(error));
     }
@@ -43,11 +46,12 @@ QString writeFailureReason(const files::WriteResult& result) {
     using files::WriteFault;
     switch (result.fault) {
     case WriteFault::NotRegularFile:
-        return result.error == EISDIR ? fileErrorReason(EISDIR)
-                                      : QStringLiteral("通常のファイルではありません。");
+        return result.error == EISDIR
+                   ? fileErrorReason(EISDIR)
+                   : QCoreApplication::translate("FileErrors", "通常のファイルではありません。");
     case WriteFault::FolderMissing:
         // For a write the name is new or replaced: what is missing is the folder.
-        return QStringLiteral("保存先のフォルダーが見つかりません。");
+        return QCoreApplication::translate("FileErrors", "保存先のフォルダーが見つかりません。");
     case WriteFault::None:
         return {};
     default:
@@ -60,12 +64,12 @@ QString writeFailureText(const QString& path, const files::WriteResult& result) 
 }
 
 QString writeFailureText(const QString& path, const QString& reason) {
-    return QStringLiteral("ファイル「%1」に保存できませんでした。\n%2")
+    return QCoreApplication::translate("FileErrors", "ファイル「%1」に保存できませんでした。\n%2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString fileErrorCaption(const QString& action) {
-    return QStringLiteral("エラー：") + action;
+    return QCoreApplication::translate("FileErrors", "エラー：") + action;
 }
 
 void showFileError(MessageService& messages, const QString& action, const QString& text) {

@@ -1,6 +1,7 @@
 // One box for many messages.
 #include "app/gathered_messages.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -31,10 +32,14 @@ void GatheredMessages::showOn(MessageService& messages) const {
         }
     }
     if (entries_.size() > kShown) {
-        texts << QStringLiteral("ほか %1 件のメッセージがあります。").arg(entries_.size() - kShown);
+        texts << QCoreApplication::translate("GatheredMessages",
+                                             "ほか %1 件のメッセージがあります。")
+                     .arg(entries_.size() - kShown);
     }
     const std::string caption =
-        error ? std::string("エラー：ファイルを開く") : entries_.front().caption;
+        error ? QCoreApplication::translate("GatheredMessages", "エラー：ファイルを開く")
+                    .toStdString()
+              : entries_.front().caption;
     messages.showMessage(texts.join(QStringLiteral("\n\n")).toStdString(), caption,
                          error ? kStyleStop : entries_.front().style);
 }

@@ -6,7 +6,9 @@
 #include "ui/accessibility.h"
 #include "ui/qt_text.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScreen>
@@ -60,7 +62,6 @@ QRect helpRectCentred(const QRect& window, const QSize& wanted, const QRect& scr
 
 CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     registerResources();
-    setWindowTitle(QStringLiteral("Vorla ﾍﾙﾌﾟ"));
     ui::markAsFrame(this);
     setWindowIcon(applicationIcon());
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -77,7 +78,6 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     contents_ = new QTreeWidget(splitter);
     contents_->setHeaderHidden(true);
-    contents_->setAccessibleName(QStringLiteral("目次"));
     QTreeWidgetItem* parentItem = nullptr;
     for (const HelpTopic& topic : kHelpTopics) {
         QTreeWidgetItem* item = (topic.level > 0 && parentItem) ? new QTreeWidgetItem(parentItem)
@@ -91,29 +91,30 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     contents_->expandAll();
 
     browser_ = new QTextBrowser(splitter);
-    browser_->setAccessibleName(QStringLiteral("ﾍﾙﾌﾟの本文"));
     browser_->document()->setDefaultStyleSheet(QString::fromLatin1(kPageStyle));
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({220, 640});
 
-    QAction* back = bar->addAction(QStringLiteral("戻る(&B)"));
+    QAction* back = back_ = bar->addAction(QString());
     back->setShortcut(QKeySequence::Back);
     back->setEnabled(false);
     connect(back, &QAction::triggered, browser_, &QTextBrowser::backward);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
-    QAction* forward = bar->addAction(QStringLiteral("進む(&F)"));
+    QAction* forward = forward_ = bar->addAction(QString());
     forward->setShortcut(QKeySequence::Forward);
     forward->setEnabled(false);
     connect(forward, &QAction::triggered, browser_, &QTextBrowser::forward);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-    QAction* home = bar->addAction(QStringLiteral("目次(&C)"));
+    QAction* home = home_ = bar->addAction(QString());
     connect(home, &QAction::triggered, this, [this] { showTopic(QStringLiteral("index.html")); });
     QAction* close = new QAction(this);
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
+
+    setTexts();
 
     connect(contents_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         browser_->setSource(helpUrl(item->data(0, Qt::UserRole).toString()));
@@ -159,6 +160,22 @@ void CHelpWindow::place(const QWidget* beside, const QWidget* centreOn) {
                                 : helpRectCentred(anchor->frameGeometry(), outer, room);
     resize(placed.size() - frame);
     move(placed.topLeft());
+}
+
+void CHelpWindow::setTexts() {
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Vorla ﾍﾙﾌﾟ"));
+    contents_->setAccessibleName(QCoreApplication::translate("HelpWindow", "目次"));
+    browser_->setAccessibleName(QCoreApplication::translate("HelpWindow", "ﾍﾙﾌﾟの本文"));
+    back_->setText(QCoreApplication::translate("HelpWindow", "戻る(&B)"));
+    forward_->setText(QCoreApplication::translate("HelpWindow", "進む(&F)"));
+    home_->setText(QCoreApplication::translate("HelpWindow", "目次(&C)"));
+}
+
+void CHelpWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setTexts();
+    }
+    QWidget::changeEvent(event);
 }
 
 void CHelpWindow::hideEvent(QHideEvent* event) {

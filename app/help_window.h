@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QWidget>
 
+class QAction;
 class QTextBrowser;
 class QTreeWidget;
 class QUrl;
@@ -41,13 +42,19 @@ class CHelpWindow : public QWidget {
 
   protected:
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    // The window's own texts (title, bar, names of its parts) in the loaded language.
+    void setTexts();
     void syncContents(const QUrl& url);
     void place(const QWidget* beside, const QWidget* centreOn);
 
     QTextBrowser* browser_ = nullptr;
     QTreeWidget* contents_ = nullptr;
+    QAction* back_ = nullptr;
+    QAction* forward_ = nullptr;
+    QAction* home_ = nullptr;
 };
 
 } // namespace vorla::app

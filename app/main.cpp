@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/evaluate_command.h"
 #include "app/reliability_command.h"
+#include "app/shell_language.h"
 #include "app/vorla_app.h"
 
 #include <QDir>
@@ -20,7 +21,8 @@ int printText(const QString& text) {
     if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) !=
             static_cast<size_t>(bytes.size()) ||
         std::fflush(stdout) != 0) {
-        std::fputs("vorla: エラー：標準出力: 書き込めませんでした。\n", stderr);
+        std::fprintf(stderr, "vorla: %s\n",
+                     vorla::app::standardOutputFailure().toUtf8().constData());
         return vorla::app::kEvaluateBadInput;
     }
     return 0;
@@ -33,6 +35,8 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
+    // The command line speaks the locale's language; the window chooses its own.
+    vorla::app::ShellLanguage language(argc, argv);
     if (vorla::app::wantsReliability(arguments)) {
         return vorla::app::runReliability(arguments, stdout, stderr);
     }
@@ -54,6 +58,7 @@ int main(int argc, char* argv[]) {
     case ShellCommand::FilePrint:
         break;
     }
+    language.release();
     vorla::app::CVorlaApp app(argc, argv);
     if (!app.initInstance()) {
         return app.exitCode();

@@ -161,7 +161,8 @@ class CMainFrame : public QMainWindow {
     QStackedWidget* central_ = nullptr;
     CPreviewPane* preview_ = nullptr;
     QPointer<CHelpWindow> help_;
-    bool contextHelpInstalled_ = false;
+    // The language the What's This texts were set in; none before the first use.
+    int contextHelpLanguage_ = -1;
     std::array<QMenu*, kMenus.size()> menus_{};
     bool menusFilled_ = false;
     CCalcSheetWindow* sheet_ = nullptr;

@@ -14,6 +14,7 @@
 #include "ui/vorla_view.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -38,14 +39,15 @@ void CMainFrame::fileNew() {
 }
 
 QString CMainFrame::promptFileName(bool save) {
-    FileQuestion question{save ? QStringLiteral("名前を付けて保存") : QStringLiteral("開く"),
+    FileQuestion question{save ? QCoreApplication::translate("MainFrame", "名前を付けて保存")
+                               : QCoreApplication::translate("MainFrame", "開く"),
                           save,
                           {commandText(kFileFilter)},
                           qs(kDefaultSuffix),
                           doc_->pathName(),
                           doc_->title() + QStringLiteral(".") + qs(kDefaultSuffix)};
     if (!save) {
-        question.filters << QStringLiteral("すべてのﾌｧｲﾙ (*)");
+        question.filters << QCoreApplication::translate("MainFrame", "すべてのﾌｧｲﾙ (*)");
     }
     QString chosen = askFileName(this, question, lastDirectory_);
     if (chosen.isEmpty()) {
@@ -71,7 +73,8 @@ void CMainFrame::fileOpen() {
 bool CMainFrame::openDocumentFile(const QString& path) {
     QString error;
     if (!doc_->onOpenDocument(path, &error)) {
-        showFileError(view_->messageService(), QStringLiteral("ファイルを開く"), error);
+        showFileError(view_->messageService(),
+                      QCoreApplication::translate("MainFrame", "ファイルを開く"), error);
         return false;
     }
     addRecentFile(doc_->pathName());
@@ -106,7 +109,8 @@ void CMainFrame::openRecentFile(int index) {
 bool CMainFrame::saveTo(const QString& path) {
     QString error;
     if (!doc_->onSaveDocument(path, &error)) {
-        showFileError(view_->messageService(), QStringLiteral("ファイルの保存"), error);
+        showFileError(view_->messageService(),
+                      QCoreApplication::translate("MainFrame", "ファイルの保存"), error);
         return false;
     }
     addRecentFile(doc_->pathName());
@@ -230,14 +234,16 @@ void CMainFrame::filePrint() {
     }
     QString error;
     if (!printer_.printWithDialog(this, &error) && !error.isEmpty()) {
-        showFileError(view_->messageService(), QStringLiteral("印刷"), error);
+        showFileError(view_->messageService(), QCoreApplication::translate("MainFrame", "印刷"),
+                      error);
     }
 }
 
 bool CMainFrame::filePrintDirect(const QString& printerName) {
     QString error;
     if (!printer_.printDirect(printerName, &error)) {
-        showFileError(view_->messageService(), QStringLiteral("印刷"), error);
+        showFileError(view_->messageService(), QCoreApplication::translate("MainFrame", "印刷"),
+                      error);
         return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include "app/help_topics.h"
 #include "app/help_window.h"
 #include "app/item_text.h"
+#include "app/language_choice.h"
 #include "app/reliability_window.h"
 #include "app/title_block_dlg.h"
 #include "record/result_boxes.h"
@@ -17,8 +18,10 @@
 #include "ui/qt_text.h"
 #include "ui/result_form_widget.h"
 #include "ui/step_tree_widget.h"
+#include "ui/translation.h"
 #include "ui/vorla_view.h"
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,61 +53,77 @@ QString withUnbrokenFormulas(const QString& text) {
 }
 
 QString whatsThisText(const QString& title, const QString& body, const QString& page) {
-    return QStringLiteral("<b>%1</b><br>%2<br><a href=\"%3\">詳しい説明</a>")
+    return QCoreApplication::translate("MainFrame",
+                                       "<b>%1</b><br>%2<br><a href=\"%3\">詳しい説明</a>")
         .arg(title.toHtmlEscaped(), withUnbrokenFormulas(body), page);
 }
 
 } // namespace
 
 void CMainFrame::installContextHelp() {
-    if (contextHelpInstalled_) {
+    // Set at the first use, and again at the first use after a change of language.
+    const int language = static_cast<int>(currentLanguage());
+    if (contextHelpLanguage_ == language) {
         return;
     }
-    contextHelpInstalled_ = true;
+    contextHelpLanguage_ = language;
     for (const CommandRow& spec : kCommands) {
         if (QAction* a = action(spec.id)) {
-            const QString title = spec.item.empty() ? qs(spec.tip) : withoutMnemonic(qs(spec.item));
-            a->setWhatsThis(whatsThisText(title, qs(spec.prompt), helpPageOfCommand(spec.id)));
+            const QString title =
+                spec.item.empty() ? commandText(spec.tip) : withoutMnemonic(commandText(spec.item));
+            a->setWhatsThis(
+                whatsThisText(title, commandText(spec.prompt), helpPageOfCommand(spec.id)));
         }
     }
-    const QString recentHelp = whatsThisText(qs(kRecentFilesPlaceholder), qs(kRecentFilePrompt),
-                                             QStringLiteral("commands.html#file"));
+    const QString recentHelp =
+        whatsThisText(commandText(kRecentFilesPlaceholder), commandText(kRecentFilePrompt),
+                      QStringLiteral("commands.html#file"));
     for (QAction* recent : recentActions_) {
         recent->setWhatsThis(recentHelp);
     }
 
     view_->tree()->setWhatsThis(whatsThisText(
-        QStringLiteral("ステップツリー"),
-        QStringLiteral(
+        QCoreApplication::translate("MainFrame", "ステップツリー"),
+        QCoreApplication::translate(
+            "MainFrame",
             "照査の位置を表します。［開始］は選ばれている項目のステップから始まります。"),
         QStringLiteral("result_form.html#tree")));
     view_->startButton()->setWhatsThis(
-        whatsThisText(QStringLiteral("開始"),
-                      QStringLiteral("ステップツリーで選ばれている項目から照査を始めます。"),
+        whatsThisText(QCoreApplication::translate("MainFrame", "開始"),
+                      QCoreApplication::translate(
+                          "MainFrame", "ステップツリーで選ばれている項目から照査を始めます。"),
                       QStringLiteral("procedure.html")));
-    view_->endButton()->setWhatsThis(whatsThisText(QStringLiteral("終了"),
-                                                   QStringLiteral("プログラムを終了します。"),
-                                                   QStringLiteral("result_form.html#buttons")));
+    view_->endButton()->setWhatsThis(
+        whatsThisText(QCoreApplication::translate("MainFrame", "終了"),
+                      QCoreApplication::translate("MainFrame", "プログラムを終了します。"),
+                      QStringLiteral("result_form.html#buttons")));
     for (int i = 0; i < static_cast<int>(kResultPanels.size()); ++i) {
         if (ui::PaintedItem* panel = view_->panel(i)) {
-            panel->setWhatsThis(whatsThisText(panel->title(),
-                                              QStringLiteral("この欄の値と結果の一覧です。"),
-                                              QStringLiteral("result_form.html#panel%1").arg(i)));
+            panel->setWhatsThis(whatsThisText(
+                panel->title(),
+                QCoreApplication::translate("MainFrame", "この欄の値と結果の一覧です。"),
+                QStringLiteral("result_form.html#panel%1").arg(i)));
         }
     }
     for (const BoxRow& b : kResultBoxes) {
-        const QString title = qs(kResultPanels[b.panel].title) + QStringLiteral("　") + qs(b.label);
+        // Japanese sets the panel and the box apart by an ideographic space, English by a space.
+        const QString gap =
+            currentLanguage() == Language::English ? QStringLiteral(" ") : QStringLiteral("　");
+        const QString title = ui::translated("PanelTitle", kResultPanels[b.panel].title) + gap +
+                              ui::translated("BoxLabel", b.label);
         const QString text = whatsThisText(title, boxHelpText(b.id), helpPageOfBox(b.id));
         view_->box(b.id)->setWhatsThis(text);
         view_->boxLabel(b.id)->setWhatsThis(text);
     }
     chartDock_->setWhatsThis(whatsThisText(
-        QStringLiteral("グラフ"),
-        QStringLiteral("中性化深さ、塩化物イオン濃度と各照査の値をグラフで示します。"),
+        QCoreApplication::translate("MainFrame", "グラフ"),
+        QCoreApplication::translate("MainFrame",
+                                    "中性化深さ、塩化物イオン濃度と各照査の値をグラフで示します。"),
         QStringLiteral("charts.html")));
     statusBar()->setWhatsThis(
-        whatsThisText(QStringLiteral("ステータスバー"),
-                      QStringLiteral("メニューやボタンの説明と、キーの状態を表示します。"),
+        whatsThisText(QCoreApplication::translate("MainFrame", "ステータスバー"),
+                      QCoreApplication::translate(
+                          "MainFrame", "メニューやボタンの説明と、キーの状態を表示します。"),
                       QStringLiteral("commands.html#statusbar")));
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QAction;
+class QToolBar;
 class QPrinter;
 class QPrintPreviewWidget;
 
@@ -29,13 +30,21 @@ class CPreviewPane : public QWidget {
     void printRequested();
     void closeRequested();
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void updatePagesAction();
+    // The bar's texts in the loaded language.
+    void setTexts();
 
     QPrintPreviewWidget* preview_ = nullptr;
     QAction* print_ = nullptr;
     QAction* pagesToggle_ = nullptr;
     QAction* close_ = nullptr;
+    QAction* zoomIn_ = nullptr;
+    QAction* zoomOut_ = nullptr;
+    QToolBar* bar_ = nullptr;
     int pages_ = 0;
 };
 

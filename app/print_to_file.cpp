@@ -4,6 +4,7 @@
 #include "app/file_errors.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPdfWriter>
 #include <QPrinter>
 
@@ -32,7 +33,8 @@ bool printToFile(const QPrinter& printer,
     } // the writer finishes the document here
     if (!painted) {
         if (error && error->isEmpty()) {
-            *error = writeFailureText(path, QStringLiteral("PDF を作成できませんでした。"));
+            *error = writeFailureText(
+                path, QCoreApplication::translate("FileErrors", "PDF を作成できませんでした。"));
         }
         return false;
     }

@@ -10,6 +10,7 @@
 #include "procedure/headless_run.h"
 #include "ui/qt_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 
@@ -57,13 +58,13 @@ struct ReliabilityOption {
 };
 
 constexpr std::array kReliabilityOptions{
-    ReliabilityOption{"reliability", "演習データ"},
+    ReliabilityOption{"reliability", QT_TRANSLATE_NOOP("CommandLine", "演習データ")},
     ReliabilityOption{"samples", "N"},
     ReliabilityOption{"seed", "S"},
     ReliabilityOption{"method", "mc|lhs|form"},
     ReliabilityOption{"jobs", "N"},
     ReliabilityOption{"format", "csv|json"},
-    ReliabilityOption{"output", "ファイル"},
+    ReliabilityOption{"output", QT_TRANSLATE_NOOP("CommandLine", "ファイル")},
     ReliabilityOption{"factors", {}},
 };
 
@@ -175,10 +176,12 @@ int runReliability(const QStringList& arguments, FILE* out, FILE* err) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         if (a == QLatin1String("--") || a.size() < 2 || !a.startsWith(QLatin1Char('-'))) {
-            return bad(
-                shownArgument(
-                    a == QLatin1String("--") && i + 1 < arguments.size() ? arguments[i + 1] : a),
-                QStringLiteral("余分な引数です。--reliability は演習データ一つを解析します。"));
+            return bad(shownArgument(a == QLatin1String("--") && i + 1 < arguments.size()
+                                         ? arguments[i + 1]
+                                         : a),
+                       QCoreApplication::translate(
+                           "ReliabilityCommand",
+                           "余分な引数です。--reliability は演習データ一つを解析します。"));
         }
         if (!a.startsWith(QLatin1String("--"))) {
             const QString word = a.mid(1).section(QLatin1Char('='), 0, 0);
@@ -208,14 +211,16 @@ int runReliability(const QStringList& arguments, FILE* out, FILE* err) {
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         } else {
-            return bad(display, missingValueText(display, qs(o->value)));
+            return bad(display, missingValueText(display, QCoreApplication::translate(
+                                                              "CommandLine", o->value.data())));
         }
         given[name] << value;
     }
     const QString item = QStringLiteral("--reliability");
     if (given.value(QStringLiteral("reliability")).size() != 1 ||
         given.value(QStringLiteral("reliability")).constFirst().isEmpty()) {
-        return bad(item, QStringLiteral("演習データを一つ指定してください。"));
+        return bad(item, QCoreApplication::translate("ReliabilityCommand",
+                                                     "演習データを一つ指定してください。"));
     }
     auto typed = [&given](const char* name, const char* initial) {
         const QStringList values = given.value(QLatin1String(name));
@@ -236,13 +241,16 @@ int runReliability(const QStringList& arguments, FILE* out, FILE* err) {
     const std::optional<std::uint64_t> samples =
         wholeNumber(typed("samples", "100000"), reliability::kMaxSamples);
     if (!samples || *samples == 0) {
-        return bad(option("samples"), QStringLiteral("1 から %1 までの整数を指定してください。")
-                                          .arg(qulonglong(reliability::kMaxSamples)));
+        return bad(option("samples"),
+                   QCoreApplication::translate("ReliabilityCommand",
+                                               "1 から %1 までの整数を指定してください。")
+                       .arg(qulonglong(reliability::kMaxSamples)));
     }
     options.samples = *samples;
     const std::optional<std::uint64_t> seed = wholeNumber(typed("seed", "1"), UINT64_MAX);
     if (!seed) {
-        return bad(option("seed"), QStringLiteral("0 以上の整数を指定してください。"));
+        return bad(option("seed"), QCoreApplication::translate("ReliabilityCommand",
+                                                               "0 以上の整数を指定してください。"));
     }
     options.seed = *seed;
     if (given.contains(QStringLiteral("jobs"))) {
@@ -266,9 +274,10 @@ int runReliability(const QStringList& arguments, FILE* out, FILE* err) {
         return bad(item, QString(reading.error).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     }
     if (toFile && sameFile(outputPath, path)) {
-        return bad(
-            option("output"),
-            QStringLiteral("演習データと同じファイルです。別のファイルを指定してください。"));
+        return bad(option("output"),
+                   QCoreApplication::translate(
+                       "ReliabilityCommand",
+                       "演習データと同じファイルです。別のファイルを指定してください。"));
     }
     // The results come from the run itself, as the evaluator's do.
     VerificationRecord record;
@@ -303,7 +312,8 @@ int runReliability(const QStringList& arguments, FILE* out, FILE* err) {
 }
 
 QString reliabilityHelpText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "ReliabilityCommand",
         "\n信頼性解析 (画面なし):\n"
         "  vorla --reliability <演習データ> [--samples N] [--seed S] [--method mc|lhs|form]\n"
         "        [--jobs N] [--format csv|json] [--output ファイル] [--factors]\n"

@@ -3,6 +3,7 @@
 
 #include "app/print_to_file.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -46,8 +47,9 @@ bool paintJob(QPagedPaintDevice& device, int resolution, const ResultPageContent
     QPainter painter;
     if (!painter.begin(&device)) {
         if (error) {
-            *error =
-                QStringLiteral("印刷を開始できませんでした。プリンターの設定を確認してください。");
+            *error = QCoreApplication::translate(
+                "ResultPrinter",
+                "印刷を開始できませんでした。プリンターの設定を確認してください。");
         }
         return false;
     }
@@ -55,7 +57,7 @@ bool paintJob(QPagedPaintDevice& device, int resolution, const ResultPageContent
     paintResultPage(painter, page, content);
     if (!painter.end()) {
         if (error) {
-            *error = QStringLiteral("印刷できませんでした。");
+            *error = QCoreApplication::translate("ResultPrinter", "印刷できませんでした。");
         }
         return false;
     }
@@ -95,14 +97,17 @@ bool ResultPrinter::printDirect(const QString& printerName, QString* error) {
     if (!printerName.isEmpty()) {
         if (QPrinterInfo::printerInfo(printerName).isNull()) {
             if (error) {
-                *error = QStringLiteral("プリンター %1 が見つかりません。").arg(printerName);
+                *error =
+                    QCoreApplication::translate("ResultPrinter", "プリンター %1 が見つかりません。")
+                        .arg(printerName);
             }
             return false;
         }
         target.setPrinterName(printerName);
     } else if (target.outputFileName().isEmpty() && target.printerName().isEmpty()) {
         if (error) {
-            *error = QStringLiteral("プリンターが設定されていません。");
+            *error =
+                QCoreApplication::translate("ResultPrinter", "プリンターが設定されていません。");
         }
         return false;
     }
@@ -112,7 +117,7 @@ bool ResultPrinter::printDirect(const QString& printerName, QString* error) {
 bool ResultPrinter::setupPrinter(QWidget* parent) {
     // The print dialog in its role of printer setup: the choice is kept, nothing is printed.
     QPrintDialog dialog(&printer(), parent);
-    dialog.setWindowTitle(QStringLiteral("ﾌﾟﾘﾝﾀの設定"));
+    dialog.setWindowTitle(QCoreApplication::translate("ResultPrinter", "ﾌﾟﾘﾝﾀの設定"));
     dialog.setMinMax(1, 1);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

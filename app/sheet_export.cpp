@@ -4,6 +4,7 @@
 #include "app/file_errors.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -34,7 +35,8 @@ bool writeSheetPdf(const QString& path, const CalcSheet& sheet, const SheetHeadi
     const QByteArray pdf = sheetPdf(sheet, heading, figures);
     if (pdf.isEmpty()) {
         if (error) {
-            *error = writeFailureText(path, QStringLiteral("PDF を作成できませんでした。"));
+            *error = writeFailureText(
+                path, QCoreApplication::translate("FileErrors", "PDF を作成できませんでした。"));
         }
         return false;
     }

@@ -1,6 +1,7 @@
 // Local-socket hand-over of files between two starts of the program by the same user.
 #include "app/single_instance.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -372,8 +373,10 @@ QString noAnswerText(const QStringList& files) {
     for (const QString& file : files) {
         names << QDir::toNativeSeparators(file);
     }
-    return QStringLiteral("起動中の Vorla が応答しないため、次のファイルを開けませんでした。\n%1\n"
-                          "起動中の Vorla が応答するようになってから、もう一度開いてください。")
+    return QCoreApplication::translate(
+               "SingleInstance",
+               "起動中の Vorla が応答しないため、次のファイルを開けませんでした。\n%1\n"
+               "起動中の Vorla が応答するようになってから、もう一度開いてください。")
         .arg(names.join(QLatin1Char('\n')));
 }
 

@@ -1,6 +1,8 @@
 // The title block's fields in the exercise file.
 #include "app/title_block.h"
 
+#include <QCoreApplication>
+
 #include "ui/qt_text.h"
 
 namespace vorla::app {
@@ -40,7 +42,8 @@ TitleBlockReading readTitleBlock(const QJsonValue& value, QStringList& unknown) 
     }
     if (!value.isObject()) {
         reading.badKey = QLatin1String(kTitleBlockKey);
-        reading.reason = QStringLiteral("JSON のオブジェクトではありません。");
+        reading.reason =
+            QCoreApplication::translate("TitleBlock", "JSON のオブジェクトではありません。");
         return reading;
     }
     const QJsonObject object = value.toObject();
@@ -54,7 +57,8 @@ TitleBlockReading readTitleBlock(const QJsonValue& value, QStringList& unknown) 
             const QJsonValue text = object.value(key);
             if (!text.isString()) {
                 reading.badKey = prefix + key;
-                reading.reason = QStringLiteral("文字列ではありません。");
+                reading.reason =
+                    QCoreApplication::translate("TitleBlock", "文字列ではありません。");
                 return reading;
             }
             reading.block.values[i] = text.toString();

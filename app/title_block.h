@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <array>
 #include <cstddef>
@@ -23,13 +24,20 @@ struct TitleBlockField {
 };
 
 inline constexpr std::array<TitleBlockField, 7> kTitleBlockFields{{
-    {"project", "工事名", "工事名(&P)", false},
-    {"structure", "構造物", "構造物(&S)", false},
-    {"member", "部材", "部材(&M)", false},
-    {"designer", "設計者", "設計者(&D)", true},
-    {"checker", "照査者", "照査者(&C)", true},
-    {"date", "日付", "日付(&T)", false},
-    {"edition", "適用基準の版", "適用基準の版(&E)", false},
+    {"project", QT_TRANSLATE_NOOP("TitleBlock", "工事名"),
+     QT_TRANSLATE_NOOP("TitleBlock", "工事名(&P)"), false},
+    {"structure", QT_TRANSLATE_NOOP("TitleBlock", "構造物"),
+     QT_TRANSLATE_NOOP("TitleBlock", "構造物(&S)"), false},
+    {"member", QT_TRANSLATE_NOOP("TitleBlock", "部材"), QT_TRANSLATE_NOOP("TitleBlock", "部材(&M)"),
+     false},
+    {"designer", QT_TRANSLATE_NOOP("TitleBlock", "設計者"),
+     QT_TRANSLATE_NOOP("TitleBlock", "設計者(&D)"), true},
+    {"checker", QT_TRANSLATE_NOOP("TitleBlock", "照査者"),
+     QT_TRANSLATE_NOOP("TitleBlock", "照査者(&C)"), true},
+    {"date", QT_TRANSLATE_NOOP("TitleBlock", "日付"), QT_TRANSLATE_NOOP("TitleBlock", "日付(&T)"),
+     false},
+    {"edition", QT_TRANSLATE_NOOP("TitleBlock", "適用基準の版"),
+     QT_TRANSLATE_NOOP("TitleBlock", "適用基準の版(&E)"), false},
 }};
 
 // The position of a field in kTitleBlockFields.

@@ -4,6 +4,7 @@
 #include "ui/form_font.h"
 #include "ui/qt_text.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -16,7 +17,7 @@ namespace vorla::app {
 
 CTitleBlockDlg::CTitleBlockDlg(const TitleBlock& block, const TitleBlock& names, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QStringLiteral("表題欄"));
+    setWindowTitle(QCoreApplication::translate("TitleBlockDlg", "表題欄"));
     setObjectName(QStringLiteral("titleBlockDialog"));
     setFont(ui::formFont());
     auto* form = new QFormLayout;
@@ -32,21 +33,25 @@ CTitleBlockDlg::CTitleBlockDlg(const TitleBlock& block, const TitleBlock& names,
         }
         auto* edit = new QLineEdit(value, this);
         edit->setObjectName(QStringLiteral("titleBlock_") + qs(f.key));
-        edit->setAccessibleName(qs(f.label));
+        edit->setAccessibleName(QCoreApplication::translate("TitleBlock", f.label.data()));
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 28);
-        auto* label = new QLabel(qs(f.dialogLabel), this);
+        auto* label =
+            new QLabel(QCoreApplication::translate("TitleBlock", f.dialogLabel.data()), this);
         label->setBuddy(edit);
         form->addRow(label, edit);
         entries_[i] = edit;
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("ｷｬﾝｾﾙ"));
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("TitleBlockDlg", "ｷｬﾝｾﾙ"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* note = new QLabel(QStringLiteral("計算書の 1 ページ目に印刷します。演習データに保存され、"
-                                           "設計者と照査者の名前は次の演習にも使われます。"),
-                            this);
+    auto* note =
+        new QLabel(QCoreApplication::translate(
+                       "TitleBlockDlg", "計算書の 1 ページ目に印刷します。演習データに保存され、"
+                                        "設計者と照査者の名前は次の演習にも使われます。"),
+                   this);
     note->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -16,6 +16,7 @@
 #include "ui/vorla_style.h"
 #include "ui/window_actions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QScreen>
 #include <QSettings>
@@ -138,8 +139,11 @@ bool CVorlaApp::initInstance() {
             // well, so that none is opened twice should it answer after all.
             const QString text = noAnswerText(handed.unanswered);
             writeOut(stderr, QStringLiteral("vorla: ") + text + QStringLiteral("\n"));
-            ui::QtMessageService(nullptr).showMessage(text.toStdString(), "エラー：ファイルを開く",
-                                                      kStyleStop);
+            ui::QtMessageService(nullptr).showMessage(
+                text.toStdString(),
+                QCoreApplication::translate("GatheredMessages", "エラー：ファイルを開く")
+                    .toStdString(),
+                kStyleStop);
             exitCode_ = 1;
             return false;
         }

@@ -6,6 +6,7 @@
 #include "app/language_choice.h"
 #include "ui/qt_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +22,7 @@ namespace vorla::app {
 namespace {
 
 QString openFailure(const QString& path, const QString& reason) {
-    return QStringLiteral("ファイル %1 を開けませんでした。\n%2")
+    return QCoreApplication::translate("VorlaDoc", "ファイル %1 を開けませんでした。\n%2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -61,7 +62,8 @@ bool CVorlaDoc::onOpenDocument(const QString& path, QString* error) {
         if (error) {
             *error = openFailure(path, statted && S_ISDIR(st.st_mode)
                                            ? fileErrorReason(EISDIR)
-                                           : QStringLiteral("通常のファイルではありません。"));
+                                           : QCoreApplication::translate(
+                                                 "VorlaDoc", "通常のファイルではありません。"));
         }
         return false;
     }

@@ -5,6 +5,7 @@
 #include "procedure/step_registry.h"
 #include "record/screen.h"
 #include "record/step_index.h"
+#include "record/translatable.h"
 #include "record/verification_record.h"
 
 #include <array>

@@ -5,6 +5,7 @@
 
 #include "record/record_fields.h"
 #include "record/result_boxes.h"
+#include "record/translatable.h"
 
 #include <array>
 #include <string_view>
@@ -44,21 +45,22 @@ inline constexpr std::array kFieldUnits{
     FieldUnit{"massFlyAsh", "kg/m3"}, FieldUnit{"massSlag", "kg/m3"},
 };
 
-// The inputs that no box of the result form shows, labelled as their forms label them.
+// The inputs that no box of the result form shows, labelled as their forms label them; the
+// command line shows the labels in its language (context "FieldLabel").
 inline constexpr std::array kUnboxedLabels{
-    FieldUnit{"method", "照査方法 (0 入力値に基づく照査、1 最適なW/Cの計算)"},
-    FieldUnit{"selCarbonation", "中性化に関する照査"},
-    FieldUnit{"selChloride", "塩化物イオンに対する照査"},
-    FieldUnit{"selFreezeThaw", "凍結融解作用に関する照査"},
-    FieldUnit{"selWatertight", "水密性の照査"},
-    FieldUnit{"gammaCChoice", "材料係数 γc (0 手動入力、1 上面 1.3、2 上面以外 1.0、3 品質に差がない 1.0)"},
-    FieldUnit{"betaEChoice", "環境作用 βe (0 乾燥しにくい環境 1.0、1 乾燥しやすい環境 1.6)"},
-    FieldUnit{"coastZoneChoice", "海岸からの区分"},
-    FieldUnit{"seaHeight", "海面からの高さ"},
-    FieldUnit{"coastDistance", "海岸からの距離"},
-    FieldUnit{"crackWithinLimit", "ひび割れ幅が許容値以下"},
-    FieldUnit{"eMinChoice", "Emin　限界値の選択"},
-    FieldUnit{"modPredictionCase", "Ep の予測 (0 試験で求めた値、1 標準的な条件)"},
+    FieldUnit{"method", VORLA_TEXT("FieldLabel", "照査方法 (0 入力値に基づく照査、1 最適なW/Cの計算)")},
+    FieldUnit{"selCarbonation", VORLA_TEXT("FieldLabel", "中性化に関する照査")},
+    FieldUnit{"selChloride", VORLA_TEXT("FieldLabel", "塩化物イオンに対する照査")},
+    FieldUnit{"selFreezeThaw", VORLA_TEXT("FieldLabel", "凍結融解作用に関する照査")},
+    FieldUnit{"selWatertight", VORLA_TEXT("FieldLabel", "水密性の照査")},
+    FieldUnit{"gammaCChoice", VORLA_TEXT("FieldLabel", "材料係数 γc (0 手動入力、1 上面 1.3、2 上面以外 1.0、3 品質に差がない 1.0)")},
+    FieldUnit{"betaEChoice", VORLA_TEXT("FieldLabel", "環境作用 βe (0 乾燥しにくい環境 1.0、1 乾燥しやすい環境 1.6)")},
+    FieldUnit{"coastZoneChoice", VORLA_TEXT("FieldLabel", "海岸からの区分")},
+    FieldUnit{"seaHeight", VORLA_TEXT("FieldLabel", "海面からの高さ")},
+    FieldUnit{"coastDistance", VORLA_TEXT("FieldLabel", "海岸からの距離")},
+    FieldUnit{"crackWithinLimit", VORLA_TEXT("FieldLabel", "ひび割れ幅が許容値以下")},
+    FieldUnit{"eMinChoice", VORLA_TEXT("FieldLabel", "Emin　限界値の選択")},
+    FieldUnit{"modPredictionCase", VORLA_TEXT("FieldLabel", "Ep の予測 (0 試験で求めた値、1 標準的な条件)")},
 };
 // clang-format on
 

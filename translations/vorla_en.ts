@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
+    <name>AboutDlg</name>
+    <message>
+        <source>Vorlaのﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>About Vorla</translation>
+    </message>
+</context>
+<context>
     <name>BoxLabel</name>
     <message>
         <source>αd&#x3000;設計値</source>
@@ -198,6 +205,109 @@
     <message>
         <source>γp</source>
         <translation>γp</translation>
+    </message>
+</context>
+<context>
+    <name>CalcSheetWindow</name>
+    <message>
+        <source>計算書 - </source>
+        <translation>Calculation sheet - </translation>
+    </message>
+    <message>
+        <source>計算書 - Vorla</source>
+        <translation>Calculation sheet - Vorla</translation>
+    </message>
+    <message>
+        <source>計算書</source>
+        <translation>Calculation sheet</translation>
+    </message>
+    <message>
+        <source>計算書の本文</source>
+        <translation>Text of the calculation sheet</translation>
+    </message>
+    <message>
+        <source>最後の照査の入力値、式、数値の代入、結果と判定</source>
+        <translation>The inputs, formulas, values substituted, results and verdicts of the last verification</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>計算書全体をテキストとしてコピー</source>
+        <translation>Copy the whole calculation sheet as text</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>計算書を印刷</source>
+        <translation>Print the calculation sheet</translation>
+    </message>
+    <message>
+        <source>印刷ﾌﾟﾚﾋﾞｭｰ(&amp;V)</source>
+        <translation>Print Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>計算書の印刷ｲﾒｰｼﾞを表示</source>
+        <translation>Show the calculation sheet as it will be printed</translation>
+    </message>
+    <message>
+        <source>PDF に出力…</source>
+        <translation>Export to PDF…</translation>
+    </message>
+    <message>
+        <source>計算書を PDF ファイルに出力</source>
+        <translation>Export the calculation sheet to a PDF file</translation>
+    </message>
+    <message>
+        <source>CSV に出力…</source>
+        <translation>Export to CSV…</translation>
+    </message>
+    <message>
+        <source>結果の欄と計算書を CSV ファイルに出力</source>
+        <translation>Export the result boxes and the calculation sheet to a CSV file</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>計算書を閉じる</source>
+        <translation>Close the calculation sheet</translation>
+    </message>
+    <message>
+        <source>計算書の印刷ﾌﾟﾚﾋﾞｭｰ</source>
+        <translation>Print preview of the calculation sheet</translation>
+    </message>
+    <message>
+        <source>-計算書.</source>
+        <translation>-calculation-sheet.</translation>
+    </message>
+    <message>
+        <source>PDF に出力</source>
+        <translation>Export to PDF</translation>
+    </message>
+    <message>
+        <source>PDF ﾌｧｲﾙ (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV に出力</source>
+        <translation>Export to CSV</translation>
+    </message>
+    <message>
+        <source>CSV ﾌｧｲﾙ (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>計算書の出力</source>
+        <translation>Export of the calculation sheet</translation>
     </message>
 </context>
 <context>
@@ -459,6 +569,18 @@
         <translation>{item}: samples that do not reach it by 1.5t {share} %</translation>
     </message>
     <message>
+        <source>{item} 5 % 時間</source>
+        <translation>{item} 5 % time</translation>
+    </message>
+    <message>
+        <source>{item} 50 % 時間</source>
+        <translation>{item} 50 % time</translation>
+    </message>
+    <message>
+        <source>{item} 95 % 時間</source>
+        <translation>{item} 95 % time</translation>
+    </message>
+    <message>
         <source>感度係数 α（FORM、τ = t）</source>
         <translation>Sensitivity factors α (FORM, τ = t)</translation>
     </message>
@@ -698,17 +820,188 @@
         <source>感度係数</source>
         <translation>Sensitivity factors</translation>
     </message>
+</context>
+<context>
+    <name>CommandLine</name>
     <message>
-        <source>{item} 5 % 時間</source>
-        <translation>{item} 5 % time</translation>
+        <source>この説明を表示して終了します。</source>
+        <translation>Show this help and exit.</translation>
     </message>
     <message>
-        <source>{item} 50 % 時間</source>
-        <translation>{item} 50 % time</translation>
+        <source>バージョンを表示して終了します。</source>
+        <translation>Show the version and exit.</translation>
     </message>
     <message>
-        <source>{item} 95 % 時間</source>
-        <translation>{item} 95 % time</translation>
+        <source>ファイルを既定のプリンターに印刷して終了します。</source>
+        <translation>Print the files on the default printer and exit.</translation>
+    </message>
+    <message>
+        <source>プリンター</source>
+        <translation>printer</translation>
+    </message>
+    <message>
+        <source>ファイルを指定のプリンターに印刷して終了します。</source>
+        <translation>Print the files on the named printer and exit.</translation>
+    </message>
+    <message>
+        <source>演習データ</source>
+        <translation>exercise-file</translation>
+    </message>
+    <message>
+        <source>演習データを画面なしで照査し、各欄の値を出力して終了します。</source>
+        <translation>Verify the exercise file without a window, write the value of every box and exit.</translation>
+    </message>
+    <message>
+        <source>項目=値</source>
+        <translation>field=value</translation>
+    </message>
+    <message>
+        <source>--evaluate で、項目の値を演習データの値に代えて使います (繰り返し可)。</source>
+        <translation>With --evaluate, use the value in place of the exercise file&apos;s (may be repeated).</translation>
+    </message>
+    <message>
+        <source>項目=FROM:TO:STEP</source>
+        <translation>field=FROM:TO:STEP</translation>
+    </message>
+    <message>
+        <source>--evaluate で、項目を FROM から TO まで STEP 刻みで変えて照査します。複数指定すると格子になります (最大 1000000 点)。</source>
+        <translation>With --evaluate, verify with the field from FROM to TO in steps of STEP. Several form a grid (at most 1000000 points).</translation>
+    </message>
+    <message>
+        <source>--evaluate の出力形式: csv (既定) または json。</source>
+        <translation>The output format of --evaluate: csv (default) or json.</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>--evaluate の出力先のファイル (既定は標準出力)。</source>
+        <translation>The output file of --evaluate (default: standard output).</translation>
+    </message>
+    <message>
+        <source>数値の桁: display は欄に表示される値 (既定)、full は同じ倍精度の値に読み戻せる最短の数値。</source>
+        <translation>The digits of numbers: display is the value the box shows (default), full the shortest number that reads back to the same double.</translation>
+    </message>
+    <message>
+        <source>CSV の見出し: names は項目名の 1 行 (既定)、units は単位の行、labels は単位と欄の名前の行を加えます。none は見出しなし。</source>
+        <translation>The CSV header: names is one line of field names (default), units adds a line of units, labels adds the lines of units and box labels. none gives no header.</translation>
+    </message>
+    <message>
+        <source>CSV の先頭に BOM を付けます (表計算ソフト向け)。</source>
+        <translation>Start the CSV with a byte-order mark (for spreadsheets).</translation>
+    </message>
+    <message>
+        <source>格子の点を N 個のスレッドで照査します (既定はすべてのコア、1 から 1024)。出力は N によらず同じです。</source>
+        <translation>Verify the grid&apos;s points on N threads (default: every core; 1 to 1024). The output is the same for any N.</translation>
+    </message>
+    <message>
+        <source>入力の項目 (名前、単位、範囲または選択肢、既定値、欄の名前) と結果の項目を一覧して終了します。</source>
+        <translation>List the input fields (name, unit, range or choices, initial value, box label) and the result fields, and exit.</translation>
+    </message>
+    <message>
+        <source>使い方: vorla [オプション] [ファイル...]
+コンクリート構造物耐久性照査&#x3000;演習プログラム
+
+オプション:
+</source>
+        <translation>Usage: vorla [options] [files...]
+Durability verification of reinforced concrete structures: an exercise program
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>
+引数:
+  %1 開く、または印刷する Vorla ファイル。
+
+終了状態: 0 すべての照査が OK、1 照査で誤りがあった、2 演習データか引数の誤り、または書き込みの失敗。
+項目の名前は vorla --list-fields が一覧します。
+</source>
+        <translation>
+Arguments:
+  %1 Vorla files to open or print.
+
+Exit status: 0 every check OK, 1 a check failed, 2 a bad exercise file or argument, or a failed write.
+vorla --list-fields lists the field names.
+</translation>
+    </message>
+    <message>
+        <source> (%1 文字)</source>
+        <translation> (%1 characters)</translation>
+    </message>
+    <message>
+        <source>エラー：%1: %2</source>
+        <translation>Error: %1: %2</translation>
+    </message>
+    <message>
+        <source>注意：%1: %2</source>
+        <translation>Note: %1: %2</translation>
+    </message>
+    <message>
+        <source>このオプションはありません。vorla --help がオプションを一覧します。</source>
+        <translation>No such option. vorla --help lists the options.</translation>
+    </message>
+    <message>
+        <source>値がありません: %1 &lt;%2&gt;</source>
+        <translation>Missing value: %1 &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>このオプションは値を取りません。</source>
+        <translation>This option takes no value.</translation>
+    </message>
+    <message>
+        <source>オプションはダッシュ二つで始めます: --%1</source>
+        <translation>Options begin with two dashes: --%1</translation>
+    </message>
+    <message>
+        <source>%1 はありません。%2 のどれかを指定してください。</source>
+        <translation>There is no %1. Give one of %2.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>1 から %1 までの整数を指定してください。</source>
+        <translation>Give a whole number from 1 to %1.</translation>
+    </message>
+    <message>
+        <source>-- の後はファイルの名前だけです。オプションは -- の前に書いてください。</source>
+        <translation>Only file names follow --. Write options before --.</translation>
+    </message>
+    <message>
+        <source>演習データを一つ指定してください。</source>
+        <translation>Give one exercise file.</translation>
+    </message>
+    <message>
+        <source>余分な引数です。--evaluate は演習データ一つを照査します。</source>
+        <translation>Extra argument. --evaluate verifies one exercise file.</translation>
+    </message>
+    <message>
+        <source>--print と同時には指定できません。</source>
+        <translation>Cannot be given together with --print.</translation>
+    </message>
+    <message>
+        <source>--evaluate と共に使うオプションです。</source>
+        <translation>This option goes with --evaluate.</translation>
+    </message>
+    <message>
+        <source>--print と --print-to は同時に指定できません。</source>
+        <translation>--print and --print-to cannot be given together.</translation>
+    </message>
+    <message>
+        <source>印刷するファイルを指定してください。</source>
+        <translation>Give the files to print.</translation>
+    </message>
+    <message>
+        <source>プリンターの名前を指定してください。</source>
+        <translation>Give the name of the printer.</translation>
+    </message>
+    <message>
+        <source>エラー：標準出力: 書き込めませんでした。</source>
+        <translation>Error: standard output: could not write.</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1372,534 @@
     </message>
 </context>
 <context>
+    <name>Evaluate</name>
+    <message>
+        <source>演習データを一つ指定してください。</source>
+        <translation>Give one exercise file.</translation>
+    </message>
+    <message>
+        <source>演習データと同じファイルです。別のファイルを指定してください。</source>
+        <translation>This is the exercise file itself. Give another file.</translation>
+    </message>
+    <message>
+        <source>項目が二度変えられています。</source>
+        <translation>The field is changed twice.</translation>
+    </message>
+    <message>
+        <source>格子の点が %1 を超えます。</source>
+        <translation>The grid has more than %1 points.</translation>
+    </message>
+    <message>
+        <source># 入力: 名前	単位	範囲または選択肢	既定値	欄の名前
+</source>
+        <translation># inputs: name	unit	range or choices	initial value	box label
+</translation>
+    </message>
+    <message>
+        <source>-1 (未選択), 0..</source>
+        <translation>-1 (not chosen), 0..</translation>
+    </message>
+    <message>
+        <source>整数</source>
+        <translation>whole number</translation>
+    </message>
+    <message>
+        <source>数値</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source># 結果: 名前	単位	欄の名前
+</source>
+        <translation># results: name	unit	box label
+</translation>
+    </message>
+    <message>
+        <source>vorla --list-fields が項目を一覧します。</source>
+        <translation>vorla --list-fields lists the fields.</translation>
+    </message>
+    <message>
+        <source>近い名前: %1。vorla --list-fields が項目を一覧します。</source>
+        <translation>Similar names: %1. vorla --list-fields lists the fields.</translation>
+    </message>
+    <message>
+        <source>項目 %1 はありません。%2</source>
+        <translation>There is no field %1. %2</translation>
+    </message>
+    <message>
+        <source>項目 %1 は計算の結果で、入力ではありません。</source>
+        <translation>The field %1 is a result of the calculation, not an input.</translation>
+    </message>
+    <message>
+        <source>%1 の値は %2 が %3 (手動入力) のときだけ使われます。%2 を %3 にするか、どちらかの指定を外してください。</source>
+        <translation>The value of %1 is used only when %2 is %3 (manual entry). Set %2 to %3, or leave out one of the two.</translation>
+    </message>
+    <message>
+        <source>演習データの %1=%2 は %3 の値を使わないので、%1=%4 (手動入力) にしました。</source>
+        <translation>The exercise file&apos;s %1=%2 does not use the value of %3, so %1=%4 (manual entry) was set.</translation>
+    </message>
+    <message>
+        <source>項目=値 の形ではありません。</source>
+        <translation>Not of the form field=value.</translation>
+    </message>
+    <message>
+        <source>値が数値ではありません。</source>
+        <translation>The value is not a number.</translation>
+    </message>
+    <message>
+        <source>項目=FROM:TO:STEP の形ではありません。</source>
+        <translation>Not of the form field=FROM:TO:STEP.</translation>
+    </message>
+    <message>
+        <source>FROM、TO、STEP が数値ではありません。</source>
+        <translation>FROM, TO and STEP are not numbers.</translation>
+    </message>
+    <message>
+        <source>STEP が 0 か、FROM から TO に向かいません。</source>
+        <translation>STEP is 0 or does not lead from FROM to TO.</translation>
+    </message>
+    <message>
+        <source>点が %1 を超えます。</source>
+        <translation>More than %1 points.</translation>
+    </message>
+    <message>
+        <source>値 %1: %2</source>
+        <translation>Value %1: %2</translation>
+    </message>
+    <message>
+        <source>出力を読む側が閉じられました。</source>
+        <translation>The reader of the output has closed it.</translation>
+    </message>
+    <message>
+        <source>出力先が閉じられています。</source>
+        <translation>The output is closed.</translation>
+    </message>
+    <message>
+        <source>標準出力</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>メッセージ</source>
+        <translation>message</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseFile</name>
+    <message>
+        <source>演習データ %1 を開けませんでした。
+%2</source>
+        <translation>The exercise file %1 could not be opened.
+%2</translation>
+    </message>
+    <message>
+        <source>項目 %1: %2</source>
+        <translation>Field %1: %2</translation>
+    </message>
+    <message>
+        <source>数値</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>整数</source>
+        <translation>whole number</translation>
+    </message>
+    <message>
+        <source>%1 から %2 までの%3ではありません。</source>
+        <translation>Not a %3 from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>有限の数値ではありません。</source>
+        <translation>Not a finite number.</translation>
+    </message>
+    <message>
+        <source>整数ではありません。</source>
+        <translation>Not a whole number.</translation>
+    </message>
+    <message>
+        <source>-1 から %1 までの選択ではありません。</source>
+        <translation>Not a choice from -1 to %1.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>1 MiB を超えるファイルです。</source>
+        <translation>The file is larger than 1 MiB.</translation>
+    </message>
+    <message>
+        <source>空のファイルです。</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>先頭にバイト順マーク (BOM) があります。</source>
+        <translation>It starts with a byte-order mark (BOM).</translation>
+    </message>
+    <message>
+        <source>%1 バイト目で JSON として読めません (%2)。</source>
+        <translation>Not readable as JSON at byte %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 バイト目のキーに NUL 文字 (\u0000) があります。</source>
+        <translation>The key at byte %1 holds a NUL character (\u0000).</translation>
+    </message>
+    <message>
+        <source>二度あります。</source>
+        <translation>It is there twice.</translation>
+    </message>
+    <message>
+        <source>JSON のオブジェクトではありません。</source>
+        <translation>Not a JSON object.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ではありません。</source>
+        <translation>Not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>1 以上の整数ではありません。</source>
+        <translation>Not a whole number of 1 or more.</translation>
+    </message>
+    <message>
+        <source>版 %1 はこのプログラムより新しい形式です (読めるのは版 %2 まで)。</source>
+        <translation>Version %1 is a newer format than this program&apos;s (it reads up to version %2).</translation>
+    </message>
+    <message>
+        <source>文字列ではありません。</source>
+        <translation>Not a string.</translation>
+    </message>
+    <message>
+        <source>数値ではありません。</source>
+        <translation>Not a number.</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません。</source>
+        <translation>Not a regular file.</translation>
+    </message>
+    <message>
+        <source> ほか %1 項目</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>演習データ %1 の次の項目は知らない項目なので無視しました:
+%2</source>
+        <translation>These fields of the exercise file %1 are unknown and were ignored:
+%2</translation>
+    </message>
+    <message>
+        <source>fixed、normal、lognormal、beta、uniform、gumbel のいずれでもありません。</source>
+        <translation>Not one of fixed, normal, lognormal, beta, uniform, gumbel.</translation>
+    </message>
+    <message>
+        <source>sd と cov の一方だけを指定してください。</source>
+        <translation>Give only one of sd and cov.</translation>
+    </message>
+    <message>
+        <source>lower と upper を指定してください。</source>
+        <translation>Give lower and upper.</translation>
+    </message>
+    <message>
+        <source>sd か cov を指定してください。</source>
+        <translation>Give sd or cov.</translation>
+    </message>
+    <message>
+        <source>%1 のいずれでもありません。</source>
+        <translation>Not one of %1.</translation>
+    </message>
+    <message>
+        <source>項目 %1</source>
+        <translation>Field %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseSession</name>
+    <message>
+        <source> ほか %1 項目</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>演習データ %1 に保存された結果は、入力値から照査し直した結果と異なります。照査し直した結果を表示しています。
+異なる項目: %2</source>
+        <translation>The results saved in the exercise file %1 differ from those of verifying its inputs again. The results of the new verification are shown.
+Fields that differ: %2</translation>
+    </message>
+    <message>
+        <source>演習データを保存</source>
+        <translation>Save Exercise Data</translation>
+    </message>
+    <message>
+        <source>演習データを開く</source>
+        <translation>Open Exercise Data</translation>
+    </message>
+    <message>
+        <source>演習データ (*%1)</source>
+        <translation>Exercise data (*%1)</translation>
+    </message>
+    <message>
+        <source>演習データ</source>
+        <translation>exercise</translation>
+    </message>
+    <message>
+        <source>すべてのﾌｧｲﾙ (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>演習データの保存</source>
+        <translation>Saving exercise data</translation>
+    </message>
+    <message>
+        <source>注意：演習データ</source>
+        <translation>Note: exercise data</translation>
+    </message>
+    <message>
+        <source>無題の演習データ</source>
+        <translation>the untitled exercise data</translation>
+    </message>
+    <message>
+        <source>%1 への変更を保存しますか?</source>
+        <translation>Save the changes to %1?</translation>
+    </message>
+    <message>
+        <source>はい(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>いいえ(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>FieldLabel</name>
+    <message>
+        <source>照査方法 (0 入力値に基づく照査、1 最適なW/Cの計算)</source>
+        <translation>method (0 verification of the entered values, 1 calculation of the optimum W/C)</translation>
+    </message>
+    <message>
+        <source>中性化に関する照査</source>
+        <translation>verification of carbonation</translation>
+    </message>
+    <message>
+        <source>塩化物イオンに対する照査</source>
+        <translation>verification of chloride ions</translation>
+    </message>
+    <message>
+        <source>凍結融解作用に関する照査</source>
+        <translation>verification of freezing and thawing</translation>
+    </message>
+    <message>
+        <source>水密性の照査</source>
+        <translation>verification of watertightness</translation>
+    </message>
+    <message>
+        <source>材料係数 γc (0 手動入力、1 上面 1.3、2 上面以外 1.0、3 品質に差がない 1.0)</source>
+        <translation>material factor γc (0 manual entry, 1 top surface 1.3, 2 other than the top surface 1.0, 3 no difference in quality 1.0)</translation>
+    </message>
+    <message>
+        <source>環境作用 βe (0 乾燥しにくい環境 1.0、1 乾燥しやすい環境 1.6)</source>
+        <translation>environmental action βe (0 environment that dries hardly 1.0, 1 environment that dries easily 1.6)</translation>
+    </message>
+    <message>
+        <source>海岸からの区分</source>
+        <translation>zone by the coast</translation>
+    </message>
+    <message>
+        <source>海面からの高さ</source>
+        <translation>height above sea level</translation>
+    </message>
+    <message>
+        <source>海岸からの距離</source>
+        <translation>distance from the coast</translation>
+    </message>
+    <message>
+        <source>ひび割れ幅が許容値以下</source>
+        <translation>crack width within the allowable value</translation>
+    </message>
+    <message>
+        <source>Emin&#x3000;限界値の選択</source>
+        <translation>Emin choice of the limit value</translation>
+    </message>
+    <message>
+        <source>Ep の予測 (0 試験で求めた値、1 標準的な条件)</source>
+        <translation>prediction of Ep (0 value found by testing, 1 standard conditions)</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>ファイルまたはフォルダーが見つかりません。</source>
+        <translation>The file or folder was not found.</translation>
+    </message>
+    <message>
+        <source>アクセスが拒否されました。</source>
+        <translation>Access was denied.</translation>
+    </message>
+    <message>
+        <source>フォルダーです。ファイルを指定してください。</source>
+        <translation>This is a folder. Give a file.</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです。</source>
+        <translation>The file system is read-only.</translation>
+    </message>
+    <message>
+        <source>ディスクに空きがありません。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>ファイルの大きさの上限を超えます。</source>
+        <translation>The file would exceed the size limit.</translation>
+    </message>
+    <message>
+        <source>ファイル名が長すぎます。</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクの参照が多すぎます。</source>
+        <translation>Too many levels of symbolic links.</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません。</source>
+        <translation>Not a regular file.</translation>
+    </message>
+    <message>
+        <source>入出力エラーが発生しました。</source>
+        <translation>An input/output error occurred.</translation>
+    </message>
+    <message>
+        <source>保存先のフォルダーが見つかりません。</source>
+        <translation>The folder to save in was not found.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」に保存できませんでした。
+%2</source>
+        <translation>The file &quot;%1&quot; could not be saved.
+%2</translation>
+    </message>
+    <message>
+        <source>エラー：</source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>PDF を作成できませんでした。</source>
+        <translation>The PDF could not be made.</translation>
+    </message>
+</context>
+<context>
+    <name>GatheredMessages</name>
+    <message>
+        <source>ほか %1 件のメッセージがあります。</source>
+        <translation>There are %1 more messages.</translation>
+    </message>
+    <message>
+        <source>エラー：ファイルを開く</source>
+        <translation>Error: opening a file</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Vorla ﾍﾙﾌﾟ</source>
+        <translation>Vorla Help</translation>
+    </message>
+    <message>
+        <source>目次</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>ﾍﾙﾌﾟの本文</source>
+        <translation>Text of the help</translation>
+    </message>
+    <message>
+        <source>戻る(&amp;B)</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>進む(&amp;F)</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>目次(&amp;C)</source>
+        <translation>&amp;Contents</translation>
+    </message>
+</context>
+<context>
+    <name>MainFrame</name>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>すべてのﾌｧｲﾙ (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>ファイルを開く</source>
+        <translation>opening a file</translation>
+    </message>
+    <message>
+        <source>ファイルの保存</source>
+        <translation>saving a file</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>printing</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2&lt;br&gt;&lt;a href=&quot;%3&quot;&gt;詳しい説明&lt;/a&gt;</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2&lt;br&gt;&lt;a href=&quot;%3&quot;&gt;More&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>ステップツリー</source>
+        <translation>Step tree</translation>
+    </message>
+    <message>
+        <source>照査の位置を表します。［開始］は選ばれている項目のステップから始まります。</source>
+        <translation>Shows where the verification stands. [Start] begins at the step of the selected item.</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>ステップツリーで選ばれている項目から照査を始めます。</source>
+        <translation>Begins the verification at the item selected in the step tree.</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>プログラムを終了します。</source>
+        <translation>Ends the program.</translation>
+    </message>
+    <message>
+        <source>この欄の値と結果の一覧です。</source>
+        <translation>The values and results of this panel.</translation>
+    </message>
+    <message>
+        <source>グラフ</source>
+        <translation>Charts</translation>
+    </message>
+    <message>
+        <source>中性化深さ、塩化物イオン濃度と各照査の値をグラフで示します。</source>
+        <translation>Shows the carbonation depth, the concentration of chloride ions and the values of each verification in charts.</translation>
+    </message>
+    <message>
+        <source>ステータスバー</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>メニューやボタンの説明と、キーの状態を表示します。</source>
+        <translation>Shows what the menus and buttons do, and the state of the keys.</translation>
+    </message>
+</context>
+<context>
     <name>Message</name>
     <message>
         <source>整数</source>
@@ -1122,6 +1943,135 @@
     <message>
         <source>コンクリートの強度</source>
         <translation>Concrete strength</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPreview</name>
+    <message>
+        <source>印刷ﾌﾟﾚﾋﾞｭｰ</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>印刷ｲﾒｰｼﾞ</source>
+        <translation>Printed image</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>拡大(&amp;I)</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>ﾌﾟﾚﾋﾞｭｰを拡大</source>
+        <translation>Enlarge the preview</translation>
+    </message>
+    <message>
+        <source>縮小(&amp;O)</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>ﾌﾟﾚﾋﾞｭｰを縮小</source>
+        <translation>Reduce the preview</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>1 ﾍﾟｰｼﾞ(&amp;T)</source>
+        <translation>One Page (&amp;T)</translation>
+    </message>
+    <message>
+        <source>1 ﾍﾟｰｼﾞずつ表示</source>
+        <translation>Show one page at a time</translation>
+    </message>
+    <message>
+        <source>2 ﾍﾟｰｼﾞ(&amp;T)</source>
+        <translation>&amp;Two Pages</translation>
+    </message>
+    <message>
+        <source>2 ﾍﾟｰｼﾞずつ表示</source>
+        <translation>Show two pages at a time</translation>
+    </message>
+</context>
+<context>
+    <name>ReliabilityCommand</name>
+    <message>
+        <source>余分な引数です。--reliability は演習データ一つを解析します。</source>
+        <translation>Extra argument. --reliability analyses one exercise file.</translation>
+    </message>
+    <message>
+        <source>演習データを一つ指定してください。</source>
+        <translation>Give one exercise file.</translation>
+    </message>
+    <message>
+        <source>1 から %1 までの整数を指定してください。</source>
+        <translation>Give a whole number from 1 to %1.</translation>
+    </message>
+    <message>
+        <source>0 以上の整数を指定してください。</source>
+        <translation>Give a whole number of 0 or more.</translation>
+    </message>
+    <message>
+        <source>演習データと同じファイルです。別のファイルを指定してください。</source>
+        <translation>This is the exercise file itself. Give another file.</translation>
+    </message>
+    <message>
+        <source>
+信頼性解析 (画面なし):
+  vorla --reliability &lt;演習データ&gt; [--samples N] [--seed S] [--method mc|lhs|form]
+        [--jobs N] [--format csv|json] [--output ファイル] [--factors]
+  演習データの &quot;random&quot; に指定した確率変数で、中性化と塩化物イオンの鋼材位置への到達確率 Pf と
+  信頼性指標 β を 1 年から 1.5 t 年まで年ごとに出力します。--samples はサンプル数 (1〜1000000000、
+  既定 100000)、--seed は乱数の種 (既定 1)、--method は解析法 (mc 既定、lhs、form)、--factors は
+  照査の安全係数を含めた設計値で解析します。
+</source>
+        <translation>
+Reliability analysis (without a window):
+  vorla --reliability &lt;exercise-file&gt; [--samples N] [--seed S] [--method mc|lhs|form]
+        [--jobs N] [--format csv|json] [--output file] [--factors]
+  With the random variables given in the exercise file&apos;s &quot;random&quot;, writes for every year from 1
+  to 1.5 t the probability Pf that carbonation or chloride ions reach the steel, and the
+  reliability index β. --samples is the number of samples (1 to 1000000000, default 100000),
+  --seed the seed of the random numbers (default 1), --method the method (mc by default, lhs,
+  form), and --factors analyses the design values with the verification&apos;s safety factors.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPrinter</name>
+    <message>
+        <source>印刷を開始できませんでした。プリンターの設定を確認してください。</source>
+        <translation>Printing could not be started. Check the printer&apos;s set-up.</translation>
+    </message>
+    <message>
+        <source>印刷できませんでした。</source>
+        <translation>Could not print.</translation>
+    </message>
+    <message>
+        <source>プリンター %1 が見つかりません。</source>
+        <translation>The printer %1 was not found.</translation>
+    </message>
+    <message>
+        <source>プリンターが設定されていません。</source>
+        <translation>No printer is set up.</translation>
+    </message>
+    <message>
+        <source>ﾌﾟﾘﾝﾀの設定</source>
+        <translation>Printer Setup</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>起動中の Vorla が応答しないため、次のファイルを開けませんでした。
+%1
+起動中の Vorla が応答するようになってから、もう一度開いてください。</source>
+        <translation>The running Vorla does not answer, so these files could not be opened:
+%1
+Open them again once the running Vorla answers.</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +2134,101 @@
     </message>
 </context>
 <context>
+    <name>TitleBlock</name>
+    <message>
+        <source>JSON のオブジェクトではありません。</source>
+        <translation>Not a JSON object.</translation>
+    </message>
+    <message>
+        <source>文字列ではありません。</source>
+        <translation>Not a string.</translation>
+    </message>
+    <message>
+        <source>工事名</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>工事名(&amp;P)</source>
+        <translation>&amp;Project</translation>
+    </message>
+    <message>
+        <source>構造物</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>構造物(&amp;S)</source>
+        <translation>&amp;Structure</translation>
+    </message>
+    <message>
+        <source>部材</source>
+        <translation>Member</translation>
+    </message>
+    <message>
+        <source>部材(&amp;M)</source>
+        <translation>&amp;Member</translation>
+    </message>
+    <message>
+        <source>設計者</source>
+        <translation>Designer</translation>
+    </message>
+    <message>
+        <source>設計者(&amp;D)</source>
+        <translation>&amp;Designer</translation>
+    </message>
+    <message>
+        <source>照査者</source>
+        <translation>Checker</translation>
+    </message>
+    <message>
+        <source>照査者(&amp;C)</source>
+        <translation>&amp;Checker</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>日付(&amp;T)</source>
+        <translation>Da&amp;te</translation>
+    </message>
+    <message>
+        <source>適用基準の版</source>
+        <translation>Edition of the standard</translation>
+    </message>
+    <message>
+        <source>適用基準の版(&amp;E)</source>
+        <translation>&amp;Edition of the standard</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBlockDlg</name>
+    <message>
+        <source>表題欄</source>
+        <translation>Title Block</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>計算書の 1 ページ目に印刷します。演習データに保存され、設計者と照査者の名前は次の演習にも使われます。</source>
+        <translation>Printed on the first page of the calculation sheet. Kept in the exercise file; the names of the designer and the checker are offered for the next exercise as well.</translation>
+    </message>
+</context>
+<context>
+    <name>VorlaDoc</name>
+    <message>
+        <source>ファイル %1 を開けませんでした。
+%2</source>
+        <translation>The file %1 could not be opened.
+%2</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません。</source>
+        <translation>Not a regular file.</translation>
+    </message>
+</context>
+<context>
     <name>vorla::ui::CVorlaView</name>
     <message>
         <source>開始（&amp;S）</source>
@@ -1222,11 +2267,11 @@
     </message>
     <message>
         <source>照査されていません</source>
-        <translation>Not verified</translation>
+        <translation>not verified</translation>
     </message>
     <message>
         <source>描けません</source>
-        <translation>Cannot be drawn</translation>
+        <translation>cannot be drawn</translation>
     </message>
     <message>
         <source>%1：%2</source>
@@ -1262,7 +2307,7 @@
     </message>
     <message>
         <source>グラフのファイルを作成できませんでした：%1</source>
-        <translation>The chart file could not be created: %1</translation>
+        <translation>The chart&apos;s file could not be written: %1</translation>
     </message>
     <message>
         <source>SVG ファイル (*.svg)</source>

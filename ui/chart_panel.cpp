@@ -100,6 +100,7 @@ bool ChartPanel::ensureBuilt() {
     }
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("chartTabs"));
+    tabs_->setAccessibleName(tr("グラフの項目"));
     for (const ChartTab& tab : chartTabs()) {
         auto* scroll = new QScrollArea;
         scroll->setWidgetResizable(true);
@@ -110,10 +111,9 @@ bool ChartPanel::ensureBuilt() {
             column->addWidget(buildFrame(id));
         }
         scroll->setWidget(page);
-        tabs_->addTab(scroll, QString());
+        tabs_->addTab(scroll, translated("Chart", tab.title));
     }
     layout()->addWidget(tabs_);
-    retranslate();
     dirty_ = true;
     return true;
 }
@@ -156,6 +156,7 @@ QWidget* ChartPanel::buildFrame(ChartId id) {
     f.copy = new QPushButton(frame);
     f.png = new QPushButton(frame);
     f.svg = new QPushButton(frame);
+    setFrameTexts(f);
     connect(f.copy, &QPushButton::clicked, this, [this, id] { copyToClipboard(id); });
     connect(f.png, &QPushButton::clicked, this, [this, id] { exportWithDialog(id, false); });
     connect(f.svg, &QPushButton::clicked, this, [this, id] { exportWithDialog(id, true); });
@@ -167,42 +168,41 @@ QWidget* ChartPanel::buildFrame(ChartId id) {
     return frame;
 }
 
+void ChartPanel::setFrameTexts(Frame& f) {
+    f.table->setHorizontalHeaderLabels({tr("項目"), tr("値")});
+    f.copy->setText(tr("クリップボードにコピー"));
+    f.png->setText(tr("PNG で保存..."));
+    f.svg->setText(tr("SVG で保存..."));
+}
+
+void ChartPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !tabs_) {
+        return;
+    }
+    tabs_->setAccessibleName(tr("グラフの項目"));
+    for (int i = 0; i < tabs_->count(); ++i) {
+        tabs_->setTabText(i, translated("Chart", chartTabs()[static_cast<std::size_t>(i)].title));
+    }
+    for (Frame& f : frames_) {
+        setFrameTexts(f);
+    }
+    // The charts' texts come from their builders: every chart is built and shown again, with
+    // the names made of its title.
+    shown_.fill(false);
+    if (isVisible()) {
+        refreshNow();
+    } else {
+        dirty_ = true;
+    }
+}
+
 QString ChartPanel::currentHelpPage() const {
     const int tab = tabs_ ? tabs_->currentIndex() : -1;
     if (tab < 0 || tab >= static_cast<int>(chartTabs().size())) {
         return QStringLiteral("charts.html");
     }
     return chartHelpPage(chartTabs()[static_cast<std::size_t>(tab)].charts.front());
-}
-
-void ChartPanel::retranslate() {
-    tabs_->setAccessibleName(tr("グラフの項目"));
-    for (int i = 0; i < tabs_->count(); ++i) {
-        tabs_->setTabText(i, translated("Chart", chartTabs()[static_cast<std::size_t>(i)].title));
-    }
-    for (Frame& f : frames_) {
-        if (!f.table) {
-            continue;
-        }
-        f.table->setHorizontalHeaderLabels({tr("項目"), tr("値")});
-        f.copy->setText(tr("クリップボードにコピー"));
-        f.png->setText(tr("PNG で保存..."));
-        f.svg->setText(tr("SVG で保存..."));
-    }
-}
-
-void ChartPanel::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange && tabs_) {
-        retranslate();
-        // The charts' texts come from their builders: every chart is built and shown again.
-        shown_.fill(false);
-        if (isVisible()) {
-            refreshNow();
-        } else {
-            dirty_ = true;
-        }
-    }
 }
 
 void ChartPanel::scheduleRefresh() {

@@ -83,6 +83,7 @@ class ChartPanel : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // A language switch: the panel's own texts again, and every chart built again in it.
     void changeEvent(QEvent* event) override;
 
   private:
@@ -99,8 +100,7 @@ class ChartPanel : public QWidget {
 
     static std::size_t index(ChartId id) { return static_cast<std::size_t>(id); }
     QWidget* buildFrame(ChartId id);
-    // The panel's own texts in the language loaded now; the charts' texts come with the charts.
-    void retranslate();
+    void setFrameTexts(Frame& f);
     void showChart(ChartId id, const Chart& chart);
     void exportWithDialog(ChartId id, bool svg);
     bool writeExport(const QString& path, const QByteArray& bytes, QString* error);

@@ -24,21 +24,34 @@ foreach(expected
   endif()
 endforeach()
 
-# The entry opens a file and prints it, and names the MIME type that the package defines.
+# The entry opens a file and prints it, names the MIME type that the package defines, and
+# has its English texts beside the Japanese ones.
 file(READ "${share}/applications/vorla.desktop" entry)
-foreach(line "Exec=vorla %f" "Exec=vorla --print %f" "MimeType=application/x-vorla-document;")
+foreach(line "Exec=vorla %f" "Exec=vorla --print %f" "MimeType=application/x-vorla-document;"
+        "Name[en]=Vorla" "GenericName[en]=" "Comment[en]=")
   string(FIND "${entry}" "${line}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "vorla.desktop lacks: ${line}")
   endif()
 endforeach()
 file(READ "${share}/mime/packages/vorla.xml" mime)
-foreach(part "type=\"application/x-vorla-document\"" "<comment>Vorla Document</comment>" "pattern=\"*.vrl\"")
+foreach(part "type=\"application/x-vorla-document\"" "<comment>Vorla Document</comment>"
+        "<comment xml:lang=\"en\">" "pattern=\"*.vrl\"")
   string(FIND "${mime}" "${part}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "vorla.xml lacks: ${part}")
   endif()
 endforeach()
+
+# The entry is valid for the desktop's own checker.
+find_program(validate desktop-file-validate)
+if(validate)
+  execute_process(COMMAND ${validate} "${share}/applications/vorla.desktop"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "desktop-file-validate: ${said}")
+  endif()
+endif()
 
 # The desktop's own tool builds its database from the package: "*.vrl" maps to the type.
 find_program(update_mime update-mime-database)

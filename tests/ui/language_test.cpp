@@ -4,6 +4,7 @@
 #include "app/key_state_panes.h"
 #include "app/language_choice.h"
 #include "app/profile_settings.h"
+#include "japanese_text.h"
 #include "record/result_boxes.h"
 #include "shell_test_support.h"
 #include "ui/result_form_widget.h"
@@ -23,25 +24,10 @@
 
 using namespace vorla;
 using app::Language;
+using testing::hasJapanese;
 using testing::Shell;
 
 namespace {
-
-// A character that only Japanese text has: kana, kanji, the ideographic space and punctuation,
-// the full-width and half-width forms.
-bool isJapanese(char32_t c) {
-    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) ||
-           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
-}
-
-bool hasJapanese(const QString& text) {
-    for (char32_t c : text.toUcs4()) {
-        if (isJapanese(c)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 void addMenuTexts(QMenu* menu, const QAction* language, QStringList& texts) {
     for (QAction* a : menu->actions()) {
