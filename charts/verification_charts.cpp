@@ -356,8 +356,10 @@ double designDiffusion(const VerificationRecord& r) {
     return r.diffD;
 }
 
-Chart verificationChart(const VerificationRecord& r, ChartId id, const TextTranslation& translate) {
-    const ChartLanguage language(translate);
+namespace {
+
+// The chart in the language in force.
+Chart buildChart(const VerificationRecord& r, ChartId id) {
     switch (id) {
     case ChartId::CarbonationDepth:
         return carbonationChart(r);
@@ -382,12 +384,19 @@ Chart verificationChart(const VerificationRecord& r, ChartId id, const TextTrans
     return startChart(id, ChartKind::Curves, "");
 }
 
+} // namespace
+
+Chart verificationChart(const VerificationRecord& r, ChartId id, const TextTranslation& translate) {
+    const ChartLanguage language(translate);
+    return buildChart(r, id);
+}
+
 std::array<Chart, kChartCount> verificationCharts(const VerificationRecord& r,
                                                   const TextTranslation& translate) {
     const ChartLanguage language(translate);
     std::array<Chart, kChartCount> charts;
     for (int i = 0; i < kChartCount; ++i) {
-        charts[static_cast<std::size_t>(i)] = verificationChart(r, static_cast<ChartId>(i));
+        charts[static_cast<std::size_t>(i)] = buildChart(r, static_cast<ChartId>(i));
     }
     return charts;
 }
