@@ -730,7 +730,7 @@
     </message>
     <message>
         <source>予測 D=γc·γp·Dp</source>
-        <translation>predicted D=γc·γp·Dp</translation>
+        <translation>D=γc·γp·Dp</translation>
     </message>
     <message>
         <source>塩化物イオン濃度の分布（τ = t）</source>
@@ -746,7 +746,7 @@
     </message>
     <message>
         <source>設計 D=Dd</source>
-        <translation>design D=Dd</translation>
+        <translation>D=Dd</translation>
     </message>
     <message>
         <source>表面 γcl · Co</source>
