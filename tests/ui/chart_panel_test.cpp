@@ -101,6 +101,26 @@ ui::ChartPanel* shownPanel(app::CMainFrame& frame) {
     return panel;
 }
 
+// The main window at 1600 × 1000 with its chart panel shown and built; null without it.
+ui::ChartPanel* shownPanelAt1600(app::CMainFrame& frame) {
+    frame.resize(1600, 1000);
+    return testing::shown(frame) ? shownPanel(frame) : nullptr;
+}
+
+// For looking at them: VORLA_CHART_SHOTS names a folder for a picture of every tab, the files
+// named "<name>-tab<n>.png".
+void saveTabShots(app::CMainFrame& frame, ui::ChartPanel* panel, const QString& name) {
+    const QString shots = qEnvironmentVariable("VORLA_CHART_SHOTS");
+    if (shots.isEmpty()) {
+        return;
+    }
+    for (int t = 0; t < panel->tabs()->count(); ++t) {
+        panel->tabs()->setCurrentIndex(t);
+        QTest::qWait(50);
+        frame.grab().save(QStringLiteral("%1/%2-tab%3.png").arg(shots, name).arg(t));
+    }
+}
+
 // Every text a chart carries to the screen: title, reason, axes, series, lines, bars, notes and
 // the key table.
 QStringList chartTexts(const Chart& c) {
@@ -359,9 +379,7 @@ class ChartPanelTest : public QObject {
     void everyChartIsInEnglish() {
         QFETCH(int, method);
         testing::Shell shell;
-        shell.frame.resize(1600, 1000);
-        QVERIFY(testing::shown(shell.frame));
-        ui::ChartPanel* panel = shownPanel(shell.frame);
+        ui::ChartPanel* panel = shownPanelAt1600(shell.frame);
         QVERIFY(panel);
         if (method >= 0) {
             runOnTheForm(shell.frame, testing::allFourRun(method));
@@ -426,15 +444,8 @@ class ChartPanelTest : public QObject {
             QVERIFY2(left.isEmpty(), qPrintable(left));
         }
 
-        // For looking at them: VORLA_CHART_SHOTS names a folder for a picture of every tab.
-        const QString shots = qEnvironmentVariable("VORLA_CHART_SHOTS");
-        if (!shots.isEmpty() && method >= 0) {
-            for (int t = 0; t < panel->tabs()->count(); ++t) {
-                panel->tabs()->setCurrentIndex(t);
-                QTest::qWait(50);
-                shell.frame.grab().save(
-                    QStringLiteral("%1/en-method%2-tab%3.png").arg(shots).arg(method).arg(t));
-            }
+        if (method >= 0) {
+            saveTabShots(shell.frame, panel, QStringLiteral("en-method%1").arg(method));
         }
 
         switchTo(app::Language::Japanese);
@@ -486,9 +497,7 @@ class ChartPanelTest : public QObject {
     void allItemsRunsDrawEveryChart() {
         QFETCH(int, method);
         testing::Shell shell;
-        shell.frame.resize(1600, 1000);
-        QVERIFY(testing::shown(shell.frame));
-        ui::ChartPanel* panel = shownPanel(shell.frame);
+        ui::ChartPanel* panel = shownPanelAt1600(shell.frame);
         QVERIFY(panel);
         runOnTheForm(shell.frame, testing::allFourRun(method));
         QTRY_VERIFY(panel->chart(ChartId::Strength).drawn());
@@ -512,16 +521,7 @@ class ChartPanelTest : public QObject {
                 QVERIFY2(shown.toPlainText().contains(QString::fromStdString(note)), note.c_str());
             }
         }
-        // For looking at them: VORLA_CHART_SHOTS names a folder for a picture of every tab.
-        const QString shots = qEnvironmentVariable("VORLA_CHART_SHOTS");
-        if (!shots.isEmpty()) {
-            for (int t = 0; t < panel->tabs()->count(); ++t) {
-                panel->tabs()->setCurrentIndex(t);
-                QTest::qWait(50);
-                shell.frame.grab().save(
-                    QStringLiteral("%1/method%2-tab%3.png").arg(shots).arg(method).arg(t));
-            }
-        }
+        saveTabShots(shell.frame, panel, QStringLiteral("method%1").arg(method));
     }
 
     void exportsPngAndSvgWithVectorPaths() {
