@@ -4,6 +4,7 @@
 #include "charts/verification_charts.h"
 #include "procedure/step_registry.h"
 #include "ui/chart_plugin_loader.h"
+#include "ui/translation.h"
 
 #include <QPainter>
 
@@ -25,7 +26,7 @@ SheetFigures chartSheetFigures(const VerificationRecord& record) {
         // A chart that is not drawn (the W/C each item demands outside the optimal W/C
         // method) has no figure.
         for (ChartId id : row->charts) {
-            Chart chart = verificationChart(record, id);
+            Chart chart = verificationChart(record, id, ui::textTranslation("Chart"));
             if (!chart.drawn()) {
                 continue;
             }

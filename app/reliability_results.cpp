@@ -9,6 +9,7 @@
 #include "ui/chart_panel.h"
 #include "ui/chart_plugin_loader.h"
 #include "ui/qt_text.h"
+#include "ui/translation.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -49,12 +50,14 @@ void CReliabilityWindow::showResult() {
     }
     setSummary(lines.join(QStringLiteral("<br>")));
 
-    const auto charts = reliabilityCharts(r);
+    const auto charts = reliabilityCharts(r, ui::textTranslation("Chart"));
+    // The charts' tab titles, marked under "Chart" and shown in the language loaded now.
+    static constexpr const char* titles[] = {"β(τ)", "Pf(τ)", VORLA_TEXT("Chart", "腐食発生時間"),
+                                             VORLA_TEXT("Chart", "感度係数")};
     if (!chartsBuilt_) {
         chartsBuilt_ = true;
         QString error;
         ui::ChartBackend* backend = ui::chartBackend(&error);
-        const char* titles[] = {"β(τ)", "Pf(τ)", "腐食発生時間", "感度係数"};
         for (std::size_t i = 0; i < charts.size(); ++i) {
             ChartFrame f;
             auto* page = new QWidget;
@@ -76,18 +79,20 @@ void CReliabilityWindow::showResult() {
             f.notes->setWordWrap(true);
             column->addWidget(f.notes);
             f.table = new QTableWidget(0, 2);
-            f.table->setHorizontalHeaderLabels({QStringLiteral("項目"), QStringLiteral("値")});
             f.table->verticalHeader()->hide();
             f.table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
             f.table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
             f.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
             f.table->setMaximumHeight(150);
             column->addWidget(f.table);
-            tabs_->addTab(page, QString::fromUtf8(titles[i]));
+            tabs_->addTab(page, QString());
             frames_.push_back(f);
         }
     }
     for (std::size_t i = 0; i < charts.size(); ++i) {
+        tabs_->setTabText(static_cast<int>(i), ui::translated("Chart", titles[i]));
+        frames_[i].table->setHorizontalHeaderLabels(
+            {ui::ChartPanel::tr("項目"), ui::ChartPanel::tr("値")});
         charts_[i] = charts[i];
         showChart(frames_[i], charts[i]);
     }
@@ -97,14 +102,15 @@ void CReliabilityWindow::showChart(ChartFrame& f, const Chart& chart) {
     const QString title = qs(chart.title);
     if (chart.drawn() && f.canvas) {
         f.canvas->setChart(chart);
-        f.canvas->setAccessibleName(title + QStringLiteral("のグラフ"));
+        f.canvas->setAccessibleName(ui::ChartPanel::tr("%1のグラフ").arg(title));
         f.stack->setCurrentWidget(f.canvas);
     } else {
         if (f.canvas) {
             f.reason->setText(QStringLiteral("<b>%1</b><br><br>%2")
                                   .arg(title.toHtmlEscaped(), qs(chart.reason).toHtmlEscaped()));
         }
-        f.reason->setAccessibleName(title + QStringLiteral("：描けません"));
+        f.reason->setAccessibleName(
+            ui::ChartPanel::tr("%1：%2").arg(title, ui::ChartPanel::tr("描けません")));
         f.stack->setCurrentWidget(f.reason);
     }
     f.notes->setText(ui::chartNotesHtml(chart));
@@ -115,7 +121,7 @@ void CReliabilityWindow::showChart(ChartFrame& f, const Chart& chart) {
         f.table->setItem(row, 0, new QTableWidgetItem(qs(k.label)));
         f.table->setItem(row, 1, new QTableWidgetItem(qs(k.value)));
     }
-    f.table->setAccessibleName(title + QStringLiteral("の主な値"));
+    f.table->setAccessibleName(ui::ChartPanel::tr("%1の主な値").arg(title));
 }
 
 } // namespace vorla::app

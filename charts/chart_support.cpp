@@ -10,6 +10,28 @@
 
 namespace vorla {
 
+namespace {
+
+thread_local const TextTranslation* chartTranslation = nullptr;
+
+} // namespace
+
+ChartLanguage::ChartLanguage(const TextTranslation& translate) : previous_(chartTranslation) {
+    chartTranslation = translate ? &translate : nullptr;
+}
+
+ChartLanguage::~ChartLanguage() {
+    chartTranslation = previous_;
+}
+
+std::string chartText(std::string_view source) {
+    return chartTranslation ? (*chartTranslation)(source) : std::string(source);
+}
+
+std::string chartText(std::string_view source, std::initializer_list<TemplatePlace> places) {
+    return fillTemplate(chartText(source), places);
+}
+
 std::string text32(double v) {
     return format32(v);
 }
@@ -62,30 +84,38 @@ Chart finish(Chart c) {
     for (const ChartCurve& curve : c.curves) {
         for (const ChartPoint& p : curve.points) {
             if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
-                return notDrawable(std::move(c),
-                                   fillTemplate("{curve} に有限でない値があるため描けません。",
-                                                {{"curve", curve.name}}));
+                return notDrawable(
+                    std::move(c),
+                    chartText(VORLA_TEXT("Chart", "{curve} に有限でない値があるため描けません。"),
+                              {{"curve", curve.name}}));
             }
         }
     }
     for (const ChartLine& line : c.lines) {
         if (!std::isfinite(line.value)) {
-            return notDrawable(std::move(c), fillTemplate("{line} が有限な値でないため描けません。",
-                                                          {{"line", line.name}}));
+            return notDrawable(
+                std::move(c),
+                chartText(VORLA_TEXT("Chart", "{line} が有限な値でないため描けません。"),
+                          {{"line", line.name}}));
         }
     }
     for (const ChartBar& bar : c.bars) {
         if (!std::isfinite(bar.value) || (c.yAxis.logarithmic && bar.value <= 0.0)) {
             return notDrawable(
                 std::move(c),
-                fillTemplate(c.yAxis.logarithmic
-                                 ? "{bar} = {value} は対数軸に描けません（正の値が必要です）。"
-                                 : "{bar} = {value} が有限な値でないため描けません。",
-                             {{"bar", bar.label}, {"value", text32(bar.value)}}));
+                fillTemplate(
+                    c.yAxis.logarithmic
+                        ? chartText(VORLA_TEXT(
+                              "Chart",
+                              "{bar} = {value} は対数軸に描けません（正の値が必要です）。"))
+                        : chartText(VORLA_TEXT("Chart",
+                                               "{bar} = {value} が有限な値でないため描けません。")),
+                    {{"bar", bar.label}, {"value", text32(bar.value)}}));
         }
     }
     if ((c.kind == ChartKind::Curves && !finiteAxis(c.xAxis)) || !finiteAxis(c.yAxis)) {
-        return notDrawable(std::move(c), "軸の範囲が定まらないため描けません。");
+        return notDrawable(std::move(c),
+                           chartText(VORLA_TEXT("Chart", "軸の範囲が定まらないため描けません。")));
     }
     c.state = ChartState::Drawn;
     c.reason.clear();
@@ -113,11 +143,12 @@ std::string verdictNote(std::string_view factoredName, double factored, std::str
     std::string lhs = keyText(factored);
     std::string rhs = keyText(limit);
     if (verdict == kVerdictCannot) {
-        return fillTemplate("照査：{factored} = {lhs}、{limit} = {rhs} では判定できません。",
-                            {{"factored", std::string(factoredName)},
-                             {"lhs", lhs},
-                             {"limit", std::string(limitName)},
-                             {"rhs", rhs}});
+        return chartText(
+            VORLA_TEXT("Chart", "照査：{factored} = {lhs}、{limit} = {rhs} では判定できません。"),
+            {{"factored", std::string(factoredName)},
+             {"lhs", lhs},
+             {"limit", std::string(limitName)},
+             {"rhs", rhs}});
     }
     const bool ok = verdict == kVerdictOk;
     // Equal in the shown digits, yet greater: as many digits as show the difference.
@@ -125,13 +156,16 @@ std::string verdictNote(std::string_view factoredName, double factored, std::str
         lhs = significantText(factored, digits);
         rhs = significantText(limit, digits);
     }
-    return fillTemplate(ok ? "照査：{factored} = {lhs} ≤ {limit} = {rhs} → {verdict}"
-                           : "照査：{factored} = {lhs} > {limit} = {rhs} → {verdict}",
-                        {{"factored", std::string(factoredName)},
-                         {"lhs", lhs},
-                         {"limit", std::string(limitName)},
-                         {"rhs", rhs},
-                         {"verdict", std::string(verdict)}});
+    return fillTemplate(
+        ok ? chartText(
+                 VORLA_TEXT("Chart", "照査：{factored} = {lhs} ≤ {limit} = {rhs} → {verdict}"))
+           : chartText(
+                 VORLA_TEXT("Chart", "照査：{factored} = {lhs} > {limit} = {rhs} → {verdict}")),
+        {{"factored", std::string(factoredName)},
+         {"lhs", lhs},
+         {"limit", std::string(limitName)},
+         {"rhs", rhs},
+         {"verdict", std::string(verdict)}});
 }
 
 } // namespace vorla

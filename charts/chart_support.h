@@ -4,6 +4,8 @@
 #pragma once
 
 #include "charts/chart.h"
+#include "record/message_template.h"
+#include "record/translatable.h"
 #include "record/verification_record.h"
 
 #include <cmath>
@@ -11,6 +13,25 @@
 #include <string_view>
 
 namespace vorla {
+
+// The language of the charts' texts while one set of charts is built: the screen's translation
+// of the texts marked under "Chart". Without one in force, the texts are the Japanese ones.
+class ChartLanguage {
+  public:
+    explicit ChartLanguage(const TextTranslation& translate);
+    ~ChartLanguage();
+    ChartLanguage(const ChartLanguage&) = delete;
+    ChartLanguage& operator=(const ChartLanguage&) = delete;
+
+  private:
+    const TextTranslation* previous_;
+};
+
+// A text marked under "Chart" in the language in force.
+std::string chartText(std::string_view source);
+// A template marked under "Chart" in the language in force, its places filled after (their
+// values are numbers or texts already translated).
+std::string chartText(std::string_view source, std::initializer_list<TemplatePlace> places);
 
 inline bool positiveFinite(double v) {
     return std::isfinite(v) && v > 0.0;

@@ -34,39 +34,44 @@ BarRole barRoleOf(LimitState item) {
 }
 
 std::string itemName(const ItemResult& item) {
-    return std::string(limitStateName(item.item));
+    return chartText(limitStateName(item.item));
 }
 
 // The start of a chart of the result: not drawn where no item was analysed or the run was
 // cancelled (its series are incomplete).
 std::optional<Chart> withoutItems(const Chart& c, const Result& r) {
     if (r.cancelled) {
-        return notVerified(c, "解析は中止されました。");
+        return notVerified(c, chartText(VORLA_TEXT("Chart", "解析は中止されました。")));
     }
     if (r.items.empty()) {
-        return notVerified(c, "中性化と塩化物イオンのどちらの照査も選択されていません。");
+        return notVerified(
+            c, chartText(VORLA_TEXT("Chart",
+                                    "中性化と塩化物イオンのどちらの照査も選択されていません。")));
     }
     if (r.times.empty() || !positiveFinite(r.designLife)) {
-        return notDrawable(c, "設計耐用年数 t が正の値でないため描けません。");
+        return notDrawable(
+            c, chartText(VORLA_TEXT("Chart", "設計耐用年数 t が正の値でないため描けません。")));
     }
     return std::nullopt;
 }
 
 void timeAxis(Chart& c, const Result& r) {
-    c.xAxis.title = "経過年数 τ（年）";
+    c.xAxis.title = chartText(VORLA_TEXT("Chart", "経過年数 τ（年）"));
     c.xAxis.min = 0.0;
     c.xAxis.max = r.times.back() > 0.0 ? r.times.back() : 1.5 * r.designLife;
     c.lines.push_back(
-        {"t=" + formatGeneral(r.designLife) + "年", LineRole::Marker, true, r.designLife});
+        {chartText(VORLA_TEXT("Chart", "t={t}年"), {{"t", formatGeneral(r.designLife)}}),
+         LineRole::Marker, true, r.designLife});
 }
 
 Chart betaChart(const Result& r) {
-    Chart c = startChart(ChartId::ReliabilityIndex, ChartKind::Curves, "信頼性指標 β(τ)");
+    Chart c = startChart(ChartId::ReliabilityIndex, ChartKind::Curves,
+                         chartText(VORLA_TEXT("Chart", "信頼性指標 β(τ)")));
     if (auto none = withoutItems(c, r)) {
         return *none;
     }
     timeAxis(c, r);
-    c.yAxis.title = "信頼性指標 β";
+    c.yAxis.title = chartText(VORLA_TEXT("Chart", "信頼性指標 β"));
     double low = std::min(0.0, r.targetBeta);
     double high = r.targetBeta;
     for (const ItemResult& item : r.items) {
@@ -80,28 +85,32 @@ Chart betaChart(const Result& r) {
             }
         }
         if (curve.points.empty()) {
-            c.notes.push_back(
-                fillTemplate("{item}：β(τ) は全ての時点で軸（|β| ≦ {limit}）の外です。",
-                             {{"item", itemName(item)}, {"limit", formatGeneral(kBetaAxisLimit)}}));
+            c.notes.push_back(chartText(
+                VORLA_TEXT("Chart", "{item}：β(τ) は全ての時点で軸（|β| ≦ {limit}）の外です。"),
+                {{"item", itemName(item)}, {"limit", formatGeneral(kBetaAxisLimit)}}));
         } else {
             c.curves.push_back(std::move(curve));
         }
         c.keyPoints.push_back({itemName(item) + " β(t)", betaText(item.betaAtT)});
     }
-    c.lines.push_back({"目標 β=" + text32(r.targetBeta), LineRole::Limit, false, r.targetBeta});
-    c.keyPoints.push_back({"目標信頼性指標 βT", text32(r.targetBeta)});
+    c.lines.push_back(
+        {chartText(VORLA_TEXT("Chart", "目標 β={beta}"), {{"beta", text32(r.targetBeta)}}),
+         LineRole::Limit, false, r.targetBeta});
+    c.keyPoints.push_back(
+        {chartText(VORLA_TEXT("Chart", "目標信頼性指標 βT")), text32(r.targetBeta)});
     c.yAxis.min = std::floor(low);
     c.yAxis.max = std::ceil(high + 0.25);
     return finish(c);
 }
 
 Chart pfChart(const Result& r) {
-    Chart c = startChart(ChartId::FailureProbability, ChartKind::Curves, "鋼材腐食発生確率 Pf(τ)");
+    Chart c = startChart(ChartId::FailureProbability, ChartKind::Curves,
+                         chartText(VORLA_TEXT("Chart", "鋼材腐食発生確率 Pf(τ)")));
     if (auto none = withoutItems(c, r)) {
         return *none;
     }
     timeAxis(c, r);
-    c.yAxis.title = "鋼材腐食発生確率 Pf";
+    c.yAxis.title = chartText(VORLA_TEXT("Chart", "鋼材腐食発生確率 Pf"));
     c.yAxis.logarithmic = true;
     double smallest = 1.0;
     for (const ItemResult& item : r.items) {
@@ -121,38 +130,42 @@ Chart pfChart(const Result& r) {
             }
         }
         if (curve.points.empty()) {
-            c.notes.push_back(
-                fillTemplate("{item}：Pf(τ) は全ての時点で {bottom} 未満のため描いていません。",
-                             {{"item", itemName(item)}, {"bottom", pfText(c.yAxis.min)}}));
+            c.notes.push_back(chartText(
+                VORLA_TEXT("Chart",
+                           "{item}：Pf(τ) は全ての時点で {bottom} 未満のため描いていません。"),
+                {{"item", itemName(item)}, {"bottom", pfText(c.yAxis.min)}}));
         } else {
             c.curves.push_back(std::move(curve));
         }
         std::string atT = pfText(item.pfAtT);
         if (r.method != reliability::Method::Form) {
-            atT += fillTemplate("（95 % 信頼区間 {low}〜{high}）",
-                                {{"low", pfText(item.pfLowAtT)}, {"high", pfText(item.pfHighAtT)}});
+            atT += chartText(VORLA_TEXT("Chart", "（95 % 信頼区間 {low}〜{high}）"),
+                             {{"low", pfText(item.pfLowAtT)}, {"high", pfText(item.pfHighAtT)}});
         }
         c.keyPoints.push_back({itemName(item) + " Pf(t)", atT});
     }
     const double target = 0.5 * std::erfc(r.targetBeta / std::sqrt(2.0));
     if (target >= c.yAxis.min && target <= c.yAxis.max) {
-        c.lines.push_back({"目標 Pf=" + pfText(target), LineRole::Limit, false, target});
+        c.lines.push_back({chartText(VORLA_TEXT("Chart", "目標 Pf={pf}"), {{"pf", pfText(target)}}),
+                           LineRole::Limit, false, target});
     }
     return finish(c);
 }
 
 Chart histogramChart(const Result& r) {
-    Chart c =
-        startChart(ChartId::DepassivationTime, ChartKind::Curves, "鋼材腐食発生までの時間の分布");
+    Chart c = startChart(ChartId::DepassivationTime, ChartKind::Curves,
+                         chartText(VORLA_TEXT("Chart", "鋼材腐食発生までの時間の分布")));
     if (auto none = withoutItems(c, r)) {
         return *none;
     }
     if (r.method == reliability::Method::Form) {
-        return notDrawable(c, "FORM には標本がないため、分布は描けません（5 %、50 %、95 % "
-                              "の時間は β(τ) から読み取ります）。");
+        return notDrawable(
+            c, chartText(VORLA_TEXT("Chart",
+                                    "FORM には標本がないため、分布は描けません（5 %、50 %、95 % "
+                                    "の時間は β(τ) から読み取ります）。")));
     }
     timeAxis(c, r);
-    c.yAxis.title = "標本の割合（%）";
+    c.yAxis.title = chartText(VORLA_TEXT("Chart", "標本の割合（%）"));
     double top = 0.0;
     for (const ItemResult& item : r.items) {
         const reliability::Histogram& h = item.histogram;
@@ -172,58 +185,73 @@ Chart histogramChart(const Result& r) {
         curve.points.push_back({curve.points.back().x, 0.0});
         c.curves.push_back(std::move(curve));
         c.notes.push_back(fillTemplate(
-            "{item}：1.5t までに達しない標本 {share} %",
+            chartText(VORLA_TEXT("Chart", "{item}：1.5t までに達しない標本 {share} %")),
             {{"item", itemName(item)},
              {"share", formatFixed("%.2f", static_cast<double>(h.beyond) * perSample)}}));
     }
     for (const ItemResult& item : r.items) {
-        c.keyPoints.push_back({itemName(item) + " 5 % 時間", lifeText(item.p5)});
-        c.keyPoints.push_back({itemName(item) + " 50 % 時間", lifeText(item.p50)});
-        c.keyPoints.push_back({itemName(item) + " 95 % 時間", lifeText(item.p95)});
+        c.keyPoints.push_back(
+            {chartText(VORLA_TEXT("Chart", "{item} 5 % 時間"), {{"item", itemName(item)}}),
+             lifeText(item.p5)});
+        c.keyPoints.push_back(
+            {chartText(VORLA_TEXT("Chart", "{item} 50 % 時間"), {{"item", itemName(item)}}),
+             lifeText(item.p50)});
+        c.keyPoints.push_back(
+            {chartText(VORLA_TEXT("Chart", "{item} 95 % 時間"), {{"item", itemName(item)}}),
+             lifeText(item.p95)});
     }
     c.yAxis.max = axisTop(top);
     return finish(c);
 }
 
 Chart sensitivityChart(const Result& r) {
-    Chart c = startChart(ChartId::Sensitivity, ChartKind::Bars, "感度係数 α（FORM、τ = t）");
+    Chart c = startChart(ChartId::Sensitivity, ChartKind::Bars,
+                         chartText(VORLA_TEXT("Chart", "感度係数 α（FORM、τ = t）")));
     if (auto none = withoutItems(c, r)) {
         return *none;
     }
-    c.yAxis.title = "感度係数 α";
+    c.yAxis.title = chartText(VORLA_TEXT("Chart", "感度係数 α"));
     c.yAxis.min = -1.0;
     c.yAxis.max = 1.0;
     for (const ItemResult& item : r.items) {
         if (!item.formConverged) {
-            c.notes.push_back(
-                fillTemplate("{item}：FORM が収束しなかったため感度係数はありません。",
-                             {{"item", itemName(item)}}));
+            c.notes.push_back(chartText(
+                VORLA_TEXT("Chart", "{item}：FORM が収束しなかったため感度係数はありません。"),
+                {{"item", itemName(item)}}));
             continue;
         }
         for (const reliability::DesignCoordinate& x : item.designPoint) {
             const reliability::RandomField* field = reliability::findRandomField(x.field);
             const std::string symbol = field ? std::string(field->symbol) : x.field;
             // The legend has room for a short name of the item.
-            const std::string shortName =
-                item.item == LimitState::Carbonation ? "中性化" : "塩化物";
-            c.bars.push_back({symbol + "（" + shortName + "）", x.alpha, barRoleOf(item.item)});
-            c.keyPoints.push_back(
-                {"α " + symbol + "（" + itemName(item) + "）",
-                 formatFixed("%.3f", x.alpha) + "（設計点 " + formatFixed("%.4g", x.value) + "）"});
+            const std::string shortName = item.item == LimitState::Carbonation
+                                              ? chartText(VORLA_TEXT("Chart", "中性化"))
+                                              : chartText(VORLA_TEXT("Chart", "塩化物"));
+            c.bars.push_back({chartText(VORLA_TEXT("Chart", "{symbol}（{item}）"),
+                                        {{"symbol", symbol}, {"item", shortName}}),
+                              x.alpha, barRoleOf(item.item)});
+            c.keyPoints.push_back({chartText(VORLA_TEXT("Chart", "α {symbol}（{item}）"),
+                                             {{"symbol", symbol}, {"item", itemName(item)}}),
+                                   chartText(VORLA_TEXT("Chart", "{alpha}（設計点 {point}）"),
+                                             {{"alpha", formatFixed("%.3f", x.alpha)},
+                                              {"point", formatFixed("%.4g", x.value)}})});
         }
     }
     if (c.bars.empty()) {
-        return notDrawable(c, c.notes.empty() ? "確率変数とした入力値がありません。"
+        return notDrawable(c, c.notes.empty() ? chartText(VORLA_TEXT(
+                                                    "Chart", "確率変数とした入力値がありません。"))
                                               : c.notes.front());
     }
-    c.notes.push_back("α > 0：値が大きいほど安全側の入力値、α < 0：危険側の入力値。");
+    c.notes.push_back(chartText(
+        VORLA_TEXT("Chart", "α > 0：値が大きいほど安全側の入力値、α < 0：危険側の入力値。")));
     return finish(c);
 }
 
 } // namespace
 
 std::string_view limitStateName(LimitState item) {
-    return item == LimitState::Carbonation ? "中性化" : "塩化物イオン";
+    return item == LimitState::Carbonation ? VORLA_TEXT("Chart", "中性化")
+                                           : VORLA_TEXT("Chart", "塩化物イオン");
 }
 
 std::string betaText(double beta) {
@@ -242,12 +270,14 @@ std::string pfText(double pf) {
 
 std::string lifeText(double years) {
     if (std::isinf(years) && years > 0) {
-        return "1.5t より後";
+        return chartText(VORLA_TEXT("Chart", "1.5t より後"));
     }
-    return formatFixed("%3.2f", years) + " 年";
+    return chartText(VORLA_TEXT("Chart", "{years} 年"), {{"years", formatFixed("%3.2f", years)}});
 }
 
-std::array<Chart, kReliabilityCharts.size()> reliabilityCharts(const Result& result) {
+std::array<Chart, kReliabilityCharts.size()> reliabilityCharts(const Result& result,
+                                                               const TextTranslation& translate) {
+    const ChartLanguage language(translate);
     return {betaChart(result), pfChart(result), histogramChart(result), sensitivityChart(result)};
 }
 

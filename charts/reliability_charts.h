@@ -5,6 +5,7 @@
 #pragma once
 
 #include "charts/chart.h"
+#include "record/translatable.h"
 #include "reliability/reliability_analysis.h"
 
 #include <array>
@@ -31,6 +32,8 @@ std::string pfText(double pf);
 std::string lifeText(double years);
 
 // The four charts, in the order of kReliabilityCharts.
-std::array<Chart, kReliabilityCharts.size()> reliabilityCharts(const reliability::Result& result);
+// Their texts through `translate` (the screen's catalogue, context "Chart"); none, Japanese.
+std::array<Chart, kReliabilityCharts.size()>
+reliabilityCharts(const reliability::Result& result, const TextTranslation& translate = {});
 
 } // namespace vorla

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "charts/chart.h"
+#include "record/translatable.h"
 #include "record/verification_record.h"
 
 #include <array>
@@ -21,8 +22,12 @@ struct ChartTab {
 const std::vector<ChartTab>& chartTabs();
 
 // Every chart, indexed by ChartId.
-std::array<Chart, kChartCount> verificationCharts(const VerificationRecord& r);
-Chart verificationChart(const VerificationRecord& r, ChartId id);
+// The charts' texts through `translate` (the screen's catalogue, context "Chart"); none,
+// Japanese. The tabs' titles are marked under "Chart" and translated where they are shown.
+std::array<Chart, kChartCount> verificationCharts(const VerificationRecord& r,
+                                                  const TextTranslation& translate = {});
+Chart verificationChart(const VerificationRecord& r, ChartId id,
+                        const TextTranslation& translate = {});
 
 // The curves themselves, for the charts and their tests. Each is NaN where the record gives
 // no value.

@@ -578,6 +578,517 @@
     </message>
 </context>
 <context>
+    <name>Chart</name>
+    <message>
+        <source>相対動弾性係数</source>
+        <translation>Relative dynamic modulus of elasticity</translation>
+    </message>
+    <message>
+        <source>相対動弾性係数 E（%）</source>
+        <translation>Relative dynamic modulus of elasticity E (%)</translation>
+    </message>
+    <message>
+        <source>凍結融解作用に関する照査は選択されていません。</source>
+        <translation>The verification for freezing and thawing is not selected.</translation>
+    </message>
+    <message>
+        <source>凍結融解作用に関する照査はまだ行われていません。</source>
+        <translation>The verification for freezing and thawing has not been made yet.</translation>
+    </message>
+    <message>
+        <source>Emin（最小限界値）</source>
+        <translation>Emin (minimum limit value)</translation>
+    </message>
+    <message>
+        <source>γp · Ek（要求値）</source>
+        <translation>γp · Ek (demanded value)</translation>
+    </message>
+    <message>
+        <source>Ep（予測値）</source>
+        <translation>Ep (predicted value)</translation>
+    </message>
+    <message>
+        <source>上記以外の場合のため、Ep は予測できません（cannot）。</source>
+        <translation>None of the cases above applies, so Ep cannot be predicted (cannot).</translation>
+    </message>
+    <message>
+        <source>相対動弾性係数の照査はまだ行われていません。</source>
+        <translation>The verification of the relative dynamic modulus of elasticity has not been made yet.</translation>
+    </message>
+    <message>
+        <source>透水係数（対数軸）</source>
+        <translation>Water permeability coefficient (logarithmic axis)</translation>
+    </message>
+    <message>
+        <source>透水係数 K（m/s）</source>
+        <translation>Water permeability coefficient K (m/s)</translation>
+    </message>
+    <message>
+        <source>水密性の照査は選択されていません。</source>
+        <translation>The verification of watertightness is not selected.</translation>
+    </message>
+    <message>
+        <source>水密性の照査はまだ行われていません。</source>
+        <translation>The verification of watertightness has not been made yet.</translation>
+    </message>
+    <message>
+        <source>Kk（特性値）</source>
+        <translation>Kk (characteristic value)</translation>
+    </message>
+    <message>
+        <source>Kp がないか 0 のため、γp · Kp は対数軸に描けません。</source>
+        <translation>Kp is missing or 0, so γp · Kp cannot be drawn on the logarithmic axis.</translation>
+    </message>
+    <message>
+        <source>γp · Kp（予測値）</source>
+        <translation>γp · Kp (predicted value)</translation>
+    </message>
+    <message>
+        <source>圧縮強度</source>
+        <translation>Compressive strength</translation>
+    </message>
+    <message>
+        <source>圧縮強度 f&apos;c（N/mm²）</source>
+        <translation>Compressive strength f&apos;c (N/mm²)</translation>
+    </message>
+    <message>
+        <source>強度の照査はまだ行われていません。</source>
+        <translation>The verification of strength has not been made yet.</translation>
+    </message>
+    <message>
+        <source>f&apos;ck（設計基準強度）</source>
+        <translation>f&apos;ck (characteristic compressive strength)</translation>
+    </message>
+    <message>
+        <source>γp · f&apos;ck（要求値）</source>
+        <translation>γp · f&apos;ck (demanded value)</translation>
+    </message>
+    <message>
+        <source>f&apos;cp（予測値）</source>
+        <translation>f&apos;cp (predicted value)</translation>
+    </message>
+    <message>
+        <source>最適なW/Cの計算：W/B = {wbRatio} で f&apos;cp が γp · f&apos;ck に等しくなります。</source>
+        <translation>Optimal W/C calculation: at W/B = {wbRatio}, f&apos;cp equals γp · f&apos;ck.</translation>
+    </message>
+    <message>
+        <source>各項目が必要とする W/C</source>
+        <translation>W/C required by each item</translation>
+    </message>
+    <message>
+        <source>水セメント比 W/C</source>
+        <translation>W/C (water–cement ratio)</translation>
+    </message>
+    <message>
+        <source>必要なW/C は「最適なW/Cの計算」で求められます。</source>
+        <translation>The required W/C is found by the &quot;Optimal W/C calculation&quot;.</translation>
+    </message>
+    <message>
+        <source>強度（W/B）</source>
+        <translation>Strength (W/B)</translation>
+    </message>
+    <message>
+        <source>中性化</source>
+        <translation>Carbonation</translation>
+    </message>
+    <message>
+        <source>塩化物イオン</source>
+        <translation>Chloride ions</translation>
+    </message>
+    <message>
+        <source>回帰式の解がありません（error）</source>
+        <translation>the regression equation has no solution (error)</translation>
+    </message>
+    <message>
+        <source>凍結融解</source>
+        <translation>Freezing and thawing</translation>
+    </message>
+    <message>
+        <source>試験値による照査のため W/C は求めません</source>
+        <translation>verified by a test value, so no W/C is found</translation>
+    </message>
+    <message>
+        <source>予測できません（cannot）</source>
+        <translation>cannot be predicted (cannot)</translation>
+    </message>
+    <message>
+        <source>{item}：{why}。</source>
+        <translation>{item}: {why}.</translation>
+    </message>
+    <message>
+        <source>W/C が求まりません</source>
+        <translation>no W/C is found</translation>
+    </message>
+    <message>
+        <source>W/C を求めた項目がありません。</source>
+        <translation>No item has found a W/C.</translation>
+    </message>
+    <message>
+        <source>支配的な W/C は「{item}」の {wc} です。</source>
+        <translation>The governing W/C is {wc} of &quot;{item}&quot;.</translation>
+    </message>
+    <message>
+        <source>{curve} に有限でない値があるため描けません。</source>
+        <translation>{curve} has a value that is not finite, so the chart cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>{line} が有限な値でないため描けません。</source>
+        <translation>{line} is not a finite value, so the chart cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>{bar} = {value} は対数軸に描けません（正の値が必要です）。</source>
+        <translation>{bar} = {value} cannot be drawn on the logarithmic axis (a positive value is needed).</translation>
+    </message>
+    <message>
+        <source>{bar} = {value} が有限な値でないため描けません。</source>
+        <translation>{bar} = {value} is not a finite value, so the chart cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>軸の範囲が定まらないため描けません。</source>
+        <translation>The range of an axis is not determined, so the chart cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>照査：{factored} = {lhs}、{limit} = {rhs} では判定できません。</source>
+        <translation>Verification: {factored} = {lhs}, {limit} = {rhs} cannot be judged.</translation>
+    </message>
+    <message>
+        <source>照査：{factored} = {lhs} ≤ {limit} = {rhs} → {verdict}</source>
+        <translation>Verification: {factored} = {lhs} ≤ {limit} = {rhs} → {verdict}</translation>
+    </message>
+    <message>
+        <source>照査：{factored} = {lhs} &gt; {limit} = {rhs} → {verdict}</source>
+        <translation>Verification: {factored} = {lhs} &gt; {limit} = {rhs} → {verdict}</translation>
+    </message>
+    <message>
+        <source>解析は中止されました。</source>
+        <translation>The analysis was cancelled.</translation>
+    </message>
+    <message>
+        <source>中性化と塩化物イオンのどちらの照査も選択されていません。</source>
+        <translation>Neither the verification for carbonation nor that for chloride ions is selected.</translation>
+    </message>
+    <message>
+        <source>設計耐用年数 t が正の値でないため描けません。</source>
+        <translation>The design service life t is not positive, so the chart cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>経過年数 τ（年）</source>
+        <translation>Elapsed time τ (years)</translation>
+    </message>
+    <message>
+        <source>t={t}年</source>
+        <translation>t={t} years</translation>
+    </message>
+    <message>
+        <source>信頼性指標 β(τ)</source>
+        <translation>Reliability index β(τ)</translation>
+    </message>
+    <message>
+        <source>信頼性指標 β</source>
+        <translation>Reliability index β</translation>
+    </message>
+    <message>
+        <source>{item}：β(τ) は全ての時点で軸（|β| ≦ {limit}）の外です。</source>
+        <translation>{item}: β(τ) is outside the axis (|β| ≦ {limit}) at every time.</translation>
+    </message>
+    <message>
+        <source>目標 β={beta}</source>
+        <translation>target β={beta}</translation>
+    </message>
+    <message>
+        <source>目標信頼性指標 βT</source>
+        <translation>Target reliability index βT</translation>
+    </message>
+    <message>
+        <source>鋼材腐食発生確率 Pf(τ)</source>
+        <translation>Probability of the onset of steel corrosion Pf(τ)</translation>
+    </message>
+    <message>
+        <source>鋼材腐食発生確率 Pf</source>
+        <translation>Probability of the onset of steel corrosion Pf</translation>
+    </message>
+    <message>
+        <source>{item}：Pf(τ) は全ての時点で {bottom} 未満のため描いていません。</source>
+        <translation>{item}: Pf(τ) is below {bottom} at every time, so it is not drawn.</translation>
+    </message>
+    <message>
+        <source>（95 % 信頼区間 {low}〜{high}）</source>
+        <translation> (95 % confidence interval {low} to {high})</translation>
+    </message>
+    <message>
+        <source>目標 Pf={pf}</source>
+        <translation>target Pf={pf}</translation>
+    </message>
+    <message>
+        <source>鋼材腐食発生までの時間の分布</source>
+        <translation>Distribution of the time to the onset of steel corrosion</translation>
+    </message>
+    <message>
+        <source>FORM には標本がないため、分布は描けません（5 %、50 %、95 % の時間は β(τ) から読み取ります）。</source>
+        <translation>FORM has no samples, so the distribution cannot be drawn (the 5 %, 50 % and 95 % times are read from β(τ)).</translation>
+    </message>
+    <message>
+        <source>標本の割合（%）</source>
+        <translation>Share of the samples (%)</translation>
+    </message>
+    <message>
+        <source>{item}：1.5t までに達しない標本 {share} %</source>
+        <translation>{item}: samples that do not reach it by 1.5t {share} %</translation>
+    </message>
+    <message>
+        <source>{item} 5 % 時間</source>
+        <translation>{item} 5 % time</translation>
+    </message>
+    <message>
+        <source>{item} 50 % 時間</source>
+        <translation>{item} 50 % time</translation>
+    </message>
+    <message>
+        <source>{item} 95 % 時間</source>
+        <translation>{item} 95 % time</translation>
+    </message>
+    <message>
+        <source>感度係数 α（FORM、τ = t）</source>
+        <translation>Sensitivity factors α (FORM, τ = t)</translation>
+    </message>
+    <message>
+        <source>感度係数 α</source>
+        <translation>Sensitivity factor α</translation>
+    </message>
+    <message>
+        <source>{item}：FORM が収束しなかったため感度係数はありません。</source>
+        <translation>{item}: FORM did not converge, so there are no sensitivity factors.</translation>
+    </message>
+    <message>
+        <source>塩化物</source>
+        <translation>chloride</translation>
+    </message>
+    <message>
+        <source>{symbol}（{item}）</source>
+        <translation>{symbol} ({item})</translation>
+    </message>
+    <message>
+        <source>α {symbol}（{item}）</source>
+        <translation>α {symbol} ({item})</translation>
+    </message>
+    <message>
+        <source>{alpha}（設計点 {point}）</source>
+        <translation>{alpha} (design point {point})</translation>
+    </message>
+    <message>
+        <source>確率変数とした入力値がありません。</source>
+        <translation>No input is taken as a random variable.</translation>
+    </message>
+    <message>
+        <source>α &gt; 0：値が大きいほど安全側の入力値、α &lt; 0：危険側の入力値。</source>
+        <translation>α &gt; 0: an input whose larger values are on the safe side; α &lt; 0: on the unsafe side.</translation>
+    </message>
+    <message>
+        <source>1.5t より後</source>
+        <translation>after 1.5t</translation>
+    </message>
+    <message>
+        <source>{years} 年</source>
+        <translation>{years} years</translation>
+    </message>
+    <message>
+        <source>予測寿命={life}年</source>
+        <translation>predicted life={life} years</translation>
+    </message>
+    <message>
+        <source>予測寿命 {life} 年は軸の外（1.5t = {end} 年より後）です。</source>
+        <translation>The predicted life of {life} years is outside the axis (after 1.5t = {end} years).</translation>
+    </message>
+    <message>
+        <source>中性化深さの経時変化</source>
+        <translation>Carbonation depth over time</translation>
+    </message>
+    <message>
+        <source>中性化深さ y（mm）</source>
+        <translation>Carbonation depth y (mm)</translation>
+    </message>
+    <message>
+        <source>中性化に関する照査は選択されていません。</source>
+        <translation>The verification for carbonation is not selected.</translation>
+    </message>
+    <message>
+        <source>中性化に関する照査はまだ行われていません。</source>
+        <translation>The verification for carbonation has not been made yet.</translation>
+    </message>
+    <message>
+        <source>設計耐用年数 t が 0 以下のため描けません。</source>
+        <translation>The design service life t is 0 or less, so the chart cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>γcb · αd = {rate} が正の値でないため描けません（γcb = {gammaCb}、αd = {alphaD}）。</source>
+        <translation>γcb · αd = {rate} is not positive, so the chart cannot be drawn (γcb = {gammaCb}, αd = {alphaD}).</translation>
+    </message>
+    <message>
+        <source>ylim = {yLim}、yd = {yD} が正の値でないため描けません。</source>
+        <translation>ylim = {yLim}, yd = {yD} are not positive, so the chart cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>設計 y</source>
+        <translation>design y</translation>
+    </message>
+    <message>
+        <source>設計耐用年数 t</source>
+        <translation>Design service life t</translation>
+    </message>
+    <message>
+        <source>限界深さ ylim</source>
+        <translation>Limit depth ylim</translation>
+    </message>
+    <message>
+        <source>設計中性化深さ yd</source>
+        <translation>Carbonation depth (design value) yd</translation>
+    </message>
+    <message>
+        <source>設計曲線の y(t)</source>
+        <translation>y(t) of the design curve</translation>
+    </message>
+    <message>
+        <source>設計曲線の y(1.5t)</source>
+        <translation>y(1.5t) of the design curve</translation>
+    </message>
+    <message>
+        <source>予測曲線は描けません（γp · αp = {rate}）。</source>
+        <translation>The predicted curve cannot be drawn (γp · αp = {rate}).</translation>
+    </message>
+    <message>
+        <source>予測 y</source>
+        <translation>predicted y</translation>
+    </message>
+    <message>
+        <source>予測曲線の y(t)</source>
+        <translation>y(t) of the predicted curve</translation>
+    </message>
+    <message>
+        <source>予測寿命（y が yd に達する年）</source>
+        <translation>Predicted life (year at which y reaches yd)</translation>
+    </message>
+    <message>
+        <source>最適なW/Cの計算では αp = αk / γp で、予測曲線は設計曲線と一致します。</source>
+        <translation>In the optimal W/C calculation αp = αk / γp, and the predicted curve is the design curve.</translation>
+    </message>
+    <message>
+        <source>塩化物イオンに対する照査は選択されていません。</source>
+        <translation>The verification for chloride ions is not selected.</translation>
+    </message>
+    <message>
+        <source>塩化物イオンに対する照査はまだ行われていません。</source>
+        <translation>The verification for chloride ions has not been made yet.</translation>
+    </message>
+    <message>
+        <source>設計耐用年数 t と設計かぶり c が正の値でないため描けません。</source>
+        <translation>The design service life t and the design cover c are not positive, so the chart cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>γcl · Co = {surface} が正の値でないため描けません。</source>
+        <translation>γcl · Co = {surface} is not positive, so the chart cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>Dd = {diffD} が正の有限な値でないため描けません（Clim / (γcl · Co · γi) が 0 と 2 の間にないか、1 です）。</source>
+        <translation>Dd = {diffD} is not a positive finite value, so the chart cannot be drawn (Clim / (γcl · Co · γi) is not between 0 and 2, or is 1).</translation>
+    </message>
+    <message>
+        <source>予測曲線は描けません（γc · γp · Dp = {dp}）。</source>
+        <translation>The predicted curve cannot be drawn (γc · γp · Dp = {dp}).</translation>
+    </message>
+    <message>
+        <source>予測 D=γc·γp·Dp</source>
+        <translation>D=γc·γp·Dp</translation>
+    </message>
+    <message>
+        <source>塩化物イオン濃度の分布（τ = t）</source>
+        <translation>Distribution of the chloride ion concentration (τ = t)</translation>
+    </message>
+    <message>
+        <source>表面からの深さ x（mm）</source>
+        <translation>Depth from the surface x (mm)</translation>
+    </message>
+    <message>
+        <source>塩化物イオン濃度 C（kgf/m³）</source>
+        <translation>Chloride ion concentration C (kgf/m³)</translation>
+    </message>
+    <message>
+        <source>設計 D=Dd</source>
+        <translation>D=Dd</translation>
+    </message>
+    <message>
+        <source>表面 γcl · Co</source>
+        <translation>Surface γcl · Co</translation>
+    </message>
+    <message>
+        <source>限界濃度 Clim</source>
+        <translation>Critical concentration Clim</translation>
+    </message>
+    <message>
+        <source>設計濃度 Cd</source>
+        <translation>Design concentration Cd</translation>
+    </message>
+    <message>
+        <source>設計曲線の C(c)</source>
+        <translation>C(c) of the design curve</translation>
+    </message>
+    <message>
+        <source>ひび割れを考慮して Dd に 2/3 を乗じているため、設計曲線は x = c で Cd より低くなります。</source>
+        <translation>Dd is multiplied by 2/3 for the cracks, so the design curve lies below Cd at x = c.</translation>
+    </message>
+    <message>
+        <source>Clim / (γcl · Co · γi) が 1 を超えるため、設計曲線は x = c で Cd を通りません。</source>
+        <translation>Clim / (γcl · Co · γi) exceeds 1, so the design curve does not pass through Cd at x = c.</translation>
+    </message>
+    <message>
+        <source>予測曲線の C(c)</source>
+        <translation>C(c) of the predicted curve</translation>
+    </message>
+    <message>
+        <source>最適なW/Cの計算では Dp = Dk / γp で、予測曲線は設計曲線と一致します。</source>
+        <translation>In the optimal W/C calculation Dp = Dk / γp, and the predicted curve is the design curve.</translation>
+    </message>
+    <message>
+        <source>鋼材位置（x = c）の塩化物イオン濃度の経時変化</source>
+        <translation>Chloride ion concentration at the steel (x = c) over time</translation>
+    </message>
+    <message>
+        <source>設計曲線の C(c, t)</source>
+        <translation>C(c, t) of the design curve</translation>
+    </message>
+    <message>
+        <source>設計曲線の C(c, 1.5t)</source>
+        <translation>C(c, 1.5t) of the design curve</translation>
+    </message>
+    <message>
+        <source>予測曲線の C(c, t)</source>
+        <translation>C(c, t) of the predicted curve</translation>
+    </message>
+    <message>
+        <source>予測寿命</source>
+        <translation>Predicted life</translation>
+    </message>
+    <message>
+        <source>水密性</source>
+        <translation>Watertightness</translation>
+    </message>
+    <message>
+        <source>強度</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>必要なW/C</source>
+        <translation>Required W/C</translation>
+    </message>
+    <message>
+        <source>腐食発生時間</source>
+        <translation>Time to corrosion</translation>
+    </message>
+    <message>
+        <source>感度係数</source>
+        <translation>Sensitivity factors</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>この説明を表示して終了します。</source>

@@ -6,6 +6,7 @@
 #include "ui/chart_backend.h"
 #include "ui/chart_plugin_loader.h"
 #include "ui/qt_text.h"
+#include "ui/translation.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -110,7 +111,7 @@ bool ChartPanel::ensureBuilt() {
             column->addWidget(buildFrame(id));
         }
         scroll->setWidget(page);
-        tabs_->addTab(scroll, qs(tab.title));
+        tabs_->addTab(scroll, translated("Chart", tab.title));
     }
     layout()->addWidget(tabs_);
     dirty_ = true;
@@ -180,12 +181,19 @@ void ChartPanel::changeEvent(QEvent* event) {
         return;
     }
     tabs_->setAccessibleName(tr("グラフの項目"));
-    for (int i = 0; i < kChartCount; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        setFrameTexts(frames_[k]);
-        if (shown_[k]) {
-            showChart(static_cast<ChartId>(i), charts_[k]); // the names made of its title
-        }
+    for (int i = 0; i < tabs_->count(); ++i) {
+        tabs_->setTabText(i, translated("Chart", chartTabs()[static_cast<std::size_t>(i)].title));
+    }
+    for (Frame& f : frames_) {
+        setFrameTexts(f);
+    }
+    // The charts' texts come from their builders: every chart is built and shown again, with
+    // the names made of its title.
+    shown_.fill(false);
+    if (isVisible()) {
+        refreshNow();
+    } else {
+        dirty_ = true;
     }
 }
 
@@ -227,7 +235,8 @@ void ChartPanel::refreshNow() {
         return;
     }
     dirty_ = false;
-    const std::array<Chart, kChartCount> charts = verificationCharts(record_);
+    const std::array<Chart, kChartCount> charts =
+        verificationCharts(record_, textTranslation("Chart"));
     for (int i = 0; i < kChartCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (!shown_[k] || !(charts[k] == charts_[k])) {

@@ -83,7 +83,7 @@ class ChartPanel : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    // A language switch: the panel's own texts again, and the names of each chart shown.
+    // A language switch: the panel's own texts again, and every chart built again in it.
     void changeEvent(QEvent* event) override;
 
   private:

@@ -14,6 +14,10 @@ QString translated(const char* context, std::string_view source) {
     return QCoreApplication::translate(context, key.constData());
 }
 
+TextTranslation textTranslation(const char* context) {
+    return [context](std::string_view text) { return translated(context, text).toStdString(); };
+}
+
 QString translated(const Message& message) {
     return qs(messageText(
         message, [](std::string_view text) { return translated("Message", text).toStdString(); }));

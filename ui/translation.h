@@ -12,6 +12,9 @@
 namespace vorla::ui {
 
 QString translated(const char* context, std::string_view source);
+// The seam as the core's translation of a context's texts, for a builder that marks its own
+// texts (the charts, "Chart").
+TextTranslation textTranslation(const char* context);
 // The message's template and marked places translated under "Message", then filled.
 QString translated(const Message& message);
 

@@ -184,6 +184,8 @@ void addBarSeries(QChart* chart, QAbstractAxis* y) {
     series->setBarWidth(0.8);
     chart->addSeries(series);
     auto* categories = new QBarCategoryAxis;
+    // The one category is the chart's title: whole, as long as an English title is.
+    categories->setTruncateLabels(false);
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
     series->attachAxis(y);

@@ -6,14 +6,17 @@
 #include "app/commands.h"
 #include "app/language_choice.h"
 #include "app/main_frame.h"
+#include "charts/reliability_charts.h"
 #include "charts/verification_charts.h"
 #include "core/whole_runs.h"
+#include "japanese_text.h"
 #include "shell_test_support.h"
 #include "ui/chart_backend.h"
 #include "ui/chart_panel.h"
 #include "ui/chart_plugin_loader.h"
 #include "ui/result_form_widget.h"
 #include "ui/step_tree_widget.h"
+#include "ui/translation.h"
 #include "ui/vorla_view.h"
 
 #include <QAbstractSeries>
@@ -98,6 +101,102 @@ ui::ChartPanel* shownPanel(app::CMainFrame& frame) {
     return panel;
 }
 
+// The main window at 1600 × 1000 with its chart panel shown and built; null without it.
+ui::ChartPanel* shownPanelAt1600(app::CMainFrame& frame) {
+    frame.resize(1600, 1000);
+    return testing::shown(frame) ? shownPanel(frame) : nullptr;
+}
+
+// For looking at them: VORLA_CHART_SHOTS names a folder for a picture of every tab, the files
+// named "<name>-tab<n>.png".
+void saveTabShots(app::CMainFrame& frame, ui::ChartPanel* panel, const QString& name) {
+    const QString shots = qEnvironmentVariable("VORLA_CHART_SHOTS");
+    if (shots.isEmpty()) {
+        return;
+    }
+    for (int t = 0; t < panel->tabs()->count(); ++t) {
+        panel->tabs()->setCurrentIndex(t);
+        QTest::qWait(50);
+        frame.grab().save(QStringLiteral("%1/%2-tab%3.png").arg(shots, name).arg(t));
+    }
+}
+
+// Every text a chart carries to the screen: title, reason, axes, series, lines, bars, notes and
+// the key table.
+QStringList chartTexts(const Chart& c) {
+    QStringList texts{qs(c.title), qs(c.reason), qs(c.xAxis.title), qs(c.yAxis.title)};
+    for (const ChartCurve& curve : c.curves) {
+        texts << qs(curve.name);
+    }
+    for (const ChartLine& line : c.lines) {
+        texts << qs(line.name);
+    }
+    for (const ChartBar& bar : c.bars) {
+        texts << qs(bar.label);
+    }
+    for (const std::string& note : c.notes) {
+        texts << qs(note);
+    }
+    for (const KeyPoint& k : c.keyPoints) {
+        texts << qs(k.label) << qs(k.value);
+    }
+    return texts;
+}
+
+// The panel's own texts and the names it gives each chart's widgets.
+QStringList panelTexts(ui::ChartPanel* panel) {
+    QStringList texts{panel->tabs()->accessibleName()};
+    for (int t = 0; t < panel->tabs()->count(); ++t) {
+        texts << panel->tabs()->tabText(t);
+    }
+    for (int i = 0; i < kChartCount; ++i) {
+        const auto id = static_cast<ChartId>(i);
+        QTableWidget* table = panel->keyPointTable(id);
+        texts << panel->copyButton(id)->text() << panel->copyButton(id)->accessibleName()
+              << table->horizontalHeaderItem(0)->text() << table->horizontalHeaderItem(1)->text()
+              << table->accessibleName() << panel->canvas(id)->accessibleName()
+              << panel->canvas(id)->accessibleDescription() << panel->notesLabel(id)->text();
+        if (!panel->chart(id).drawn()) {
+            texts << panel->reasonLabel(id)->accessibleName();
+        }
+    }
+    return texts;
+}
+
+// A result of both items over τ = 0, 50, 100, 150 (t = 100): carbonation with its samples,
+// chloride with a FORM that did not converge and every Pf below the axis.
+reliability::Result bothItemsResult(reliability::Method method) {
+    reliability::Result r;
+    r.method = method;
+    r.samples = 1000;
+    r.designLife = 100;
+    r.targetBeta = 1.3;
+    r.times = {0, 50, 100, 150};
+    reliability::ItemResult carbonation;
+    carbonation.item = reliability::LimitState::Carbonation;
+    carbonation.pf = carbonation.pfLow = carbonation.pfHigh = {0.0, 1e-3, 0.02, 0.1};
+    carbonation.beta = {8.0, 3.1, 2.05, 1.28};
+    carbonation.p5 = 120;
+    carbonation.p50 = carbonation.p95 = std::numeric_limits<double>::infinity();
+    carbonation.histogram.binWidth = 50;
+    carbonation.histogram.counts = {0, 20, 80};
+    carbonation.histogram.beyond = 900;
+    carbonation.designPoint = {{"cover", 21.0, -1.6, 0.8}};
+    carbonation.formConverged = true;
+    reliability::ItemResult chloride;
+    chloride.item = reliability::LimitState::Chloride;
+    chloride.pf = {0.0, 0.0, 0.0, 0.0};
+    chloride.beta = {9.0, 9.0, 9.0, 9.0};
+    chloride.p5 = chloride.p50 = chloride.p95 = std::numeric_limits<double>::infinity();
+    r.items = {carbonation, chloride};
+    return r;
+}
+
+void switchTo(app::Language language) {
+    app::setLanguage(language);
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 class ChartPanelTest : public QObject {
@@ -105,6 +204,7 @@ class ChartPanelTest : public QObject {
 
   private Q_SLOTS:
     void init() { settings_.clear(); }
+    void cleanup() { switchTo(app::Language::Japanese); }
 
     // First, while nothing else in this process has shown charts.
     void hiddenAtStartWithoutThePlugin() {
@@ -267,6 +367,94 @@ class ChartPanelTest : public QObject {
         QTRY_COMPARE(panel->chart(ChartId::CarbonationDepth).curves.at(1).points.back().y, end);
     }
 
+    // In English every chart and the panel show no Japanese outside the symbols, drawn or not
+    // (before a run, after the runs of both methods, with values that allow no picture), the
+    // reliability analysis' charts too; back in Japanese, the charts are as before.
+    void everyChartIsInEnglish_data() {
+        testing::addRows<int>(
+            "method",
+            {{"not run", -1}, {"verification of the entered values", 0}, {"optimal W/C", 1}});
+    }
+
+    void everyChartIsInEnglish() {
+        QFETCH(int, method);
+        testing::Shell shell;
+        ui::ChartPanel* panel = shownPanelAt1600(shell.frame);
+        QVERIFY(panel);
+        if (method >= 0) {
+            runOnTheForm(shell.frame, testing::allFourRun(method));
+            QTRY_VERIFY(panel->chart(ChartId::Strength).drawn());
+        }
+        QTRY_VERIFY(testing::hasJapanese(qs(panel->chart(ChartId::CarbonationDepth).title)));
+        std::array<Chart, kChartCount> japanese;
+        for (int i = 0; i < kChartCount; ++i) {
+            japanese[static_cast<std::size_t>(i)] = panel->chart(static_cast<ChartId>(i));
+        }
+        const QStringList japanesePanel = panelTexts(panel);
+
+        switchTo(app::Language::English);
+        QCOMPARE(panel->chart(ChartId::CarbonationDepth).title,
+                 std::string("Carbonation depth over time"));
+        for (int i = 0; i < kChartCount; ++i) {
+            const Chart& c = panel->chart(static_cast<ChartId>(i));
+            const QString left = testing::firstJapanese(chartTexts(c));
+            QVERIFY2(left.isEmpty(), qPrintable(left));
+            // The same picture: only the words differ.
+            const Chart& before = japanese[static_cast<std::size_t>(i)];
+            QCOMPARE(c.state, before.state);
+            QCOMPARE(c.curves.size(), before.curves.size());
+            QCOMPARE(c.keyPoints.size(), before.keyPoints.size());
+            QCOMPARE(c.notes.size(), before.notes.size());
+        }
+        const QString leftOnPanel = testing::firstJapanese(panelTexts(panel));
+        QVERIFY2(leftOnPanel.isEmpty(), qPrintable(leftOnPanel));
+        QCOMPARE(panel->tabs()->tabText(1), QStringLiteral("Chloride ions"));
+
+        // The values that allow no picture give their reasons in English as well.
+        VerificationRecord r = shell.frame.view()->record();
+        const TextTranslation english = ui::textTranslation("Chart");
+        auto faulty = [&](auto change) {
+            VerificationRecord changed = r;
+            change(changed);
+            return verificationCharts(changed, english);
+        };
+        const double nan = std::nan("");
+        for (const auto& charts :
+             {faulty([](VerificationRecord& v) { v.designLife = 0; }),
+              faulty([](VerificationRecord& v) { v.gammaCb = -1.0; }),
+              faulty([&](VerificationRecord& v) { v.yLim = nan; }),
+              faulty([](VerificationRecord& v) { v.diffD = -1.0; }),
+              faulty([&](VerificationRecord& v) { v.fcp = nan; }),
+              faulty([](VerificationRecord& v) { v.permP = 0.0; }),
+              faulty([](VerificationRecord& v) { v.modPredictionCase = 2; })}) {
+            for (const Chart& c : charts) {
+                const QString left = testing::firstJapanese(chartTexts(c));
+                QVERIFY2(left.isEmpty(), qPrintable(left));
+            }
+        }
+        for (auto m : {reliability::Method::MonteCarlo, reliability::Method::Form}) {
+            reliability::Result result = bothItemsResult(m);
+            for (const Chart& c : reliabilityCharts(result, english)) {
+                const QString left = testing::firstJapanese(chartTexts(c));
+                QVERIFY2(left.isEmpty(), qPrintable(left));
+            }
+            result.cancelled = true;
+            const QString left =
+                testing::firstJapanese(chartTexts(reliabilityCharts(result, english)[0]));
+            QVERIFY2(left.isEmpty(), qPrintable(left));
+        }
+
+        if (method >= 0) {
+            saveTabShots(shell.frame, panel, QStringLiteral("en-method%1").arg(method));
+        }
+
+        switchTo(app::Language::Japanese);
+        for (int i = 0; i < kChartCount; ++i) {
+            QVERIFY(panel->chart(static_cast<ChartId>(i)) == japanese[static_cast<std::size_t>(i)]);
+        }
+        QCOMPARE(panelTexts(panel), japanesePanel);
+    }
+
     // A language switch sets the panel's own texts again at once, and back: the buttons, the
     // table's headings and the names made of a chart's title.
     void switchesItsOwnTextsWithTheLanguage() {
@@ -294,10 +482,10 @@ class ChartPanelTest : public QObject {
         const QStringList english = texts();
         app::setLanguage(app::Language::Japanese);
         QCoreApplication::processEvents();
-        QCOMPARE(english,
-                 (QStringList{QStringLiteral("Copy to clipboard"), QStringLiteral("Item"),
-                              QStringLiteral("Value"), QStringLiteral("Key values of ") + title,
-                              QStringLiteral("Chart items")}));
+        QCOMPARE(english, (QStringList{QStringLiteral("Copy to clipboard"), QStringLiteral("Item"),
+                                       QStringLiteral("Value"),
+                                       QStringLiteral("Key values of Carbonation depth over time"),
+                                       QStringLiteral("Chart items")}));
         QCOMPARE(texts(), japanese);
     }
 
@@ -309,9 +497,7 @@ class ChartPanelTest : public QObject {
     void allItemsRunsDrawEveryChart() {
         QFETCH(int, method);
         testing::Shell shell;
-        shell.frame.resize(1600, 1000);
-        QVERIFY(testing::shown(shell.frame));
-        ui::ChartPanel* panel = shownPanel(shell.frame);
+        ui::ChartPanel* panel = shownPanelAt1600(shell.frame);
         QVERIFY(panel);
         runOnTheForm(shell.frame, testing::allFourRun(method));
         QTRY_VERIFY(panel->chart(ChartId::Strength).drawn());
@@ -335,16 +521,7 @@ class ChartPanelTest : public QObject {
                 QVERIFY2(shown.toPlainText().contains(QString::fromStdString(note)), note.c_str());
             }
         }
-        // For looking at them: VORLA_CHART_SHOTS names a folder for a picture of every tab.
-        const QString shots = qEnvironmentVariable("VORLA_CHART_SHOTS");
-        if (!shots.isEmpty()) {
-            for (int t = 0; t < panel->tabs()->count(); ++t) {
-                panel->tabs()->setCurrentIndex(t);
-                QTest::qWait(50);
-                shell.frame.grab().save(
-                    QStringLiteral("%1/method%2-tab%3.png").arg(shots).arg(method).arg(t));
-            }
-        }
+        saveTabShots(shell.frame, panel, QStringLiteral("method%1").arg(method));
     }
 
     void exportsPngAndSvgWithVectorPaths() {
