@@ -7,6 +7,7 @@
 #include "charts/chart_support.h"
 #include "numbers/number_text.h"
 #include "record/message_template.h"
+#include "record/translatable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -223,7 +224,8 @@ Chart sensitivityChart(const Result& r) {
 } // namespace
 
 std::string_view limitStateName(LimitState item) {
-    return item == LimitState::Carbonation ? "中性化" : "塩化物イオン";
+    return item == LimitState::Carbonation ? VORLA_TEXT("Chart", "中性化")
+                                           : VORLA_TEXT("Chart", "塩化物イオン");
 }
 
 std::string betaText(double beta) {

@@ -6,6 +6,7 @@
 #include "numbers/number_text.h"
 #include "record/message_template.h"
 #include "record/record_fields.h"
+#include "record/translatable.h"
 
 #include <array>
 #include <cmath>
@@ -19,13 +20,15 @@ using reliability::RandomInput;
 using reliability::Spread;
 
 constexpr std::array<std::string_view, 3> kMethodTexts{
-    "モンテカルロ法（MC）",
-    "ラテン超方格サンプリング（LHS）",
-    "一次信頼性理論（FORM）",
+    VORLA_TEXT("Sheet", "モンテカルロ法（MC）"),
+    VORLA_TEXT("Sheet", "ラテン超方格サンプリング（LHS）"),
+    VORLA_TEXT("Sheet", "一次信頼性理論（FORM）"),
 };
 
 constexpr std::array<std::string_view, std::size(reliability::kDistributions)> kDistributionTexts{
-    "確定値", "正規分布", "対数正規分布", "ベータ分布", "一様分布", "ガンベル分布（最大値）",
+    VORLA_TEXT("Sheet", "確定値"),       VORLA_TEXT("Sheet", "正規分布"),
+    VORLA_TEXT("Sheet", "対数正規分布"), VORLA_TEXT("Sheet", "ベータ分布"),
+    VORLA_TEXT("Sheet", "一様分布"),     VORLA_TEXT("Sheet", "ガンベル分布（最大値）"),
 };
 
 struct FieldMeaning {
@@ -33,18 +36,18 @@ struct FieldMeaning {
     std::string_view meaning;
 };
 constexpr FieldMeaning kMeanings[] = {
-    {"cover", "設計かぶり"},
-    {"betaE", "環境作用の程度を表す係数"},
-    {"alphaP", "中性化速度係数の予測値"},
-    {"seaHeight", "海面からの高さ"},
-    {"coastDistance", "海岸からの距離"},
-    {"cLim", "鋼材腐食発生限界濃度"},
-    {"c0", "表面の塩化物イオン濃度"},
-    {"diffP", "拡散係数の予測値"},
-    {"massWater", "単位水量"},
-    {"massOpc", "単位セメント量"},
-    {"massFlyAsh", "単位フライアッシュ量"},
-    {"massSlag", "単位高炉スラグ微粉末量"},
+    {"cover", VORLA_TEXT("Sheet", "設計かぶり")},
+    {"betaE", VORLA_TEXT("Sheet", "環境作用の程度を表す係数")},
+    {"alphaP", VORLA_TEXT("Sheet", "中性化速度係数の予測値")},
+    {"seaHeight", VORLA_TEXT("Sheet", "海面からの高さ")},
+    {"coastDistance", VORLA_TEXT("Sheet", "海岸からの距離")},
+    {"cLim", VORLA_TEXT("Sheet", "鋼材腐食発生限界濃度")},
+    {"c0", VORLA_TEXT("Sheet", "表面の塩化物イオン濃度")},
+    {"diffP", VORLA_TEXT("Sheet", "拡散係数の予測値")},
+    {"massWater", VORLA_TEXT("Sheet", "単位水量")},
+    {"massOpc", VORLA_TEXT("Sheet", "単位セメント量")},
+    {"massFlyAsh", VORLA_TEXT("Sheet", "単位フライアッシュ量")},
+    {"massSlag", VORLA_TEXT("Sheet", "単位高炉スラグ微粉末量")},
 };
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
