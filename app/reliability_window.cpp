@@ -30,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -122,7 +123,13 @@ CReliabilityWindow::CReliabilityWindow(const VerificationRecord& record, Reliabi
     connect(&progressTimer_, &QTimer::timeout, this,
             [this] { progress_->setValue(permille_.load(std::memory_order_relaxed)); });
     // The table as narrow as it reads, the charts beside it as wide as the rest.
-    resize(1560, 880);
+    // Within the screen's room on a small one (1366×768): the table keeps its width, the
+    // charts take what is left.
+    QSize size(1560, 880);
+    if (const QScreen* shown = screen(); shown && shown->availableGeometry().width() > 0) {
+        size = size.boundedTo(shown->availableGeometry().size());
+    }
+    resize(size);
     const int inputs = left->minimumSizeHint().width();
     split->setSizes({inputs, width() - inputs});
     reload();
@@ -239,6 +246,10 @@ QWidget* CReliabilityWindow::buildInputs() {
         row.spread = new QLineEdit;
         row.spreadKind = new QComboBox;
         row.spreadKind->addItems({QString(), QString()}); // the standard deviation, the CoV
+        // As wide as their items in the language shown: the items are set again on a switch.
+        for (QComboBox* box : {row.distribution, row.spreadKind}) {
+            box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        }
         row.lower = new QLineEdit;
         row.upper = new QLineEdit;
         title->setBuddy(row.distribution);
