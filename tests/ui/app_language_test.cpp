@@ -37,30 +37,9 @@ using namespace vorla;
 using app::Language;
 using testing::firstJapanese;
 using testing::Shell;
+using testing::windowTexts;
 
 namespace {
-
-// Every text a window shows or names of itself: its title and name, its labels and buttons,
-// its actions (item, tip, status tip) and menus, the names of its parts.
-QStringList windowTexts(const QWidget* window) {
-    QStringList texts{window->windowTitle(), window->accessibleName()};
-    for (const QWidget* w : window->findChildren<QWidget*>()) {
-        texts << w->accessibleName() << w->accessibleDescription() << w->windowTitle();
-        if (const auto* l = qobject_cast<const QLabel*>(w)) {
-            texts << l->text();
-        }
-        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
-            texts << b->text();
-        }
-        if (const auto* m = qobject_cast<const QMenu*>(w)) {
-            texts << m->title();
-        }
-    }
-    for (const QAction* a : window->findChildren<QAction*>()) {
-        texts << a->text() << a->toolTip() << a->statusTip();
-    }
-    return texts;
-}
 
 void switchTo(Language language) {
     app::setLanguage(language);

@@ -116,28 +116,15 @@ void setText(QLineEdit* edit, const QString& text) {
 }
 
 // Every text the window shows or names of itself outside the charts' pages (the charts' own
-// texts): its title, labels, buttons, group titles, the items of its choices, the names and
-// descriptions of its parts for a screen reader.
+// texts): the shared collection, and the group titles and the items of its choices.
 QStringList windowTexts(const CReliabilityWindow& w) {
-    QStringList texts{w.windowTitle(), w.accessibleName()};
-    for (const QWidget* c : w.findChildren<QWidget*>()) {
-        if (w.chartTabs()->isAncestorOf(c)) {
-            continue;
-        }
-        texts << c->accessibleName() << c->accessibleDescription();
-        if (const auto* l = qobject_cast<const QLabel*>(c)) {
-            texts << l->text();
-        }
-        if (const auto* b = qobject_cast<const QAbstractButton*>(c)) {
-            texts << b->text();
-        }
-        if (const auto* g = qobject_cast<const QGroupBox*>(c)) {
-            texts << g->title();
-        }
-        if (const auto* box = qobject_cast<const QComboBox*>(c)) {
-            for (int i = 0; i < box->count(); ++i) {
-                texts << box->itemText(i);
-            }
+    QStringList texts = testing::windowTexts(&w, w.chartTabs());
+    for (const QGroupBox* g : w.findChildren<QGroupBox*>()) {
+        texts << g->title();
+    }
+    for (const QComboBox* box : w.findChildren<QComboBox*>()) {
+        for (int i = 0; i < box->count(); ++i) {
+            texts << box->itemText(i);
         }
     }
     return texts;
