@@ -19,6 +19,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -290,6 +293,33 @@ class AppLanguageTest : public QObject {
         shown.remove(exampleFile());
         const QString found = firstJapanese(shown.split(QLatin1Char('\n')));
         QVERIFY2(found.isEmpty(), qPrintable(found));
+    }
+
+    // A random input the exercise file's record refutes (the beta's mean, the record's cover of
+    // 30, outside its bounds): the core's reason in English too.
+    void reliabilityRefusalInEnglish() {
+        QFile example(exampleFile());
+        QVERIFY(example.open(QIODevice::ReadOnly));
+        QJsonObject root = QJsonDocument::fromJson(example.readAll()).object();
+        root[QStringLiteral("random")] = QJsonDocument::fromJson(R"({"cover": {"distribution":
+            "beta", "sd": 1, "lower": 40, "upper": 50}})")
+                                             .object();
+        const QString path = files_.path(QStringLiteral("beta.vorla.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(root).toJson());
+        file.close();
+        const QStringList arguments{QStringLiteral("--reliability"), path};
+        QVERIFY(runIn("C.UTF-8", arguments)
+                    .err.contains(QStringLiteral(
+                        "項目 random.cover: ベータ分布の平均値が下限値と上限値の間にありません")));
+        const Run english = runIn("en_US.UTF-8", arguments);
+        QCOMPARE(english.status, 2);
+        QVERIFY2(english.err.contains(QStringLiteral("Field random.cover: The mean of the beta "
+                                                     "distribution is not between the lower and "
+                                                     "upper bounds")),
+                 qPrintable(english.err));
+        QCOMPARE(firstJapanese({english.err}), QString());
     }
 
     void evaluationIsTheSameInEnglish() {
