@@ -17,23 +17,24 @@ namespace vorla::app {
 
 struct HelpTopic {
     std::string_view page;  // file in the help resources, with an optional #anchor
-    std::string_view title; // as listed in the contents
+    std::string_view title; // as listed in the contents, in Japanese (see helpTopicTitle)
     int level;              // 0 top level, 1 under the topic before it
 };
 
-// The contents: the program and its procedure, each step's page in the step order (from the
+// The contents: the titles are marked under "HelpContents" and shown by helpTopicTitle. The
+// program and its procedure, each step's page in the step order (from the
 // step registry), then the pages after the steps.
 inline constexpr HelpTopic kTopicsBeforeSteps[] = {
-    {"index.html", "Vorla ヘルプ", 0},
-    {"procedure.html", "照査の手順", 0},
+    {"index.html", QT_TRANSLATE_NOOP("HelpContents", "Vorla ヘルプ"), 0},
+    {"procedure.html", QT_TRANSLATE_NOOP("HelpContents", "照査の手順"), 0},
 };
 inline constexpr HelpTopic kTopicsAfterSteps[] = {
-    {"result_form.html", "メイン画面と記号", 0},
-    {"calc_sheet.html", "計算書", 0},
-    {"reliability.html", "信頼性解析", 0},
-    {"commands.html", "メニュー・ツールバー・キー", 0},
-    {"files.html", "ファイルと印刷", 0},
-    {"exercise_data.html", "演習データと画面なしの照査", 0},
+    {"result_form.html", QT_TRANSLATE_NOOP("HelpContents", "メイン画面と記号"), 0},
+    {"calc_sheet.html", QT_TRANSLATE_NOOP("HelpContents", "計算書"), 0},
+    {"reliability.html", QT_TRANSLATE_NOOP("HelpContents", "信頼性解析"), 0},
+    {"commands.html", QT_TRANSLATE_NOOP("HelpContents", "メニュー・ツールバー・キー"), 0},
+    {"files.html", QT_TRANSLATE_NOOP("HelpContents", "ファイルと印刷"), 0},
+    {"exercise_data.html", QT_TRANSLATE_NOOP("HelpContents", "演習データと画面なしの照査"), 0},
 };
 
 inline constexpr auto kHelpTopics = [] {
@@ -53,8 +54,15 @@ inline constexpr auto kHelpTopics = [] {
     return topics;
 }();
 
-// The address of a help page ("carbonation.html", "result_form.html#panel0").
+// The address of a help page ("carbonation.html", "result_form.html#panel0") in the loaded
+// language: the Japanese pages lie in help/, their English versions under the same names in
+// help/en/.
 QUrl helpUrl(const QString& page);
+// The page of an address of either language, with its anchor ("result_form.html#panel0").
+QString helpPageOfUrl(const QUrl& url);
+
+// A topic's title in the contents, in the loaded language.
+QString helpTopicTitle(const HelpTopic& topic);
 
 // The page that explains a step of the run.
 QString helpPageOfStep(StepIndex step);
@@ -63,7 +71,8 @@ QString helpPageOfBox(Box box);
 // The page that explains a command of the menus, keys and tool bar.
 QString helpPageOfCommand(int commandId);
 
-// What a box of the result form shows, for context help; empty for an unknown box.
+// What a box of the result form shows, for context help, in the loaded language; empty for an
+// unknown box.
 QString boxHelpText(Box box);
 
 } // namespace vorla::app

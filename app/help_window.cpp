@@ -6,12 +6,12 @@
 #include "ui/accessibility.h"
 #include "ui/qt_text.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -82,7 +82,6 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     for (const HelpTopic& topic : kHelpTopics) {
         QTreeWidgetItem* item = (topic.level > 0 && parentItem) ? new QTreeWidgetItem(parentItem)
                                                                 : new QTreeWidgetItem(contents_);
-        item->setText(0, qs(topic.title));
         item->setData(0, Qt::UserRole, qs(topic.page));
         if (topic.level == 0) {
             parentItem = item;
@@ -95,26 +94,23 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({220, 640});
 
-    QAction* back = back_ = bar->addAction(QString());
-    back->setShortcut(QKeySequence::Back);
-    back->setEnabled(false);
-    connect(back, &QAction::triggered, browser_, &QTextBrowser::backward);
-    connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
-    QAction* forward = forward_ = bar->addAction(QString());
-    forward->setShortcut(QKeySequence::Forward);
-    forward->setEnabled(false);
-    connect(forward, &QAction::triggered, browser_, &QTextBrowser::forward);
-    connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-    QAction* home = home_ = bar->addAction(QString());
-    connect(home, &QAction::triggered, this, [this] { showTopic(QStringLiteral("index.html")); });
+    back_ = bar->addAction(QString());
+    back_->setShortcut(QKeySequence::Back);
+    back_->setEnabled(false);
+    connect(back_, &QAction::triggered, browser_, &QTextBrowser::backward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
+    forward_ = bar->addAction(QString());
+    forward_->setShortcut(QKeySequence::Forward);
+    forward_->setEnabled(false);
+    connect(forward_, &QAction::triggered, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+    home_ = bar->addAction(QString());
+    connect(home_, &QAction::triggered, this, [this] { showTopic(QStringLiteral("index.html")); });
     QAction* close = new QAction(this);
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
-
-    setTexts();
 
     connect(contents_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         browser_->setSource(helpUrl(item->data(0, Qt::UserRole).toString()));
@@ -125,6 +121,45 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(browser_, &QTextBrowser::sourceChanged, this, &CHelpWindow::syncContents);
 
     resize(900, 640);
+    setTexts();
+}
+
+void CHelpWindow::setTexts() {
+    setWindowTitle(tr("Vorla ﾍﾙﾌﾟ"));
+    contents_->setAccessibleName(tr("目次"));
+    browser_->setAccessibleName(tr("ﾍﾙﾌﾟの本文"));
+    back_->setText(tr("戻る(&B)"));
+    forward_->setText(tr("進む(&F)"));
+    home_->setText(tr("目次(&C)"));
+    int i = 0;
+    for (QTreeWidgetItemIterator it(contents_); *it; ++it) {
+        (*it)->setText(0, helpTopicTitle(kHelpTopics[static_cast<std::size_t>(i++)]));
+    }
+    // The contents as wide as their longest title (the English titles are longer), the page
+    // the rest, but never narrower than a useful page.
+    constexpr int kMinContents = 220;
+    constexpr int kMinPage = 320;
+    if (auto* splitter = qobject_cast<QSplitter*>(contents_->parentWidget())) {
+        contents_->resizeColumnToContents(0);
+        const int wanted = contents_->columnWidth(0) + 2 * contents_->frameWidth() +
+                           contents_->verticalScrollBar()->sizeHint().width();
+        const int total =
+            std::max(splitter->isVisible() ? splitter->width() : width(), kMinContents + kMinPage);
+        const int left = std::clamp(wanted, kMinContents, std::max(kMinContents, total - kMinPage));
+        splitter->setSizes({left, total - left});
+    }
+}
+
+void CHelpWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setTexts();
+        // The page shown, in the new language; the history is of the other's pages.
+        if (!browser_->source().isEmpty()) {
+            browser_->setSource(helpUrl(helpPageOfUrl(browser_->source())));
+            browser_->clearHistory();
+        }
+    }
+    QWidget::changeEvent(event);
 }
 
 void CHelpWindow::showTopic(const QString& page, const QWidget* beside, const QWidget* centreOn) {
@@ -160,22 +195,6 @@ void CHelpWindow::place(const QWidget* beside, const QWidget* centreOn) {
                                 : helpRectCentred(anchor->frameGeometry(), outer, room);
     resize(placed.size() - frame);
     move(placed.topLeft());
-}
-
-void CHelpWindow::setTexts() {
-    setWindowTitle(QCoreApplication::translate("HelpWindow", "Vorla ﾍﾙﾌﾟ"));
-    contents_->setAccessibleName(QCoreApplication::translate("HelpWindow", "目次"));
-    browser_->setAccessibleName(QCoreApplication::translate("HelpWindow", "ﾍﾙﾌﾟの本文"));
-    back_->setText(QCoreApplication::translate("HelpWindow", "戻る(&B)"));
-    forward_->setText(QCoreApplication::translate("HelpWindow", "進む(&F)"));
-    home_->setText(QCoreApplication::translate("HelpWindow", "目次(&C)"));
-}
-
-void CHelpWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        setTexts();
-    }
-    QWidget::changeEvent(event);
 }
 
 void CHelpWindow::hideEvent(QHideEvent* event) {

@@ -5,6 +5,9 @@
 // Where it opens: beside the window it is asked from (a step form's F1), else where it was
 // last (its geometry is kept in the settings), else centred on the main window; always on the
 // screen, never over the main window's menu and tool bar by chance of the window manager.
+//
+// Its language: the pages, the contents and the bar follow the loaded language, and a change
+// of language shows the same page and anchor in the other language at once.
 #pragma once
 
 #include <QRect>
@@ -41,11 +44,10 @@ class CHelpWindow : public QWidget {
     QTreeWidget* contents() const { return contents_; }
 
   protected:
-    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
-    // The window's own texts (title, bar, names of its parts) in the loaded language.
     void setTexts();
     void syncContents(const QUrl& url);
     void place(const QWidget* beside, const QWidget* centreOn);

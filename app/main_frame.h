@@ -122,8 +122,9 @@ class CMainFrame : public QMainWindow {
     // window).
     void finishStartUp();
     // The What's This texts of the commands, the form and the bars. They are made when context
-    // help is first asked for (the mode, or Shift+F1 on a control): start-up does without
-    // them and the regular expressions that lay their formulas out.
+    // help is first asked for (the mode, or Shift+F1 on a control), and again when it is next
+    // asked for after a change of language: start-up does without them and the regular
+    // expressions that lay their formulas out.
     void installContextHelp();
 
   protected:

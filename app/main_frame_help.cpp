@@ -22,6 +22,7 @@
 #include "ui/vorla_view.h"
 
 #include <QCoreApplication>
+
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,28 +35,43 @@ namespace vorla::app {
 namespace {
 
 // The text as HTML with each formula in it ("αd = yd / (√t · γcb)": a symbol, " = ", and what
-// follows up to the next Japanese character, with its unit and full stop) on a line of its
-// own that never wraps: the popup is then as wide as the longest formula.
+// follows up to the next Japanese character, with its unit and full stop; in English up to the
+// end of the sentence or clause) on a line of its own that never wraps: the popup is then as
+// wide as the longest formula.
 QString withUnbrokenFormulas(const QString& text) {
-    static const QRegularExpression formula(QStringLiteral(
+    static const QRegularExpression japanese(QStringLiteral(
         "[^\\s　、。（）]+ = [^\\p{Han}\\p{Hiragana}\\p{Katakana}、。（）]*[^\\s\\p{Han}"
         "\\p{Hiragana}\\p{Katakana}、。（）](?:（[^）]*）)?。?"));
+    static const QRegularExpression english(
+        QStringLiteral("\\S+ = .+?(?:\\.(?=\\s|$)|(?=[,;]\\s)|$)"));
+    const bool inEnglish = currentLanguage() == Language::English;
+    const QRegularExpression& formula = inEnglish ? english : japanese;
+    // The popup runs the text after a formula on beside it: English sentences keep their space.
+    const auto part = [&](qsizetype from, qsizetype to) {
+        const QString words = text.mid(from, to - from).trimmed().toHtmlEscaped();
+        return inEnglish && from > 0 && !words.isEmpty() ? QLatin1Char(' ') + words : words;
+    };
     QString html;
     qsizetype last = 0;
     for (QRegularExpressionMatchIterator it = formula.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        html += text.mid(last, m.capturedStart() - last).trimmed().toHtmlEscaped();
+        html += part(last, m.capturedStart());
         html += QStringLiteral("<div style=\"white-space:nowrap\">") +
                 m.captured().toHtmlEscaped() + QStringLiteral("</div>");
         last = m.capturedEnd();
     }
-    return html + text.mid(last).trimmed().toHtmlEscaped();
+    return html + part(last, text.size());
+}
+
+// A text of the context help in the loaded language.
+QString helpText(const char* source) {
+    return QCoreApplication::translate("ContextHelp", source);
 }
 
 QString whatsThisText(const QString& title, const QString& body, const QString& page) {
-    return QCoreApplication::translate("MainFrame",
-                                       "<b>%1</b><br>%2<br><a href=\"%3\">詳しい説明</a>")
-        .arg(title.toHtmlEscaped(), withUnbrokenFormulas(body), page);
+    return QStringLiteral("<b>%1</b><br>%2<br><a href=\"%3\">%4</a>")
+        .arg(title.toHtmlEscaped(), withUnbrokenFormulas(body), page,
+             helpText(QT_TRANSLATE_NOOP("ContextHelp", "詳しい説明")));
 }
 
 } // namespace
@@ -83,47 +99,46 @@ void CMainFrame::installContextHelp() {
     }
 
     view_->tree()->setWhatsThis(whatsThisText(
-        QCoreApplication::translate("MainFrame", "ステップツリー"),
-        QCoreApplication::translate(
-            "MainFrame",
-            "照査の位置を表します。［開始］は選ばれている項目のステップから始まります。"),
+        helpText(QT_TRANSLATE_NOOP("ContextHelp", "ステップツリー")),
+        helpText(QT_TRANSLATE_NOOP(
+            "ContextHelp",
+            "照査の位置を表します。［開始］は選ばれている項目のステップから始まります。")),
         QStringLiteral("result_form.html#tree")));
     view_->startButton()->setWhatsThis(
-        whatsThisText(QCoreApplication::translate("MainFrame", "開始"),
-                      QCoreApplication::translate(
-                          "MainFrame", "ステップツリーで選ばれている項目から照査を始めます。"),
+        whatsThisText(helpText(QT_TRANSLATE_NOOP("ContextHelp", "開始")),
+                      helpText(QT_TRANSLATE_NOOP(
+                          "ContextHelp", "ステップツリーで選ばれている項目から照査を始めます。")),
                       QStringLiteral("procedure.html")));
     view_->endButton()->setWhatsThis(
-        whatsThisText(QCoreApplication::translate("MainFrame", "終了"),
-                      QCoreApplication::translate("MainFrame", "プログラムを終了します。"),
+        whatsThisText(helpText(QT_TRANSLATE_NOOP("ContextHelp", "終了")),
+                      helpText(QT_TRANSLATE_NOOP("ContextHelp", "プログラムを終了します。")),
                       QStringLiteral("result_form.html#buttons")));
     for (int i = 0; i < static_cast<int>(kResultPanels.size()); ++i) {
         if (ui::PaintedItem* panel = view_->panel(i)) {
             panel->setWhatsThis(whatsThisText(
                 panel->title(),
-                QCoreApplication::translate("MainFrame", "この欄の値と結果の一覧です。"),
+                helpText(QT_TRANSLATE_NOOP("ContextHelp", "この欄の値と結果の一覧です。")),
                 QStringLiteral("result_form.html#panel%1").arg(i)));
         }
     }
+    // The panel's title and the box's label; the ideographic space between them is Japanese.
+    const QString between = helpText(QT_TRANSLATE_NOOP("ContextHelp", "　"));
     for (const BoxRow& b : kResultBoxes) {
-        // Japanese sets the panel and the box apart by an ideographic space, English by a space.
-        const QString gap =
-            currentLanguage() == Language::English ? QStringLiteral(" ") : QStringLiteral("　");
-        const QString title = ui::translated("PanelTitle", kResultPanels[b.panel].title) + gap +
+        const QString title = ui::translated("PanelTitle", kResultPanels[b.panel].title) + between +
                               ui::translated("BoxLabel", b.label);
         const QString text = whatsThisText(title, boxHelpText(b.id), helpPageOfBox(b.id));
         view_->box(b.id)->setWhatsThis(text);
         view_->boxLabel(b.id)->setWhatsThis(text);
     }
     chartDock_->setWhatsThis(whatsThisText(
-        QCoreApplication::translate("MainFrame", "グラフ"),
-        QCoreApplication::translate("MainFrame",
-                                    "中性化深さ、塩化物イオン濃度と各照査の値をグラフで示します。"),
+        commandText(kChartPanelTitle),
+        helpText(QT_TRANSLATE_NOOP("ContextHelp",
+                                   "中性化深さ、塩化物イオン濃度と各照査の値をグラフで示します。")),
         QStringLiteral("charts.html")));
     statusBar()->setWhatsThis(
-        whatsThisText(QCoreApplication::translate("MainFrame", "ステータスバー"),
-                      QCoreApplication::translate(
-                          "MainFrame", "メニューやボタンの説明と、キーの状態を表示します。"),
+        whatsThisText(helpText(QT_TRANSLATE_NOOP("ContextHelp", "ステータスバー")),
+                      helpText(QT_TRANSLATE_NOOP(
+                          "ContextHelp", "メニューやボタンの説明と、キーの状態を表示します。")),
                       QStringLiteral("commands.html#statusbar")));
 }
 

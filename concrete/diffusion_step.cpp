@@ -2,6 +2,8 @@
 // Dk, or the required W/C.
 #include "concrete/diffusion_step.h"
 
+#include "record/translatable.h"
+
 #include "concrete/verdict.h"
 #include "numbers/number_text.h"
 #include "numbers/tolerant_compare.h"
@@ -26,8 +28,8 @@ constexpr Coefficients kOwnCoefficients{0.0, 0.0, 0.0};
 // The slag regression holds from this W/B up (verification method only).
 constexpr double kSlagLowestWb = 0.354;
 
-constexpr std::string_view kRegressionCaption = "エラー：予測値の回帰式";
-constexpr std::string_view kRegressionText = "この回帰式では予測できません";
+constexpr std::string_view kRegressionCaption = VORLA_TEXT("Message", "エラー：予測値の回帰式");
+constexpr std::string_view kRegressionText = VORLA_TEXT("Message", "この回帰式では予測できません");
 
 class DiffusionStep final : public FormStep<DiffusionForm> {
   public:
@@ -72,8 +74,9 @@ class DiffusionStep final : public FormStep<DiffusionForm> {
         }
         if (r.method == Method::VerifyEnteredValues && below(r.wbRatio, kSlagLowestWb)) {
             ctx.note(Note::DiffusionPreset, 3);
-            ctx.messages.showMessage("W/Cが低いので、示方書に記載されている係数は使えません",
-                                     "警告：塩化物イオン拡大係数の回帰式", kStyleExclamation);
+            ctx.messages.showMessage(
+                VORLA_TEXT("Message", "W/Cが低いので、示方書に記載されている係数は使えません"),
+                VORLA_TEXT("Message", "警告：塩化物イオン拡大係数の回帰式"), kStyleExclamation);
             return kOwnCoefficients;
         }
         ctx.note(Note::DiffusionPreset, 1);

@@ -2,6 +2,8 @@
 // required W/C.
 #include "concrete/dyn_modulus_step.h"
 
+#include "record/translatable.h"
+
 #include "concrete/verdict.h"
 #include "numbers/number_text.h"
 #include "numbers/tolerant_compare.h"
@@ -69,8 +71,10 @@ class DynModulusStep final : public FormStep<DynModulusForm> {
         switch (r.modPredictionCase) {
         case kTestKnown:
             if (r.method == Method::OptimalWc) {
-                ctx.messages.showMessage("凍結融解作用に関して最適なW/Cを計算することはできません",
-                                         "注意：相対動弾性係数の照査", kStyleExclamation);
+                ctx.messages.showMessage(
+                    VORLA_TEXT("Message",
+                               "凍結融解作用に関して最適なW/Cを計算することはできません"),
+                    VORLA_TEXT("Message", "注意：相対動弾性係数の照査"), kStyleExclamation);
             }
             // The typed Ep is verified whatever the method; no W/C is computed.
             r.modP = form_.modP;

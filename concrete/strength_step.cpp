@@ -2,6 +2,8 @@
 // strength.
 #include "concrete/strength_step.h"
 
+#include "record/translatable.h"
+
 #include "concrete/verdict.h"
 #include "numbers/number_text.h"
 
@@ -67,7 +69,8 @@ void StrengthForm::onShow(FormControls& controls) {
     // The mix is masses per unit volume when the entered values are verified; for the
     // optimal W/C only the make-up of the binder counts, and the water takes no part.
     const bool verify = method == Method::VerifyEnteredValues;
-    controls.setText(kMixHeading, verify ? "単位体積あたりの質量" : "結合材の構成比率（合計１）");
+    controls.setText(kMixHeading, verify ? VORLA_TEXT("StepForm", "単位体積あたりの質量")
+                                         : VORLA_TEXT("StepForm", "結合材の構成比率（合計１）"));
     controls.enable(kWaterEntry, verify);
 }
 

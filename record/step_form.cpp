@@ -16,12 +16,17 @@ std::string boundText(double bound) {
 }
 
 // The message names both bounds and the kind of value: "1 から 100 までの整数を入力してください。".
-std::string rangeMessage(const FieldBinding& field) {
+Message rangeMessage(const FieldBinding& field) {
     const char* kind = field.kind == FieldKind::Integer ? VORLA_TEXT("Message", "整数")
                                                         : VORLA_TEXT("Message", "数値");
-    return fillTemplate(
+    return Message{
         VORLA_TEXT("Message", "{min} から {max} までの{kind}を入力してください。"),
-        {{"min", boundText(*field.min)}, {"max", boundText(*field.max)}, {"kind", kind}});
+        {{"min", boundText(*field.min)}, {"max", boundText(*field.max)}, {"kind", kind, true}}};
+}
+
+ExchangeFailure failureOf(const FieldBinding& field, Message message) {
+    std::string text = messageText(message);
+    return ExchangeFailure{field.controlId, std::move(text), std::move(message)};
 }
 
 bool outOfRange(const FieldBinding& field, double value) {
@@ -49,12 +54,12 @@ std::optional<ExchangeFailure> readEntry(const FieldBinding& field, const FieldS
         *field.number = *value;
     }
     if (!value) {
-        return ExchangeFailure{field.controlId,
-                               whole ? VORLA_TEXT("Message", "整数を入力してください。")
-                                     : VORLA_TEXT("Message", "数値を入力してください。")};
+        return failureOf(field, Message{whole ? VORLA_TEXT("Message", "整数を入力してください。")
+                                              : VORLA_TEXT("Message", "数値を入力してください。"),
+                                        {}});
     }
     if (outOfRange(field, *value)) {
-        return ExchangeFailure{field.controlId, rangeMessage(field)};
+        return failureOf(field, rangeMessage(field));
     }
     return std::nullopt;
 }
@@ -154,7 +159,7 @@ FormClose pressFormButton(StepForm& form, const std::vector<FieldBinding>& bindi
     }
     const std::optional<ExchangeFailure> failure = readFields(bindings, source);
     if (failure) {
-        messages.showMessage(failure->message, kExchangeCaption, kExchangeStyle);
+        messages.showTemplateMessage(failure->shown, kExchangeCaption, kExchangeStyle);
     }
     if (button == FormButton::Back) {
         form.backRequested = 1;

@@ -7,6 +7,7 @@
 #include "record/record_fields.h"
 #include "record/screen.h"
 #include "record/step_index.h"
+#include "record/translatable.h"
 #include "record/whole_member.h"
 
 #include <optional>
@@ -132,9 +133,12 @@ class FormControls {
 };
 
 // A field that could not be read: the standard message for its kind, and where the focus goes.
+// `shown` is the message as a template with its places, which the screen translates before it
+// fills it; `message` is that template filled in Japanese.
 struct ExchangeFailure {
     int controlId = 0;
     std::string message;
+    Message shown;
 };
 
 inline constexpr std::string_view kExchangeCaption = "Vorla";

@@ -2,6 +2,8 @@
 // cover against it, then sets γi and γc from the chosen buttons.
 #include "start/common_items_step.h"
 
+#include "record/translatable.h"
+
 #include "numbers/number_text.h"
 
 namespace vorla {
@@ -39,12 +41,13 @@ class CommonItemsStep final : public FormStep<CommonItemsForm> {
             r.carbRemain = chloride ? 25 : 10;
             showBox(ctx.boxes, Box::CarbRemain, r.carbRemain);
         } else {
-            ctx.messages.showMessage("予期せぬエラー", "エラー：塩分環境", kStyleStop);
+            ctx.messages.showMessage(VORLA_TEXT("Message", "予期せぬエラー"),
+                                     VORLA_TEXT("Message", "エラー：塩分環境"), kStyleStop);
             return StepIndex::Root;
         }
         if (!(r.cover > r.carbRemain)) {
-            ctx.messages.showMessage("設計かぶりが不足しています", "エラー：設計かぶり",
-                                     kStyleStop);
+            ctx.messages.showMessage(VORLA_TEXT("Message", "設計かぶりが不足しています"),
+                                     VORLA_TEXT("Message", "エラー：設計かぶり"), kStyleStop);
             return StepIndex::CommonItems;
         }
 
@@ -54,8 +57,8 @@ class CommonItemsStep final : public FormStep<CommonItemsForm> {
             showBox(ctx.boxes, Box::GammaI, r.gammaI);
         } else {
             r.gammaI = 0.0;
-            ctx.messages.showMessage("構造物の種類を選択してください", "エラー：構造物係数",
-                                     kStyleStop);
+            ctx.messages.showMessage(VORLA_TEXT("Message", "構造物の種類を選択してください"),
+                                     VORLA_TEXT("Message", "エラー：構造物係数"), kStyleStop);
             return StepIndex::CommonItems;
         }
 
@@ -70,7 +73,8 @@ class CommonItemsStep final : public FormStep<CommonItemsForm> {
             r.gammaC = 1.0;
             break;
         default:
-            ctx.messages.showMessage("材料係数を入力してください", "エラー：材料係数", kStyleStop);
+            ctx.messages.showMessage(VORLA_TEXT("Message", "材料係数を入力してください"),
+                                     VORLA_TEXT("Message", "エラー：材料係数"), kStyleStop);
             return StepIndex::CommonItems;
         }
         showBox(ctx.boxes, Box::GammaC, r.gammaC);

@@ -2,6 +2,8 @@
 // for watertightness, which the step says before the run goes on.
 #include "start/select_method_step.h"
 
+#include "record/translatable.h"
+
 namespace vorla {
 
 namespace {
@@ -13,8 +15,9 @@ class SelectMethodStep final : public FormStep<SelectMethodForm> {
     std::optional<StepIndex> compute(StepContext& ctx) override {
         const VerificationRecord& r = ctx.record;
         if (r.method == Method::OptimalWc && r.selWatertight == 1) {
-            ctx.messages.showMessage("透水性に関して最適なW/Cを計算することはできません",
-                                     "注意：透水性に関する照査", kStyleExclamation);
+            ctx.messages.showMessage(
+                VORLA_TEXT("Message", "透水性に関して最適なW/Cを計算することはできません"),
+                VORLA_TEXT("Message", "注意：透水性に関する照査"), kStyleExclamation);
             return StepIndex::CommonItems;
         }
         return std::nullopt;

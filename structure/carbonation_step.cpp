@@ -1,6 +1,8 @@
 // The carbonation step of the structure: ylim, yd, αd and αk from the cover, t, γcb and βe.
 #include "structure/carbonation_step.h"
 
+#include "record/translatable.h"
+
 #include "numbers/number_text.h"
 
 #include <cmath>
@@ -37,8 +39,8 @@ class CarbonationStep final : public FormStep<CarbonationForm> {
             r.betaE = 1.6;
             break;
         default:
-            ctx.messages.showMessage("環境作用の程度を入力してください", "エラー：環境作用",
-                                     kStyleStop);
+            ctx.messages.showMessage(VORLA_TEXT("Message", "環境作用の程度を入力してください"),
+                                     VORLA_TEXT("Message", "エラー：環境作用"), kStyleStop);
             return StepIndex::Carbonation;
         }
         showBox(ctx.boxes, Box::BetaE, r.betaE);

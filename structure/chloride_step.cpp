@@ -2,6 +2,8 @@
 // inverse erfc.
 #include "structure/chloride_step.h"
 
+#include "record/translatable.h"
+
 #include "numbers/number_text.h"
 #include "numbers/tolerant_compare.h"
 #include "structure/ierfc.h"
@@ -69,9 +71,10 @@ class ChlorideStep final : public FormStep<ChlorideForm> {
         const std::optional<SurfaceChloride> co =
             surfaceChloride(r.coastZoneChoice, r.seaHeight, r.coastDistance);
         if (!co) {
-            ctx.messages.showMessage("海岸からの距離を入力してください",
-                                     "エラー：コンクリート表面における塩化物イオン濃度",
-                                     kStyleStop);
+            ctx.messages.showMessage(
+                VORLA_TEXT("Message", "海岸からの距離を入力してください"),
+                VORLA_TEXT("Message", "エラー：コンクリート表面における塩化物イオン濃度"),
+                kStyleStop);
             return StepIndex::Chloride;
         }
         r.c0 = co->co;

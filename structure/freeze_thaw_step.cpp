@@ -1,6 +1,8 @@
 // The freeze-thaw step of the structure: Emin from the table, Ed and Ek.
 #include "structure/freeze_thaw_step.h"
 
+#include "record/translatable.h"
+
 #include "numbers/number_text.h"
 #include "numbers/tolerant_compare.h"
 
@@ -21,8 +23,9 @@ class FreezeThawStep final : public FormStep<FreezeThawForm> {
         VerificationRecord& r = ctx.record;
         const int cell = r.eMinChoice;
         if (cell < 0 || cell >= static_cast<int>(std::size(FreezeThawForm::kCellEMin))) {
-            ctx.messages.showMessage("相対動弾性係数の最小限界値を選択してください",
-                                     "エラー：相対動弾性係数の最小限界値", kStyleStop);
+            ctx.messages.showMessage(
+                VORLA_TEXT("Message", "相対動弾性係数の最小限界値を選択してください"),
+                VORLA_TEXT("Message", "エラー：相対動弾性係数の最小限界値"), kStyleStop);
             return StepIndex::FreezeThaw;
         }
         r.eMin = FreezeThawForm::kCellEMin[cell];

@@ -4,6 +4,7 @@
 
 #include "record/chart_id.h"
 #include "record/step.h"
+#include "record/translatable.h"
 #include "structure/freeze_thaw_sheet.h"
 
 #include <array>
@@ -45,10 +46,11 @@ struct EMinTable {
 };
 
 inline constexpr EMinTable kEMinTable{
-    {"気象状況が激しい場合または凍結融解がしばしば繰り返される場合",
-     "気象作用が激しくない場合、氷点下の気温になることがまれな場合"},
-    {"断面が薄い場合", " 断面が一般の 場合"},
-    {"　しばしば水で　飽和される場合", "普通の露出状態の場合"},
+    {VORLA_TEXT("StepForm", "気象状況が激しい場合または凍結融解がしばしば繰り返される場合"),
+     VORLA_TEXT("StepForm", "気象作用が激しくない場合、氷点下の気温になることがまれな場合")},
+    {VORLA_TEXT("StepForm", "断面が薄い場合"), VORLA_TEXT("StepForm", " 断面が一般の 場合")},
+    {VORLA_TEXT("StepForm", "　しばしば水で　飽和される場合"),
+     VORLA_TEXT("StepForm", "普通の露出状態の場合")},
 };
 
 // The cells run down each column, then on to the next: the index order of the group.

@@ -9,6 +9,273 @@
     </message>
 </context>
 <context>
+    <name>BoxHelp</name>
+    <message>
+        <source>中性化速度係数の設計値 αd = yd / (√t · γcb)。&lt;2．2&gt;中性化速度 で求めます。</source>
+        <translation>Design value of the carbonation rate coefficient, αd = yd / (√t · γcb). Found in &lt;2.2&gt; Carbonation rate.</translation>
+    </message>
+    <message>
+        <source>中性化速度係数の特性値 αk = αd / (γc · βe)。予測値 αp と比べる相手です。</source>
+        <translation>Characteristic value of the carbonation rate coefficient, αk = αd / (γc · βe). The predicted value αp is compared with it.</translation>
+    </message>
+    <message>
+        <source>配合から求めた中性化速度係数の予測値 αp = a + b · W/B（スラグは 0.7 倍）。</source>
+        <translation>Predicted value of the carbonation rate coefficient from the mix, αp = a + b · W/B (slag counts 0.7 times).</translation>
+    </message>
+    <message>
+        <source>最適なW/Cの計算で求めた、中性化について必要な W/C。</source>
+        <translation>The W/C that carbonation requires, found by the calculation of the optimum W/C.</translation>
+    </message>
+    <message>
+        <source>中性化の照査結果：γp · αp ≦ αk なら「OK」、大きければ「NG」。</source>
+        <translation>Verification result of carbonation: &quot;OK&quot; if γp · αp ≦ αk, &quot;NG&quot; if it is greater.</translation>
+    </message>
+    <message>
+        <source>構造物の設計耐用年数 t（年）。共通事項で入力します。</source>
+        <translation>Design service life t of the structure (years). Entered in the common items.</translation>
+    </message>
+    <message>
+        <source>構造物の設計かぶり c（mm）。共通事項で入力します。</source>
+        <translation>Design cover c of the structure (mm). Entered in the common items.</translation>
+    </message>
+    <message>
+        <source>中性化残り ck（mm）：塩化物イオンの照査を選ぶと 25、選ばないと 10。</source>
+        <translation>Carbonation margin ck (mm): 25 when the verification of chloride ions is chosen, 10 when it is not.</translation>
+    </message>
+    <message>
+        <source>中性化の限界深さ ylim = c − ck（mm）。</source>
+        <translation>Limit depth of carbonation, ylim = c − ck (mm).</translation>
+    </message>
+    <message>
+        <source>設計中性化深さ yd = ylim / γi（mm）。</source>
+        <translation>Design carbonation depth, yd = ylim / γi (mm).</translation>
+    </message>
+    <message>
+        <source>構造物係数 γi：一般 1.0、重要構造物 1.1。</source>
+        <translation>Structure factor γi: 1.0 in general, 1.1 for important structures.</translation>
+    </message>
+    <message>
+        <source>αd の安全係数 γcb。</source>
+        <translation>Safety factor γcb of αd.</translation>
+    </message>
+    <message>
+        <source>コンクリートの材料係数 γc。共通事項で選びます。</source>
+        <translation>Material factor γc of the concrete. Chosen in the common items.</translation>
+    </message>
+    <message>
+        <source>環境作用の程度を表す係数 βe：乾燥しがたい環境 1.0、乾燥しやすい環境 1.6。</source>
+        <translation>Factor βe of the environmental action: 1.0 for an environment hardly drying, 1.6 for one easily drying.</translation>
+    </message>
+    <message>
+        <source>中性化速度係数の予測式 αp = a + b · W/B の係数 a。</source>
+        <translation>Coefficient a of the prediction formula of the carbonation rate coefficient, αp = a + b · W/B.</translation>
+    </message>
+    <message>
+        <source>中性化速度係数の予測式 αp = a + b · W/B の係数 b。</source>
+        <translation>Coefficient b of the prediction formula of the carbonation rate coefficient, αp = a + b · W/B.</translation>
+    </message>
+    <message>
+        <source>αp の精度に関する安全係数 γp。</source>
+        <translation>Safety factor γp for the accuracy of αp.</translation>
+    </message>
+    <message>
+        <source>塩化物イオンの拡散係数の設計値 Dd（cm²/年）。&lt;2．3&gt;塩化物イオン で求めます。</source>
+        <translation>Design value Dd of the chloride diffusion coefficient (cm²/year). Found in &lt;2.3&gt; Chloride ions.</translation>
+    </message>
+    <message>
+        <source>拡散係数の特性値 Dk = Dd / γc。予測値 Dp と比べる相手です。</source>
+        <translation>Characteristic value of the chloride diffusion coefficient, Dk = Dd / γc. The predicted value Dp is compared with it.</translation>
+    </message>
+    <message>
+        <source>W/B から求めた拡散係数の予測値 Dp = 3.15 × 10^(a x² + b x + c + 7)。</source>
+        <translation>Predicted value of the chloride diffusion coefficient from W/B, Dp = 3.15 × 10^(a x² + b x + c + 7).</translation>
+    </message>
+    <message>
+        <source>最適なW/Cの計算で求めた、塩化物イオンについて必要な W/C。解がないときは「error」。</source>
+        <translation>The W/C that chloride ions require, found by the calculation of the optimum W/C; &quot;error&quot; when there is no solution.</translation>
+    </message>
+    <message>
+        <source>塩化物イオンの照査結果：γp · Dp ≦ Dk なら「OK」、大きければ「NG」。</source>
+        <translation>Verification result of chloride ions: &quot;OK&quot; if γp · Dp ≦ Dk, &quot;NG&quot; if it is greater.</translation>
+    </message>
+    <message>
+        <source>設計耐用年数 t（年）。共通事項の値の写しです。</source>
+        <translation>Design service life t (years). A copy of the value of the common items.</translation>
+    </message>
+    <message>
+        <source>設計かぶり c（mm）。共通事項の値の写しです。</source>
+        <translation>Design cover c (mm). A copy of the value of the common items.</translation>
+    </message>
+    <message>
+        <source>鋼材腐食発生限界濃度 Clim。</source>
+        <translation>Critical concentration Clim of chloride ions for the onset of steel corrosion.</translation>
+    </message>
+    <message>
+        <source>設計塩化物イオン濃度 Cd = Clim / γi。</source>
+        <translation>Design concentration of chloride ions, Cd = Clim / γi.</translation>
+    </message>
+    <message>
+        <source>コンクリート表面の塩化物イオン濃度 Co。海岸からの距離で決まります。</source>
+        <translation>Surface concentration Co of chloride ions at the concrete surface. Set by the distance from the coast.</translation>
+    </message>
+    <message>
+        <source>構造物係数 γi。共通事項の値の写しです。</source>
+        <translation>Structure factor γi. A copy of the value of the common items.</translation>
+    </message>
+    <message>
+        <source>Cd のばらつきを考慮した安全係数 γcl。</source>
+        <translation>Safety factor γcl for the scatter of Cd.</translation>
+    </message>
+    <message>
+        <source>材料係数 γc。共通事項の値の写しです。</source>
+        <translation>Material factor γc. A copy of the value of the common items.</translation>
+    </message>
+    <message>
+        <source>拡散係数の予測式 log Dp = a (W/C)² + b (W/C) + c の係数 a。</source>
+        <translation>Coefficient a of the prediction formula of the chloride diffusion coefficient, log Dp = a (W/C)² + b (W/C) + c.</translation>
+    </message>
+    <message>
+        <source>拡散係数の予測式の係数 b。</source>
+        <translation>Coefficient b of the prediction formula of the chloride diffusion coefficient.</translation>
+    </message>
+    <message>
+        <source>拡散係数の予測式の係数 c。</source>
+        <translation>Coefficient c of the prediction formula of the chloride diffusion coefficient.</translation>
+    </message>
+    <message>
+        <source>Dp の精度に対する安全係数 γp。</source>
+        <translation>Safety factor γp for the accuracy of Dp.</translation>
+    </message>
+    <message>
+        <source>相対動弾性係数の設計値 Ed = γi · Emin（%）。&lt;2．4&gt;凍結融解 で求めます。</source>
+        <translation>Design value of the relative dynamic modulus of elasticity, Ed = γi · Emin (%). Found in &lt;2.4&gt; Freezing and thawing.</translation>
+    </message>
+    <message>
+        <source>相対動弾性係数の特性値 Ek = γc · Ed（100 % まで）。</source>
+        <translation>Characteristic value of the relative dynamic modulus of elasticity, Ek = γc · Ed (up to 100 %).</translation>
+    </message>
+    <message>
+        <source>相対動弾性係数の予測値 Ep（%）。</source>
+        <translation>Predicted value Ep of the relative dynamic modulus of elasticity (%).</translation>
+    </message>
+    <message>
+        <source>最適なW/Cの計算で求めた、凍結融解について必要な W/C。予測できないときは「cannot」。</source>
+        <translation>The W/C that freezing and thawing require, found by the calculation of the optimum W/C; &quot;cannot&quot; when it cannot be predicted.</translation>
+    </message>
+    <message>
+        <source>凍結融解の照査結果：γp · Ek ≦ Ep なら「OK」、大きければ「NG」。</source>
+        <translation>Verification result of freezing and thawing: &quot;OK&quot; if γp · Ek ≦ Ep, &quot;NG&quot; if it is greater.</translation>
+    </message>
+    <message>
+        <source>相対動弾性係数の最小限界値 Emin（%）。表から選びます。</source>
+        <translation>Limit value Emin of the relative dynamic modulus of elasticity (%). Chosen from the table.</translation>
+    </message>
+    <message>
+        <source>Ep の精度に関する安全係数 γp。</source>
+        <translation>Safety factor γp for the accuracy of Ep.</translation>
+    </message>
+    <message>
+        <source>透水係数の設計値 Kd = Qmax · L / (γi · h · γpn · A)（m/s）。&lt;2．7&gt;水密性 で求めます。</source>
+        <translation>Design value of the water permeability coefficient, Kd = Qmax · L / (γi · h · γpn · A) (m/s). Found in &lt;2.7&gt; Watertightness.</translation>
+    </message>
+    <message>
+        <source>透水係数の特性値 Kk = Kd / γc。予測値 Kp と比べる相手です。</source>
+        <translation>Characteristic value of the water permeability coefficient, Kk = Kd / γc. The predicted value Kp is compared with it.</translation>
+    </message>
+    <message>
+        <source>透水係数の予測値 Kp（m/s）。</source>
+        <translation>Predicted value Kp of the water permeability coefficient (m/s).</translation>
+    </message>
+    <message>
+        <source>透水係数については W/C を計算しません。</source>
+        <translation>No W/C is calculated for the water permeability coefficient.</translation>
+    </message>
+    <message>
+        <source>水密性の照査結果：γp · Kp ≦ Kk なら「OK」、大きければ「NG」。</source>
+        <translation>Verification result of watertightness: &quot;OK&quot; if γp · Kp ≦ Kk, &quot;NG&quot; if it is greater.</translation>
+    </message>
+    <message>
+        <source>単位時間あたりの許容透水量 Qmax（m³/s）。</source>
+        <translation>Allowable permeation Qmax per unit time (m³/s).</translation>
+    </message>
+    <message>
+        <source>設計透水量 Qd = γpn · Kd · A · h / L。</source>
+        <translation>Design permeation, Qd = γpn · Kd · A · h / L.</translation>
+    </message>
+    <message>
+        <source>透水経路の断面に相当するコンクリートの全断面積 A（m²）。</source>
+        <translation>Total section area A of the concrete across the path of permeation (m²).</translation>
+    </message>
+    <message>
+        <source>構造物内面と外面の水頭差 h（mm）。</source>
+        <translation>Head difference h between the inner and the outer face of the structure (mm).</translation>
+    </message>
+    <message>
+        <source>設計断面厚さ L（mm）。</source>
+        <translation>Design section thickness L (mm).</translation>
+    </message>
+    <message>
+        <source>Qd のばらつきを考慮した安全係数 γpn。</source>
+        <translation>Safety factor γpn for the scatter of Qd.</translation>
+    </message>
+    <message>
+        <source>水密性の照査だけに使うコンクリートの材料係数 γc。</source>
+        <translation>Material factor γc of the concrete, used in the verification of watertightness only.</translation>
+    </message>
+    <message>
+        <source>Kp の精度に関する安全係数 γp。</source>
+        <translation>Safety factor γp for the accuracy of Kp.</translation>
+    </message>
+    <message>
+        <source>水結合材比 W/B = W / (F + S + C)。&lt;6．4．2&gt;強度照査 で求めます。</source>
+        <translation>Water-binder ratio, W/B = W / (F + S + C). Found in &lt;6.4.2&gt; Strength.</translation>
+    </message>
+    <message>
+        <source>設計基準強度 f&apos;ck（N/mm²）。</source>
+        <translation>Design strength f&apos;ck, the characteristic compressive strength (N/mm²).</translation>
+    </message>
+    <message>
+        <source>圧縮強度の予測値 f&apos;cp = a + b / (W/B)（N/mm²）。</source>
+        <translation>Predicted compressive strength, f&apos;cp = a + b / (W/B) (N/mm²).</translation>
+    </message>
+    <message>
+        <source>強度の照査結果：f&apos;ck · γp ≦ f&apos;cp なら「OK」、大きければ「NG」。</source>
+        <translation>Verification result of strength: &quot;OK&quot; if f&apos;ck · γp ≦ f&apos;cp, &quot;NG&quot; if it is greater.</translation>
+    </message>
+    <message>
+        <source>水 W：単位体積あたりの質量（最適なW/Cの計算では使いません）。</source>
+        <translation>Water W: mass per unit volume (not used in the calculation of the optimum W/C).</translation>
+    </message>
+    <message>
+        <source>普通ポルトランドセメント C：質量、または結合材の構成比率。</source>
+        <translation>Ordinary Portland cement C: mass, or share of the binder.</translation>
+    </message>
+    <message>
+        <source>フライアッシュ F：質量、または結合材の構成比率。</source>
+        <translation>Fly ash F: mass, or share of the binder.</translation>
+    </message>
+    <message>
+        <source>高炉スラグ S：質量、または結合材の構成比率。</source>
+        <translation>Blast-furnace slag S: mass, or share of the binder.</translation>
+    </message>
+    <message>
+        <source>強度の変動係数 V（%）。</source>
+        <translation>Coefficient of variation V of the strength (%).</translation>
+    </message>
+    <message>
+        <source>強度の安全係数 γp = 1 / (1 − 1.645 V / 100)。</source>
+        <translation>Safety factor of the strength, γp = 1 / (1 − 1.645 V / 100).</translation>
+    </message>
+    <message>
+        <source>強度の回帰式 f&apos;cp = a + b · C/W の係数 a。</source>
+        <translation>Coefficient a of the regression formula of strength, f&apos;cp = a + b · C/W.</translation>
+    </message>
+    <message>
+        <source>強度の回帰式 f&apos;cp = a + b · C/W の係数 b。</source>
+        <translation>Coefficient b of the regression formula of strength, f&apos;cp = a + b · C/W.</translation>
+    </message>
+</context>
+<context>
     <name>BoxLabel</name>
     <message>
         <source>αd&#x3000;設計値</source>
@@ -872,6 +1139,57 @@ vorla --list-fields lists the field names.
     </message>
 </context>
 <context>
+    <name>ContextHelp</name>
+    <message>
+        <source>詳しい説明</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>ステップツリー</source>
+        <translation>Step tree</translation>
+    </message>
+    <message>
+        <source>照査の位置を表します。［開始］は選ばれている項目のステップから始まります。</source>
+        <translation>Shows where the verification stands. [Start] starts at the step of the item selected.</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>ステップツリーで選ばれている項目から照査を始めます。</source>
+        <translation>Starts the verification at the item selected in the step tree.</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>プログラムを終了します。</source>
+        <translation>Closes the program.</translation>
+    </message>
+    <message>
+        <source>この欄の値と結果の一覧です。</source>
+        <translation>The values and results of this panel.</translation>
+    </message>
+    <message>
+        <source>&#x3000;</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>中性化深さ、塩化物イオン濃度と各照査の値をグラフで示します。</source>
+        <translation>Charts of the carbonation depth, the chloride ion concentration and the values of each verification.</translation>
+    </message>
+    <message>
+        <source>ステータスバー</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>メニューやボタンの説明と、キーの状態を表示します。</source>
+        <translation>Explains menus and buttons, and shows the state of the keys.</translation>
+    </message>
+</context>
+<context>
     <name>Evaluate</name>
     <message>
         <source>演習データを一つ指定してください。</source>
@@ -1298,30 +1616,82 @@ Fields that differ: %2</translation>
     </message>
 </context>
 <context>
-    <name>HelpWindow</name>
+    <name>HelpContents</name>
     <message>
-        <source>Vorla ﾍﾙﾌﾟ</source>
+        <source>照査方法・項目の選択</source>
+        <translation>Method and items</translation>
+    </message>
+    <message>
+        <source>共通事項</source>
+        <translation>Common items</translation>
+    </message>
+    <message>
+        <source>&lt;2．2&gt; 中性化</source>
+        <translation>&lt;2.2&gt; Carbonation</translation>
+    </message>
+    <message>
+        <source>&lt;2．3&gt; 塩化物イオン</source>
+        <translation>&lt;2.3&gt; Chloride ions</translation>
+    </message>
+    <message>
+        <source>&lt;2．4&gt; 凍結融解</source>
+        <translation>&lt;2.4&gt; Freezing and thawing</translation>
+    </message>
+    <message>
+        <source>&lt;2．7&gt; 水密性</source>
+        <translation>&lt;2.7&gt; Watertightness</translation>
+    </message>
+    <message>
+        <source>&lt;6．4．2&gt; 強度</source>
+        <translation>&lt;6.4.2&gt; Strength</translation>
+    </message>
+    <message>
+        <source>&lt;6．4．3&gt; 中性化速度係数</source>
+        <translation>&lt;6.4.3&gt; Carbonation rate coefficient</translation>
+    </message>
+    <message>
+        <source>&lt;6．4．4&gt; 拡散係数</source>
+        <translation>&lt;6.4.4&gt; Chloride diffusion coefficient</translation>
+    </message>
+    <message>
+        <source>&lt;6．4．5&gt; 相対動弾性係数</source>
+        <translation>&lt;6.4.5&gt; Relative dynamic modulus of elasticity</translation>
+    </message>
+    <message>
+        <source>&lt;6．4．8&gt; 透水係数</source>
+        <translation>&lt;6.4.8&gt; Water permeability coefficient</translation>
+    </message>
+    <message>
+        <source>Vorla ヘルプ</source>
         <translation>Vorla Help</translation>
     </message>
     <message>
-        <source>目次</source>
-        <translation>Contents</translation>
+        <source>照査の手順</source>
+        <translation>The verification procedure</translation>
     </message>
     <message>
-        <source>ﾍﾙﾌﾟの本文</source>
-        <translation>Text of the help</translation>
+        <source>メイン画面と記号</source>
+        <translation>The main window and its symbols</translation>
     </message>
     <message>
-        <source>戻る(&amp;B)</source>
-        <translation>&amp;Back</translation>
+        <source>計算書</source>
+        <translation>Calculation sheet</translation>
     </message>
     <message>
-        <source>進む(&amp;F)</source>
-        <translation>&amp;Forward</translation>
+        <source>信頼性解析</source>
+        <translation>Reliability analysis</translation>
     </message>
     <message>
-        <source>目次(&amp;C)</source>
-        <translation>&amp;Contents</translation>
+        <source>メニュー・ツールバー・キー</source>
+        <translation>Menus, toolbar and keys</translation>
+    </message>
+    <message>
+        <source>ファイルと印刷</source>
+        <translation>Files and printing</translation>
+    </message>
+    <message>
+        <source>演習データと画面なしの照査</source>
+        <translation>Exercise data and the verification without a screen</translation>
     </message>
 </context>
 <context>
@@ -1350,54 +1720,6 @@ Fields that differ: %2</translation>
         <source>印刷</source>
         <translation>printing</translation>
     </message>
-    <message>
-        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2&lt;br&gt;&lt;a href=&quot;%3&quot;&gt;詳しい説明&lt;/a&gt;</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2&lt;br&gt;&lt;a href=&quot;%3&quot;&gt;More&lt;/a&gt;</translation>
-    </message>
-    <message>
-        <source>ステップツリー</source>
-        <translation>Step tree</translation>
-    </message>
-    <message>
-        <source>照査の位置を表します。［開始］は選ばれている項目のステップから始まります。</source>
-        <translation>Shows where the verification stands. [Start] begins at the step of the selected item.</translation>
-    </message>
-    <message>
-        <source>開始</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>ステップツリーで選ばれている項目から照査を始めます。</source>
-        <translation>Begins the verification at the item selected in the step tree.</translation>
-    </message>
-    <message>
-        <source>終了</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>プログラムを終了します。</source>
-        <translation>Ends the program.</translation>
-    </message>
-    <message>
-        <source>この欄の値と結果の一覧です。</source>
-        <translation>The values and results of this panel.</translation>
-    </message>
-    <message>
-        <source>グラフ</source>
-        <translation>Charts</translation>
-    </message>
-    <message>
-        <source>中性化深さ、塩化物イオン濃度と各照査の値をグラフで示します。</source>
-        <translation>Shows the carbonation depth, the concentration of chloride ions and the values of each verification in charts.</translation>
-    </message>
-    <message>
-        <source>ステータスバー</source>
-        <translation>Status bar</translation>
-    </message>
-    <message>
-        <source>メニューやボタンの説明と、キーの状態を表示します。</source>
-        <translation>Shows what the menus and buttons do, and the state of the keys.</translation>
-    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1420,6 +1742,94 @@ Fields that differ: %2</translation>
     <message>
         <source>数値を入力してください。</source>
         <translation>Enter a number.</translation>
+    </message>
+    <message>
+        <source>エラー：予測値の回帰式</source>
+        <translation>Error: regression of the predicted value</translation>
+    </message>
+    <message>
+        <source>この回帰式では予測できません</source>
+        <translation>This regression cannot predict the value</translation>
+    </message>
+    <message>
+        <source>W/Cが低いので、示方書に記載されている係数は使えません</source>
+        <translation>The W/C is low: the coefficients given in the standard cannot be used</translation>
+    </message>
+    <message>
+        <source>警告：塩化物イオン拡大係数の回帰式</source>
+        <translation>Warning: regression of the chloride diffusion coefficient</translation>
+    </message>
+    <message>
+        <source>凍結融解作用に関して最適なW/Cを計算することはできません</source>
+        <translation>The optimal W/C cannot be calculated for freezing and thawing action</translation>
+    </message>
+    <message>
+        <source>注意：相対動弾性係数の照査</source>
+        <translation>Note: verification of the relative dynamic modulus of elasticity</translation>
+    </message>
+    <message>
+        <source>予期せぬエラー</source>
+        <translation>Unexpected error</translation>
+    </message>
+    <message>
+        <source>エラー：塩分環境</source>
+        <translation>Error: salt environment</translation>
+    </message>
+    <message>
+        <source>設計かぶりが不足しています</source>
+        <translation>The design cover is not sufficient</translation>
+    </message>
+    <message>
+        <source>エラー：設計かぶり</source>
+        <translation>Error: design cover</translation>
+    </message>
+    <message>
+        <source>構造物の種類を選択してください</source>
+        <translation>Choose the kind of structure</translation>
+    </message>
+    <message>
+        <source>エラー：構造物係数</source>
+        <translation>Error: structure factor</translation>
+    </message>
+    <message>
+        <source>材料係数を入力してください</source>
+        <translation>Enter the material factor</translation>
+    </message>
+    <message>
+        <source>エラー：材料係数</source>
+        <translation>Error: material factor</translation>
+    </message>
+    <message>
+        <source>透水性に関して最適なW/Cを計算することはできません</source>
+        <translation>The optimal W/C cannot be calculated for water permeability</translation>
+    </message>
+    <message>
+        <source>注意：透水性に関する照査</source>
+        <translation>Note: verification of water permeability</translation>
+    </message>
+    <message>
+        <source>環境作用の程度を入力してください</source>
+        <translation>Enter the environmental action</translation>
+    </message>
+    <message>
+        <source>エラー：環境作用</source>
+        <translation>Error: environmental action</translation>
+    </message>
+    <message>
+        <source>海岸からの距離を入力してください</source>
+        <translation>Enter the distance from the coast</translation>
+    </message>
+    <message>
+        <source>エラー：コンクリート表面における塩化物イオン濃度</source>
+        <translation>Error: surface concentration of chloride ions</translation>
+    </message>
+    <message>
+        <source>相対動弾性係数の最小限界値を選択してください</source>
+        <translation>Choose the limit value of the relative dynamic modulus of elasticity</translation>
+    </message>
+    <message>
+        <source>エラー：相対動弾性係数の最小限界値</source>
+        <translation>Error: limit value of the relative dynamic modulus of elasticity</translation>
     </message>
     <message>
         <source>{field}：{reason}</source>
@@ -1745,6 +2155,41 @@ Open them again once the running Vorla answers.</translation>
     </message>
 </context>
 <context>
+    <name>StepForm</name>
+    <message>
+        <source>単位体積あたりの質量</source>
+        <translation>Mass per unit volume</translation>
+    </message>
+    <message>
+        <source>結合材の構成比率（合計１）</source>
+        <translation>Proportions of the binder (sum 1)</translation>
+    </message>
+    <message>
+        <source>気象状況が激しい場合または凍結融解がしばしば繰り返される場合</source>
+        <translation>Severe weather, or frequently repeated freezing and thawing</translation>
+    </message>
+    <message>
+        <source>気象作用が激しくない場合、氷点下の気温になることがまれな場合</source>
+        <translation>Weather not severe, temperatures rarely below freezing</translation>
+    </message>
+    <message>
+        <source>断面が薄い場合</source>
+        <translation>Thin section</translation>
+    </message>
+    <message>
+        <source> 断面が一般の 場合</source>
+        <translation>Ordinary section</translation>
+    </message>
+    <message>
+        <source>&#x3000;しばしば水で&#x3000;飽和される場合</source>
+        <translation>Often saturated with water</translation>
+    </message>
+    <message>
+        <source>普通の露出状態の場合</source>
+        <translation>Ordinary exposure</translation>
+    </message>
+</context>
+<context>
     <name>StepTree</name>
     <message>
         <source>照査方法・項目の選択</source>
@@ -1896,6 +2341,33 @@ Open them again once the running Vorla answers.</translation>
     <message>
         <source>通常のファイルではありません。</source>
         <translation>Not a regular file.</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::app::CHelpWindow</name>
+    <message>
+        <source>Vorla ﾍﾙﾌﾟ</source>
+        <translation>Vorla Help</translation>
+    </message>
+    <message>
+        <source>目次</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>ﾍﾙﾌﾟの本文</source>
+        <translation>Help page</translation>
+    </message>
+    <message>
+        <source>戻る(&amp;B)</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>進む(&amp;F)</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>目次(&amp;C)</source>
+        <translation>&amp;Contents</translation>
     </message>
 </context>
 <context>
@@ -2130,6 +2602,407 @@ Open them again once the running Vorla answers.</translation>
     </message>
 </context>
 <context>
+    <name>vorla::ui::Accessibility</name>
+    <message>
+        <source>その他のﾎﾞﾀﾝ</source>
+        <translation>More buttons</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::CCarbRateDlg</name>
+    <message>
+        <source>6．4．3&#x3000;中性化速度係数の照査</source>
+        <translation>6.4.3 Verification of the carbonation rate coefficient</translation>
+    </message>
+    <message>
+        <source>αpの精度に対する安全係数&#x3000;γp&#x3000;</source>
+        <translation>Safety factor for the accuracy of αp, γp</translation>
+    </message>
+    <message>
+        <source>（1．1推奨、1．0～1．3）</source>
+        <translation>(1.1 recommended, 1.0 to 1.3)</translation>
+    </message>
+    <message>
+        <source>予測値の回帰式</source>
+        <translation>Regression of the predicted value</translation>
+    </message>
+    <message>
+        <source>初期値は普通ポルトランドセメント&#x3000;あるいは中庸熱ポルトランドセメントを用いた回帰式</source>
+        <translation>The initial values are the regression for ordinary or moderate-heat Portland cement</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::CCarbonationDlg</name>
+    <message>
+        <source>2．2&#x3000;中性化に関する照査</source>
+        <translation>2.2 Verification of carbonation</translation>
+    </message>
+    <message>
+        <source>環境作用の程度を表す係数 βe </source>
+        <translation>Environmental action factor βe</translation>
+    </message>
+    <message>
+        <source>乾燥しがたい環境&#x3000;（北向きの面など）</source>
+        <translation>Hard to dry (north faces etc.)</translation>
+    </message>
+    <message>
+        <source>乾燥しやすい環境&#x3000;（南向きの面など）</source>
+        <translation>Easy to dry (south faces etc.)</translation>
+    </message>
+    <message>
+        <source>αdの安全係数&#x3000;γcb&#x3000;</source>
+        <translation>Safety factor of αd, γcb</translation>
+    </message>
+    <message>
+        <source>γcb&#x3000;=</source>
+        <translation>γcb =</translation>
+    </message>
+    <message>
+        <source>中性化残り&#x3000;c_k </source>
+        <translation>Carbonation margin c_k</translation>
+    </message>
+    <message>
+        <source>c_k&#x3000;=</source>
+        <translation>c_k =</translation>
+    </message>
+    <message>
+        <source>㎜</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>塩分環境の程度</source>
+        <translation>Salt environment</translation>
+    </message>
+    <message>
+        <source>通常の環境</source>
+        <translation>Ordinary</translation>
+    </message>
+    <message>
+        <source>塩分が影響する環境</source>
+        <translation>Affected by salt</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::CChlorideDlg</name>
+    <message>
+        <source>2．3&#x3000;塩化物イオンの進入に伴う鋼材腐食に関する照査</source>
+        <translation>2.3 Verification of steel corrosion due to chloride ingress</translation>
+    </message>
+    <message>
+        <source>コンクリート表面における塩化物イオン濃度 Co</source>
+        <translation>Surface concentration Co</translation>
+    </message>
+    <message>
+        <source>海岸からの距離</source>
+        <translation>Distance from the coast</translation>
+    </message>
+    <message>
+        <source>飛沫帯</source>
+        <translation>Splash zone</translation>
+    </message>
+    <message>
+        <source>汀線付近</source>
+        <translation>Shoreline</translation>
+    </message>
+    <message>
+        <source>海面からの高さ</source>
+        <translation>Height above sea level</translation>
+    </message>
+    <message>
+        <source>それ以外（0．0～3．0㎞）</source>
+        <translation>Other (0.0 to 3.0 km)</translation>
+    </message>
+    <message>
+        <source>㎞</source>
+        <translation>km</translation>
+    </message>
+    <message>
+        <source>鋼材腐食発生限界濃度 Clim </source>
+        <translation>Critical concentration Clim</translation>
+    </message>
+    <message>
+        <source>Cdのばらつきを考慮した安全係数 γcl</source>
+        <translation>Safety factor for the scatter of Cd, γcl</translation>
+    </message>
+    <message>
+        <source>ひび割れの有無</source>
+        <translation>Cracks</translation>
+    </message>
+    <message>
+        <source>コンクリートがひび割れを有し、［設計編］7.4.2 に示す許容ひび割れ幅以下である場合</source>
+        <translation>The concrete has cracks no wider than the allowable crack width of [Design] 7.4.2</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::CCommonItemsDlg</name>
+    <message>
+        <source>共通事項の入力</source>
+        <translation>Common items</translation>
+    </message>
+    <message>
+        <source>構造物の設計耐用年数 t </source>
+        <translation>Design service life t</translation>
+    </message>
+    <message>
+        <source>ｔ =</source>
+        <translation>t =</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>構造物の設計かぶり c </source>
+        <translation>Design cover c</translation>
+    </message>
+    <message>
+        <source>ｃ =</source>
+        <translation>c =</translation>
+    </message>
+    <message>
+        <source>構造物係数 γi </source>
+        <translation>Structure factor γi</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>γ&#x3000;= 1.0</source>
+        <translation>γ  = 1.0</translation>
+    </message>
+    <message>
+        <source>重要構造物</source>
+        <translation>Important</translation>
+    </message>
+    <message>
+        <source>γ&#x3000;= 1.1</source>
+        <translation>γ  = 1.1</translation>
+    </message>
+    <message>
+        <source>コンクリートの材料係数 γc </source>
+        <translation>Material factor of the concrete γc</translation>
+    </message>
+    <message>
+        <source>設計箇所が構造物の上面以外の部位&#x3000;&#x3000; γc = 1．0</source>
+        <translation>The designed part is not the top face of the structure   γc = 1.0</translation>
+    </message>
+    <message>
+        <source>設計箇所が構造物の上面の部位</source>
+        <translation>The designed part is the top face of the structure</translation>
+    </message>
+    <message>
+        <source>構造物中のコンクリートと標準養生供試体の間で品質に差が生じる可能性のある場合&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;γc = 1．3&#x3000;推奨</source>
+        <translation>The quality of the concrete in the structure may differ from that of standard-cured specimens   γc = 1.3 recommended</translation>
+    </message>
+    <message>
+        <source>構造物中のコンクリートと標準養生供試体の間で品質に差が生じない場合&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000;&#x3000; γc = 1．0</source>
+        <translation>The quality of the concrete in the structure does not differ from that of standard-cured specimens   γc = 1.0</translation>
+    </message>
+    <message>
+        <source>手動入力</source>
+        <translation>Manual</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::CDiffusionDlg</name>
+    <message>
+        <source>6．4．4&#x3000;塩化物イオンに対する拡散係数の照査</source>
+        <translation>6.4.4 Verification of the chloride diffusion coefficient</translation>
+    </message>
+    <message>
+        <source>Dpの精度に対する安全係数&#x3000;γp&#x3000;</source>
+        <translation>Safety factor for the accuracy of Dp, γp</translation>
+    </message>
+    <message>
+        <source>1.2推奨(1.0-1.3)</source>
+        <translation>1.2 recommended (1.0-1.3)</translation>
+    </message>
+    <message>
+        <source>拡散係数の予測式</source>
+        <translation>Prediction of the chloride diffusion coefficient</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::CDynModulusDlg</name>
+    <message>
+        <source>次へ（&amp;N）</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>6．4．5&#x3000;相対動弾性係数の照査</source>
+        <translation>6.4.5 Verification of the relative dynamic modulus of elasticity</translation>
+    </message>
+    <message>
+        <source>相対動弾性係数の予測値&#x3000;Ep</source>
+        <translation>Predicted value of the relative dynamic modulus of elasticity Ep</translation>
+    </message>
+    <message>
+        <source>コンクリートの凍結融解試験QENT-G501を行い、相対動弾性係数の予測値が分かっている場合</source>
+        <translation>The freezing and thawing test QENT-G501 of the concrete was made and the predicted value of the relative dynamic modulus of elasticity is known</translation>
+    </message>
+    <message>
+        <source>予測値&#x3000;E</source>
+        <translation>Predicted value E</translation>
+    </message>
+    <message>
+        <source>凍結融解作用条件がQENT-G501における条件と同程度であり、標準の材料を選定し空気量が4-7%である場合</source>
+        <translation>The freezing and thawing action is like that of QENT-G501, standard materials are chosen and the air content is 4-7%</translation>
+    </message>
+    <message>
+        <source>上記以外の場合</source>
+        <translation>Other cases</translation>
+    </message>
+    <message>
+        <source>Epの精度に関する安全係数&#x3000;γp&#x3000;（一般に1．0）</source>
+        <translation>Safety factor for the accuracy of Ep, γp (in general 1.0)</translation>
+    </message>
+    <message>
+        <source>1．0～1．3</source>
+        <translation>1.0 to 1.3</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::CFreezeThawDlg</name>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>2．4&#x3000;凍結融解作用に関する照査</source>
+        <translation>2.4 Verification of freezing and thawing action</translation>
+    </message>
+    <message>
+        <source>凍害に関するコンクリート構造物の性能を満足するための相対動弾性係数の最小限界値&#x3000;Emin (%)</source>
+        <translation>Limit value of the relative dynamic modulus of elasticity for the performance of the structure against frost damage, Emin (%)</translation>
+    </message>
+    <message>
+        <source>%1／%2／%3: %4</source>
+        <translation>%1 / %2 / %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::CPermeabilityDlg</name>
+    <message>
+        <source>6．4．8&#x3000;透水係数の照査</source>
+        <translation>6.4.8 Verification of the water permeability coefficient</translation>
+    </message>
+    <message>
+        <source>透水係数の予測値&#x3000;Kp&#x3000;</source>
+        <translation>Predicted water permeability coefficient Kp</translation>
+    </message>
+    <message>
+        <source>予測値の精度に関する安全係数&#x3000;γp&#x3000; </source>
+        <translation>Safety factor for the accuracy of the prediction, γp</translation>
+    </message>
+    <message>
+        <source>(一般に 1.0-1.3)</source>
+        <translation>(in general 1.0-1.3)</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::CSelectMethodDlg</name>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>照査方法･照査項目の選択</source>
+        <translation>Method and items</translation>
+    </message>
+    <message>
+        <source>照査方法の選択</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>入力値に基づく照査</source>
+        <translation>Verification of the entered values</translation>
+    </message>
+    <message>
+        <source>構造物の照査によって得られる特性値（設計値）と、配合（W/C)を入力して得られる予測値とを比較･照査する</source>
+        <translation>Compares the characteristic values (design values) from the verification of the structure with the predicted values from the entered mix (W/C)</translation>
+    </message>
+    <message>
+        <source>最適なW/Cの計算</source>
+        <translation>Calculation of the optimal W/C</translation>
+    </message>
+    <message>
+        <source>構造物の照査によって得られた特性値（設計値）をもとに、最適なW/Cを計算する</source>
+        <translation>Calculates the optimal W/C from the characteristic values (design values) of the verification of the structure</translation>
+    </message>
+    <message>
+        <source>照査項目の選択（複数可）</source>
+        <translation>Items (one or more)</translation>
+    </message>
+    <message>
+        <source>中性化に関する照査</source>
+        <translation>Carbonation</translation>
+    </message>
+    <message>
+        <source>OPCを用いてW/Cを50%以下とする場合は一般に照査をしなくて良い</source>
+        <translation>In general not needed with OPC and a W/C of 50% or less</translation>
+    </message>
+    <message>
+        <source>塩化物イオンに対する照査</source>
+        <translation>Chloride ions</translation>
+    </message>
+    <message>
+        <source>外部から塩化物の影響を受けない環境条件（海岸線から3㎞以上）の場合、練混ぜ時にコンクリート中に含まれる塩化物イオンの総量が規定以下であれば、一般に照査をしなくて良い</source>
+        <translation>In general not needed where no chloride comes from outside (3 km or more from the coast) and the total chloride ions in the fresh concrete are within the limit</translation>
+    </message>
+    <message>
+        <source>凍結融解作用に関する照査</source>
+        <translation>Freezing and thawing action</translation>
+    </message>
+    <message>
+        <source>水密性の照査</source>
+        <translation>Watertightness</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::CStrengthDlg</name>
+    <message>
+        <source>6．4．2&#x3000;強度の照査</source>
+        <translation>6.4.2 Verification of strength</translation>
+    </message>
+    <message>
+        <source>セメントの配合</source>
+        <translation>Mix</translation>
+    </message>
+    <message>
+        <source>水</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>フライ&#x3000;アッシュ</source>
+        <translation>Fly ash</translation>
+    </message>
+    <message>
+        <source>高炉&#x3000;スラグ</source>
+        <translation>Blast-furnace slag</translation>
+    </message>
+    <message>
+        <source>コンクリートの設計基準強度 f&apos;ck</source>
+        <translation>Characteristic compressive strength f&apos;ck</translation>
+    </message>
+    <message>
+        <source>N/m㎡</source>
+        <translation>N/mm²</translation>
+    </message>
+    <message>
+        <source>強度計算の係数</source>
+        <translation>Coefficients of the strength</translation>
+    </message>
+    <message>
+        <source>コンクリートの圧縮</source>
+        <translation>Compressive strength</translation>
+    </message>
+    <message>
+        <source>強度の変動係数&#x3000;V(%)</source>
+        <translation>Coefficient of variation V (%)</translation>
+    </message>
+</context>
+<context>
     <name>vorla::ui::CVorlaView</name>
     <message>
         <source>開始（&amp;S）</source>
@@ -2138,6 +3011,155 @@ Open them again once the running Vorla answers.</translation>
     <message>
         <source>終了</source>
         <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::CWatertightDlg</name>
+    <message>
+        <source>2．7&#x3000;水密性の照査</source>
+        <translation>2.7 Verification of watertightness</translation>
+    </message>
+    <message>
+        <source>単位時間あたりの許容透水量&#x3000;Qmax</source>
+        <translation>Allowable permeation per unit time Qmax</translation>
+    </message>
+    <message>
+        <source>透水経路の断面に相当する</source>
+        <translation>Section of the permeation path:</translation>
+    </message>
+    <message>
+        <source>コンクリートの全断面積&#x3000;A</source>
+        <translation>total section area of the concrete A</translation>
+    </message>
+    <message>
+        <source>㎡</source>
+        <translation>m²</translation>
+    </message>
+    <message>
+        <source>構造物内面と外面の水頭差&#x3000;h&#x3000;</source>
+        <translation>Head difference, inner to outer face h</translation>
+    </message>
+    <message>
+        <source>設計断面厚さ&#x3000;L&#x3000;</source>
+        <translation>Design section thickness L</translation>
+    </message>
+    <message>
+        <source>Qdのばらつきを考慮した安全係数&#x3000;γpn</source>
+        <translation>Safety factor for the scatter of Qd, γpn</translation>
+    </message>
+    <message>
+        <source>コンクリートの材料係数&#x3000;γc&#x3000;</source>
+        <translation>Material factor of the concrete γc</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::ChartPanel</name>
+    <message>
+        <source>グラフの項目</source>
+        <translation>Chart items</translation>
+    </message>
+    <message>
+        <source>項目</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>クリップボードにコピー</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>PNG で保存...</source>
+        <translation>Save as PNG...</translation>
+    </message>
+    <message>
+        <source>SVG で保存...</source>
+        <translation>Save as SVG...</translation>
+    </message>
+    <message>
+        <source>照査されていません</source>
+        <translation>not verified</translation>
+    </message>
+    <message>
+        <source>描けません</source>
+        <translation>cannot be drawn</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1の主な値</source>
+        <translation>Key values of %1</translation>
+    </message>
+    <message>
+        <source>%1のグラフ</source>
+        <translation>Chart of %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1をクリップボードにコピー</source>
+        <translation>Copy %1 to clipboard</translation>
+    </message>
+    <message>
+        <source>%1を PNG で保存</source>
+        <translation>Save %1 as PNG</translation>
+    </message>
+    <message>
+        <source>%1を SVG で保存</source>
+        <translation>Save %1 as SVG</translation>
+    </message>
+    <message>
+        <source>このグラフは描かれていません。</source>
+        <translation>This chart is not drawn.</translation>
+    </message>
+    <message>
+        <source>グラフのファイルを作成できませんでした：%1</source>
+        <translation>The chart&apos;s file could not be written: %1</translation>
+    </message>
+    <message>
+        <source>SVG ファイル (*.svg)</source>
+        <translation>SVG files (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG ファイル (*.png)</source>
+        <translation>PNG files (*.png)</translation>
+    </message>
+    <message>
+        <source>グラフの保存</source>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <source>PNG の解像度</source>
+        <translation>PNG resolution</translation>
+    </message>
+    <message>
+        <source>解像度 (dpi)：幅 %1 mm の図として</source>
+        <translation>Resolution (dpi) for a figure %1 mm wide:</translation>
+    </message>
+    <message>
+        <source>エラー：グラフの保存</source>
+        <translation>Error: save chart</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::StepDialog</name>
+    <message>
+        <source>次へ(&amp;N)</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>戻る（&amp;B）</source>
+        <translation>&amp;Back</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -406,7 +407,8 @@ void markAsFrame(QWidget* window) {
 void nameToolBarParts(QToolBar* bar) {
     // Qt's name of the extension button, which it creates with the bar.
     if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
-        more->setAccessibleName(QStringLiteral("その他のﾎﾞﾀﾝ"));
+        more->setAccessibleName(
+            QCoreApplication::translate("vorla::ui::Accessibility", "その他のﾎﾞﾀﾝ"));
     }
 }
 

@@ -8,6 +8,7 @@
 namespace vorla::ui {
 
 class CCarbRateDlg : public ConcreteStepDlg<CarbRateForm> {
+    Q_OBJECT
   public:
     CCarbRateDlg(QWidget* owner, MessageService& messages);
 };

@@ -8,6 +8,7 @@
 namespace vorla::ui {
 
 class CCarbonationDlg : public StepDialogOf<CarbonationForm> {
+    Q_OBJECT
   public:
     CCarbonationDlg(QWidget* owner, MessageService& messages);
 };

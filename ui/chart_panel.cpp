@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -98,7 +99,7 @@ bool ChartPanel::ensureBuilt() {
     }
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("chartTabs"));
-    tabs_->setAccessibleName(QStringLiteral("グラフの項目"));
+    tabs_->setAccessibleName(tr("グラフの項目"));
     for (const ChartTab& tab : chartTabs()) {
         auto* scroll = new QScrollArea;
         scroll->setWidgetResizable(true);
@@ -142,7 +143,6 @@ QWidget* ChartPanel::buildFrame(ChartId id) {
     column->addWidget(f.notes);
 
     f.table = new QTableWidget(0, 2, frame);
-    f.table->setHorizontalHeaderLabels({QStringLiteral("項目"), QStringLiteral("値")});
     f.table->verticalHeader()->hide();
     f.table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     f.table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
@@ -152,9 +152,10 @@ QWidget* ChartPanel::buildFrame(ChartId id) {
     column->addWidget(f.table);
 
     auto* buttons = new QHBoxLayout;
-    f.copy = new QPushButton(QStringLiteral("クリップボードにコピー"), frame);
-    f.png = new QPushButton(QStringLiteral("PNG で保存..."), frame);
-    f.svg = new QPushButton(QStringLiteral("SVG で保存..."), frame);
+    f.copy = new QPushButton(frame);
+    f.png = new QPushButton(frame);
+    f.svg = new QPushButton(frame);
+    setFrameTexts(f);
     connect(f.copy, &QPushButton::clicked, this, [this, id] { copyToClipboard(id); });
     connect(f.png, &QPushButton::clicked, this, [this, id] { exportWithDialog(id, false); });
     connect(f.svg, &QPushButton::clicked, this, [this, id] { exportWithDialog(id, true); });
@@ -164,6 +165,28 @@ QWidget* ChartPanel::buildFrame(ChartId id) {
     buttons->addWidget(f.svg);
     column->addLayout(buttons);
     return frame;
+}
+
+void ChartPanel::setFrameTexts(Frame& f) {
+    f.table->setHorizontalHeaderLabels({tr("項目"), tr("値")});
+    f.copy->setText(tr("クリップボードにコピー"));
+    f.png->setText(tr("PNG で保存..."));
+    f.svg->setText(tr("SVG で保存..."));
+}
+
+void ChartPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !tabs_) {
+        return;
+    }
+    tabs_->setAccessibleName(tr("グラフの項目"));
+    for (int i = 0; i < kChartCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        setFrameTexts(frames_[k]);
+        if (shown_[k]) {
+            showChart(static_cast<ChartId>(i), charts_[k]); // the names made of its title
+        }
+    }
 }
 
 QString ChartPanel::currentHelpPage() const {
@@ -222,12 +245,11 @@ void ChartPanel::showChart(ChartId id, const Chart& chart) {
         f.canvas->setChart(chart);
         f.stack->setCurrentWidget(f.canvas);
     } else {
-        const QString state = chart.state == ChartState::NotVerified
-                                  ? QStringLiteral("照査されていません")
-                                  : QStringLiteral("描けません");
+        const QString state =
+            chart.state == ChartState::NotVerified ? tr("照査されていません") : tr("描けません");
         f.reason->setText(QStringLiteral("<b>%1</b><br><br>%2")
                               .arg(title.toHtmlEscaped(), qs(chart.reason).toHtmlEscaped()));
-        f.reason->setAccessibleName(title + QStringLiteral("：") + state);
+        f.reason->setAccessibleName(tr("%1：%2").arg(title, state));
         f.reason->setAccessibleDescription(qs(chart.reason));
         f.stack->setCurrentWidget(f.reason);
     }
@@ -249,15 +271,15 @@ void ChartPanel::showChart(ChartId id, const Chart& chart) {
     const int rows = std::max(1, f.table->rowCount());
     f.table->setFixedHeight(f.table->horizontalHeader()->sizeHint().height() +
                             rows * f.table->verticalHeader()->defaultSectionSize() + 4);
-    f.table->setAccessibleName(title + QStringLiteral("の主な値"));
-    f.canvas->setAccessibleName(title + QStringLiteral("のグラフ"));
-    f.canvas->setAccessibleDescription(summary.join(QStringLiteral("、")));
+    f.table->setAccessibleName(tr("%1の主な値").arg(title));
+    f.canvas->setAccessibleName(tr("%1のグラフ").arg(title));
+    f.canvas->setAccessibleDescription(summary.join(tr("、")));
     f.png->setEnabled(chart.drawn());
     f.svg->setEnabled(chart.drawn());
     f.copy->setEnabled(chart.drawn());
-    f.copy->setAccessibleName(title + QStringLiteral("をクリップボードにコピー"));
-    f.png->setAccessibleName(title + QStringLiteral("を PNG で保存"));
-    f.svg->setAccessibleName(title + QStringLiteral("を SVG で保存"));
+    f.copy->setAccessibleName(tr("%1をクリップボードにコピー").arg(title));
+    f.png->setAccessibleName(tr("%1を PNG で保存").arg(title));
+    f.svg->setAccessibleName(tr("%1を SVG で保存").arg(title));
 }
 
 QImage ChartPanel::chartImage(ChartId id, int dpi) const {
@@ -281,7 +303,7 @@ bool ChartPanel::exportPng(ChartId id, const QString& path, QString* error, int 
     const QImage image = chartImage(id, dpi);
     if (image.isNull()) {
         if (error) {
-            *error = QStringLiteral("このグラフは描かれていません。");
+            *error = tr("このグラフは描かれていません。");
         }
         return false;
     }
@@ -313,7 +335,7 @@ bool ChartPanel::exportSvg(ChartId id, const QString& path, QString* error) {
     const Chart& c = chart(id);
     if (!backend_ || !c.drawn()) {
         if (error) {
-            *error = QStringLiteral("このグラフは描かれていません。");
+            *error = tr("このグラフは描かれていません。");
         }
         return false;
     }
@@ -323,7 +345,7 @@ bool ChartPanel::exportSvg(ChartId id, const QString& path, QString* error) {
 bool ChartPanel::writeExport(const QString& path, const QByteArray& bytes, QString* error) {
     if (bytes.isEmpty() || !writeFile_) {
         if (error) {
-            *error = QStringLiteral("グラフのファイルを作成できませんでした：") + path;
+            *error = tr("グラフのファイルを作成できませんでした：%1").arg(path);
         }
         return false;
     }
@@ -332,10 +354,9 @@ bool ChartPanel::writeExport(const QString& path, const QByteArray& bytes, QStri
 
 void ChartPanel::exportWithDialog(ChartId id, bool svg) {
     const QString suffix = svg ? QStringLiteral("svg") : QStringLiteral("png");
-    const QString filter =
-        svg ? QStringLiteral("SVG ファイル (*.svg)") : QStringLiteral("PNG ファイル (*.png)");
+    const QString filter = svg ? tr("SVG ファイル (*.svg)") : tr("PNG ファイル (*.png)");
     QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("グラフの保存"),
+        this, tr("グラフの保存"),
         QString::fromLatin1(kChartFiles[index(id)].baseName) + QLatin1Char('.') + suffix, filter);
     if (path.isEmpty()) {
         return;
@@ -346,17 +367,16 @@ void ChartPanel::exportWithDialog(ChartId id, bool svg) {
     int dpi = kDefaultPngDpi;
     if (!svg) {
         bool ok = false;
-        dpi = QInputDialog::getInt(
-            this, QStringLiteral("PNG の解像度"),
-            QStringLiteral("解像度 (dpi)：幅 %1 mm の図として").arg(kFigureWidthMm), kDefaultPngDpi,
-            72, 1200, 1, &ok);
+        dpi = QInputDialog::getInt(this, tr("PNG の解像度"),
+                                   tr("解像度 (dpi)：幅 %1 mm の図として").arg(kFigureWidthMm),
+                                   kDefaultPngDpi, 72, 1200, 1, &ok);
         if (!ok) {
             return;
         }
     }
     QString error;
     if (!(svg ? exportSvg(id, path, &error) : exportPng(id, path, &error, dpi))) {
-        QMessageBox::critical(this, QStringLiteral("エラー：グラフの保存"), error);
+        QMessageBox::critical(this, tr("エラー：グラフの保存"), error);
     }
 }
 

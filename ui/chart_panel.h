@@ -83,6 +83,8 @@ class ChartPanel : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // A language switch: the panel's own texts again, and the names of each chart shown.
+    void changeEvent(QEvent* event) override;
 
   private:
     struct Frame {
@@ -98,6 +100,7 @@ class ChartPanel : public QWidget {
 
     static std::size_t index(ChartId id) { return static_cast<std::size_t>(id); }
     QWidget* buildFrame(ChartId id);
+    void setFrameTexts(Frame& f);
     void showChart(ChartId id, const Chart& chart);
     void exportWithDialog(ChartId id, bool svg);
     bool writeExport(const QString& path, const QByteArray& bytes, QString* error);

@@ -8,6 +8,7 @@
 namespace vorla::ui {
 
 class CChlorideDlg : public StepDialogOf<ChlorideForm> {
+    Q_OBJECT
   public:
     CChlorideDlg(QWidget* owner, MessageService& messages);
 };

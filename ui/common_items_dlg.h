@@ -8,6 +8,7 @@
 namespace vorla::ui {
 
 class CCommonItemsDlg : public StepDialogOf<CommonItemsForm> {
+    Q_OBJECT
   public:
     CCommonItemsDlg(QWidget* owner, MessageService& messages);
 };

@@ -4,12 +4,10 @@
 namespace vorla::ui {
 
 CDiffusionDlg::CDiffusionDlg(QWidget* owner, MessageService& messages)
-    : ConcreteStepDlg(owner, messages,
-                      QStringLiteral("6．4．4　塩化物イオンに対する拡散係数の照査")) {
-    addGammaPFrame(kGammaPEntry, 150, QStringLiteral("Dpの精度に対する安全係数　γp　"),
-                   QStringLiteral("1.2推奨(1.0-1.3)"));
+    : ConcreteStepDlg(owner, messages, tr("6．4．4　塩化物イオンに対する拡散係数の照査")) {
+    addGammaPFrame(kGammaPEntry, 150, tr("Dpの精度に対する安全係数　γp　"), tr("1.2推奨(1.0-1.3)"));
 
-    const QString formula = QStringLiteral("拡散係数の予測式");
+    const QString formula = tr("拡散係数の予測式");
     addGroupBox({7, 58, 286, 100}, formula);
     addFigure(163, 14, 72);
     const struct {

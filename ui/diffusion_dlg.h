@@ -8,6 +8,7 @@
 namespace vorla::ui {
 
 class CDiffusionDlg : public ConcreteStepDlg<DiffusionForm> {
+    Q_OBJECT
   public:
     CDiffusionDlg(QWidget* owner, MessageService& messages);
 };

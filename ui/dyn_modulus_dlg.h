@@ -7,6 +7,7 @@
 namespace vorla::ui {
 
 class CDynModulusDlg : public ConcreteStepDlg<DynModulusForm> {
+    Q_OBJECT
   public:
     CDynModulusDlg(QWidget* owner, MessageService& messages);
 };

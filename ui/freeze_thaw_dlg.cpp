@@ -5,7 +5,7 @@
 #include "ui/freeze_thaw_dlg.h"
 
 #include "numbers/number_text.h"
-#include "ui/qt_text.h"
+#include "ui/translation.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -14,13 +14,15 @@
 #include <memory>
 #include <vector>
 
+#include <QCoreApplication>
+
 namespace vorla::ui {
 
 namespace {
 
 StepButtons freezeThawButtons() {
     StepButtons b;
-    b.abort = QStringLiteral("ｷｬﾝｾﾙ");
+    b.abort = QCoreApplication::translate("vorla::ui::CFreezeThawDlg", "ｷｬﾝｾﾙ");
     return b;
 }
 
@@ -41,9 +43,14 @@ constexpr int rowY(int row) {
     return kTop + kWeatherHeight + kSectionHeight + row * kRowHeight;
 }
 
+// A heading of the table in the loaded language.
+QString headingText(std::string_view heading) {
+    return translated("StepForm", heading);
+}
+
 // A heading as one line for a name: without the blanks that break it on the form.
 QString unbroken(std::string_view heading) {
-    QString text = qs(heading);
+    QString text = headingText(heading);
     text.remove(QLatin1Char(' '));
     text.remove(QChar(0x3000));
     return text;
@@ -116,11 +123,10 @@ void CFreezeThawDlg::paintEvent(QPaintEvent* event) {
 }
 
 CFreezeThawDlg::CFreezeThawDlg(QWidget* owner, MessageService& messages)
-    : StepDialogOf(owner, messages, QStringLiteral("2．4　凍結融解作用に関する照査"),
-                   freezeThawButtons()) {
+    : StepDialogOf(owner, messages, tr("2．4　凍結融解作用に関する照査"), freezeThawButtons()) {
     // clang-format off
     addStatic({kLeft, 6, 267, 18},
-              QStringLiteral("凍害に関するコンクリート構造物の性能を満足するための相対動弾性係数の最小限界値　Emin (%)"),
+              tr("凍害に関するコンクリート構造物の性能を満足するための相対動弾性係数の最小限界値　Emin (%)"),
               kMultiLine);
     // clang-format on
     grid_ = std::make_unique<Grid>();
@@ -130,17 +136,17 @@ CFreezeThawDlg::CFreezeThawDlg(QWidget* owner, MessageService& messages)
     const EMinTable& table = kEMinTable;
     for (int half = 0; half < 2; ++half) {
         addCell({columnX(2 * half), kTop, 2 * kColumnWidth, kWeatherHeight},
-                qs(table.weather[half]));
+                headingText(table.weather[half]));
     }
     for (int column = 0; column < 4; ++column) {
         addCell({columnX(column), kTop + kWeatherHeight, kColumnWidth, kSectionHeight},
-                qs(table.section[column % 2]));
+                headingText(table.section[column % 2]));
     }
 
     // Row headings, then the value cells row by row so that Tab and the arrows read the
     // table line by line.
     for (int row = 0; row < 2; ++row) {
-        addCell({kLeft, rowY(row), kHeadingWidth, kRowHeight}, qs(table.exposure[row]));
+        addCell({kLeft, rowY(row), kHeadingWidth, kRowHeight}, headingText(table.exposure[row]));
     }
     // Each button is named with its column and row, as a screen reader reads a table cell:
     // "weather／section／exposure: Emin".
@@ -153,7 +159,7 @@ CFreezeThawDlg::CFreezeThawDlg(QWidget* owner, MessageService& messages)
                 addRadio(kCellButtons[cell], {frame.x + 12, frame.y + 4, frame.width - 24, 14},
                          emin, kPushLike);
             addCell(frame, QString(), button);
-            button->setAccessibleName(QStringLiteral("%1／%2／%3: %4")
+            button->setAccessibleName(tr("%1／%2／%3: %4")
                                           .arg(unbroken(table.weather[column / 2]),
                                                unbroken(table.section[column % 2]),
                                                unbroken(table.exposure[row]), emin));

@@ -12,6 +12,7 @@ class QAbstractButton;
 namespace vorla::ui {
 
 class CFreezeThawDlg : public StepDialogOf<FreezeThawForm> {
+    Q_OBJECT
   public:
     CFreezeThawDlg(QWidget* owner, MessageService& messages);
 

@@ -12,12 +12,12 @@ namespace vorla::ui {
 
 void QtMessageService::showMessage(std::string_view text, std::string_view caption,
                                    MessageStyle style) {
-    showBox(translated("Message", text), qs(caption), style);
+    showBox(translated("Message", text), translated("Message", caption), style);
 }
 
 void QtMessageService::showTemplateMessage(const Message& message, std::string_view caption,
                                            MessageStyle style) {
-    showBox(translated(message), qs(caption), style);
+    showBox(translated(message), translated("Message", caption), style);
 }
 
 void QtMessageService::showBox(const QString& text, const QString& caption, MessageStyle style) {

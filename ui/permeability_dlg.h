@@ -7,6 +7,7 @@
 namespace vorla::ui {
 
 class CPermeabilityDlg : public ConcreteStepDlg<PermeabilityForm> {
+    Q_OBJECT
   public:
     CPermeabilityDlg(QWidget* owner, MessageService& messages);
 };

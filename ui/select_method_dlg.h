@@ -8,6 +8,7 @@
 namespace vorla::ui {
 
 class CSelectMethodDlg : public StepDialogOf<SelectMethodForm> {
+    Q_OBJECT
   public:
     CSelectMethodDlg(QWidget* owner, MessageService& messages);
 };

@@ -128,6 +128,7 @@ QAbstractButton* StepDialog::button(int id) const {
 
 void StepDialog::registerControl(int id, QWidget* widget, const DlgRect& rect, unsigned flags) {
     widget->setGeometry(units_.rect(rect));
+    templateRects_.insert(widget, {widget->geometry(), flags});
     if (flags & kHidden) {
         widget->hide();
         widget->setEnabled(false);
@@ -307,6 +308,7 @@ FormulaFigure* StepDialog::addFigure(int resource, int x, int y) {
     FormulaFigure* figure = makeFormulaFigure(resource, this);
     registerControl(0, figure, {x, y, 1, 1}, 0);
     figure->resize(figure->sizeHint());
+    templateRects_[figure].first = figure->geometry();
     return figure;
 }
 
@@ -377,6 +379,7 @@ void StepDialog::finishTemplate() {
     for (const std::vector<int>& ids : declaredGroups_) {
         makeGroup(ids);
     }
+    growToTexts();
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         Snapshot s;
         s.widget = w;

@@ -31,7 +31,11 @@
 //   button; the labels come from StepButtons.
 // - Rects in dialog units of the form font. A single-line text wider than its rect widens
 //   the control to the right; a wrapped text taller than its rect makes it taller: no text is
-//   clipped.
+//   clipped. In a translation (English), whose texts are longer than the Japanese template
+//   was laid out for, the form grows instead (growToTexts): where a text needs more room,
+//   everything to its right moves right and everything below it moves down, and the frames
+//   across that line grow with it, so that nothing overlaps; the Japanese form keeps the
+//   template's geometry.
 // - Registration by control ID: entry(id), button(id), control(id); a registered control's
 //   object name is "id<ID>" ("id1008"), for tests. The base realises the
 //   core FieldSource / FieldSink over them, so that before each show the bound members are
@@ -59,6 +63,7 @@
 #include "record/step_form.h"
 #include "ui/dialog_units.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHash>
 #include <QList>
@@ -97,11 +102,12 @@ inline constexpr Qt::WindowFlags kStepFormWindowFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
-// Labels of the button row. An empty back label: the form has no Back button.
+// Labels of the button row, in the loaded language. An empty back label: the form has no
+// Back button.
 struct StepButtons {
-    QString next = QStringLiteral("次へ(&N)");
-    QString abort = QStringLiteral("中断");
-    QString back = QStringLiteral("戻る（&B）");
+    QString next = QCoreApplication::translate("vorla::ui::StepDialog", "次へ(&N)");
+    QString abort = QCoreApplication::translate("vorla::ui::StepDialog", "中断");
+    QString back = QCoreApplication::translate("vorla::ui::StepDialog", "戻る（&B）");
 };
 
 // Creation flags of the controls (combine with |).
@@ -223,6 +229,7 @@ class StepDialog : public QDialog, public FieldSource, public FieldSink, public 
     QButtonGroup* makeGroup(const std::vector<int>& ids);
     void updateTabStops(QButtonGroup* group);
     void restoreTemplateState();
+    void growToTexts();
     void nestInFrames();
     void focusFirstControl();
     void place();
@@ -239,7 +246,8 @@ class StepDialog : public QDialog, public FieldSource, public FieldSink, public 
     StepButtons labels_;
     DialogUnits units_;
     QHash<int, QWidget*> controls_;
-    QHash<const QWidget*, int> order_;      // creation (layout) order of every control
+    QHash<const QWidget*, int> order_; // creation (layout) order of every control
+    QHash<QWidget*, QPair<QRect, unsigned>> templateRects_; // the template's rect, in pixels
     QList<QPair<DlgRect, QString>> frames_; // group boxes with their titles, for names
     QString lastStaticText_;
     DlgRect lastStaticRect_{};

@@ -3,6 +3,7 @@
 #include "ui/step_dialog.h"
 
 #include "ui/qt_text.h"
+#include "ui/translation.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -63,7 +64,7 @@ void StepDialog::setText(int controlId, std::string_view text) {
     if (QLineEdit* e = entry(controlId)) {
         e->setText(qs(text));
     } else if (auto* label = qobject_cast<QLabel*>(control(controlId))) {
-        label->setText(qs(text));
+        label->setText(translated("StepForm", text)); // a heading the core form chose
     }
 }
 

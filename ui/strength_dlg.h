@@ -8,6 +8,7 @@
 namespace vorla::ui {
 
 class CStrengthDlg : public ConcreteStepDlg<StrengthForm> {
+    Q_OBJECT
   public:
     CStrengthDlg(QWidget* owner, MessageService& messages);
 };

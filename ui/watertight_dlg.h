@@ -7,6 +7,7 @@
 namespace vorla::ui {
 
 class CWatertightDlg : public StepDialogOf<WatertightForm> {
+    Q_OBJECT
   public:
     CWatertightDlg(QWidget* owner, MessageService& messages);
 };

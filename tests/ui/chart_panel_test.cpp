@@ -4,6 +4,7 @@
 // every chart after the all-items runs, and the PNG and SVG export.
 #include "app/calc_sheet_window.h"
 #include "app/commands.h"
+#include "app/language_choice.h"
 #include "app/main_frame.h"
 #include "charts/verification_charts.h"
 #include "core/whole_runs.h"
@@ -264,6 +265,40 @@ class ChartPanelTest : public QObject {
         shell.frame.fileNew();
         const double end = predictedCarbonationDepth(shell.frame.view()->record(), 150.0);
         QTRY_COMPARE(panel->chart(ChartId::CarbonationDepth).curves.at(1).points.back().y, end);
+    }
+
+    // A language switch sets the panel's own texts again at once, and back: the buttons, the
+    // table's headings and the names made of a chart's title.
+    void switchesItsOwnTextsWithTheLanguage() {
+        testing::Shell shell;
+        QVERIFY(testing::shown(shell.frame));
+        ui::ChartPanel* panel = shownPanel(shell.frame);
+        QVERIFY(panel);
+        QTRY_VERIFY(panel->reasonLabel(ChartId::CarbonationDepth)->isVisible());
+        const ChartId id = ChartId::CarbonationDepth;
+        const QString title = qs(panel->chart(id).title);
+        const auto texts = [&] {
+            QTableWidget* table = panel->keyPointTable(id);
+            return QStringList{panel->copyButton(id)->text(),
+                               table->horizontalHeaderItem(0)->text(),
+                               table->horizontalHeaderItem(1)->text(), table->accessibleName(),
+                               panel->tabs()->accessibleName()};
+        };
+        const QStringList japanese = texts();
+        QCOMPARE(japanese,
+                 (QStringList{QStringLiteral("クリップボードにコピー"), QStringLiteral("項目"),
+                              QStringLiteral("値"), title + QStringLiteral("の主な値"),
+                              QStringLiteral("グラフの項目")}));
+        app::setLanguage(app::Language::English);
+        QCoreApplication::processEvents();
+        const QStringList english = texts();
+        app::setLanguage(app::Language::Japanese);
+        QCoreApplication::processEvents();
+        QCOMPARE(english,
+                 (QStringList{QStringLiteral("Copy to clipboard"), QStringLiteral("Item"),
+                              QStringLiteral("Value"), QStringLiteral("Key values of ") + title,
+                              QStringLiteral("Chart items")}));
+        QCOMPARE(texts(), japanese);
     }
 
     void allItemsRunsDrawEveryChart_data() {

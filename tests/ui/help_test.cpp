@@ -1,9 +1,13 @@
 // The program's help: every page is there and every link in it leads to a page and anchor
-// that exist; F1 opens the page of the step or box at hand; context help explains every
-// control of the result form and its links open the help window.
+// that exist, in Japanese and in English; F1 opens the page of the step or box at hand; context
+// help explains every control of the result form and its links open the help window; in
+// English the help window and the context help show no Japanese, and a change of language
+// shows the same page in the other language at once.
 #include "app/app_icons.h"
+#include "app/commands.h"
 #include "app/help_topics.h"
 #include "app/help_window.h"
+#include "app/language_choice.h"
 #include "record/result_boxes.h"
 #include "record/verification_record.h"
 #include "shell_test_support.h"
@@ -13,36 +17,50 @@
 #include "ui/step_tree_widget.h"
 #include "widget_test_support.h"
 
+#include <QDir>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QWhatsThis>
 #include <QWhatsThisClickedEvent>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(vorla::ui::FormWindows)
+Q_DECLARE_METATYPE(vorla::app::Language)
 
 using namespace vorla;
 using testing::Shell;
 
 namespace {
 
-QString pageText(const QString& page) {
-    QFile f(QStringLiteral(":/vorla/help/") + page.section(QLatin1Char('#'), 0, 0));
+using app::Language;
+
+// The help pages of a language: the Japanese in help/, the English in help/en/.
+QString helpFolder(Language language) {
+    return language == Language::English ? QStringLiteral(":/vorla/help/en/")
+                                         : QStringLiteral(":/vorla/help/");
+}
+
+QString pageText(const QString& page, Language language = Language::Japanese) {
+    QFile f(helpFolder(language) + page.section(QLatin1Char('#'), 0, 0));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
 // The page, with its anchor if it names one, exists.
-bool resolves(const QString& target) {
-    const QString text = pageText(target);
+bool resolves(const QString& target, Language language = Language::Japanese) {
+    const QString text = pageText(target, language);
     if (text.isEmpty()) {
         return false;
     }
@@ -51,10 +69,59 @@ bool resolves(const QString& target) {
 }
 
 QString shownPage(app::CMainFrame& frame) {
-    QTextBrowser* browser = frame.helpWindow()->browser();
-    const QUrl source = browser->source();
-    return source.fileName() +
-           (source.hasFragment() ? QStringLiteral("#") + source.fragment() : QString());
+    return app::helpPageOfUrl(frame.helpWindow()->browser()->source());
+}
+
+// The anchors a page defines and the links it has, in their order.
+QStringList matches(const QString& text, const QString& pattern) {
+    QStringList found;
+    const QRegularExpression re(pattern);
+    for (auto it = re.globalMatch(text); it.hasNext();) {
+        found << it.next().captured(1);
+    }
+    return found;
+}
+
+void switchTo(Language language) {
+    app::setLanguage(language);
+    QCoreApplication::processEvents();
+}
+
+// Every text the help window shows: its title, its bar, the contents and the page.
+QStringList helpWindowTexts(app::CHelpWindow& help) {
+    QStringList texts{help.windowTitle(), help.contents()->accessibleName(),
+                      help.browser()->accessibleName(), help.browser()->documentTitle(),
+                      help.browser()->toPlainText()};
+    for (const QToolBar* bar : help.findChildren<QToolBar*>()) {
+        for (const QAction* a : bar->actions()) {
+            texts << a->text();
+        }
+    }
+    for (QTreeWidgetItemIterator it(help.contents()); *it; ++it) {
+        texts << (*it)->text(0);
+    }
+    return texts;
+}
+
+// Every context help text of the main window but the language item's, which names each
+// language in itself.
+QStringList contextHelpTexts(app::CMainFrame& frame) {
+    ui::CVorlaView* view = frame.view();
+    QStringList texts{view->tree()->whatsThis(), view->startButton()->whatsThis(),
+                      view->endButton()->whatsThis(), frame.chartDock()->whatsThis(),
+                      frame.statusBar()->whatsThis()};
+    for (int i = 0; i < static_cast<int>(kResultPanels.size()); ++i) {
+        texts << view->panel(i)->whatsThis();
+    }
+    for (const BoxRow& b : kResultBoxes) {
+        texts << view->box(b.id)->whatsThis() << view->boxLabel(b.id)->whatsThis();
+    }
+    for (const app::CommandRow& spec : app::kCommands) {
+        if (spec.id != app::kViewLanguage) {
+            texts << frame.action(spec.id)->whatsThis();
+        }
+    }
+    return texts;
 }
 
 } // namespace
@@ -66,33 +133,74 @@ class HelpTest : public QObject {
 
   private Q_SLOTS:
     void initTestCase() { app::registerResources(); }
-    void cleanup() { QCOMPARE(testing::visibleTopLevels(), 0); }
+    void cleanup() {
+        switchTo(Language::Japanese);
+        QCOMPARE(testing::visibleTopLevels(), 0);
+    }
 
+    // Every page of the help in either language: the pages of the contents and those only
+    // linked (the charts'), each in Japanese and in English.
     void pagesAndTheirLinks_data() {
         QTest::addColumn<QString>("page");
+        QTest::addColumn<Language>("language");
         QSet<QString> pages;
         for (const app::HelpTopic& topic : app::kHelpTopics) {
             pages.insert(qs(topic.page));
         }
-        for (const QString& page : pages) {
-            QTest::newRow(qPrintable(page)) << page;
+        const QStringList files =
+            QDir(helpFolder(Language::Japanese)).entryList({QStringLiteral("*.html")});
+        QVERIFY(pages.size() < files.size());
+        QVERIFY(pages.subtract(QSet<QString>(files.begin(), files.end())).isEmpty());
+        for (const QString& page : files) {
+            QTest::addRow("%s", qPrintable(page)) << page << Language::Japanese;
+            QTest::addRow("en/%s", qPrintable(page)) << page << Language::English;
         }
     }
 
     void pagesAndTheirLinks() {
         QFETCH(QString, page);
-        const QString text = pageText(page);
+        QFETCH(Language, language);
+        const QString text = pageText(page, language);
         QVERIFY2(!text.isEmpty(), qPrintable(page));
         QTextDocument document;
         document.setHtml(text);
         QVERIFY(!document.metaInformation(QTextDocument::DocumentTitle).isEmpty());
-        const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
-        for (auto it = link.globalMatch(text); it.hasNext();) {
-            QString target = it.next().captured(1);
+        for (QString target : matches(text, QStringLiteral("href=\"([^\"]+)\""))) {
             if (target.startsWith(QLatin1Char('#'))) {
                 target = page + target;
             }
-            QVERIFY2(resolves(target), qPrintable(page + QStringLiteral(" -> ") + target));
+            QVERIFY2(resolves(target, language),
+                     qPrintable(page + QStringLiteral(" -> ") + target));
+        }
+    }
+
+    // The English page of each Japanese page has the same anchors and the same links in the
+    // same order, so that a page opened at an anchor shows the same place in either language,
+    // and no Japanese text.
+    void englishPagesMatchTheJapanese_data() {
+        QTest::addColumn<QString>("page");
+        const QStringList files =
+            QDir(helpFolder(Language::Japanese)).entryList({QStringLiteral("*.html")});
+        QCOMPARE(QDir(helpFolder(Language::English)).entryList({QStringLiteral("*.html")}), files);
+        for (const QString& page : files) {
+            QTest::newRow(qPrintable(page)) << page;
+        }
+    }
+
+    void englishPagesMatchTheJapanese() {
+        QFETCH(QString, page);
+        const QString japanese = pageText(page, Language::Japanese);
+        const QString english = pageText(page, Language::English);
+        for (const QString& pattern :
+             {QStringLiteral("id=\"([^\"]+)\""), QStringLiteral("href=\"([^\"]+)\"")}) {
+            QCOMPARE(matches(english, pattern), matches(japanese, pattern));
+        }
+        QTextDocument document;
+        document.setHtml(english);
+        const QString title = document.metaInformation(QTextDocument::DocumentTitle);
+        QVERIFY2(!testing::hasJapanese(title), qPrintable(title));
+        for (const QString& line : document.toPlainText().split(QLatin1Char('\n'))) {
+            QVERIFY2(!testing::hasJapanese(line), qPrintable(page + QStringLiteral(": ") + line));
         }
     }
 
@@ -275,16 +383,28 @@ class HelpTest : public QObject {
     void contextHelpKeepsFormulasOnOneLine_data() {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("formula");
-        QTest::newRow("αd") << toInt(Box::AlphaD) << QStringLiteral("αd = yd / (√t · γcb)");
-        QTest::newRow("Kd") << toInt(Box::PermD)
-                            << QStringLiteral("Kd = Qmax · L / (γi · h · γpn · A)");
-        QTest::newRow("Dp") << toInt(Box::DiffP)
-                            << QStringLiteral("Dp = 3.15 × 10^(a x² + b x + c + 7)");
+        QTest::addColumn<Language>("language");
+        for (const Language language : {Language::Japanese, Language::English}) {
+            const char* in = language == Language::English ? " in English" : "";
+            QTest::addRow("αd%s", in)
+                << toInt(Box::AlphaD) << QStringLiteral("αd = yd / (√t · γcb)") << language;
+            QTest::addRow("Kd%s", in)
+                << toInt(Box::PermD) << QStringLiteral("Kd = Qmax · L / (γi · h · γpn · A)")
+                << language;
+            QTest::addRow("Dp%s", in)
+                << toInt(Box::DiffP) << QStringLiteral("Dp = 3.15 × 10^(a x² + b x + c + 7)")
+                << language;
+        }
+        // A formula followed by more of the sentence in English ends at its clause.
+        QTest::newRow("αp of the English text")
+            << toInt(Box::CoefACarb) << QStringLiteral("αp = a + b · W/B") << Language::English;
     }
 
     void contextHelpKeepsFormulasOnOneLine() {
         QFETCH(int, box);
         QFETCH(QString, formula);
+        QFETCH(Language, language);
+        switchTo(language);
         Shell shell;
         shell.frame.installContextHelp(); // as the first context help asked for does
         // Laid out as the popup lays out its text: the application font, a "reasonable" size.
@@ -379,6 +499,83 @@ class HelpTest : public QObject {
         QApplication::sendEvent(form, &panelLink);
         QCOMPARE(shownPage(shell.frame), QStringLiteral("result_form.html#panel1"));
         shell.frame.close();
+    }
+
+    // In English the help window shows the English pages, bar and contents, and no Japanese;
+    // a change of language shows the same page at the same anchor in the other language at
+    // once, and Japanese again is as before.
+    void helpWindowFollowsTheLanguage() {
+        Shell shell;
+        QVERIFY(testing::shown(shell.frame));
+        shell.frame.helpIndex();
+        app::CHelpWindow* help = shell.frame.helpWindow();
+        help->showTopic(QStringLiteral("result_form.html#panel2"));
+        const QStringList japanese = helpWindowTexts(*help);
+        QVERIFY(testing::hasJapanese(japanese.join(QLatin1Char('\n'))));
+
+        switchTo(Language::English);
+        QCOMPARE(shownPage(shell.frame), QStringLiteral("result_form.html#panel2"));
+        QCOMPARE(help->browser()->source().path(),
+                 QStringLiteral("/vorla/help/en/result_form.html"));
+        QVERIFY(!help->browser()->isBackwardAvailable()); // the history was of the Japanese
+        // The contents show their longest English title whole.
+        for (QTreeWidgetItemIterator it(help->contents()); *it; ++it) {
+            const QRect item = help->contents()->visualItemRect(*it);
+            const int textEnd =
+                item.left() + help->contents()->fontMetrics().horizontalAdvance((*it)->text(0));
+            QVERIFY2(textEnd < help->contents()->viewport()->width(), qPrintable((*it)->text(0)));
+        }
+        for (const QString& text : helpWindowTexts(*help)) {
+            QVERIFY2(!testing::hasJapanese(text), qPrintable(text));
+        }
+        // Every topic of the contents opens its English page.
+        for (QTreeWidgetItemIterator it(help->contents()); *it; ++it) {
+            Q_EMIT help->contents()->itemClicked(*it, 0);
+            QVERIFY(help->browser()->source().path().startsWith(QStringLiteral("/vorla/help/en/")));
+            QCOMPARE(help->browser()->documentTitle().isEmpty(), false);
+            QVERIFY2(!testing::hasJapanese(help->browser()->toPlainText()),
+                     qPrintable((*it)->text(0)));
+        }
+        // Help asked for in English opens the English page.
+        help->close();
+        shell.frame.helpIndex();
+        QCOMPARE(help->browser()->source().path(), QStringLiteral("/vorla/help/en/index.html"));
+        help->showTopic(QStringLiteral("result_form.html#panel2"));
+
+        switchTo(Language::Japanese);
+        QCOMPARE(help->browser()->source().path(), QStringLiteral("/vorla/help/result_form.html"));
+        QCOMPARE(helpWindowTexts(*help), japanese);
+        shell.frame.close();
+    }
+
+    // The context help in English: every box, panel, button and command explained without
+    // Japanese, the formulas kept; in Japanese again, the texts are as before.
+    void contextHelpFollowsTheLanguage() {
+        Shell shell;
+        shell.frame.installContextHelp();
+        const QStringList japanese = contextHelpTexts(shell.frame);
+        switchTo(Language::English);
+        QCOMPARE(contextHelpTexts(shell.frame), japanese); // set again only when asked for
+        shell.frame.installContextHelp();
+        const QStringList english = contextHelpTexts(shell.frame);
+        for (const QString& text : english) {
+            QVERIFY2(!text.isEmpty(), "a control without context help");
+            QVERIFY2(!testing::hasJapanese(text), qPrintable(text));
+        }
+        for (const BoxRow& b : kResultBoxes) {
+            QVERIFY(!testing::hasJapanese(app::boxHelpText(b.id)));
+        }
+        QVERIFY(shell.frame.view()
+                    ->box(Box::AlphaD)
+                    ->whatsThis()
+                    .contains(QStringLiteral("αd = yd / (√t · γcb)")));
+        QVERIFY(shell.frame.view()
+                    ->box(Box::AlphaD)
+                    ->whatsThis()
+                    .contains(QStringLiteral("href=\"result_form.html#panel0\"")));
+        switchTo(Language::Japanese);
+        shell.frame.installContextHelp();
+        QCOMPARE(contextHelpTexts(shell.frame), japanese);
     }
 
     // Start-up, the first paint included, leaves the texts out; context help asked for (the

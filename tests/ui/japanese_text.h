@@ -12,10 +12,12 @@
 namespace vorla::testing {
 
 // A character that only Japanese text has: kana, kanji, the ideographic space and punctuation,
-// the full-width and half-width forms.
+// the squared units (㎜, ㎡, ㎞), the full-width and half-width forms. Greek letters and the
+// signs of the symbols (γcb, ≤, √) are not.
 inline bool isJapanese(char32_t c) {
-    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) ||
-           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
+    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3300 && c <= 0x33FF) ||
+           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
 }
 
 inline bool hasJapanese(const QString& text) {

@@ -2,6 +2,7 @@
 // would, one handler per window shown, and checking that no top-level window is left behind.
 #pragma once
 
+#include "japanese_text.h"
 #include "record/screen.h"
 #include "ui/qt_text.h"
 
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <initializer_list>
