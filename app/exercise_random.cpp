@@ -6,6 +6,7 @@
 #include "record/record_fields.h"
 #include "reliability/limit_states.h"
 #include "ui/qt_text.h"
+#include "ui/translation.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -129,7 +130,7 @@ RandomSectionReading readRandomSection(const QJsonValue& section, const Verifica
         input.lower = lower.value_or(0.0);
         input.upper = upper.value_or(0.0);
         if (const auto refused = reliability::checkInput(input, knownMean(input, record))) {
-            return fail(path, qs(refused->reason));
+            return fail(path, ui::translated("Message", refused->reason));
         }
         reading.inputs.push_back(std::move(input));
     }

@@ -9,6 +9,7 @@
 #include "numbers/number_text.h"
 #include "procedure/headless_run.h"
 #include "ui/qt_text.h"
+#include "ui/translation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -294,7 +295,7 @@ int runReliability(const QStringList& arguments, FILE* out, FILE* err) {
     const reliability::Analysis analysis =
         reliability::analyse(record, reading.data->random, options);
     if (!analysis.result) {
-        return bad(qs(analysis.error->field), qs(analysis.error->reason));
+        return bad(qs(analysis.error->field), ui::translated("Message", analysis.error->reason));
     }
     const QByteArray text = format == QLatin1String("csv") ? reliabilityCsv(*analysis.result)
                                                            : reliabilityJson(*analysis.result);

@@ -18,35 +18,47 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace vorla::app {
 
+// A time to corrosion of the summary as the charts' key values write it ("90.00 年", "1.5t
+// より後"), in the language loaded now.
+QString CReliabilityWindow::lifeShown(double years) {
+    if (std::isinf(years) && years > 0) {
+        return tr("1.5t より後");
+    }
+    return tr("%1 年").arg(qs(formatFixed("%3.2f", years)));
+}
+
 void CReliabilityWindow::showResult() {
+    notice_ = nullptr; // the result, or that there is none, replaces a notice
     if (!study_.result) {
-        setSummary(QStringLiteral("まだ解析していません。［実行］で解析します。"));
+        setSummary(tr("まだ解析していません。［実行］で解析します。"));
         return;
     }
     const reliability::Result& r = *study_.result;
     QStringList lines;
-    lines << QStringLiteral("%1、t = %2 年、βT = %3%4")
-                 .arg(qs(reliabilityMethodText(r.method)), qs(formatGeneral(r.designLife)),
-                      qs(formatFixed("%3.2f", r.targetBeta)),
-                      r.partialFactors ? QStringLiteral("、部分安全係数を含む") : QString());
+    lines << (r.partialFactors ? tr("%1、t = %2 年、βT = %3、部分安全係数を含む")
+                               : tr("%1、t = %2 年、βT = %3"))
+                 .arg(ui::translated("Sheet", reliabilityMethodText(r.method)),
+                      qs(formatGeneral(r.designLife)), qs(formatFixed("%3.2f", r.targetBeta)));
     if (r.items.empty()) {
-        lines << QStringLiteral("中性化と塩化物イオンのどちらの照査も選択されていません。");
+        lines << tr("中性化と塩化物イオンのどちらの照査も選択されていません。");
     }
     for (const reliability::ItemResult& item : r.items) {
         QString pf = qs(pfText(item.pfAtT));
         if (r.method != reliability::Method::Form) {
-            pf += QStringLiteral("（95 % 信頼区間 %1〜%2）")
-                      .arg(qs(pfText(item.pfLowAtT)), qs(pfText(item.pfHighAtT)));
+            pf = tr("%1（95 % 信頼区間 %2〜%3）")
+                     .arg(pf, qs(pfText(item.pfLowAtT)), qs(pfText(item.pfHighAtT)));
         }
-        lines << QStringLiteral("<b>%1</b>：Pf(t) = %2、β(t) = %3 %4 βT → %5")
-                     .arg(qs(limitStateName(item.item)), pf, qs(betaText(item.betaAtT)),
-                          item.meetsTarget ? QStringLiteral("≧") : QStringLiteral("＜"),
-                          item.meetsTarget ? QStringLiteral("目標を満たす")
-                                           : QStringLiteral("目標を満たさない"));
-        lines << QStringLiteral("　腐食発生までの時間：5 % %1、50 % %2、95 % %3")
-                     .arg(qs(lifeText(item.p5)), qs(lifeText(item.p50)), qs(lifeText(item.p95)));
+        lines << (item.meetsTarget
+                      ? tr("<b>%1</b>：Pf(t) = %2、β(t) = %3 ≧ βT → 目標を満たす")
+                      : tr("<b>%1</b>：Pf(t) = %2、β(t) = %3 ＜ βT → 目標を満たさない"))
+                     .arg(ui::translated("Chart", limitStateName(item.item)), pf,
+                          qs(betaText(item.betaAtT)));
+        lines << tr("　腐食発生までの時間：5 % %1、50 % %2、95 % %3")
+                     .arg(lifeShown(item.p5), lifeShown(item.p50), lifeShown(item.p95));
     }
     setSummary(lines.join(QStringLiteral("<br>")));
 

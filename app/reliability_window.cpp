@@ -14,10 +14,12 @@
 #include "ui/chart_plugin_loader.h"
 #include "ui/message_service.h"
 #include "ui/qt_text.h"
+#include "ui/translation.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -51,23 +54,34 @@ using reliability::RandomField;
 using reliability::RandomInput;
 using reliability::Spread;
 
+// The texts of the inputs and options the sheet and the core mark, in the language loaded now.
 QString meaningOf(std::string_view field) {
-    return qs(randomFieldMeaning(field));
+    return ui::translated("Sheet", randomFieldMeaning(field));
+}
+
+QString distributionShown(Distribution d) {
+    return ui::translated("Sheet", distributionText(d));
 }
 
 QString numberText(double v) {
     return qs(formatGeneral(v));
 }
 
-QString label(const RandomField& f) {
-    QString text = qs(f.symbol) + QStringLiteral("　") + meaningOf(f.name);
-    if (!f.unit.empty()) {
-        text += QStringLiteral("（") + qs(f.unit) + QStringLiteral("）");
+} // namespace
+
+// The row's title: the symbol, its meaning, its unit.
+QString CReliabilityWindow::label(const RandomField& f) {
+    if (f.unit.empty()) {
+        return tr("%1　%2").arg(qs(f.symbol), meaningOf(f.name));
     }
-    return text;
+    return tr("%1　%2（%3）")
+        .arg(qs(f.symbol), meaningOf(f.name), ui::translated("Reliability", f.unit));
 }
 
-} // namespace
+// The input's name in the names of its entries and in the messages: "c（設計かぶり）".
+QString CReliabilityWindow::inputName(const RandomField& f) {
+    return tr("%1（%2）").arg(qs(f.symbol), meaningOf(f.name));
+}
 
 CReliabilityWindow::CReliabilityWindow(const VerificationRecord& record, ReliabilityStudy& study,
                                        QWidget* parent)
@@ -76,17 +90,17 @@ CReliabilityWindow::CReliabilityWindow(const VerificationRecord& record, Reliabi
                    const reliability::Options& o, const reliability::Progress& p,
                    const std::atomic<bool>* c) { return reliability::analyse(r, in, o, p, c); }) {
     setObjectName(QStringLiteral("reliabilityWindow"));
-    setWindowTitle(QStringLiteral("信頼性解析"));
-    setAccessibleName(QStringLiteral("信頼性解析"));
 
     auto* left = new QWidget;
     auto* leftColumn = new QVBoxLayout(left);
     leftColumn->addWidget(buildInputs(), 1);
     leftColumn->addWidget(buildOptions());
+    auto* results = buildResults();
+    setTexts();
 
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(left);
-    split->addWidget(buildResults());
+    split->addWidget(results);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
@@ -109,10 +123,97 @@ CReliabilityWindow::CReliabilityWindow(const VerificationRecord& record, Reliabi
     connect(&progressTimer_, &QTimer::timeout, this,
             [this] { progress_->setValue(permille_.load(std::memory_order_relaxed)); });
     // The table as narrow as it reads, the charts beside it as wide as the rest.
-    resize(1560, 880);
+    // Within the screen's room on a small one (1366×768): the table keeps its width, the
+    // charts take what is left.
+    QSize size(1560, 880);
+    if (const QScreen* shown = screen(); shown && shown->availableGeometry().width() > 0) {
+        size = size.boundedTo(shown->availableGeometry().size());
+    }
+    resize(size);
     const int inputs = left->minimumSizeHint().width();
     split->setSizes({inputs, width() - inputs});
     reload();
+}
+
+void CReliabilityWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setTexts();
+    }
+    QWidget::changeEvent(event);
+}
+
+void CReliabilityWindow::setTexts() {
+    setWindowTitle(tr("信頼性解析"));
+    setAccessibleName(tr("信頼性解析"));
+    inputsBox_->setTitle(tr("入力値（空欄の平均値は照査の値）"));
+    static constexpr const char* kHeads[] = {
+        QT_TR_NOOP("入力値"),   QT_TR_NOOP("分布"),   QT_TR_NOOP("平均値"), QT_TR_NOOP("ばらつき"),
+        QT_TR_NOOP("指定方法"), QT_TR_NOOP("下限値"), QT_TR_NOOP("上限値")};
+    for (std::size_t c = 0; c < heads_.size(); ++c) {
+        heads_[c]->setText(QStringLiteral("<b>%1</b>").arg(tr(kHeads[c])));
+    }
+    for (const InputRow& row : rows_) {
+        const RandomField& f = *row.field;
+        const QString name = inputName(f);
+        row.title->setText(label(f));
+        for (int i = 0; i < row.distribution->count(); ++i) {
+            row.distribution->setItemText(i, distributionShown(reliability::kDistributions[i]));
+        }
+        row.spreadKind->setItemText(0, tr("標準偏差"));
+        row.spreadKind->setItemText(1, tr("変動係数"));
+        row.distribution->setAccessibleName(tr("%1の分布").arg(name));
+        row.mean->setAccessibleName(tr("%1の平均値").arg(name));
+        row.spread->setAccessibleName(tr("%1のばらつき").arg(name));
+        row.spreadKind->setAccessibleName(tr("%1のばらつきの指定方法").arg(name));
+        row.lower->setAccessibleName(tr("%1の下限値").arg(name));
+        row.upper->setAccessibleName(tr("%1の上限値").arg(name));
+        // A combo box is read by its current item: what it chooses goes in its description.
+        for (QComboBox* box : {row.distribution, row.spreadKind}) {
+            box->setAccessibleDescription(box->accessibleName());
+        }
+    }
+    independent_->setText(ui::translated("Reliability", reliability::kNoCorrelationText));
+
+    optionsBox_->setTitle(tr("解析の条件"));
+    for (int i = 0; i < method_->count(); ++i) {
+        method_->setItemText(
+            i, ui::translated("Sheet", reliabilityMethodText(static_cast<reliability::Method>(i))));
+    }
+    const std::pair<const char*, QWidget*> entries[] = {
+        {QT_TR_NOOP("解析方法(&M)"), method_},
+        {QT_TR_NOOP("標本数(&N)"), samples_},
+        {QT_TR_NOOP("乱数の種(&D)"), seed_},
+        {QT_TR_NOOP("目標信頼性指標 βT(&T)"), target_},
+    };
+    for (const auto& [source, w] : entries) {
+        const QString text = tr(source);
+        if (auto* l = qobject_cast<QLabel*>(optionsForm_->labelForField(w))) {
+            l->setText(text);
+        }
+        w->setAccessibleName(withoutMnemonic(text));
+        w->setAccessibleDescription(withoutMnemonic(text));
+    }
+    factors_->setText(tr("部分安全係数を含める（設計値で解析する）(&F)"));
+    factors_->setAccessibleName(withoutMnemonic(factors_->text()));
+    run_->setText(tr("実行(&R)"));
+    cancel_->setText(tr("中止(&C)"));
+    run_->setAccessibleName(tr("実行"));
+    cancel_->setAccessibleName(tr("中止"));
+    progress_->setAccessibleName(tr("解析の進み具合"));
+    tabs_->setAccessibleName(tr("信頼性解析のグラフ"));
+    // The table is read whole across, as wide as its texts in the language.
+    inputsScroll_->setMinimumWidth(inputsBox_->sizeHint().width() +
+                                   inputsScroll_->verticalScrollBar()->sizeHint().width() + 4);
+    if (notice_) {
+        setSummary(tr(notice_));
+    } else {
+        showResult();
+    }
+}
+
+void CReliabilityWindow::setNotice(const char* notice) {
+    notice_ = notice;
+    setSummary(tr(notice));
 }
 
 CReliabilityWindow::~CReliabilityWindow() {
@@ -121,47 +222,37 @@ CReliabilityWindow::~CReliabilityWindow() {
 }
 
 QWidget* CReliabilityWindow::buildInputs() {
-    auto* box = new QGroupBox(QStringLiteral("入力値（空欄の平均値は照査の値）"));
+    auto* box = new QGroupBox;
+    inputsBox_ = box;
     auto* grid = new QGridLayout;
-    const QStringList heads{QStringLiteral("入力値"),   QStringLiteral("分布"),
-                            QStringLiteral("平均値"),   QStringLiteral("ばらつき"),
-                            QStringLiteral("指定方法"), QStringLiteral("下限値"),
-                            QStringLiteral("上限値")};
-    for (int c = 0; c < heads.size(); ++c) {
-        auto* head = new QLabel(QStringLiteral("<b>%1</b>").arg(heads[c]));
-        grid->addWidget(head, 0, c);
+    for (int c = 0; c < static_cast<int>(heads_.size()); ++c) {
+        heads_[static_cast<std::size_t>(c)] = new QLabel;
+        grid->addWidget(heads_[static_cast<std::size_t>(c)], 0, c);
     }
     int r = 1;
     for (const RandomField& f : reliability::randomFields()) {
         InputRow row;
         row.field = &f;
-        const QString name =
-            qs(f.symbol) + QStringLiteral("（") + meaningOf(f.name) + QStringLiteral("）");
-        auto* title = new QLabel(label(f));
+        auto* title = new QLabel;
+        row.title = title;
         title->setWordWrap(true); // the meaning goes on a second line rather than widen the table
         title->setMinimumWidth(150);
         title->setMaximumWidth(190);
         row.distribution = new QComboBox;
-        for (Distribution d : reliability::kDistributions) {
-            row.distribution->addItem(qs(distributionText(d)));
+        for (std::size_t d = 0; d < std::size(reliability::kDistributions); ++d) {
+            row.distribution->addItem(QString());
         }
         row.mean = new QLineEdit;
         row.spread = new QLineEdit;
         row.spreadKind = new QComboBox;
-        row.spreadKind->addItems({QStringLiteral("標準偏差"), QStringLiteral("変動係数")});
+        row.spreadKind->addItems({QString(), QString()}); // the standard deviation, the CoV
+        // As wide as their items in the language shown: the items are set again on a switch.
+        for (QComboBox* box : {row.distribution, row.spreadKind}) {
+            box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        }
         row.lower = new QLineEdit;
         row.upper = new QLineEdit;
         title->setBuddy(row.distribution);
-        row.distribution->setAccessibleName(name + QStringLiteral("の分布"));
-        row.mean->setAccessibleName(name + QStringLiteral("の平均値"));
-        row.spread->setAccessibleName(name + QStringLiteral("のばらつき"));
-        row.spreadKind->setAccessibleName(name + QStringLiteral("のばらつきの指定方法"));
-        row.lower->setAccessibleName(name + QStringLiteral("の下限値"));
-        // A combo box is read by its current item: what it chooses goes in its description.
-        for (QComboBox* box : {row.distribution, row.spreadKind}) {
-            box->setAccessibleDescription(box->accessibleName());
-        }
-        row.upper->setAccessibleName(name + QStringLiteral("の上限値"));
         int c = 0;
         for (QWidget* w :
              std::initializer_list<QWidget*>{title, row.distribution, row.mean, row.spread,
@@ -186,52 +277,42 @@ QWidget* CReliabilityWindow::buildInputs() {
         rows_.push_back(row);
         ++r;
     }
-    auto* independent = new QLabel(qs(reliability::kNoCorrelationText));
-    independent->setWordWrap(true);
-    grid->addWidget(independent, r, 0, 1, static_cast<int>(heads.size()));
+    independent_ = new QLabel;
+    independent_->setWordWrap(true);
+    grid->addWidget(independent_, r, 0, 1, static_cast<int>(heads_.size()));
     grid->setRowStretch(r + 1, 1);
     box->setLayout(grid);
     auto* scroll = new QScrollArea;
+    inputsScroll_ = scroll;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(box);
     // The table is read whole across: only its height scrolls.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(box->sizeHint().width() +
-                            scroll->verticalScrollBar()->sizeHint().width() + 4);
     return scroll;
 }
 
 QWidget* CReliabilityWindow::buildOptions() {
-    auto* box = new QGroupBox(QStringLiteral("解析の条件"));
+    auto* box = new QGroupBox;
+    optionsBox_ = box;
     auto* form = new QFormLayout;
+    optionsForm_ = form;
     method_ = new QComboBox;
-    for (auto m : {reliability::Method::MonteCarlo, reliability::Method::LatinHypercube,
-                   reliability::Method::Form}) {
-        method_->addItem(qs(reliabilityMethodText(m)));
-    }
+    // Monte Carlo, Latin hypercube, FORM: in the order of reliability::Method.
+    method_->addItems({QString(), QString(), QString()});
     samples_ = new QLineEdit;
     seed_ = new QLineEdit;
     target_ = new QLineEdit;
-    factors_ = new QCheckBox(QStringLiteral("部分安全係数を含める（設計値で解析する）(&F)"));
-    const std::pair<QString, QWidget*> entries[] = {
-        {QStringLiteral("解析方法(&M)"), method_},
-        {QStringLiteral("標本数(&N)"), samples_},
-        {QStringLiteral("乱数の種(&D)"), seed_},
-        {QStringLiteral("目標信頼性指標 βT(&T)"), target_},
-    };
-    for (const auto& [text, w] : entries) {
+    factors_ = new QCheckBox;
+    for (QWidget* w : std::initializer_list<QWidget*>{method_, samples_, seed_, target_}) {
+        auto* text = new QLabel;
+        text->setBuddy(w);
         form->addRow(text, w);
-        w->setAccessibleName(withoutMnemonic(text));
-        w->setAccessibleDescription(withoutMnemonic(text));
     }
     form->addRow(factors_);
-    factors_->setAccessibleName(withoutMnemonic(factors_->text()));
 
-    run_ = new QPushButton(QStringLiteral("実行(&R)"));
-    cancel_ = new QPushButton(QStringLiteral("中止(&C)"));
-    run_->setAccessibleName(QStringLiteral("実行"));
-    cancel_->setAccessibleName(QStringLiteral("中止"));
+    run_ = new QPushButton;
+    cancel_ = new QPushButton;
     run_->setDefault(true);
     cancel_->setEnabled(false);
     progress_ = new QProgressBar;
@@ -239,7 +320,6 @@ QWidget* CReliabilityWindow::buildOptions() {
     progress_->setValue(0);
     progress_->setTextVisible(true);
     progress_->setFormat(QStringLiteral("%p %"));
-    progress_->setAccessibleName(QStringLiteral("解析の進み具合"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(progress_, 1);
     buttons->addWidget(run_);
@@ -263,7 +343,6 @@ QWidget* CReliabilityWindow::buildResults() {
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     column->addWidget(summary_);
     tabs_ = new QTabWidget;
-    tabs_->setAccessibleName(QStringLiteral("信頼性解析のグラフ"));
     column->addWidget(tabs_, 1);
     charts_.resize(kReliabilityCharts.size());
     return pane;
@@ -330,7 +409,7 @@ void CReliabilityWindow::setSummary(const QString& html) {
     // A screen reader reads the result itself, not only the name of its place.
     QTextDocument plain;
     plain.setHtml(html);
-    summary_->setAccessibleName(QStringLiteral("解析の結果：") + plain.toPlainText());
+    summary_->setAccessibleName(tr("解析の結果：%1").arg(plain.toPlainText()));
 }
 
 void CReliabilityWindow::refreshDefaults() {
@@ -353,9 +432,8 @@ void CReliabilityWindow::closeEvent(QCloseEvent* event) {
 }
 
 void CReliabilityWindow::refuse(QWidget* entry, const QString& caption, const QString& text) {
-    ui::QtMessageService(this).showMessage(text.toStdString(),
-                                           (QStringLiteral("エラー：") + caption).toStdString(),
-                                           MessageStyle::Stop);
+    ui::QtMessageService(this).showMessage(
+        text.toStdString(), tr("エラー：%1").arg(caption).toStdString(), MessageStyle::Stop);
     if (entry) {
         entry->setFocus(Qt::OtherFocusReason);
         if (auto* edit = qobject_cast<QLineEdit*>(entry)) {
@@ -378,16 +456,16 @@ bool CReliabilityWindow::readEntries(std::vector<RandomInput>& inputs,
         // Each entry the distribution takes must be a number; an empty mean is the record's.
         struct Entry {
             QLineEdit* edit;
-            const char* what;
+            const char* refusal; // the message, the input's symbol its %1
             bool optional;
             double* into;
         };
         double mean = recordValue(record_, f.name);
         const Entry entries[] = {
-            {row.mean, "平均値", true, &mean},
-            {row.spread, "ばらつき", false, &in.spread},
-            {row.lower, "下限値", false, &in.lower},
-            {row.upper, "上限値", false, &in.upper},
+            {row.mean, QT_TR_NOOP("%1：平均値に数値を入力してください"), true, &mean},
+            {row.spread, QT_TR_NOOP("%1：ばらつきに数値を入力してください"), false, &in.spread},
+            {row.lower, QT_TR_NOOP("%1：下限値に数値を入力してください"), false, &in.lower},
+            {row.upper, QT_TR_NOOP("%1：上限値に数値を入力してください"), false, &in.upper},
         };
         for (const Entry& e : entries) {
             if (!e.edit->isEnabled() || (e.optional && e.edit->text().trimmed().isEmpty())) {
@@ -395,9 +473,7 @@ bool CReliabilityWindow::readEntries(std::vector<RandomInput>& inputs,
             }
             const std::optional<double> v = readNumber(e.edit->text().toStdString());
             if (!v) {
-                refuse(e.edit, name,
-                       name + QStringLiteral("：") + QString::fromUtf8(e.what) +
-                           QStringLiteral("に数値を入力してください"));
+                refuse(e.edit, name, tr(e.refusal).arg(name));
                 return false;
             }
             *e.into = *v;
@@ -409,7 +485,7 @@ bool CReliabilityWindow::readEntries(std::vector<RandomInput>& inputs,
             continue; // fixed at the record's value: nothing to keep
         }
         if (const auto error = reliability::checkInput(in, mean)) {
-            refuse(row.distribution, name, qs(error->message));
+            refuse(row.distribution, name, ui::translated(error->shown));
             return false;
         }
         inputs.push_back(in);
@@ -420,27 +496,25 @@ bool CReliabilityWindow::readEntries(std::vector<RandomInput>& inputs,
     if (options.method != reliability::Method::Form) {
         const std::optional<std::uint64_t> samples = readWhole(samples_->text());
         if (!samples) {
-            refuse(samples_, QStringLiteral("標本数"),
-                   QStringLiteral("標本数：1 から 1000000000 までの整数を入力してください"));
+            refuse(samples_, tr("標本数"),
+                   tr("標本数：1 から 1000000000 までの整数を入力してください"));
             return false;
         }
         if (const auto error = reliability::checkSamples(*samples)) {
-            refuse(samples_, QStringLiteral("標本数"), qs(error->message));
+            refuse(samples_, tr("標本数"), ui::translated(error->shown));
             return false;
         }
         options.samples = *samples;
         const std::optional<std::uint64_t> seed = readWhole(seed_->text());
         if (!seed) {
-            refuse(seed_, QStringLiteral("乱数の種"),
-                   QStringLiteral("乱数の種：0 以上の整数を入力してください"));
+            refuse(seed_, tr("乱数の種"), tr("乱数の種：0 以上の整数を入力してください"));
             return false;
         }
         options.seed = *seed;
     }
     const std::optional<double> target = readNumber(target_->text().toStdString());
     if (!target) {
-        refuse(target_, QStringLiteral("目標信頼性指標"),
-               QStringLiteral("目標信頼性指標 βT：数値を入力してください"));
+        refuse(target_, tr("目標信頼性指標"), tr("目標信頼性指標 βT：数値を入力してください"));
         return false;
     }
     options.targetBeta = *target;
@@ -465,7 +539,7 @@ bool CReliabilityWindow::run() {
     permille_ = 0;
     const int generation = ++generation_;
     setRunning(true);
-    setSummary(QStringLiteral("解析中…"));
+    setNotice(QT_TR_NOOP("解析中…"));
     worker_ = std::thread([this, analysis = analysis_, record = record_, inputs, options,
                            generation] {
         reliability::Analysis result = analysis(
@@ -497,7 +571,7 @@ void CReliabilityWindow::cancel() {
         cancelFlag_ = true;
         ++generation_;
         cancel_->setEnabled(false);
-        setSummary(QStringLiteral("中止しています…"));
+        setNotice(QT_TR_NOOP("中止しています…"));
     }
 }
 
@@ -530,13 +604,13 @@ void CReliabilityWindow::finished(const reliability::Analysis& analysis, bool ca
     setRunning(false);
     if (cancelled) {
         progress_->setValue(0);
-        setSummary(QStringLiteral("解析を中止しました。前の結果は残っています。"));
+        setNotice(QT_TR_NOOP("解析を中止しました。前の結果は残っています。"));
         return;
     }
     if (analysis.error) {
         const reliability::RandomField* f = reliability::findRandomField(analysis.error->field);
-        refuse(nullptr, f ? qs(f->symbol) : QStringLiteral("信頼性解析"),
-               qs(analysis.error->message));
+        refuse(nullptr, f ? qs(f->symbol) : tr("信頼性解析"),
+               ui::translated(analysis.error->shown));
         showResult();
         return;
     }

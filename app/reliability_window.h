@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -19,10 +20,13 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
@@ -63,6 +67,7 @@ class CReliabilityWindow : public QWidget {
     // The widgets, for the tests and the accessibility names.
     struct InputRow {
         const reliability::RandomField* field = nullptr;
+        QLabel* title = nullptr;
         QComboBox* distribution = nullptr;
         QLineEdit* mean = nullptr;
         QLineEdit* spread = nullptr;
@@ -95,6 +100,8 @@ class CReliabilityWindow : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A switch of the language: every text of the window again, in the language loaded now.
+    void changeEvent(QEvent* event) override;
 
   private:
     struct ChartFrame {
@@ -105,6 +112,14 @@ class CReliabilityWindow : public QWidget {
         QTableWidget* table = nullptr;
     };
 
+    static QString label(const reliability::RandomField& f);
+    static QString inputName(const reliability::RandomField& f);
+    static QString lifeShown(double years);
+    // The texts of the window in the language loaded now: the labels, the items of the choices,
+    // the names of the entries for a screen reader, the summary.
+    void setTexts();
+    // A summary that stands for a while (a run going on, cancelled), marked for tr().
+    void setNotice(const char* notice);
     QWidget* buildInputs();
     QWidget* buildOptions();
     QWidget* buildResults();
@@ -123,6 +138,13 @@ class CReliabilityWindow : public QWidget {
     ReliabilityStudy& study_;
     AnalysisFunction analysis_;
 
+    QGroupBox* inputsBox_ = nullptr;
+    QScrollArea* inputsScroll_ = nullptr;
+    std::array<QLabel*, 7> heads_{};
+    QLabel* independent_ = nullptr;
+    QGroupBox* optionsBox_ = nullptr;
+    QFormLayout* optionsForm_ = nullptr;
+    const char* notice_ = nullptr;
     std::vector<InputRow> rows_;
     QComboBox* method_ = nullptr;
     QLineEdit* samples_ = nullptr;

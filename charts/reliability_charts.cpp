@@ -7,6 +7,7 @@
 #include "charts/chart_support.h"
 #include "numbers/number_text.h"
 #include "record/message_template.h"
+#include "record/translatable.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,6 +3,7 @@
 #include "reliability/random_input.h"
 
 #include "record/message_template.h"
+#include "record/translatable.h"
 
 #include <algorithm>
 #include <array>
@@ -23,7 +24,7 @@ constexpr RandomField kFields[] = {
      "標準偏差 8〜10 mm"},
     {"betaE", "βe", "", true, false, Distribution::Fixed, Spread::Cov, 0.0,
      "文献による典型値なし（環境作用の程度の係数）"},
-    {"alphaP", "αp", "mm/√年", true, false, Distribution::Lognormal, Spread::Cov, 0.25,
+    {"alphaP", "αp", VORLA_TEXT("Reliability", "mm/√年"), true, false, Distribution::Lognormal, Spread::Cov, 0.25,
      "fib Bulletin 34『Model Code for Service Life Design』(2006)：中性化抵抗性は対数正規分布、"
      "変動係数 0.2〜0.3"},
     {"seaHeight", "h", "m", false, true, Distribution::Fixed, Spread::Sd, 0.0,
@@ -36,7 +37,7 @@ constexpr RandomField kFields[] = {
     {"c0", "Co", "kg/m³", false, true, Distribution::Lognormal, Spread::Cov, 0.5,
      "fib Bulletin 34『Model Code for Service Life Design』(2006)：表面塩化物イオン濃度は"
      "対数正規分布、変動係数 0.5 程度"},
-    {"diffP", "Dp", "cm²/年", false, true, Distribution::Lognormal, Spread::Cov, 0.2,
+    {"diffP", "Dp", VORLA_TEXT("Reliability", "cm²/年"), false, true, Distribution::Lognormal, Spread::Cov, 0.2,
      "fib Bulletin 34『Model Code for Service Life Design』(2006)：塩化物イオン拡散係数の"
      "変動係数 0.2"},
     {"massWater", "W", "kg/m³", true, true, Distribution::Normal, Spread::Cov, 0.02,
@@ -57,9 +58,10 @@ InputError refuse(const RandomInput& input, std::string_view reason) {
 } // namespace
 
 InputError inputError(std::string_view field, std::string_view reason) {
-    return {std::string(field), std::string(reason),
-            fillTemplate("{field}：{reason}",
-                         {{"field", std::string(field)}, {"reason", std::string(reason)}})};
+    Message shown{VORLA_TEXT("Message", "{field}：{reason}"),
+                  {{"field", std::string(field)}, {"reason", std::string(reason), true}}};
+    std::string message = messageText(shown);
+    return {std::string(field), std::string(reason), std::move(message), std::move(shown)};
 }
 
 std::string_view distributionName(Distribution d) {
@@ -96,30 +98,32 @@ RandomInput typicalInput(const RandomField& field) {
 
 std::optional<InputError> checkInput(const RandomInput& input, std::optional<double> knownMean) {
     if (findRandomField(input.field) == nullptr) {
-        return refuse(input, "この入力値は確率変数にできません");
+        return refuse(input, VORLA_TEXT("Message", "この入力値は確率変数にできません"));
     }
     if (knownMean && !std::isfinite(*knownMean)) {
-        return refuse(input, "平均値が有限の数ではありません");
+        return refuse(input, VORLA_TEXT("Message", "平均値が有限の数ではありません"));
     }
     if (input.distribution == Distribution::Fixed) {
         return std::nullopt;
     }
     if (!std::isfinite(input.spread)) {
-        return refuse(input, input.spreadKind == Spread::Cov ? "変動係数が有限の数ではありません"
-                                                             : "標準偏差が有限の数ではありません");
+        return refuse(input, input.spreadKind == Spread::Cov
+                                 ? VORLA_TEXT("Message", "変動係数が有限の数ではありません")
+                                 : VORLA_TEXT("Message", "標準偏差が有限の数ではありません"));
     }
     if (input.spread < 0.0) {
-        return refuse(input, input.spreadKind == Spread::Cov ? "変動係数が負の値です"
-                                                             : "標準偏差が負の値です");
+        return refuse(input, input.spreadKind == Spread::Cov
+                                 ? VORLA_TEXT("Message", "変動係数が負の値です")
+                                 : VORLA_TEXT("Message", "標準偏差が負の値です"));
     }
     const bool bounded =
         input.distribution == Distribution::Beta || input.distribution == Distribution::Uniform;
     if (bounded) {
         if (!std::isfinite(input.lower) || !std::isfinite(input.upper)) {
-            return refuse(input, "下限値と上限値は有限の数にしてください");
+            return refuse(input, VORLA_TEXT("Message", "下限値と上限値は有限の数にしてください"));
         }
         if (!(input.lower < input.upper)) {
-            return refuse(input, "下限値が上限値以上です");
+            return refuse(input, VORLA_TEXT("Message", "下限値が上限値以上です"));
         }
     }
     if (!knownMean) {
@@ -127,7 +131,7 @@ std::optional<InputError> checkInput(const RandomInput& input, std::optional<dou
     }
     const double mean = *knownMean;
     if (input.distribution == Distribution::Lognormal && !(mean > 0.0)) {
-        return refuse(input, "対数正規分布の平均値は正の値にしてください");
+        return refuse(input, VORLA_TEXT("Message", "対数正規分布の平均値は正の値にしてください"));
     }
     if (input.distribution == Distribution::Beta) {
         const double sd =
@@ -136,10 +140,13 @@ std::optional<InputError> checkInput(const RandomInput& input, std::optional<dou
         // The mean strictly inside the bounds, and a variance below (μ − a)(b − μ), the largest
         // any distribution on [a, b] with that mean has.
         if (!(mean > lo && mean < hi)) {
-            return refuse(input, "ベータ分布の平均値が下限値と上限値の間にありません");
+            return refuse(
+                input, VORLA_TEXT("Message", "ベータ分布の平均値が下限値と上限値の間にありません"));
         }
         if (!(sd * sd < (mean - lo) * (hi - mean))) {
-            return refuse(input, "ベータ分布の標準偏差が下限値と上限値に対して大きすぎます");
+            return refuse(
+                input,
+                VORLA_TEXT("Message", "ベータ分布の標準偏差が下限値と上限値に対して大きすぎます"));
         }
     }
     return std::nullopt;
@@ -147,7 +154,8 @@ std::optional<InputError> checkInput(const RandomInput& input, std::optional<dou
 
 std::optional<InputError> checkSamples(std::uint64_t samples) {
     if (samples == 0 || samples > kMaxSamples) {
-        return inputError("samples", "サンプル数は 1 から 1000000000 までにしてください");
+        return inputError(
+            "samples", VORLA_TEXT("Message", "サンプル数は 1 から 1000000000 までにしてください"));
     }
     return std::nullopt;
 }

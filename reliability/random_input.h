@@ -3,6 +3,8 @@
 // distribution has. Inputs are independent: correlation between them is not modelled.
 #pragma once
 
+#include "record/translatable.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -71,18 +73,20 @@ const RandomField* findRandomField(std::string_view name);
 RandomInput typicalInput(const RandomField& field);
 
 // The help page's sentence on what is not modelled.
-inline constexpr std::string_view kNoCorrelationText =
-    "入力値の間の相関は考慮していません（各入力値は互いに独立として扱います）。";
+inline constexpr std::string_view kNoCorrelationText = VORLA_TEXT(
+    "Reliability", "入力値の間の相関は考慮していません（各入力値は互いに独立として扱います）。");
 
 // A refused description: the field it names, what is wrong, and the message that names the
-// field ("cover：…", in the program's language).
+// field ("cover：…", in Japanese), and the same message as its template and places, which the
+// screen translates before it fills them. The reasons are marked texts of "Message".
 struct InputError {
     std::string field;
     std::string reason;
     std::string message;
+    Message shown;
 };
 
-// The error with its message "FIELD：REASON".
+// The error with its message "FIELD：REASON"; `reason` is a marked text that outlives it.
 InputError inputError(std::string_view field, std::string_view reason);
 
 // The checks of one input: a field that cannot be drawn, a non-finite mean or spread, a

@@ -85,11 +85,14 @@ Built build(const VerificationRecord& record, const std::vector<RandomInput>& in
         items.push_back(LimitState::Chloride);
     }
     if (items.empty()) {
-        return {std::nullopt, refused("selCarbonation", "中性化と塩化物イオンのどちらの照査項目も"
-                                                        "選ばれていません")};
+        return {std::nullopt,
+                refused("selCarbonation",
+                        VORLA_TEXT("Message",
+                                   "中性化と塩化物イオンのどちらの照査項目も選ばれていません"))};
     }
     if (record.designLife <= 0) {
-        return {std::nullopt, refused("designLife", "設計耐用期間が正の値ではありません")};
+        return {std::nullopt,
+                refused("designLife", VORLA_TEXT("Message", "設計耐用期間が正の値ではありません"))};
     }
     if (options.method != Method::Form) {
         if (auto e = checkSamples(options.samples)) {
@@ -97,7 +100,9 @@ Built build(const VerificationRecord& record, const std::vector<RandomInput>& in
         }
     }
     if (!std::isfinite(options.targetBeta)) {
-        return {std::nullopt, refused("targetBeta", "目標信頼性指標が有限の数ではありません")};
+        return {
+            std::nullopt,
+            refused("targetBeta", VORLA_TEXT("Message", "目標信頼性指標が有限の数ではありません"))};
     }
     std::vector<double> times =
         options.times.empty() ? defaultTimes(record.designLife, options.timePoints) : options.times;
@@ -105,7 +110,8 @@ Built build(const VerificationRecord& record, const std::vector<RandomInput>& in
                          std::all_of(times.begin(), times.end(),
                                      [](double t) { return std::isfinite(t) && t >= 0.0; });
     if (times.empty() || !ordered) {
-        return {std::nullopt, refused("times", "時刻は 0 以上の昇順にしてください")};
+        return {std::nullopt,
+                refused("times", VORLA_TEXT("Message", "時刻は 0 以上の昇順にしてください"))};
     }
 
     VariableMask listed{};

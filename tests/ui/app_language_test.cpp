@@ -19,6 +19,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,30 +40,9 @@ using namespace vorla;
 using app::Language;
 using testing::firstJapanese;
 using testing::Shell;
+using testing::windowTexts;
 
 namespace {
-
-// Every text a window shows or names of itself: its title and name, its labels and buttons,
-// its actions (item, tip, status tip) and menus, the names of its parts.
-QStringList windowTexts(const QWidget* window) {
-    QStringList texts{window->windowTitle(), window->accessibleName()};
-    for (const QWidget* w : window->findChildren<QWidget*>()) {
-        texts << w->accessibleName() << w->accessibleDescription() << w->windowTitle();
-        if (const auto* l = qobject_cast<const QLabel*>(w)) {
-            texts << l->text();
-        }
-        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
-            texts << b->text();
-        }
-        if (const auto* m = qobject_cast<const QMenu*>(w)) {
-            texts << m->title();
-        }
-    }
-    for (const QAction* a : window->findChildren<QAction*>()) {
-        texts << a->text() << a->toolTip() << a->statusTip();
-    }
-    return texts;
-}
 
 void switchTo(Language language) {
     app::setLanguage(language);
@@ -311,6 +293,33 @@ class AppLanguageTest : public QObject {
         shown.remove(exampleFile());
         const QString found = firstJapanese(shown.split(QLatin1Char('\n')));
         QVERIFY2(found.isEmpty(), qPrintable(found));
+    }
+
+    // A random input the exercise file's record refutes (the beta's mean, the record's cover of
+    // 30, outside its bounds): the core's reason in English too.
+    void reliabilityRefusalInEnglish() {
+        QFile example(exampleFile());
+        QVERIFY(example.open(QIODevice::ReadOnly));
+        QJsonObject root = QJsonDocument::fromJson(example.readAll()).object();
+        root[QStringLiteral("random")] = QJsonDocument::fromJson(R"({"cover": {"distribution":
+            "beta", "sd": 1, "lower": 40, "upper": 50}})")
+                                             .object();
+        const QString path = files_.path(QStringLiteral("beta.vorla.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(root).toJson());
+        file.close();
+        const QStringList arguments{QStringLiteral("--reliability"), path};
+        QVERIFY(runIn("C.UTF-8", arguments)
+                    .err.contains(QStringLiteral(
+                        "項目 random.cover: ベータ分布の平均値が下限値と上限値の間にありません")));
+        const Run english = runIn("en_US.UTF-8", arguments);
+        QCOMPARE(english.status, 2);
+        QVERIFY2(english.err.contains(QStringLiteral("Field random.cover: The mean of the beta "
+                                                     "distribution is not between the lower and "
+                                                     "upper bounds")),
+                 qPrintable(english.err));
+        QCOMPARE(firstJapanese({english.err}), QString());
     }
 
     void evaluationIsTheSameInEnglish() {

@@ -1,8 +1,13 @@
 // Whether a text shown in English still holds Japanese: the check of every translated window.
 #pragma once
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 namespace vorla::testing {
 
@@ -32,6 +37,32 @@ inline QString firstJapanese(const QStringList& texts) {
         }
     }
     return {};
+}
+
+// Every text a window shows or names of itself: its title and name, its labels and buttons,
+// its actions (item, tip, status tip) and menus, the names of its parts; none of the parts
+// inside `apart` (a part whose texts are another's, checked on their own).
+inline QStringList windowTexts(const QWidget* window, const QWidget* apart = nullptr) {
+    QStringList texts{window->windowTitle(), window->accessibleName()};
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (apart && apart->isAncestorOf(w)) {
+            continue;
+        }
+        texts << w->accessibleName() << w->accessibleDescription() << w->windowTitle();
+        if (const auto* l = qobject_cast<const QLabel*>(w)) {
+            texts << l->text();
+        }
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+            texts << b->text();
+        }
+        if (const auto* m = qobject_cast<const QMenu*>(w)) {
+            texts << m->title();
+        }
+    }
+    for (const QAction* a : window->findChildren<QAction*>()) {
+        texts << a->text() << a->toolTip() << a->statusTip();
+    }
+    return texts;
 }
 
 } // namespace vorla::testing

@@ -1,21 +1,24 @@
 // The reliability analysis window: opened from the View menu beside the main window (not
 // modal), the entries' defaults, a run on the worker thread with its result and charts, Cancel
 // while the window stays responsive, and the entries it refuses with a message naming the
-// input before any analysis starts.
+// input before any analysis starts; its texts in English after a switch of the language.
 #include "app/calc_sheet_window.h"
 #include "app/commands.h"
 #include "app/exercise_session.h"
 #include "app/help_window.h"
+#include "app/language_choice.h"
 #include "app/main_frame.h"
 #include "app/reliability_window.h"
 #include "core/reliability_runs.h"
 #include "core/sheet_runs.h"
+#include "japanese_text.h"
 #include "shell_test_support.h"
 #include "widget_test_support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -32,9 +35,11 @@
 
 using namespace vorla;
 using app::CReliabilityWindow;
+using app::Language;
 using app::ReliabilityStudy;
 using reliability::Distribution;
 using vorla::testing::acceptMessage;
+using vorla::testing::firstJapanese;
 using vorla::testing::guarded;
 using vorla::testing::ModalScript;
 
@@ -53,6 +58,7 @@ reliability::Result fakeResult(const reliability::Options& o) {
     r.seed = o.seed;
     r.designLife = 100;
     r.targetBeta = o.targetBeta;
+    r.partialFactors = o.partialFactors;
     r.times = reliability::defaultTimes(100, 11);
     reliability::ItemResult item;
     for (double t : r.times) {
@@ -109,12 +115,178 @@ void setText(QLineEdit* edit, const QString& text) {
     }
 }
 
+// Every text the window shows or names of itself outside the charts' pages (the charts' own
+// texts): the shared collection, and the group titles and the items of its choices.
+QStringList windowTexts(const CReliabilityWindow& w) {
+    QStringList texts = testing::windowTexts(&w, w.chartTabs());
+    for (const QGroupBox* g : w.findChildren<QGroupBox*>()) {
+        texts << g->title();
+    }
+    for (const QComboBox* box : w.findChildren<QComboBox*>()) {
+        for (int i = 0; i < box->count(); ++i) {
+            texts << box->itemText(i);
+        }
+    }
+    return texts;
+}
+
+void switchTo(Language language) {
+    app::setLanguage(language);
+    QCoreApplication::processEvents();
+}
+
+// The window shown and run to its end with the fake analysis.
+void runFake(CReliabilityWindow& w) {
+    w.setAnalysisFunction(recording(std::make_shared<Seen>()));
+    w.show();
+    QVERIFY(w.run());
+    QTRY_VERIFY(!w.running());
+}
+
 } // namespace
 
 class ReliabilityWindowTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    void cleanup() { switchTo(Language::Japanese); }
+
+    // A window with a result switched to English shows no Japanese outside the charts; back in
+    // Japanese, its texts of before; and a window made in English shows what the switched one
+    // shows. With partial factors and FORM, the summary's other lines.
+    void followsTheLanguage_data() {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<bool>("factors");
+        QTest::addColumn<QString>("english"); // in the summary
+        QTest::newRow("Monte Carlo") << static_cast<int>(reliability::Method::MonteCarlo) << false
+                                     << "(95 % confidence interval 0.021 to 0.024)";
+        QTest::newRow("FORM with factors")
+            << static_cast<int>(reliability::Method::Form) << true
+            << "First-order reliability method (FORM), t = 100 years, βT = 1.30, partial safety "
+               "factors included";
+    }
+
+    void followsTheLanguage() {
+        QFETCH(int, method);
+        QFETCH(bool, factors);
+        QFETCH(QString, english);
+        VerificationRecord record = typicalRecord();
+        ReliabilityStudy study;
+        study.options.method = static_cast<reliability::Method>(method);
+        study.options.partialFactors = factors;
+        CReliabilityWindow w(record, study);
+        runFake(w);
+        QVERIFY(study.result);
+        const QStringList japanese = windowTexts(w);
+        QVERIFY(!firstJapanese(japanese).isEmpty());
+
+        switchTo(Language::English);
+        const QStringList shown = windowTexts(w);
+        const QString found = firstJapanese(shown);
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+        const QString summary = w.summaryLabel()->text();
+        QVERIFY2(summary.contains(english), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("<b>Carbonation</b>: Pf(t) = 0.0227")),
+                 qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("5 % 90.00 years, 50 % 140.00 years, 95 % after "
+                                                 "1.5t")),
+                 qPrintable(summary));
+        QCOMPARE(w.row("alphaP")->title->text(),
+                 QStringLiteral("αp predicted value of the carbonation rate coefficient "
+                                "(mm/√year)"));
+        QCOMPARE(w.row("cover")->mean->accessibleName(),
+                 QStringLiteral("Mean of c (design cover)"));
+        // The mnemonics stay with their entries.
+        QCOMPARE(w.runButton()->text(), QStringLiteral("&Run"));
+        QTest::keyClick(&w, Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.targetEdit()));
+
+        switchTo(Language::Japanese);
+        QCOMPARE(windowTexts(w), japanese);
+
+        switchTo(Language::English);
+        CReliabilityWindow made(record, study);
+        made.show();
+        QCOMPARE(windowTexts(made), shown);
+    }
+
+    // A notice standing in the summary (a run going on, cancelled) follows a switch too.
+    void theNoticeFollowsTheLanguage() {
+        VerificationRecord record = typicalRecord();
+        ReliabilityStudy study;
+        CReliabilityWindow w(record, study);
+        auto release = std::make_shared<std::atomic<bool>>(false);
+        w.setAnalysisFunction([release](const VerificationRecord&,
+                                        const std::vector<reliability::RandomInput>&,
+                                        const reliability::Options& o, const reliability::Progress&,
+                                        const std::atomic<bool>*) {
+            while (!release->load()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            return reliability::Analysis{fakeResult(o), std::nullopt};
+        });
+        w.show();
+        QVERIFY(w.run());
+        QCOMPARE(w.summaryLabel()->text(), QStringLiteral("解析中…"));
+        switchTo(Language::English);
+        QCOMPARE(w.summaryLabel()->text(), QStringLiteral("Analysing…"));
+        w.cancel();
+        *release = true;
+        QTRY_VERIFY(!w.running());
+        QCOMPARE(w.summaryLabel()->text(),
+                 QStringLiteral("The analysis was cancelled. The previous result is kept."));
+        switchTo(Language::Japanese);
+        QCOMPARE(w.summaryLabel()->text(),
+                 QStringLiteral("解析を中止しました。前の結果は残っています。"));
+    }
+
+    // The refusals in English: the window's own, the core's checks of an input and of the
+    // samples, each naming the input as in Japanese.
+    void refusalsInEnglish_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("distribution");
+        QTest::addColumn<QString>("text"); // typed into the mean, or the samples when no field
+        QTest::addColumn<QString>("expected");
+        const int lognormal = static_cast<int>(Distribution::Lognormal);
+        QTest::newRow("mean not a number")
+            << "cover" << static_cast<int>(Distribution::Normal) << "abc"
+            << "Error: c|c: enter a number for the mean";
+        QTest::newRow("lognormal mean 0")
+            << "alphaP" << lognormal << "0"
+            << "Error: αp|alphaP: The mean of a lognormal distribution must be positive";
+        QTest::newRow("samples not whole")
+            << "" << 0 << "1.5"
+            << "Error: Number of samples|Number of samples: enter a whole number from 1 to "
+               "1000000000";
+        QTest::newRow("samples 0") << "" << 0 << "0"
+                                   << "Error: Number of samples|samples: Give a number of samples "
+                                      "from 1 to 1000000000";
+    }
+
+    void refusalsInEnglish() {
+        QFETCH(QString, field);
+        QFETCH(int, distribution);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        switchTo(Language::English);
+        VerificationRecord record = typicalRecord();
+        ReliabilityStudy study;
+        CReliabilityWindow w(record, study);
+        w.show();
+        QLineEdit* edit = w.samplesEdit();
+        if (!field.isEmpty()) {
+            const auto* row = w.row(field.toStdString());
+            row->distribution->setCurrentIndex(distribution);
+            edit = row->mean;
+        }
+        setText(edit, text);
+        ModalScript script;
+        script.then(guarded(acceptMessage));
+        QVERIFY(!w.run());
+        QCOMPARE(script.shown.size(), 1);
+        QCOMPARE(script.shown.front(), expected);
+    }
+
     void opensFromTheViewMenuBesideTheMainWindow() {
         vorla::testing::Shell shell;
         shell.frame.show();
