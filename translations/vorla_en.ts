@@ -2475,6 +2475,21 @@ Fields that differ: %2</translation>
     </message>
 </context>
 <context>
+    <name>Reliability</name>
+    <message>
+        <source>mm/√年</source>
+        <translation>mm/√year</translation>
+    </message>
+    <message>
+        <source>cm²/年</source>
+        <translation>cm²/year</translation>
+    </message>
+    <message>
+        <source>入力値の間の相関は考慮していません（各入力値は互いに独立として扱います）。</source>
+        <translation>Correlation between the inputs is not considered (each input is treated as independent of the others).</translation>
+    </message>
+</context>
+<context>
     <name>ReliabilityCommand</name>
     <message>
         <source>余分な引数です。--reliability は演習データ一つを解析します。</source>
@@ -3863,6 +3878,237 @@ Open them again once the running Vorla answers.</translation>
     </message>
 </context>
 <context>
+    <name>vorla::app::CReliabilityWindow</name>
+    <message>
+        <source>1.5t より後</source>
+        <translation>after 1.5t</translation>
+    </message>
+    <message>
+        <source>%1 年</source>
+        <translation>%1 years</translation>
+    </message>
+    <message>
+        <source>まだ解析していません。［実行］で解析します。</source>
+        <translation>Not analysed yet. Run analyses.</translation>
+    </message>
+    <message>
+        <source>%1、t = %2 年、βT = %3、部分安全係数を含む</source>
+        <translation>%1, t = %2 years, βT = %3, partial safety factors included</translation>
+    </message>
+    <message>
+        <source>%1、t = %2 年、βT = %3</source>
+        <translation>%1, t = %2 years, βT = %3</translation>
+    </message>
+    <message>
+        <source>中性化と塩化物イオンのどちらの照査も選択されていません。</source>
+        <translation>Neither the carbonation nor the chloride ions verification is selected.</translation>
+    </message>
+    <message>
+        <source>%1（95 % 信頼区間 %2〜%3）</source>
+        <translation>%1 (95 % confidence interval %2 to %3)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;：Pf(t) = %2、β(t) = %3 ≧ βT → 目標を満たす</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: Pf(t) = %2, β(t) = %3 ≥ βT → meets the target</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;：Pf(t) = %2、β(t) = %3 ＜ βT → 目標を満たさない</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: Pf(t) = %2, β(t) = %3 &amp;lt; βT → does not meet the target</translation>
+    </message>
+    <message>
+        <source>&#x3000;腐食発生までの時間：5 % %1、50 % %2、95 % %3</source>
+        <translation>&amp;#160;&amp;#160;Time to the onset of steel corrosion: 5 % %1, 50 % %2, 95 % %3</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2（%3）</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>信頼性解析</source>
+        <translation>Reliability analysis</translation>
+    </message>
+    <message>
+        <source>入力値（空欄の平均値は照査の値）</source>
+        <translation>Inputs (an empty mean is the verification’s value)</translation>
+    </message>
+    <message>
+        <source>入力値</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>分布</source>
+        <translation>Distribution</translation>
+    </message>
+    <message>
+        <source>平均値</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>ばらつき</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>指定方法</source>
+        <translation>Given as</translation>
+    </message>
+    <message>
+        <source>下限値</source>
+        <translation>Lower bound</translation>
+    </message>
+    <message>
+        <source>上限値</source>
+        <translation>Upper bound</translation>
+    </message>
+    <message>
+        <source>標準偏差</source>
+        <translation>Standard deviation</translation>
+    </message>
+    <message>
+        <source>変動係数</source>
+        <translation>Coefficient of variation</translation>
+    </message>
+    <message>
+        <source>%1の分布</source>
+        <translation>Distribution of %1</translation>
+    </message>
+    <message>
+        <source>%1の平均値</source>
+        <translation>Mean of %1</translation>
+    </message>
+    <message>
+        <source>%1のばらつき</source>
+        <translation>Spread of %1</translation>
+    </message>
+    <message>
+        <source>%1のばらつきの指定方法</source>
+        <translation>How the spread of %1 is given</translation>
+    </message>
+    <message>
+        <source>%1の下限値</source>
+        <translation>Lower bound of %1</translation>
+    </message>
+    <message>
+        <source>%1の上限値</source>
+        <translation>Upper bound of %1</translation>
+    </message>
+    <message>
+        <source>解析の条件</source>
+        <translation>Analysis options</translation>
+    </message>
+    <message>
+        <source>解析方法(&amp;M)</source>
+        <translation>&amp;Method</translation>
+    </message>
+    <message>
+        <source>標本数(&amp;N)</source>
+        <translation>&amp;Number of samples</translation>
+    </message>
+    <message>
+        <source>乱数の種(&amp;D)</source>
+        <translation>Ran&amp;dom seed</translation>
+    </message>
+    <message>
+        <source>目標信頼性指標 βT(&amp;T)</source>
+        <translation>&amp;Target reliability index βT</translation>
+    </message>
+    <message>
+        <source>部分安全係数を含める（設計値で解析する）(&amp;F)</source>
+        <translation>Include partial sa&amp;fety factors (analyse with design values)</translation>
+    </message>
+    <message>
+        <source>実行(&amp;R)</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>中止(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>実行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>解析の進み具合</source>
+        <translation>Progress of the analysis</translation>
+    </message>
+    <message>
+        <source>信頼性解析のグラフ</source>
+        <translation>Charts of the reliability analysis</translation>
+    </message>
+    <message>
+        <source>解析の結果：%1</source>
+        <translation>Result of the analysis: %1</translation>
+    </message>
+    <message>
+        <source>エラー：%1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>%1：平均値に数値を入力してください</source>
+        <translation>%1: enter a number for the mean</translation>
+    </message>
+    <message>
+        <source>%1：ばらつきに数値を入力してください</source>
+        <translation>%1: enter a number for the spread</translation>
+    </message>
+    <message>
+        <source>%1：下限値に数値を入力してください</source>
+        <translation>%1: enter a number for the lower bound</translation>
+    </message>
+    <message>
+        <source>%1：上限値に数値を入力してください</source>
+        <translation>%1: enter a number for the upper bound</translation>
+    </message>
+    <message>
+        <source>標本数</source>
+        <translation>Number of samples</translation>
+    </message>
+    <message>
+        <source>標本数：1 から 1000000000 までの整数を入力してください</source>
+        <translation>Number of samples: enter a whole number from 1 to 1000000000</translation>
+    </message>
+    <message>
+        <source>乱数の種</source>
+        <translation>Random seed</translation>
+    </message>
+    <message>
+        <source>乱数の種：0 以上の整数を入力してください</source>
+        <translation>Random seed: enter a whole number of 0 or more</translation>
+    </message>
+    <message>
+        <source>目標信頼性指標</source>
+        <translation>Target reliability index</translation>
+    </message>
+    <message>
+        <source>目標信頼性指標 βT：数値を入力してください</source>
+        <translation>Target reliability index βT: enter a number</translation>
+    </message>
+    <message>
+        <source>解析中…</source>
+        <translation>Analysing…</translation>
+    </message>
+    <message>
+        <source>中止しています…</source>
+        <translation>Cancelling…</translation>
+    </message>
+    <message>
+        <source>解析を中止しました。前の結果は残っています。</source>
+        <translation>The analysis was cancelled. The previous result is kept.</translation>
+    </message>
+</context>
+<context>
     <name>vorla::ui::Accessibility</name>
     <message>
         <source>その他のﾎﾞﾀﾝ</source>
@@ -4421,252 +4667,6 @@ Open them again once the running Vorla answers.</translation>
     <message>
         <source>戻る（&amp;B）</source>
         <translation>&amp;Back</translation>
-    </message>
-</context>
-<context>
-    <name>Reliability</name>
-    <message>
-        <source>mm/√年</source>
-        <translation>mm/√year</translation>
-    </message>
-    <message>
-        <source>cm²/年</source>
-        <translation>cm²/year</translation>
-    </message>
-    <message>
-        <source>入力値の間の相関は考慮していません（各入力値は互いに独立として扱います）。</source>
-        <translation>Correlation between the inputs is not considered (each input is treated as independent of the others).</translation>
-    </message>
-</context>
-<context>
-    <name>vorla::app::CReliabilityWindow</name>
-    <message>
-        <source>1.5t より後</source>
-        <translation>after 1.5t</translation>
-    </message>
-    <message>
-        <source>%1 年</source>
-        <translation>%1 years</translation>
-    </message>
-    <message>
-        <source>まだ解析していません。［実行］で解析します。</source>
-        <translation>Not analysed yet. Run analyses.</translation>
-    </message>
-    <message>
-        <source>%1、t = %2 年、βT = %3、部分安全係数を含む</source>
-        <translation>%1, t = %2 years, βT = %3, partial safety factors included</translation>
-    </message>
-    <message>
-        <source>%1、t = %2 年、βT = %3</source>
-        <translation>%1, t = %2 years, βT = %3</translation>
-    </message>
-    <message>
-        <source>中性化と塩化物イオンのどちらの照査も選択されていません。</source>
-        <translation>Neither the carbonation nor the chloride ions verification is selected.</translation>
-    </message>
-    <message>
-        <source>%1（95 % 信頼区間 %2〜%3）</source>
-        <translation>%1 (95 % confidence interval %2 to %3)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;%1&lt;/b&gt;：Pf(t) = %2、β(t) = %3 ≧ βT → 目標を満たす</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt;: Pf(t) = %2, β(t) = %3 ≥ βT → meets the target</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;%1&lt;/b&gt;：Pf(t) = %2、β(t) = %3 ＜ βT → 目標を満たさない</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt;: Pf(t) = %2, β(t) = %3 &amp;lt; βT → does not meet the target</translation>
-    </message>
-    <message>
-        <source>&#x3000;腐食発生までの時間：5 % %1、50 % %2、95 % %3</source>
-        <translation>&amp;#160;&amp;#160;Time to the onset of steel corrosion: 5 % %1, 50 % %2, 95 % %3</translation>
-    </message>
-    <message>
-        <source>%1&#x3000;%2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>%1&#x3000;%2（%3）</source>
-        <translation>%1 %2 (%3)</translation>
-    </message>
-    <message>
-        <source>%1（%2）</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>信頼性解析</source>
-        <translation>Reliability analysis</translation>
-    </message>
-    <message>
-        <source>入力値（空欄の平均値は照査の値）</source>
-        <translation>Inputs (an empty mean is the verification’s value)</translation>
-    </message>
-    <message>
-        <source>入力値</source>
-        <translation>Input</translation>
-    </message>
-    <message>
-        <source>分布</source>
-        <translation>Distribution</translation>
-    </message>
-    <message>
-        <source>平均値</source>
-        <translation>Mean</translation>
-    </message>
-    <message>
-        <source>ばらつき</source>
-        <translation>Spread</translation>
-    </message>
-    <message>
-        <source>指定方法</source>
-        <translation>Given as</translation>
-    </message>
-    <message>
-        <source>下限値</source>
-        <translation>Lower bound</translation>
-    </message>
-    <message>
-        <source>上限値</source>
-        <translation>Upper bound</translation>
-    </message>
-    <message>
-        <source>標準偏差</source>
-        <translation>Standard deviation</translation>
-    </message>
-    <message>
-        <source>変動係数</source>
-        <translation>Coefficient of variation</translation>
-    </message>
-    <message>
-        <source>%1の分布</source>
-        <translation>Distribution of %1</translation>
-    </message>
-    <message>
-        <source>%1の平均値</source>
-        <translation>Mean of %1</translation>
-    </message>
-    <message>
-        <source>%1のばらつき</source>
-        <translation>Spread of %1</translation>
-    </message>
-    <message>
-        <source>%1のばらつきの指定方法</source>
-        <translation>How the spread of %1 is given</translation>
-    </message>
-    <message>
-        <source>%1の下限値</source>
-        <translation>Lower bound of %1</translation>
-    </message>
-    <message>
-        <source>%1の上限値</source>
-        <translation>Upper bound of %1</translation>
-    </message>
-    <message>
-        <source>解析の条件</source>
-        <translation>Analysis options</translation>
-    </message>
-    <message>
-        <source>解析方法(&amp;M)</source>
-        <translation>&amp;Method</translation>
-    </message>
-    <message>
-        <source>標本数(&amp;N)</source>
-        <translation>&amp;Number of samples</translation>
-    </message>
-    <message>
-        <source>乱数の種(&amp;D)</source>
-        <translation>Ran&amp;dom seed</translation>
-    </message>
-    <message>
-        <source>目標信頼性指標 βT(&amp;T)</source>
-        <translation>&amp;Target reliability index βT</translation>
-    </message>
-    <message>
-        <source>部分安全係数を含める（設計値で解析する）(&amp;F)</source>
-        <translation>Include partial sa&amp;fety factors (analyse with design values)</translation>
-    </message>
-    <message>
-        <source>実行(&amp;R)</source>
-        <translation>&amp;Run</translation>
-    </message>
-    <message>
-        <source>中止(&amp;C)</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>実行</source>
-        <translation>Run</translation>
-    </message>
-    <message>
-        <source>中止</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>解析の進み具合</source>
-        <translation>Progress of the analysis</translation>
-    </message>
-    <message>
-        <source>信頼性解析のグラフ</source>
-        <translation>Charts of the reliability analysis</translation>
-    </message>
-    <message>
-        <source>解析の結果：%1</source>
-        <translation>Result of the analysis: %1</translation>
-    </message>
-    <message>
-        <source>エラー：%1</source>
-        <translation>Error: %1</translation>
-    </message>
-    <message>
-        <source>%1：平均値に数値を入力してください</source>
-        <translation>%1: enter a number for the mean</translation>
-    </message>
-    <message>
-        <source>%1：ばらつきに数値を入力してください</source>
-        <translation>%1: enter a number for the spread</translation>
-    </message>
-    <message>
-        <source>%1：下限値に数値を入力してください</source>
-        <translation>%1: enter a number for the lower bound</translation>
-    </message>
-    <message>
-        <source>%1：上限値に数値を入力してください</source>
-        <translation>%1: enter a number for the upper bound</translation>
-    </message>
-    <message>
-        <source>標本数</source>
-        <translation>Number of samples</translation>
-    </message>
-    <message>
-        <source>標本数：1 から 1000000000 までの整数を入力してください</source>
-        <translation>Number of samples: enter a whole number from 1 to 1000000000</translation>
-    </message>
-    <message>
-        <source>乱数の種</source>
-        <translation>Random seed</translation>
-    </message>
-    <message>
-        <source>乱数の種：0 以上の整数を入力してください</source>
-        <translation>Random seed: enter a whole number of 0 or more</translation>
-    </message>
-    <message>
-        <source>目標信頼性指標</source>
-        <translation>Target reliability index</translation>
-    </message>
-    <message>
-        <source>目標信頼性指標 βT：数値を入力してください</source>
-        <translation>Target reliability index βT: enter a number</translation>
-    </message>
-    <message>
-        <source>解析中…</source>
-        <translation>Analysing…</translation>
-    </message>
-    <message>
-        <source>中止しています…</source>
-        <translation>Cancelling…</translation>
-    </message>
-    <message>
-        <source>解析を中止しました。前の結果は残っています。</source>
-        <translation>The analysis was cancelled. The previous result is kept.</translation>
     </message>
 </context>
 </TS>
