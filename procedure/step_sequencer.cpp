@@ -111,8 +111,9 @@ StepSequencer::Flow StepSequencer::runStep(int position, Step& step) {
             return Flow::NextStep;
         }
         if (++failedShows_ >= kMaxShowAttempts) {
-            messages_.showMessage("入力画面を表示できないため、照査を中断します",
-                                  "エラー：入力画面の表示", kStyleStop);
+            messages_.showMessage(
+                VORLA_TEXT("Message", "入力画面を表示できないため、照査を中断します"),
+                VORLA_TEXT("Message", "エラー：入力画面の表示"), kStyleStop);
             return Flow::EndRun;
         }
         return Flow::Dispatch;

@@ -1089,6 +1089,21 @@
     </message>
 </context>
 <context>
+    <name>ChartPlugin</name>
+    <message>
+        <source>グラフのモジュール %1 が見つかりません（%2）。</source>
+        <translation>The chart module %1 was not found (%2).</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>グラフのモジュールを読み込めません：%1</source>
+        <translation>The chart module cannot be loaded: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>この説明を表示して終了します。</source>
@@ -2398,6 +2413,14 @@ Fields that differ: %2</translation>
     <message>
         <source>時刻は 0 以上の昇順にしてください</source>
         <translation>Give the times as 0 or more, in ascending order</translation>
+    </message>
+    <message>
+        <source>入力画面を表示できないため、照査を中断します</source>
+        <translation>The input form cannot be shown, so the verification is stopped</translation>
+    </message>
+    <message>
+        <source>エラー：入力画面の表示</source>
+        <translation>Error: showing the input form</translation>
     </message>
 </context>
 <context>

@@ -46,15 +46,19 @@ ChartBackend* chartBackend(QString* error) {
             }
         }
         if (file.isEmpty()) {
-            plugin.error = QStringLiteral("グラフのモジュール %1 が見つかりません（%2）。")
-                               .arg(kPluginFile, chartPluginFolders().join(QStringLiteral("、")));
+            plugin.error =
+                QCoreApplication::translate("ChartPlugin",
+                                            "グラフのモジュール %1 が見つかりません（%2）。")
+                    .arg(kPluginFile, chartPluginFolders().join(
+                                          QCoreApplication::translate("ChartPlugin", "、")));
         } else {
             // The loader stays loaded for the life of the program, as the canvases it made do.
             auto* loader = new QPluginLoader(file, QCoreApplication::instance());
             plugin.backend = qobject_cast<ChartBackend*>(loader->instance());
             if (!plugin.backend) {
-                plugin.error =
-                    QStringLiteral("グラフのモジュールを読み込めません：") + loader->errorString();
+                plugin.error = QCoreApplication::translate("ChartPlugin",
+                                                           "グラフのモジュールを読み込めません：%1")
+                                   .arg(loader->errorString());
             }
         }
     }
