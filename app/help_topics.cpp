@@ -164,36 +164,6 @@ constexpr bool helpFollowsBoxTable() {
 }
 static_assert(helpFollowsBoxTable(), "the boxes' help texts are not those of the box table");
 
-// The contents titles of the steps' pages, as the step registry gives them (helpTitle), marked
-// for the catalogue: the contents translate a step's title by its text.
-constexpr std::string_view kStepTitles[] = {
-    QT_TRANSLATE_NOOP("HelpContents", "照査方法・項目の選択"),
-    QT_TRANSLATE_NOOP("HelpContents", "共通事項"),
-    QT_TRANSLATE_NOOP("HelpContents", "<2．2> 中性化"),
-    QT_TRANSLATE_NOOP("HelpContents", "<2．3> 塩化物イオン"),
-    QT_TRANSLATE_NOOP("HelpContents", "<2．4> 凍結融解"),
-    QT_TRANSLATE_NOOP("HelpContents", "<2．7> 水密性"),
-    QT_TRANSLATE_NOOP("HelpContents", "<6．4．2> 強度"),
-    QT_TRANSLATE_NOOP("HelpContents", "<6．4．3> 中性化速度係数"),
-    QT_TRANSLATE_NOOP("HelpContents", "<6．4．4> 拡散係数"),
-    QT_TRANSLATE_NOOP("HelpContents", "<6．4．5> 相対動弾性係数"),
-    QT_TRANSLATE_NOOP("HelpContents", "<6．4．8> 透水係数"),
-};
-
-constexpr bool everyStepTitleMarked() {
-    for (const StepRow& row : kStepOrder) {
-        bool marked = false;
-        for (std::string_view title : kStepTitles) {
-            marked = marked || title == row.helpTitle;
-        }
-        if (!marked) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(everyStepTitleMarked(), "a step's help title is missing from kStepTitles");
-
 constexpr const char* kEnglishFolder = "en/";
 
 } // namespace

@@ -15,7 +15,7 @@ inline constexpr Box kCarbRateBoxes[] = {Box::AlphaP, Box::WcCarbonation, Box::V
 // clang-format off
 inline constexpr StepRow kCarbRateRow{
     .item = StepIndex::CarbRate, .parent = StepIndex::Section64, .shownWhen = &VerificationRecord::selCarbonation, .failedGoesOn = false,
-    .treeText = VORLA_TEXT("StepTree", "<6．4．3>中性化速度"), .helpPage = "carb_rate.html", .helpTitle = "<6．4．3> 中性化速度係数", .name = "CarbRate",
+    .treeText = VORLA_TEXT("StepTree", "<6．4．3>中性化速度"), .helpPage = "carb_rate.html", .helpTitle = VORLA_TEXT("HelpContents", "<6．4．3> 中性化速度係数"), .name = "CarbRate",
     .verdictItem = "中性化", .boxes = kCarbRateBoxes, .writeSheet = writeCarbRate, .charts = {}};
 // clang-format on
 

@@ -17,7 +17,7 @@ inline constexpr Box kDiffusionBoxes[] = {Box::DiffP,   Box::WcChloride, Box::Ve
 // clang-format off
 inline constexpr StepRow kDiffusionRow{
     .item = StepIndex::Diffusion, .parent = StepIndex::Section64, .shownWhen = &VerificationRecord::selChloride, .failedGoesOn = false,
-    .treeText = VORLA_TEXT("StepTree", "<6．4．4>塩化物イオン"), .helpPage = "diffusion.html", .helpTitle = "<6．4．4> 拡散係数", .name = "Diffusion",
+    .treeText = VORLA_TEXT("StepTree", "<6．4．4>塩化物イオン"), .helpPage = "diffusion.html", .helpTitle = VORLA_TEXT("HelpContents", "<6．4．4> 拡散係数"), .name = "Diffusion",
     .verdictItem = "塩化物イオン", .boxes = kDiffusionBoxes, .writeSheet = writeDiffusion, .charts = {}};
 // clang-format on
 

@@ -15,7 +15,7 @@ inline constexpr Box kDynModulusBoxes[] = {Box::ModP, Box::WcFreezeThaw, Box::Ve
 // clang-format off
 inline constexpr StepRow kDynModulusRow{
     .item = StepIndex::DynModulus, .parent = StepIndex::Section64, .shownWhen = &VerificationRecord::selFreezeThaw, .failedGoesOn = false,
-    .treeText = VORLA_TEXT("StepTree", "<6．4．5>凍結融解"), .helpPage = "dyn_modulus.html", .helpTitle = "<6．4．5> 相対動弾性係数", .name = "DynModulus",
+    .treeText = VORLA_TEXT("StepTree", "<6．4．5>凍結融解"), .helpPage = "dyn_modulus.html", .helpTitle = VORLA_TEXT("HelpContents", "<6．4．5> 相対動弾性係数"), .name = "DynModulus",
     .verdictItem = "凍結融解", .boxes = kDynModulusBoxes, .writeSheet = writeDynModulus, .charts = {}};
 // clang-format on
 

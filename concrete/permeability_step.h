@@ -14,7 +14,7 @@ inline constexpr Box kPermeabilityBoxes[] = {Box::PermP, Box::VerdictPermeabilit
 // clang-format off
 inline constexpr StepRow kPermeabilityRow{
     .item = StepIndex::Permeability, .parent = StepIndex::Section64, .shownWhen = &VerificationRecord::selWatertight, .failedGoesOn = false,
-    .treeText = VORLA_TEXT("StepTree", "<6．4．8>水密性"), .helpPage = "permeability.html", .helpTitle = "<6．4．8> 透水係数", .name = "Permeability",
+    .treeText = VORLA_TEXT("StepTree", "<6．4．8>水密性"), .helpPage = "permeability.html", .helpTitle = VORLA_TEXT("HelpContents", "<6．4．8> 透水係数"), .name = "Permeability",
     .verdictItem = "水密性", .boxes = kPermeabilityBoxes, .writeSheet = writePermeability, .charts = {}};
 // clang-format on
 

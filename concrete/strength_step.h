@@ -20,7 +20,7 @@ inline constexpr ChartId kStrengthCharts[] = {ChartId::Strength, ChartId::Requir
 // clang-format off
 inline constexpr StepRow kStrengthRow{
     .item = StepIndex::Strength, .parent = StepIndex::Section64, .shownWhen = nullptr, .failedGoesOn = false,
-    .treeText = VORLA_TEXT("StepTree", "<6．4．2>強度照査"), .helpPage = "strength.html", .helpTitle = "<6．4．2> 強度", .name = "Strength",
+    .treeText = VORLA_TEXT("StepTree", "<6．4．2>強度照査"), .helpPage = "strength.html", .helpTitle = VORLA_TEXT("HelpContents", "<6．4．2> 強度"), .name = "Strength",
     .verdictItem = "強度", .boxes = kStrengthBoxes, .writeSheet = writeStrength, .charts = kStrengthCharts};
 // clang-format on
 

@@ -15,7 +15,7 @@ inline constexpr Box kCommonItemsBoxes[] = {Box::DesignLife, Box::Cover, Box::Ca
 // clang-format off
 inline constexpr StepRow kCommonItemsRow{
     .item = StepIndex::CommonItems, .parent = StepIndex::Chapter2, .shownWhen = nullptr, .failedGoesOn = true,
-    .treeText = VORLA_TEXT("StepTree", "共通事項"), .helpPage = "common_items.html", .helpTitle = "共通事項", .name = "CommonItems",
+    .treeText = VORLA_TEXT("StepTree", "共通事項"), .helpPage = "common_items.html", .helpTitle = VORLA_TEXT("HelpContents", "共通事項"), .name = "CommonItems",
     .verdictItem = "", .boxes = kCommonItemsBoxes, .writeSheet = writeCommonItems, .charts = {}};
 // clang-format on
 

@@ -13,7 +13,7 @@ namespace vorla {
 inline constexpr StepRow kSelectMethodRow{
     .item = StepIndex::SelectMethod, .parent = StepIndex::Root, .shownWhen = nullptr, .failedGoesOn = true,
     .treeText =
-                                              VORLA_TEXT("StepTree", "照査方法・項目の選択"), .helpPage = "select_method.html", .helpTitle = "照査方法・項目の選択", .name = "SelectMethod",
+                                              VORLA_TEXT("StepTree", "照査方法・項目の選択"), .helpPage = "select_method.html", .helpTitle = VORLA_TEXT("HelpContents", "照査方法・項目の選択"), .name = "SelectMethod",
     .verdictItem = "", .boxes = {}, .writeSheet = nullptr, .charts = {}};
 // clang-format on
 

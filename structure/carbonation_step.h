@@ -18,7 +18,7 @@ inline constexpr ChartId kCarbonationCharts[] = {ChartId::CarbonationDepth};
 // clang-format off
 inline constexpr StepRow kCarbonationRow{
     .item = StepIndex::Carbonation, .parent = StepIndex::Chapter2, .shownWhen = &VerificationRecord::selCarbonation, .failedGoesOn = true,
-    .treeText = VORLA_TEXT("StepTree", "<2．2>中性化速度"), .helpPage = "carbonation.html", .helpTitle = "<2．2> 中性化", .name = "Carbonation",
+    .treeText = VORLA_TEXT("StepTree", "<2．2>中性化速度"), .helpPage = "carbonation.html", .helpTitle = VORLA_TEXT("HelpContents", "<2．2> 中性化"), .name = "Carbonation",
     .verdictItem = "中性化", .boxes = kCarbonationBoxes, .writeSheet = writeCarbonation, .charts = kCarbonationCharts};
 // clang-format on
 

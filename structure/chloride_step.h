@@ -20,7 +20,7 @@ inline constexpr ChartId kChlorideCharts[] = {ChartId::ChlorideProfile, ChartId:
 // clang-format off
 inline constexpr StepRow kChlorideRow{
     .item = StepIndex::Chloride, .parent = StepIndex::Chapter2, .shownWhen = &VerificationRecord::selChloride, .failedGoesOn = false,
-    .treeText = VORLA_TEXT("StepTree", "<2．3>塩化物イオン"), .helpPage = "chloride.html", .helpTitle = "<2．3> 塩化物イオン", .name = "Chloride",
+    .treeText = VORLA_TEXT("StepTree", "<2．3>塩化物イオン"), .helpPage = "chloride.html", .helpTitle = VORLA_TEXT("HelpContents", "<2．3> 塩化物イオン"), .name = "Chloride",
     .verdictItem = "塩化物イオン", .boxes = kChlorideBoxes, .writeSheet = writeChloride, .charts = kChlorideCharts};
 // clang-format on
 

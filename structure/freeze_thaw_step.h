@@ -19,7 +19,7 @@ inline constexpr ChartId kFreezeThawCharts[] = {ChartId::FreezeThaw};
 // clang-format off
 inline constexpr StepRow kFreezeThawRow{
     .item = StepIndex::FreezeThaw, .parent = StepIndex::Chapter2, .shownWhen = &VerificationRecord::selFreezeThaw, .failedGoesOn = false,
-    .treeText = VORLA_TEXT("StepTree", "<2．4>凍結融解"), .helpPage = "freeze_thaw.html", .helpTitle = "<2．4> 凍結融解", .name = "FreezeThaw",
+    .treeText = VORLA_TEXT("StepTree", "<2．4>凍結融解"), .helpPage = "freeze_thaw.html", .helpTitle = VORLA_TEXT("HelpContents", "<2．4> 凍結融解"), .name = "FreezeThaw",
     .verdictItem = "凍結融解", .boxes = kFreezeThawBoxes, .writeSheet = writeFreezeThaw, .charts = kFreezeThawCharts};
 // clang-format on
 

@@ -17,7 +17,7 @@ inline constexpr ChartId kWatertightCharts[] = {ChartId::Watertightness};
 // clang-format off
 inline constexpr StepRow kWatertightRow{
     .item = StepIndex::Watertight, .parent = StepIndex::Chapter2, .shownWhen = &VerificationRecord::selWatertight, .failedGoesOn = true,
-    .treeText = VORLA_TEXT("StepTree", "<2．7>水密性"), .helpPage = "watertight.html", .helpTitle = "<2．7> 水密性", .name = "Watertight",
+    .treeText = VORLA_TEXT("StepTree", "<2．7>水密性"), .helpPage = "watertight.html", .helpTitle = VORLA_TEXT("HelpContents", "<2．7> 水密性"), .name = "Watertight",
     .verdictItem = "水密性", .boxes = kWatertightBoxes, .writeSheet = writeWatertight, .charts = kWatertightCharts};
 // clang-format on
 
