@@ -22,15 +22,6 @@
 
 namespace vorla::app {
 
-// A time to corrosion of the summary as the charts' key values write it ("90.00 年", "1.5t
-// より後"), in the language loaded now.
-QString CReliabilityWindow::lifeShown(double years) {
-    if (std::isinf(years) && years > 0) {
-        return tr("1.5t より後");
-    }
-    return tr("%1 年").arg(qs(formatFixed("%3.2f", years)));
-}
-
 void CReliabilityWindow::showResult() {
     notice_ = nullptr; // the result, or that there is none, replaces a notice
     if (!study_.result) {
@@ -57,8 +48,10 @@ void CReliabilityWindow::showResult() {
                       : tr("<b>%1</b>：Pf(t) = %2、β(t) = %3 ＜ βT → 目標を満たさない"))
                      .arg(ui::translated("Chart", limitStateName(item.item)), pf,
                           qs(betaText(item.betaAtT)));
+        const TextTranslation inCharts = ui::textTranslation("Chart");
         lines << tr("　腐食発生までの時間：5 % %1、50 % %2、95 % %3")
-                     .arg(lifeShown(item.p5), lifeShown(item.p50), lifeShown(item.p95));
+                     .arg(qs(lifeText(item.p5, inCharts)), qs(lifeText(item.p50, inCharts)),
+                          qs(lifeText(item.p95, inCharts)));
     }
     setSummary(lines.join(QStringLiteral("<br>")));
 

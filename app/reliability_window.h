@@ -114,7 +114,6 @@ class CReliabilityWindow : public QWidget {
 
     static QString label(const reliability::RandomField& f);
     static QString inputName(const reliability::RandomField& f);
-    static QString lifeShown(double years);
     // The texts of the window in the language loaded now: the labels, the items of the choices,
     // the names of the entries for a screen reader, the summary.
     void setTexts();

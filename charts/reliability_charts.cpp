@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace vorla {
 
@@ -269,7 +270,11 @@ std::string pfText(double pf) {
     return formatFixed(pf < 1e-3 ? "%.2e" : "%.3g", pf);
 }
 
-std::string lifeText(double years) {
+std::string lifeText(double years, const TextTranslation& translate) {
+    std::optional<ChartLanguage> language; // none given: the builder's own language stays
+    if (translate) {
+        language.emplace(translate);
+    }
     if (std::isinf(years) && years > 0) {
         return chartText(VORLA_TEXT("Chart", "1.5t より後"));
     }

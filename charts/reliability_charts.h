@@ -28,8 +28,9 @@ std::string_view limitStateName(reliability::LimitState item);
 std::string betaText(double beta);
 // Pf as text with three significant digits ("1.23e-04", "0.0512"); "0" and "1" as such.
 std::string pfText(double pf);
-// A time to depassivation in years with two decimals; "1.5t より後" beyond the time axis.
-std::string lifeText(double years);
+// A time to depassivation in years with two decimals; "1.5t より後" beyond the time axis. In the
+// language of `translate` when one is given, else in the charts' language in force.
+std::string lifeText(double years, const TextTranslation& translate = {});
 
 // The four charts, in the order of kReliabilityCharts.
 // Their texts through `translate` (the screen's catalogue, context "Chart"); none, Japanese.

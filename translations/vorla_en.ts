@@ -3903,14 +3903,6 @@ Open them again once the running Vorla answers.</translation>
 <context>
     <name>vorla::app::CReliabilityWindow</name>
     <message>
-        <source>1.5t より後</source>
-        <translation>after 1.5t</translation>
-    </message>
-    <message>
-        <source>%1 年</source>
-        <translation>%1 years</translation>
-    </message>
-    <message>
         <source>まだ解析していません。［実行］で解析します。</source>
         <translation>Not analysed yet. Run analyses.</translation>
     </message>
