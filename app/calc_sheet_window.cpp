@@ -61,9 +61,6 @@ CCalcSheetWindow::CCalcSheetWindow(ui::CVorlaView& view, std::function<QString()
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("calcSheet"));
     browser_->setOpenLinks(false);
-    QFont font = ui::formFont();
-    font.setPointSizeF(10);
-    browser_->document()->setDefaultFont(font);
     setCentralWidget(browser_);
 
     bar_ = addToolBar(QString());
@@ -93,6 +90,11 @@ CCalcSheetWindow::CCalcSheetWindow(ui::CVorlaView& view, std::function<QString()
 }
 
 void CCalcSheetWindow::setTexts() {
+    // The sheet in the language's form face, as the browser's own font: the application's
+    // font, which changes with the language too, does not take its place.
+    QFont font = ui::formFont();
+    font.setPointSizeF(10);
+    browser_->setFont(font);
     setWindowTitle(QCoreApplication::translate("CalcSheetWindow", "計算書 - Vorla"));
     setAccessibleName(QCoreApplication::translate("CalcSheetWindow", "計算書"));
     browser_->setAccessibleName(QCoreApplication::translate("CalcSheetWindow", "計算書の本文"));

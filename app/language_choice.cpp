@@ -6,10 +6,12 @@
 #include "app/main_frame.h"
 #include "app/profile_settings.h"
 #include "app/vorla_doc.h"
+#include "ui/form_font.h"
 #include "ui/qt_text.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QEvent>
@@ -139,6 +141,16 @@ void setLanguage(Language language) {
         gTranslator = nullptr;
     }
     gLanguage = language;
+    // The face first, so that every window sets its texts of the new language in it. Where
+    // the application's font is the form font (the program's menus, bars, Qt's dialogs and
+    // the help window), it takes the new face too; the forms that name the form font take it
+    // anew at the change of language.
+    const bool applicationInFormFont = qobject_cast<QApplication*>(QCoreApplication::instance()) &&
+                                       QApplication::font() == ui::formFont();
+    ui::setFormFace(language == Language::English ? ui::FormFace::Latin : ui::FormFace::Japanese);
+    if (applicationInFormFont) {
+        QApplication::setFont(ui::formFont());
+    }
     if (loaded) {
         QCoreApplication::installTranslator(next);
         gTranslator = next;

@@ -28,7 +28,9 @@ Language startLanguage(QSettings& settings);
 
 // Loads the language's catalogues in place of the other's: for English the program's
 // (:/i18n/vorla_en.qm), for Japanese Qt's own dialogs' (qtbase_ja); the program's Japanese is
-// its source and needs none.
+// its source and needs none. The form font's face follows, the Latin face for English and
+// the Japanese one for Japanese, and with it the application's font where that is the form
+// font.
 void setLanguage(Language language);
 Language currentLanguage();
 

@@ -76,8 +76,9 @@ void setUpApplication(QApplication& app) {
     (void)rules;
     QApplication::setWindowIcon(applicationIcon());
     ui::installAccessibility();
-    // Menus, bars and Qt's dialogs in the form font too: one Japanese face draws every text,
-    // as on the desktop the program was made for, and no fallback face has to be searched.
+    // Menus, bars and Qt's dialogs in the form font too: one face draws every text, as on the
+    // desktop the program was made for, and no fallback face has to be searched. It follows
+    // the language from here on.
     QApplication::setFont(ui::formFont());
     // The locale's language, and Qt's own dialogs (files, printing) in it; the choice kept in
     // the settings is taken before the main window is made.

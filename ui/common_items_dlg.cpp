@@ -1,12 +1,16 @@
 // Layout and handlers of the common items form.
 #include "ui/common_items_dlg.h"
 
+#include "ui/form_font.h"
+
 namespace vorla::ui {
 
 CCommonItemsDlg::CCommonItemsDlg(QWidget* owner, MessageService& messages)
     : StepDialogOf(owner, messages, tr("共通事項の入力")) {
-    // Left column: t, c, γi. The "i" statics stand in the ideographic space after γ, half a
-    // line lower: the subscript of γi.
+    // Left column: t, c, γi. The "i" statics stand in the space after γ, half a line lower:
+    // the subscript of γi. The Japanese face's full-width γ ends in the middle of their rect;
+    // the Latin face's γ, half as wide, at its left edge.
+    const unsigned subscript = formFace() == FormFace::Latin ? 0u : unsigned{kCentered};
     // The texts stay whole, as the form shows them.
     // clang-format off
     addGroupBox({7, 7, 90, 37}, tr("構造物の設計耐用年数 t "));
@@ -22,10 +26,10 @@ CCommonItemsDlg::CCommonItemsDlg(QWidget* owner, MessageService& messages)
     addGroupBox({6, 90, 91, 57}, tr("構造物係数 γi "));
     addRadio(kGammaIGeneral, {13, 103, 45, 8}, tr("一般"));
     addStatic({64, 104, 28, 8}, tr("γ　= 1.0"));
-    addStatic({68, 108, 8, 8}, QStringLiteral("i"), kCentered);
+    addStatic({68, 108, 8, 8}, QStringLiteral("i"), subscript);
     addRadio(kGammaIImportant, {13, 121, 46, 8}, tr("重要構造物"));
     addStatic({64, 121, 28, 8}, tr("γ　= 1.1"));
-    addStatic({68, 125, 8, 8}, QStringLiteral("i"), kCentered);
+    addStatic({68, 125, 8, 8}, QStringLiteral("i"), subscript);
 
     // Right column: γc, top to bottom. The group's index order is manual, top face, other part, no difference.
     addGroupBox({102, 7, 171, 139}, tr("コンクリートの材料係数 γc "));

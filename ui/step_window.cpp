@@ -6,6 +6,7 @@
 #include "ui/step_dialog.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPushButton>
 
 namespace vorla::ui {
@@ -96,6 +97,14 @@ void StepWindow::moveEvent(QMoveEvent* event) {
     QDialog::moveEvent(event);
     if (form_) {
         form_->placeAgainIfFrameChanged();
+    }
+}
+
+void StepWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        setFont(formFont());
+        shelf_.setFont(formFont());
     }
 }
 

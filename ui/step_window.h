@@ -53,6 +53,8 @@ class StepWindow final : public QDialog {
 
   protected:
     void moveEvent(QMoveEvent* event) override;
+    // The window outlives its runs: at a change of language it takes the language's face.
+    void changeEvent(QEvent* event) override;
 
   private:
     // The default button of the form shown, as in a dialog window of its own: the push

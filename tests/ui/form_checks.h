@@ -12,6 +12,7 @@
 #include "widget_test_support.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMetaType>
@@ -158,6 +159,20 @@ inline QStringList visibleTexts(const QWidget* form) {
         }
     }
     return texts;
+}
+
+// The first Greek symbol of the procedure that the font draws wider than a Latin "m": the
+// full-width glyphs of a Japanese face, which set "γ i" and "α d" apart in Latin text. Empty
+// where the symbols are as wide as in a Latin face.
+inline QString fullWidthSymbol(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    for (const char16_t* symbol : {u"γ", u"α", u"β", u"τ"}) {
+        const QString text = QString::fromUtf16(symbol);
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(QLatin1Char('m'))) {
+            return text;
+        }
+    }
+    return {};
 }
 
 // A visible text that needs more room than its control gives it, or a figure drawn at less

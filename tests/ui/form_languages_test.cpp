@@ -1,7 +1,7 @@
 // The eleven step forms in both languages, one row a form and a language: every text whole,
 // nothing overlapping or across the edge of a frame, the form within the smaller screen beside
 // the main window; in English no Japanese character in any text, title or name, the Japanese
-// template's geometry where it has room, and the mnemonics of the button row.
+// template's geometry where it has room, the Latin face, and the mnemonics of the button row.
 #include "app/language_choice.h"
 #include "form_checks.h"
 #include "japanese_text.h"
@@ -23,6 +23,7 @@ using namespace vorla::ui;
 using app::Language;
 using vorla::testing::clipped;
 using vorla::testing::FormOwner;
+using vorla::testing::fullWidthSymbol;
 using vorla::testing::hasJapanese;
 using vorla::testing::overlapping;
 using vorla::testing::showForm;
@@ -141,6 +142,11 @@ class FormLanguagesTest : public QObject {
             if (language == Language::English) {
                 for (const QString& text : everyText(d)) {
                     QVERIFY2(!hasJapanese(text), qPrintable(text));
+                }
+                // Every control draws in the Latin face, whose symbols read as in Latin text.
+                for (const QWidget* w : d->findChildren<QWidget*>()) {
+                    QVERIFY2(fullWidthSymbol(w->font()).isEmpty(),
+                             qPrintable(visibleTexts(w).join(QLatin1Char(' '))));
                 }
                 // Next and Back keep their mnemonics (the selection form's Next is "OK").
                 QCOMPARE(d->button(kNextButtonId)->text(), step == StepIndex::SelectMethod

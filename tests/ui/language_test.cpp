@@ -1,9 +1,12 @@
 // The language of the screen: the locale's rule, the choice in the View menu and its setting,
 // and the main window's texts in English and back in Japanese, byte for byte as before.
+#include "app/calc_sheet_window.h"
 #include "app/commands.h"
+#include "app/help_window.h"
 #include "app/key_state_panes.h"
 #include "app/language_choice.h"
 #include "app/profile_settings.h"
+#include "form_checks.h"
 #include "japanese_text.h"
 #include "record/result_boxes.h"
 #include "shell_test_support.h"
@@ -18,6 +21,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
@@ -176,6 +180,40 @@ class LanguageTest : public QObject {
         switchTo(Language::English);
         Shell madeInEnglish;
         QCOMPARE(shownTexts(madeInEnglish.frame), english);
+    }
+
+    // The face follows the language at once, both ways, in the windows that are open: in
+    // English the main form, the menus, the help window and the calculation sheet draw the
+    // symbols as Latin text does; back in Japanese each has its Japanese font again, and the
+    // main form its size.
+    void theFaceFollowsTheLanguage() {
+        Shell shell;
+        shell.frame.resize(1600, 1000); // the main form at its own size in both languages
+        QVERIFY(testing::shown(shell.frame));
+        shell.frame.helpIndex();
+        shell.frame.viewCalcSheet();
+        const app::CHelpWindow* help = shell.frame.helpWindow();
+        const app::CCalcSheetWindow* sheet = shell.frame.calcSheetWindow();
+        QVERIFY(help && sheet);
+        const auto fonts = [&] {
+            return QList<QFont>{shell.frame.view()->form()->font(), shell.frame.menuBar()->font(),
+                                help->browser()->document()->defaultFont(),
+                                sheet->browser()->document()->defaultFont()};
+        };
+        const QList<QFont> japanese = fonts();
+        const QSize form = shell.frame.view()->form()->size();
+        for (const QFont& font : japanese) {
+            QCOMPARE(testing::fullWidthSymbol(font), QStringLiteral("γ"));
+        }
+
+        switchTo(Language::English);
+        for (const QFont& font : fonts()) {
+            QCOMPARE(testing::fullWidthSymbol(font), QString());
+        }
+
+        switchTo(Language::Japanese);
+        QCOMPARE(fonts(), japanese);
+        QCOMPARE(shell.frame.view()->form()->size(), form);
     }
 
     void theViewMenuChoosesAndKeepsTheLanguage() {
