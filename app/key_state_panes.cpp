@@ -73,6 +73,11 @@ unsigned long indicatorAtom(const XFunctions& x, XDisplay* display, LockKey key)
     return atoms[static_cast<size_t>(key)];
 }
 
+// A pane as wide as the widest name in its face, which is the language's.
+void fitToNames(QLabel* pane) {
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 10);
+}
+
 } // namespace
 
 std::optional<bool> KeyStatePanes::lockState(LockKey key) {
@@ -98,6 +103,7 @@ void KeyStatePanes::setTexts() {
     for (std::size_t i = 0; i < panes_.size(); ++i) {
         panes_[i]->setText(commandText(kKeyStatePanes[i]));
         panes_[i]->setAccessibleName(panes_[i]->text());
+        fitToNames(panes_[i]);
     }
 }
 
@@ -109,7 +115,7 @@ KeyStatePanes::KeyStatePanes(QWidget* window) : QObject(window), window_(window)
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 10);
+        fitToNames(label); // before the bar lays it out
         label->setEnabled(false);
         label->setAccessibleName(label->text());
         panes_[i] = label;

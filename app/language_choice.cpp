@@ -135,22 +135,22 @@ void setLanguage(Language language) {
                             ? next->load(QStringLiteral(":/i18n/vorla_en.qm"))
                             : next->load(QStringLiteral("qtbase_ja"),
                                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (gTranslator) {
-        QCoreApplication::removeTranslator(gTranslator);
-        delete gTranslator;
-        gTranslator = nullptr;
-    }
-    gLanguage = language;
-    // The face first, so that every window sets its texts of the new language in it. Where
-    // the application's font is the form font (the program's menus, bars, Qt's dialogs and
-    // the help window), it takes the new face too; the forms that name the form font take it
-    // anew at the change of language.
+    // The face first, so that every window sets its texts of the new language in it: removing
+    // the old translator already announces a change of language. Where the application's font
+    // is the form font (the program's menus, bars, Qt's dialogs and the help window), it takes
+    // the new face too; the forms that name the form font take it anew at the change.
     const bool applicationInFormFont = qobject_cast<QApplication*>(QCoreApplication::instance()) &&
                                        QApplication::font() == ui::formFont();
     ui::setFormFace(language == Language::English ? ui::FormFace::Latin : ui::FormFace::Japanese);
     if (applicationInFormFont) {
         QApplication::setFont(ui::formFont());
     }
+    if (gTranslator) {
+        QCoreApplication::removeTranslator(gTranslator);
+        delete gTranslator;
+        gTranslator = nullptr;
+    }
+    gLanguage = language;
     if (loaded) {
         QCoreApplication::installTranslator(next);
         gTranslator = next;
