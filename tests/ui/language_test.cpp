@@ -67,6 +67,7 @@ QStringList shownTexts(app::CMainFrame& frame) {
         texts << frame.keyStatePanes()->pane(static_cast<app::LockKey>(i))->text();
     }
     ui::CVorlaView* view = frame.view();
+    texts << view->tree()->accessibleName() << view->tree()->headerItem()->text(0);
     for (QTreeWidgetItemIterator it(view->tree()); *it; ++it) {
         texts << (*it)->text(0);
     }
