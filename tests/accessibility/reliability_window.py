@@ -2,7 +2,8 @@
 """The reliability analysis window driven only through AT-SPI, as a screen reader's client
 drives it: the typical exercise opened, the window opened from the View menu, a refused entry
 answered with its message, a run whose result is read from the window. In Japanese, or with
---language=en in English, the names taken from the catalogue as typical_run.py takes them.
+--language=en in English, the names taken from the catalogue as typical_run.py takes them; in
+English nothing the window reads after the run has a Japanese character.
 
 Usage: reliability_window.py [--language=ja|en] VORLA_EXECUTABLE EXERCISE_FILE. Needs a
 display and a session bus with the accessibility bus (run_typical_run.sh makes both).
@@ -11,8 +12,8 @@ display and a session bus with the accessibility bus (run_typical_run.sh makes b
 import re
 import sys
 
-from typical_run import (Failure, Program, descendants, fresh, need, outline, press, reachable,
-                         script_main, set_entry, wait_for)
+from typical_run import (Failure, Program, all_english, descendants, fresh, need, outline, press,
+                         reachable, script_main, set_entry, wait_for)
 
 WINDOW = "vorla::app::CReliabilityWindow"
 
@@ -60,6 +61,7 @@ def run(executable, exercise, language):
             (n for n in descendants(fresh(window)) if line in (n.name or "")), None))
         if "β(t)" not in summary.name:
             raise Failure(f"the result reads {summary.name!r}")
+        all_english(w, window)
         program.end(reply="いいえ(&N)")
         print(f"reliability window through AT-SPI ({language}): named entries, refused entry, "
               "result read")

@@ -14,7 +14,8 @@ The program runs in Japanese (the C locale) or, with --language=en, in English (
 English locale, LC_ALL unset). The controls are found by the names the program gives them:
 the Japanese texts of the code, and in English their translations in the catalogue
 translations/vorla_en.ts, so that the script follows the catalogue. Every control it uses must
-have a name and be reachable by keyboard (focusable).
+have a name and be reachable by keyboard (focusable); in English, nothing a screen reader reads
+on the forms, the main window and the question at the end has a Japanese character.
 
 Usage: typical_run.py [--language=ja|en] VORLA_EXECUTABLE. Needs a display and a session bus
 with the accessibility bus (run_typical_run.sh makes both). Every wait is on a condition, with
@@ -189,6 +190,51 @@ def outline(root, depth=0):
     return "\n".join(lines)
 
 
+def is_japanese(c):
+    """A character that only Japanese text has: kana, kanji, the ideographic space and
+    punctuation, the squared units (㎜, ㎡), the full-width and half-width forms. Greek letters
+    and the signs of the symbols (γcb, ≤, √) are not."""
+    c = ord(c)
+    return (0x3000 <= c <= 0x30FF or 0x3300 <= c <= 0x33FF or 0x3400 <= c <= 0x4DBF
+            or 0x4E00 <= c <= 0x9FFF or 0xFF00 <= c <= 0xFFEF)
+
+
+# The View menu's choice of the language: it and its two choices name each language in itself,
+# in either language.
+LANGUAGE_ITEM = "表示言語 / Language"
+
+
+def heard_in_japanese(root):
+    """The first name, description or text below root that a screen reader would read with a
+    Japanese character in it, as "[role] text"; None if there is none. The choice of the
+    language is left out."""
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        try:
+            if node.name == LANGUAGE_ITEM:
+                continue
+            stack.extend(c for c in (node.getChildAtIndex(i) for i in range(node.childCount))
+                         if c is not None)
+            heard = [node.name, node.description]
+            if "Text" in pyatspi.listInterfaces(node):
+                heard.append(node.queryText().getText(0, -1))
+            for text in heard:
+                if text and any(is_japanese(c) for c in text):
+                    return f"[{node.getRoleName()}] {text!r}"
+        except Exception:
+            continue
+    return None
+
+
+def all_english(words, root):
+    """In English, nothing below root reads in Japanese."""
+    if words.language == "en":
+        found = heard_in_japanese(root)
+        if found:
+            raise Failure(f"{root.name!r} reads {found} in English:\n" + outline(root))
+
+
 def has_state(node, state):
     return fresh(node).getState().contains(state)
 
@@ -323,10 +369,11 @@ class Program:
         button's text in the catalogue's context ExerciseSession), the question whether to
         save the run as an exercise file comes first and is answered with that button."""
         w = self.words
-        press(reachable(need(self.frame, "push button", name=w.name("vorla::ui::CVorlaView", "終了"))),
-              "Press")
+        end = need(self.frame, "push button", name=w.name("vorla::ui::CVorlaView", "終了"))
+        press(reachable(end), "Press")
         if reply:
             box = wait_for("the question whether to save", self.alert)
+            all_english(w, box)
             press(reachable(need(box, "push button", name=w.name("ExerciseSession", reply))))
         try:
             status = self.process.wait(timeout=TIMEOUT)
@@ -383,9 +430,10 @@ def answer_run(program, answers):
         return "end" if has_state(frame, pyatspi.STATE_SENSITIVE) else None
 
     met = []
-    form = wait_for("the run's first form", lambda: program.shown("dialog") and program.shown("dialog")[0])
+    form = wait_for("the run's first form", lambda: next(iter(program.shown("dialog")), None))
     while form != "end":
         title = form.name
+        all_english(program.words, form)
         answer = answers.get(title)
         button = answer(form) if answer else default_button(form)
         next_form(program, form, button)
@@ -509,7 +557,8 @@ def run(executable, language):
         frame = program.frame
         tree = need(frame, "tree", name=w("vorla::ui::StepTreeWidget", "照査の手順"))
         root_name = w("StepTree", "耐久性照査プログラム")
-        start = reachable(need(frame, "push button", name=w.name("vorla::ui::CVorlaView", "開始（&S）")))
+        start = reachable(need(frame, "push button",
+                               name=w.name("vorla::ui::CVorlaView", "開始（&S）")))
         # The run begins at the root, chosen through assistive technology.
         select_tree_item(tree, root_name)
         press(start, "Press")
@@ -537,6 +586,7 @@ def run(executable, language):
         wrong = wrong_results()
         if wrong:
             raise Failure("results:\n  " + "\n  ".join(wrong))
+        all_english(w, frame)
 
         # The boxes are read-only: no edit through EditableText changes a verdict or a value.
         carbonation = w("PanelTitle", "中性化速度係数")
@@ -544,7 +594,8 @@ def run(executable, language):
                      joined(carbonation, w("BoxLabel", "αp\u3000予測値"))):
             node = need(frame, "text", name=name)
             before = text_of(node)
-            if not has_state(node, pyatspi.STATE_READ_ONLY) or has_state(node, pyatspi.STATE_EDITABLE):
+            if (not has_state(node, pyatspi.STATE_READ_ONLY)
+                    or has_state(node, pyatspi.STATE_EDITABLE)):
                 raise Failure(f"{name!r} is not marked read-only")
             editable = node.queryEditableText()
             editable.setTextContents("NG")
