@@ -14,8 +14,9 @@ The program runs in Japanese (the C locale) or, with --language=en, in English (
 English locale, LC_ALL unset). The controls are found by the names the program gives them:
 the Japanese texts of the code, and in English their translations in the catalogue
 translations/vorla_en.ts, so that the script follows the catalogue. Every control it uses must
-have a name and be reachable by keyboard (focusable); in English, nothing a screen reader reads
-on the forms, the main window and the question at the end has a Japanese character.
+have a name and be reachable by keyboard (focusable); no two controls of a form or of the main
+window (its buttons and the menu bar) take one Alt key; in English, nothing a screen reader
+reads on the forms, the main window and the question at the end has a Japanese character.
 
 Usage: typical_run.py [--language=ja|en] VORLA_EXECUTABLE. Needs a display and a session bus
 with the accessibility bus (run_typical_run.sh makes both). Every wait is on a condition, with
@@ -235,6 +236,49 @@ def all_english(words, root):
             raise Failure(f"{root.name!r} reads {found} in English:\n" + outline(root))
 
 
+def alt_key(node):
+    """The Alt key that reaches the control (its mnemonic, as the bridge gives its actions' key
+    bindings: "Alt+N"), upper-cased; None for a control without one."""
+    try:
+        actions = node.queryAction()
+    except NotImplementedError:
+        return None
+    for i in range(actions.nActions):
+        binding = actions.getKeyBinding(i) or ""
+        if binding.startswith("Alt+"):
+            return binding.upper()
+    return None
+
+
+def one_key_each(nodes, where):
+    """No two of the controls take one Alt key: the key would reach only one of them."""
+    taken = {}
+    for node in nodes:
+        key = alt_key(node)
+        if key is None:
+            continue
+        if key in taken:
+            raise Failure(f"{taken[key]!r} and {node.name!r} both take {key} in {where!r}")
+        taken[key] = node.name
+
+
+def controls(root, roles=("push button", "radio button", "check box", "menu item")):
+    """The controls below root that a person presses, not below a menu (whose items are
+    reached within the open menu)."""
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        try:
+            role = node.getRoleName()
+            if role in roles:
+                yield node
+            if role != "popup menu" and role != "menu item":
+                stack.extend(c for c in (node.getChildAtIndex(i) for i in range(node.childCount))
+                             if c is not None)
+        except Exception:
+            continue
+
+
 def has_state(node, state):
     return fresh(node).getState().contains(state)
 
@@ -434,6 +478,7 @@ def answer_run(program, answers):
     while form != "end":
         title = form.name
         all_english(program.words, form)
+        one_key_each(controls(form), title)
         answer = answers.get(title)
         button = answer(form) if answer else default_button(form)
         next_form(program, form, button)
@@ -587,6 +632,7 @@ def run(executable, language):
         if wrong:
             raise Failure("results:\n  " + "\n  ".join(wrong))
         all_english(w, frame)
+        one_key_each(controls(frame), frame.name)
 
         # The boxes are read-only: no edit through EditableText changes a verdict or a value.
         carbonation = w("PanelTitle", "中性化速度係数")
