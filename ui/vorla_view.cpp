@@ -17,10 +17,12 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -78,12 +80,16 @@ std::pair<DialogUnits, QFont> CVorlaView::unitsForHeight(int available) {
     const double wanted = (available - 0.5) * 8.0 / content; // base unit that fits exactly
     double factor = wanted / naturalUnits.exactBaseY();
     QFont font = natural;
-    font.setPointSizeF(std::max(kMinScaledPoints, natural.pointSizeF() * factor));
+    font.setPointSizeF(std::max(kMinScaledPoints * natural.pointSizeF() / kFormFontPoints,
+                                natural.pointSizeF() * factor));
     const QFontMetrics metrics(font);
     // No box lower than its text, and the whole step tree in view: below that the form keeps
     // this size and scrolls.
     const double lowestBox = double(metrics.height() + kBoxChromePixels) * 8.0 / kBoxHeightUnits;
-    const int treePixels = static_cast<int>(kTreeItemCount) * metrics.height() + 2 * kTreeFrame;
+    // A row of the tree is its line's exact height rounded up, which at a fractional size can
+    // be a pixel more than the font's rounded height.
+    const int row = std::max(metrics.height(), qCeil(QFontMetricsF(font).height()));
+    const int treePixels = static_cast<int>(kTreeItemCount) * row + 2 * kTreeFrame;
     const double lowestTree = (treePixels + 1.0) * 8.0 / kStepTreeRect.height;
     const double lowest = std::max(lowestBox, lowestTree);
     const double baseY = std::max(wanted, lowest);

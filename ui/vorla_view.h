@@ -57,8 +57,9 @@ class CVorlaView : public QScrollArea, public ResultBoxes {
     // The form's height in dialog units: its panels and a margin below them as above.
     static int contentHeightUnits();
     // The units and font at which the form fits a view of this height: the natural ones when
-    // they fit, else scaled down, but never below a font of kMinScaledPoints nor so far that a
-    // box is lower than its text; the form then scrolls.
+    // they fit, else scaled down, but never below a font of kMinScaledPoints (the Japanese
+    // face's; the Latin face's in proportion to its size) nor so far that a box is lower than
+    // its text; the form then scrolls.
     static std::pair<DialogUnits, QFont> unitsForHeight(int available);
     static constexpr double kMinScaledPoints = 8.0;
 

@@ -1,9 +1,11 @@
 // The result form after start-up: initial box texts, the step tree, the layout of the panels,
 // and Start running the step machine over the form's tree and boxes.
+#include "app/language_choice.h"
 #include "app/main_frame.h"
 #include "procedure/step_registry.h"
 #include "procedure/step_tree_items.h"
 #include "record/result_boxes.h"
+#include "ui/form_font.h"
 #include "ui/result_form_widget.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
@@ -16,6 +18,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(vorla::app::Language)
 
 using namespace vorla;
 
@@ -188,28 +192,38 @@ class ResultFormTest : public QObject {
     }
 
     // The form scales to the height it is given: whole at its own size where that fits, whole
-    // at a smaller size down to 8-point text, and scrolling below that.
+    // at a smaller size down to 8-point text (the Latin face's 8 points in proportion), and
+    // scrolling below that; in both languages, each in its face.
     void formFitsTheHeightOfTheView_data() {
+        QTest::addColumn<app::Language>("language");
         QTest::addColumn<int>("height");
         QTest::addColumn<bool>("scaled");
         QTest::addColumn<bool>("fits");
-        QTest::newRow("maximised at 1600 x 1000") << 894 << false << true;
-        QTest::newRow("maximised at 1366 x 768") << 678 << true << true;
-        QTest::newRow("too low for 8 points") << 420 << true << false;
+        for (const auto& [language, name] : {std::pair{app::Language::Japanese, "Japanese"},
+                                             std::pair{app::Language::English, "English"}}) {
+            QTest::addRow("%s, maximised at 1600 x 1000", name) << language << 894 << false << true;
+            QTest::addRow("%s, maximised at 1366 x 768", name) << language << 678 << true << true;
+            QTest::addRow("%s, too low for 8 points", name) << language << 420 << true << false;
+        }
     }
 
     void formFitsTheHeightOfTheView() {
+        QFETCH(app::Language, language);
         QFETCH(int, height);
         QFETCH(bool, scaled);
         QFETCH(bool, fits);
+        app::setLanguage(language);
+        const auto back = qScopeGuard([] { app::setLanguage(app::Language::Japanese); });
+        const double natural = ui::formFont().pointSizeF();
         ui::CVorlaView view;
         view.onInitialUpdate();
         view.resize(1300, height);
         QVERIFY(testing::shown(view));
         QWidget* form = view.form();
         QCOMPARE(form->height() <= view.viewport()->height(), fits);
-        QCOMPARE(form->font().pointSizeF() < 9.0, scaled);
-        QVERIFY(form->font().pointSizeF() >= ui::CVorlaView::kMinScaledPoints);
+        QCOMPARE(form->font().pointSizeF() < natural, scaled);
+        QVERIFY(form->font().pointSizeF() >=
+                ui::CVorlaView::kMinScaledPoints * natural / ui::kFormFontPoints);
         // Nothing of the form is clipped at any size: every label's text fits it, every box
         // is taller than its text, the tree shows all its items.
         for (const BoxRow& b : kResultBoxes) {
