@@ -175,7 +175,7 @@ void paintResultPage(QPainter& painter, const QRectF& page, const ResultPageCont
     const PageMap map(page, panelRegion());
     const double pad = map.units(kPadUnits);
     QFont base = ui::formFont();
-    base.setStyleStrategy(QFont::PreferOutline);
+    base.setStyleStrategy(QFont::StyleStrategy(base.styleStrategy() | QFont::PreferOutline));
 
     // The label font: one size for every label and panel title, the largest at which the widest
     // label fits its cell.

@@ -72,7 +72,7 @@ class Layout {
         : device_(device), text_(text), dpm_(device.logicalDpiX() / kMmPerInch) {
         font_ = ui::formFont();
         font_.setPointSizeF(8.5);
-        font_.setStyleStrategy(QFont::PreferOutline);
+        font_.setStyleStrategy(QFont::StyleStrategy(font_.styleStrategy() | QFont::PreferOutline));
         pad_ = 1.0 * dpm_;
     }
 

@@ -69,7 +69,11 @@ QFont formFont() {
         // Without the Latin face the Japanese one draws the Latin texts too, at its own size.
         static const QString latin = installedFace({QString::fromLatin1(kLatinFormFace)}, {});
         if (!latin.isEmpty()) {
-            return unhinted(latin, kLatinFormFontPoints);
+            // Without ligatures: the face's "fi" and "ffi" would reach a PDF as ligature
+            // characters, and "coefficient" could not be found in it nor copied from it.
+            QFont font = unhinted(latin, kLatinFormFontPoints);
+            font.setStyleStrategy(QFont::PreferNoShaping);
+            return font;
         }
     }
     return unhinted(japaneseFace(), kFormFontPoints);

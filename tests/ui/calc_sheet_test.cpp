@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+
+#include <algorithm>
 #include <functional>
 
 using namespace vorla;
@@ -289,6 +291,15 @@ class CalcSheetTest : public QObject {
         }
         // The symbols and the substitution stay as they are.
         QVERIFY(shown.contains(QStringLiteral("αd = yd / (γcb·√t)")));
+        // The PDF's words are found as they are written: no "fi" drawn as one ligature.
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            const QString pdf = dir_.filePath(QStringLiteral("english-%1.pdf").arg(run));
+            QVERIFY(window.exportPdf(pdf));
+            const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+            QVERIFY2(text.contains(QStringLiteral("fi")), qPrintable(text.left(300)));
+            const auto ligature = [](QChar c) { return c >= u'\uFB00' && c <= u'\uFB06'; };
+            QVERIFY2(std::none_of(text.begin(), text.end(), ligature), qPrintable(text.left(300)));
+        }
         window.close();
     }
 
