@@ -233,8 +233,13 @@ class ResultFormTest : public QObject {
         frame.view()->setStepFormFactory(&factory);
         frame.view()->onInitialUpdate();
         QTest::mouseClick(frame.view()->startButton(), Qt::LeftButton);
-        QCOMPARE(recorder.shown, (QStringList{"SelectMethod", "CommonItems", "Carbonation",
-                                              "Strength", "CarbRate"}));
+        QStringList initialSelection; // the steps the initial selection shows, in step order
+        for (const StepRow& row : kStepOrder) {
+            if (isShown(row, VerificationRecord{})) {
+                initialSelection << qs(row.name);
+            }
+        }
+        QCOMPARE(recorder.shown, initialSelection);
         ui::StepTreeWidget* tree = frame.view()->tree();
         QCOMPARE(tree->currentItem(), tree->topLevelItem(0));
         QCOMPARE(frame.view()->box(Box::Cover)->text(), QStringLiteral("30"));
