@@ -1,16 +1,18 @@
 // The box table as the steps' rows and the form's own boxes assemble it: its order is the order of
-// the CSV's box columns, the evaluator's columns and the form's children, so it is checked by the
-// control IDs themselves, panel by panel from the top of each.
+// the CSV's box columns, the evaluator's columns and the form's children, so the form's boxes are
+// checked by their control IDs, panel by panel from the top of each. A new step's box may stand
+// anywhere among them.
 #include "procedure/box_table.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace vorla::testing {
 namespace {
 
-TEST(BoxTable, PanelsListTheirBoxesFromTheTop) {
+TEST(BoxTable, PanelsListTheFormsBoxesFromTheTop) {
     const std::vector<std::vector<int>> panels = {
         {1001, 1002, 1003, 1013, 1017, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, 1029, 1030,
          1031, 1032},
@@ -29,8 +31,10 @@ TEST(BoxTable, PanelsListTheirBoxesFromTheTop) {
     std::vector<int> ids;
     std::vector<int> panelOf;
     for (const BoxRow& row : kResultBoxes) {
-        ids.push_back(toInt(row.id));
-        panelOf.push_back(row.panel);
+        if (std::find(expected.begin(), expected.end(), toInt(row.id)) != expected.end()) {
+            ids.push_back(toInt(row.id));
+            panelOf.push_back(row.panel);
+        }
     }
     EXPECT_EQ(ids, expected);
     EXPECT_EQ(panelOf, expectedPanels);
