@@ -103,40 +103,33 @@ TEST(StepOrder, IsTheProceduresOrderAndSelection) {
     EXPECT_EQ(rows, procedure);
 }
 
-struct FromItemCase {
-    const char* name;
-    StepIndex start;
-};
-
-class RunFromItem : public ::testing::TestWithParam<FromItemCase> {};
+// Every item of the tree, by its StepIndex.
+class RunFromItem : public ::testing::TestWithParam<int> {};
 
 TEST_P(RunFromItem, ShowsTheStepsOfTheInitialSelectionFromThere) {
+    const auto start = static_cast<StepIndex>(GetParam());
     Bench b; // initial selection: carbonation only
-    b.select(GetParam().start);
+    b.select(start);
     answerAll(b);
     b.run();
-    EXPECT_EQ(b.script.shown, shownFrom(GetParam().start, VerificationRecord{}));
+    EXPECT_EQ(b.script.shown, shownFrom(start, VerificationRecord{}));
     EXPECT_TRUE(b.rootSelected()); // the permeability step is skipped, which selects the root
     EXPECT_TRUE(b.script.unexpected.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryTreeItem, RunFromItem,
-    ::testing::Values(FromItemCase{"Root", StepIndex::Root},
-                      FromItemCase{"SelectMethod", StepIndex::SelectMethod},
-                      FromItemCase{"Chapter2", StepIndex::Chapter2},
-                      FromItemCase{"Section64", StepIndex::Section64},
-                      FromItemCase{"CommonItems", StepIndex::CommonItems},
-                      FromItemCase{"Carbonation", StepIndex::Carbonation},
-                      FromItemCase{"ChlorideNotSelected", StepIndex::Chloride},
-                      FromItemCase{"FreezeThawNotSelected", StepIndex::FreezeThaw},
-                      FromItemCase{"WatertightNotSelected", StepIndex::Watertight},
-                      FromItemCase{"Strength", StepIndex::Strength},
-                      FromItemCase{"CarbRate", StepIndex::CarbRate},
-                      FromItemCase{"DiffusionNotSelected", StepIndex::Diffusion},
-                      FromItemCase{"DynModulusNotSelected", StepIndex::DynModulus},
-                      FromItemCase{"PermeabilityNotSelected", StepIndex::Permeability}),
-    [](const auto& info) { return std::string(info.param.name); });
+// A step's item by its form's name; the three nodes by theirs.
+std::string treeItemName(const ::testing::TestParamInfo<int>& info) {
+    const auto item = static_cast<StepIndex>(info.param);
+    if (const StepRow* row = stepRow(item)) {
+        return std::string(row->name);
+    }
+    return item == StepIndex::Root       ? "Root"
+           : item == StepIndex::Chapter2 ? "Chapter2"
+                                         : "Section64";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTreeItem, RunFromItem, ::testing::Range(0, kTreeItemCount),
+                         treeItemName);
 
 TEST(Run, WithNoItemSelectedStartsAtTheSelectionStep) {
     Bench b;
