@@ -110,12 +110,14 @@ int StepTreeWidget::widthForItems(const QFont& font) {
     // margin again inside that (StepItemDelegate); the root's items have no indentation.
     const QStyle* style = QApplication::style();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    // An item's level: how many ancestors it has (each stands in the table, as its static check
+    // demands).
     const auto level = [](const TreeItemRow& row) {
         int n = 0;
-        for (std::optional<StepIndex> parent = row.parent; parent; ++n) {
-            const auto* up = std::find_if(kStepTreeItems.begin(), kStepTreeItems.end(),
-                                          [&](const TreeItemRow& r) { return r.index == *parent; });
-            parent = up != kStepTreeItems.end() ? up->parent : std::nullopt;
+        for (std::optional<StepIndex> up = row.parent; up; ++n) {
+            up = std::find_if(kStepTreeItems.begin(), kStepTreeItems.end(),
+                              [&](const TreeItemRow& r) { return r.index == *up; })
+                     ->parent;
         }
         return n;
     };

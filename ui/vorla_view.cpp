@@ -6,7 +6,6 @@
 #include "record/result_boxes.h"
 #include "ui/accessibility.h"
 #include "ui/form_font.h"
-#include "ui/laid_out_text.h"
 #include "ui/message_service.h"
 #include "ui/qt_text.h"
 #include "ui/result_form_growth.h"
