@@ -103,8 +103,26 @@ void switchTo(Language language) {
 QString formFault(const ui::CVorlaView& view) {
     const QWidget* form = view.form();
     const QFontMetrics metrics = form->fontMetrics();
-    QList<QRect> parts;
-    QStringList names;
+    // Two parts of a list that cover each other, or one outside the form.
+    const auto apart = [form](const QList<QRect>& rects, const QStringList& names) -> QString {
+        for (int i = 0; i < rects.size(); ++i) {
+            if (!form->rect().contains(rects[i])) {
+                return names[i] + QStringLiteral(" outside the form");
+            }
+            for (int j = i + 1; j < rects.size(); ++j) {
+                if (rects[i].intersects(rects[j])) {
+                    return names[i] + QStringLiteral(" over ") + names[j];
+                }
+            }
+        }
+        return {};
+    };
+    // The labels, the boxes, the tree and the buttons lie apart; so do the panels, which hold
+    // the labels and boxes, and the tree and the buttons.
+    QList<QRect> cells;
+    QStringList cellNames;
+    QList<QRect> frames;
+    QStringList frameNames;
     for (const BoxRow& b : kResultBoxes) {
         const ui::PaintedItem* label = view.boxLabel(b.id);
         const QLineEdit* box = view.box(b.id);
@@ -120,21 +138,16 @@ QString formFault(const ui::CVorlaView& view) {
             !view.panel(b.panel)->geometry().contains(label->geometry())) {
             return label->text() + QStringLiteral(": its box is cut or outside its panel");
         }
-        parts << label->geometry() << box->geometry();
-        names << label->text() << label->text() + QStringLiteral(" box");
+        cells << label->geometry() << box->geometry();
+        cellNames << label->text() << label->text() + QStringLiteral(" box");
     }
     for (int i = 0; i < static_cast<int>(kResultPanels.size()); ++i) {
         const ui::PaintedItem* panel = view.panel(i);
         if (metrics.horizontalAdvance(panel->title()) > panel->geometry().width()) {
             return panel->title() + QStringLiteral(" clipped");
         }
-        for (int j = 0; j < i; ++j) {
-            if (panel->geometry().intersects(view.panel(j)->geometry())) {
-                return panel->title() + QStringLiteral(" over ") + view.panel(j)->title();
-            }
-        }
-        parts << panel->geometry();
-        names << panel->title();
+        frames << panel->geometry();
+        frameNames << panel->title();
     }
     ui::StepTreeWidget* tree = view.tree();
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
@@ -144,33 +157,17 @@ QString formFault(const ui::CVorlaView& view) {
             return (*it)->text(0) + QStringLiteral(" cut");
         }
     }
-    if (tree->geometry().intersects(view.startButton()->geometry()) ||
-        tree->geometry().intersects(view.endButton()->geometry())) {
-        return QStringLiteral("the tree over Start or End");
+    for (const auto& [widget, name] :
+         {std::pair<const QWidget*, QString>{tree, QStringLiteral("the step tree")},
+          {view.startButton(), view.startButton()->text()},
+          {view.endButton(), view.endButton()->text()}}) {
+        cells << widget->geometry();
+        cellNames << name;
+        frames << widget->geometry();
+        frameNames << name;
     }
-    for (const QWidget* w :
-         {static_cast<const QWidget*>(tree), static_cast<const QWidget*>(view.startButton()),
-          static_cast<const QWidget*>(view.endButton())}) {
-        parts << w->geometry();
-        names << w->objectName() + w->accessibleName();
-    }
-    // The panels come after the labels and boxes that they hold: compare across kinds only
-    // where one is no panel.
-    const int panelsFrom = parts.size() - 3 - static_cast<int>(kResultPanels.size());
-    const int panelsTo = parts.size() - 3;
-    for (int i = 0; i < parts.size(); ++i) {
-        if (!form->rect().contains(parts[i])) {
-            return names[i] + QStringLiteral(" outside the form");
-        }
-        const bool panel = i >= panelsFrom && i < panelsTo;
-        for (int j = i + 1; j < parts.size() && !panel; ++j) {
-            const bool otherPanel = j >= panelsFrom && j < panelsTo;
-            if (!otherPanel && parts[i].intersects(parts[j])) {
-                return names[i] + QStringLiteral(" over ") + names[j];
-            }
-        }
-    }
-    return {};
+    const QString fault = apart(cells, cellNames);
+    return fault.isEmpty() ? apart(frames, frameNames) : fault;
 }
 
 // Where every part of the form lies, and its font: equal for equal layouts.
