@@ -4684,4 +4684,11 @@ Open them again once the running Vorla answers.</translation>
         <translation>&amp;Back</translation>
     </message>
 </context>
+<context>
+    <name>vorla::ui::StepTreeWidget</name>
+    <message>
+        <source>照査の手順</source>
+        <translation>The verification procedure</translation>
+    </message>
+</context>
 </TS>

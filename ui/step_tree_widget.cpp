@@ -97,10 +97,7 @@ StepTreeWidget::StepTreeWidget(QWidget* parent) : QTreeWidget(parent) {
     // layout (the run moves the selection at every step).
     setUniformRowHeights(true);
     setItemDelegate(new StepItemDelegate(this));
-    setAccessibleName(QStringLiteral("照査の手順"));
-    // The hidden header's one section is still a child for assistive technology: named after
-    // the tree, not "1".
-    setHeaderLabels({accessibleName()});
+    setNames();
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &StepTreeWidget::followSelection);
 }
@@ -176,11 +173,19 @@ TreeItemId StepTreeWidget::insertItem(std::string_view text, TreeItemId parent) 
     return idOf(item);
 }
 
+void StepTreeWidget::setNames() {
+    setAccessibleName(tr("照査の手順"));
+    // The hidden header's one section is still a child for assistive technology: named after
+    // the tree, not "1".
+    setHeaderLabels({accessibleName()});
+}
+
 void StepTreeWidget::changeEvent(QEvent* event) {
     QTreeWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) {
         return;
     }
+    setNames();
     for (QTreeWidgetItemIterator it(this); *it; ++it) {
         const QByteArray source = (*it)->data(0, kSourceTextRole).toByteArray();
         (*it)->setText(0,

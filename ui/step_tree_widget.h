@@ -29,10 +29,12 @@ class StepTreeWidget : public QTreeWidget, public StepTree {
     static TreeItemId idOf(QTreeWidgetItem* item) { return reinterpret_cast<TreeItemId>(item); }
 
   protected:
-    // A new language: every item shows its text from the catalogue again.
+    // A new language: the tree's name and every item's text from the catalogue again.
     void changeEvent(QEvent* event) override;
 
   private:
+    // The name that assistive technology reads for the tree and its hidden header.
+    void setNames();
     void followSelection();
 };
 
