@@ -2,7 +2,7 @@
 // scaled to the page: the panels keep their places and proportions.
 #include "app/result_page.h"
 
-#include "record/result_boxes.h"
+#include "procedure/box_table.h"
 #include "ui/form_font.h"
 #include "ui/qt_text.h"
 #include "ui/result_form_growth.h"

@@ -1,9 +1,9 @@
 // Result form: layout from the box table in dialog units of the form font, refresh, Start, End.
 #include "ui/vorla_view.h"
 
+#include "procedure/box_table.h"
 #include "procedure/step_sequencer.h"
 #include "procedure/step_tree_items.h"
-#include "record/result_boxes.h"
 #include "ui/accessibility.h"
 #include "ui/form_font.h"
 #include "ui/message_service.h"

@@ -5,7 +5,7 @@
 #include "app/preview_pane.h"
 #include "app/result_page.h"
 #include "pdf_text.h"
-#include "record/result_boxes.h"
+#include "procedure/box_table.h"
 #include "shell_test_support.h"
 #include "ui/form_font.h"
 #include "ui/translation.h"

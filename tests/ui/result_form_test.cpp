@@ -3,9 +3,10 @@
 // form's tree and boxes.
 #include "app/language_choice.h"
 #include "app/main_frame.h"
+#include "procedure/box_table.h"
 #include "procedure/step_registry.h"
 #include "procedure/step_tree_items.h"
-#include "record/result_boxes.h"
+#include "ui/result_form_layout.h"
 #include "ui/result_form_widget.h"
 #include "ui/step_tree_widget.h"
 #include "ui/vorla_view.h"
@@ -374,6 +375,75 @@ class ResultFormTest : public QObject {
         QCOMPARE(layoutOf(madeInEnglish), english);
         view.close();
         madeInEnglish.close();
+    }
+
+    // A box without a fixed place (a new step's) stands one line below the lowest box of its
+    // panel, at the pitch of the panel's lines, and that panel's frame grows to hold it; the
+    // other panels keep their frames. A panel with fewer than two fixed boxes gives no pitch.
+    void boxWithoutFixedPlaceFollowsItsPanel_data() {
+        QTest::addColumn<QList<int>>("newPanels"); // the panels of the new boxes, in order
+        QTest::addColumn<int>("fixedDropped");     // fixed places left out, from the end
+        QTest::addColumn<bool>("placed");
+        QTest::addColumn<QList<int>>("newTops"); // the new boxes' tops (label and box)
+        QTest::addColumn<QList<int>>("frameHeights");
+        QTest::newRow("below a blank line, at the least step")
+            << QList<int>{3} << 0 << true << QList<int>{478} << QList<int>{309, 309, 197, 281, 239};
+        QTest::newRow("two in one panel") << QList<int>{4, 4} << 0 << true << QList<int>{449, 463}
+                                          << QList<int>{309, 309, 197, 267, 267};
+        QTest::newRow("one in each of two panels")
+            << QList<int>{0, 2} << 0 << true << QList<int>{519, 406}
+            << QList<int>{323, 309, 211, 267, 239};
+        // The strength panel keeps one fixed box only.
+        QTest::newRow("a panel with one fixed box")
+            << QList<int>{4} << 11 << false << QList<int>{} << QList<int>{};
+    }
+
+    void boxWithoutFixedPlaceFollowsItsPanel() {
+        QFETCH(QList<int>, newPanels);
+        QFETCH(int, fixedDropped);
+        QFETCH(bool, placed);
+        QFETCH(QList<int>, newTops);
+        QFETCH(QList<int>, frameHeights);
+        // Today's table with the new rows after the last row of their panels, IDs above 1071.
+        std::vector<BoxRow> table(kResultBoxes.begin(), kResultBoxes.end());
+        std::vector<Box> added;
+        for (int panel : newPanels) {
+            const auto after = std::find_if(table.rbegin(), table.rend(),
+                                            [&](const BoxRow& r) { return r.panel == panel; });
+            const BoxRow& last = *after;
+            const Box id{1072 + static_cast<int>(added.size())};
+            table.insert(after.base(), BoxRow{id, "w", panel, last.line + 1, kF32, {}, "help"});
+            added.push_back(id);
+        }
+        std::vector<ui::BoxRects> fixed(std::begin(ui::kFixedBoxRects),
+                                        std::end(ui::kFixedBoxRects) - fixedDropped);
+        auto panels = ui::kPanelFrames;
+        std::vector<ui::BoxRects> places(table.size());
+        QCOMPARE(ui::detail::layOutBoxes(table, fixed, panels, places), placed);
+        if (!placed) {
+            return;
+        }
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const auto f = std::find_if(fixed.begin(), fixed.end(),
+                                        [&](const ui::BoxRects& r) { return r.id == table[i].id; });
+            if (f != fixed.end()) {
+                QCOMPARE(places[i].box.y, f->box.y);
+                continue;
+            }
+            const int k = static_cast<int>(std::find(added.begin(), added.end(), table[i].id) -
+                                           added.begin());
+            const ui::BoxRects& above = places[i - 1];
+            QCOMPARE(places[i].label.y, newTops[k]);
+            QCOMPARE(places[i].box.y, newTops[k]);
+            QCOMPARE(places[i].label.x, above.label.x);
+            QCOMPARE(places[i].box.x, above.box.x);
+            QCOMPARE(places[i].box.width, above.box.width);
+            QCOMPARE(places[i].label.height, above.label.height);
+        }
+        for (std::size_t p = 0; p < panels.size(); ++p) {
+            QCOMPARE(panels[p].height, frameHeights[static_cast<int>(p)]);
+            QCOMPARE(panels[p].y, ui::kPanelFrames[p].y);
+        }
     }
 
     void startRunsTheStepsOfTheInitialSelection() {
