@@ -1,9 +1,9 @@
 // The grid of the evaluator's sweeps and the columns of its results.
 #include "app/evaluate_grid.h"
 
+#include "procedure/box_table.h"
 #include "procedure/step_registry.h"
 #include "record/field_texts.h"
-#include "record/result_boxes.h"
 
 #include <algorithm>
 #include <array>
@@ -48,14 +48,17 @@ constexpr const RecordField& selectionField(const Selection& selection) {
     throw "a selection without a record field";
 }
 
-// The panel of the result form that the steps of an item's selection write into.
-constexpr int selectionPanel(const Selection& selection) {
+// The step whose row lists a box: the one that writes it. nullptr for the form's own boxes
+// (copies, and those no step writes).
+constexpr const StepRow* writerOf(const BoxRow& box) {
     for (const StepRow& row : kStepOrder) {
-        if (row.shownWhen == selection.field && !row.boxes.empty()) {
-            return boxRow(row.boxes.front()).panel;
+        for (const BoxRow& own : row.boxes) {
+            if (own.id == box.id) {
+                return &row;
+            }
         }
     }
-    throw "a selection whose steps write no box";
+    return nullptr;
 }
 
 } // namespace
@@ -80,9 +83,6 @@ std::vector<size_t> resultColumns(const VerificationRecord& base,
             }
         }
     }
-    // The common items' boxes stand in the carbonation panel; the strength step always runs.
-    constexpr std::span<const Box> kCommonBoxes = kCommonItemsRow.boxes;
-    constexpr int kStrengthPanel = 4;
     std::vector<char> wanted(kResultBoxes.size(), 0);
     const auto any = [](const std::vector<int>& v, auto test) {
         return std::any_of(v.begin(), v.end(), test);
@@ -91,27 +91,34 @@ std::vector<size_t> resultColumns(const VerificationRecord& base,
         any(values[0], [](int m) { return m != static_cast<int>(Method::OptimalWc); });
     const bool solves =
         any(values[0], [](int m) { return m != static_cast<int>(Method::VerifyEnteredValues); });
-    std::array<bool, kResultPanels.size()> panelRuns{};
-    for (size_t k = 0; k < kSelectionCount; ++k) {
-        panelRuns[static_cast<size_t>(selectionPanel(kSelections[k]))] =
-            any(values[k + 1], [](int v) { return v != 0; });
-    }
+    // A step runs somewhere in the grid when it is always shown (the common items, the
+    // strength) or when its selection takes a non-zero value.
+    const auto runs = [&](const StepRow& step) {
+        if (step.shownWhen == nullptr) {
+            return true;
+        }
+        for (size_t k = 0; k < kSelectionCount; ++k) {
+            if (kSelections[k].field == step.shownWhen) {
+                return any(values[k + 1], [](int v) { return v != 0; });
+            }
+        }
+        return false;
+    };
     for (size_t i = 0; i < kResultBoxes.size(); ++i) {
         const BoxRow& b = kResultBoxes[i];
         // Bound boxes that the steps write a value into: a format, or a verdict text.
         if (!b.binding.bound() || (b.format.empty() && b.binding.text == nullptr)) {
             continue;
         }
-        const bool common =
-            std::find(kCommonBoxes.begin(), kCommonBoxes.end(), b.id) != kCommonBoxes.end();
-        if (!common && b.panel != kStrengthPanel && !panelRuns[static_cast<size_t>(b.panel)]) {
+        const StepRow* writer = writerOf(b);
+        if (writer == nullptr || !runs(*writer)) {
             continue;
         }
         // A verdict when the entered values are verified, a W/C when it is computed; but the
         // freeze-thaw step writes "cannot" into both in either method, and the permeability
         // step judges in both (it computes no W/C).
-        const bool freezeThaw = b.panel == 2;
-        const bool permeability = b.panel == 3;
+        const bool freezeThaw = writer->shownWhen == &VerificationRecord::selFreezeThaw;
+        const bool permeability = writer->item == StepIndex::Permeability;
         const bool isVerdict = b.binding.text != nullptr;
         const bool isWc = boxFieldName(b).starts_with("wc");
         if ((isVerdict && !verifies && !freezeThaw && !permeability) ||

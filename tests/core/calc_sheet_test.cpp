@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace vorla::testing {
@@ -48,7 +49,11 @@ TEST_P(SheetOfRun, EveryResultIsTheTextOfItsBoxOrItsValueWithThreeDigits) {
     SheetBench s;
     const CalcSheet sheet = s.sheetAfter(GetParam().script);
     ASSERT_EQ(sheet.run, 1);
-    ASSERT_EQ(sheet.sections.size(), 10u);
+    // A section for every step that writes one, whether the run selected its item or not.
+    ASSERT_EQ(sheet.sections.size(),
+              static_cast<std::size_t>(
+                  std::count_if(kStepOrder.begin(), kStepOrder.end(),
+                                [](const StepRow& row) { return row.writeSheet != nullptr; })));
     int withBox = 0;
     for (const auto& section : sheet.sections) {
         for (const SheetRow& row : section->rows) {

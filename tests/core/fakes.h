@@ -9,10 +9,12 @@
 #include "record/result_boxes.h"
 #include "record/screen.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,15 +114,71 @@ inline Answer showingOf(std::string form, std::map<int, std::string> texts,
     return a;
 }
 
+// The answers of a run's forms, by form name. A form shown takes the first queued answer for
+// its name (or one for any form); the answers for one form are played in the order queued.
+// A form the script names nowhere is passed as a person who accepts what it shows would pass
+// it: Next with the values it was filled with. The faults a test sees in `unexpected`, where
+// the form stops the run (it aborts): an answer for another form queued before the form's
+// own (the forms came in another order than scripted, or one was never shown), a form named
+// but shown more often than its answers, and a passed form whose values Next refuses.
 struct Script {
     std::deque<Answer> answers;
     std::vector<std::string> shown;      // every show, by form name
-    std::vector<std::string> unexpected; // a form other than the one the answer named
+    std::vector<std::string> passed;     // forms named by no answer, passed with their values
+    std::vector<std::string> unexpected; // the faults above, one text each
     std::vector<int> focus;              // entry given the focus after a failed Next
     MessageService* messages = nullptr;
     // Asked for the next answer once the queued ones are used up, with the name of the form
     // shown and the form itself (as it was filled); nothing means the form aborts.
     std::function<std::optional<Answer>(const std::string& form, StepForm& shown)> supply;
+
+    // The forms of the answers not played yet, in the order queued: empty at the end of a run
+    // whose every answer was used.
+    std::vector<std::string> unused() const {
+        std::vector<std::string> forms;
+        for (const Answer& a : answers) {
+            forms.push_back(a.form.empty() ? std::string("(any)") : a.form);
+        }
+        return forms;
+    }
+
+    // What the form shown does next: play an answer, pass with its values, or stop.
+    enum class Turn { Play, Pass, Stop };
+    Turn next(const std::string& form, StepForm& shown, Answer& answer) {
+        if (answers.empty() && supply) {
+            if (std::optional<Answer> more = supply(form, shown)) {
+                answers.push_back(std::move(*more));
+            }
+        }
+        if (answers.empty()) {
+            return Turn::Stop; // the script has ended: the run ends at this form
+        }
+        const auto own = std::find_if(answers.begin(), answers.end(), [&](const Answer& a) {
+            return a.form.empty() || a.form == form;
+        });
+        if (own == answers.begin()) {
+            answer = std::move(answers.front());
+            answers.pop_front();
+            played_.insert(form);
+            passing_.clear();
+            return Turn::Play;
+        }
+        if (own == answers.end() && played_.count(form) == 0) {
+            if (passing_ == form) { // the step showed it again: its values did not pass
+                unexpected.push_back(form + " passed, Next refused its values");
+                return Turn::Stop;
+            }
+            passed.push_back(form);
+            passing_ = form;
+            return Turn::Pass;
+        }
+        unexpected.push_back(form + " shown, " + answers.front().form + " expected");
+        return Turn::Stop;
+    }
+
+  private:
+    std::set<std::string> played_; // forms an answer was played for
+    std::string passing_;          // the form passed last, with no answer played since
 };
 
 // What a scripted form shows: entry texts, pressed buttons, and the states the form's own
@@ -156,8 +214,9 @@ struct ScriptedScreen : FieldSource, FieldSink, FormControls {
     }
 };
 
-// A step form that plays its showings from the script. Without answers left it aborts, so a
-// run always ends. It follows the form's own rules and closes by the core's close rule.
+// A step form that plays its showings from the script by its name. Without answers left it
+// aborts, so a run always ends. It follows the form's own rules and closes by the core's close
+// rule.
 template <class Form> class ScriptedForm : public Form {
   public:
     ScriptedForm(std::string name, Script& script) : name_(std::move(name)), script_(script) {}
@@ -169,18 +228,10 @@ template <class Form> class ScriptedForm : public Form {
         fillFields(this->bindings(), screen);
         this->onShow(screen);
         for (;;) {
-            if (script_.answers.empty() && script_.supply) {
-                if (std::optional<Answer> more = script_.supply(name_, *this)) {
-                    script_.answers.push_back(std::move(*more));
-                }
-            }
-            if (script_.answers.empty()) {
+            Answer a;
+            const Script::Turn turn = script_.next(name_, *this, a);
+            if (turn == Script::Turn::Stop) {
                 return kDialogCancelled;
-            }
-            Answer a = std::move(script_.answers.front());
-            script_.answers.pop_front();
-            if (!a.form.empty() && a.form != name_) {
-                script_.unexpected.push_back(name_ + " shown, " + a.form + " expected");
             }
             for (auto& [id, text] : a.texts) {
                 screen.entries[id] = text;
@@ -210,6 +261,10 @@ template <class Form> class ScriptedForm : public Form {
             const FormClose close = pressFormButton(*this, button, screen, messages);
             if (close.closes) {
                 return close.dialogResult;
+            }
+            if (turn == Script::Turn::Pass) {
+                script_.unexpected.push_back(name_ + " passed, Next refused its values");
+                return kDialogCancelled;
             }
             script_.focus.push_back(close.focusControl); // Next: the form stays open
         }

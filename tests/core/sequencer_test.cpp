@@ -67,50 +67,69 @@ void selectItems(VerificationRecord& r, int bits) {
     r.selWatertight = (bits >> 3) & 1;
 }
 
-struct FromItemCase {
-    const char* name;
-    StepIndex start;
-    Forms shown;
-};
+// The forms of the steps that a run from the tree item shows under the record's selection:
+// from the item's step on, each step of the registry's order that the selection shows.
+Forms shownFrom(StepIndex start, const VerificationRecord& r) {
+    Forms forms;
+    for (int i = std::max(stepPosition(start), 0); i < kStepCount; ++i) {
+        if (isShown(kStepOrder[static_cast<std::size_t>(i)], r)) {
+            forms.emplace_back(kStepOrder[static_cast<std::size_t>(i)].name);
+        }
+    }
+    return forms;
+}
 
-class RunFromItem : public ::testing::TestWithParam<FromItemCase> {};
+// The procedure's steps as it states them: their order and the selected item each belongs to
+// (none: always shown). The runs below take their lists of forms from the registry.
+TEST(StepOrder, IsTheProceduresOrderAndSelection) {
+    using R = VerificationRecord;
+    const std::vector<std::pair<std::string, int R::*>> procedure{
+        {"SelectMethod", nullptr},
+        {"CommonItems", nullptr},
+        {"Carbonation", &R::selCarbonation},
+        {"Chloride", &R::selChloride},
+        {"FreezeThaw", &R::selFreezeThaw},
+        {"Watertight", &R::selWatertight},
+        {"Strength", nullptr},
+        {"CarbRate", &R::selCarbonation},
+        {"Diffusion", &R::selChloride},
+        {"DynModulus", &R::selFreezeThaw},
+        {"Permeability", &R::selWatertight},
+    };
+    std::vector<std::pair<std::string, int R::*>> rows;
+    for (const StepRow& row : kStepOrder) {
+        rows.emplace_back(row.name, row.shownWhen);
+    }
+    EXPECT_EQ(rows, procedure);
+}
+
+// Every item of the tree, by its StepIndex.
+class RunFromItem : public ::testing::TestWithParam<int> {};
 
 TEST_P(RunFromItem, ShowsTheStepsOfTheInitialSelectionFromThere) {
+    const auto start = static_cast<StepIndex>(GetParam());
     Bench b; // initial selection: carbonation only
-    b.select(GetParam().start);
+    b.select(start);
     answerAll(b);
     b.run();
-    EXPECT_EQ(b.script.shown, GetParam().shown);
+    EXPECT_EQ(b.script.shown, shownFrom(start, VerificationRecord{}));
     EXPECT_TRUE(b.rootSelected()); // the permeability step is skipped, which selects the root
     EXPECT_TRUE(b.script.unexpected.empty());
 }
 
-const Forms kFromRoot{"SelectMethod", "CommonItems", "Carbonation", "Strength", "CarbRate"};
-const Forms kFromStrength{"Strength", "CarbRate"};
+// A step's item by its form's name; the three nodes by theirs.
+std::string treeItemName(const ::testing::TestParamInfo<int>& info) {
+    const auto item = static_cast<StepIndex>(info.param);
+    if (const StepRow* row = stepRow(item)) {
+        return std::string(row->name);
+    }
+    return item == StepIndex::Root       ? "Root"
+           : item == StepIndex::Chapter2 ? "Chapter2"
+                                         : "Section64";
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryTreeItem, RunFromItem,
-    ::testing::Values(FromItemCase{"Root", StepIndex::Root, kFromRoot},
-                      FromItemCase{"SelectMethod", StepIndex::SelectMethod, kFromRoot},
-                      FromItemCase{"Chapter2",
-                                   StepIndex::Chapter2,
-                                   {"CommonItems", "Carbonation", "Strength", "CarbRate"}},
-                      FromItemCase{"Section64", StepIndex::Section64, kFromStrength},
-                      FromItemCase{"CommonItems",
-                                   StepIndex::CommonItems,
-                                   {"CommonItems", "Carbonation", "Strength", "CarbRate"}},
-                      FromItemCase{"Carbonation",
-                                   StepIndex::Carbonation,
-                                   {"Carbonation", "Strength", "CarbRate"}},
-                      FromItemCase{"ChlorideNotSelected", StepIndex::Chloride, kFromStrength},
-                      FromItemCase{"FreezeThawNotSelected", StepIndex::FreezeThaw, kFromStrength},
-                      FromItemCase{"WatertightNotSelected", StepIndex::Watertight, kFromStrength},
-                      FromItemCase{"Strength", StepIndex::Strength, kFromStrength},
-                      FromItemCase{"CarbRate", StepIndex::CarbRate, {"CarbRate"}},
-                      FromItemCase{"DiffusionNotSelected", StepIndex::Diffusion, {}},
-                      FromItemCase{"DynModulusNotSelected", StepIndex::DynModulus, {}},
-                      FromItemCase{"PermeabilityNotSelected", StepIndex::Permeability, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryTreeItem, RunFromItem, ::testing::Range(0, kTreeItemCount),
+                         treeItemName);
 
 TEST(Run, WithNoItemSelectedStartsAtTheSelectionStep) {
     Bench b;
@@ -118,7 +137,7 @@ TEST(Run, WithNoItemSelectedStartsAtTheSelectionStep) {
     b.record.selCarbonation = 0;
     answerAll(b);
     b.run();
-    EXPECT_EQ(b.script.shown, (Forms{"SelectMethod", "CommonItems", "Strength"}));
+    EXPECT_EQ(b.script.shown, shownFrom(StepIndex::Root, b.record));
     EXPECT_TRUE(b.rootSelected());
 }
 
@@ -126,33 +145,13 @@ class SkipChain : public ::testing::TestWithParam<int> {};
 
 TEST_P(SkipChain, ShowsExactlyTheSelectedItemsInStepOrder) {
     const int bits = GetParam();
-    const bool carb = bits & 1, cl = bits & 2, ft = bits & 4, wt = bits & 8;
     Bench b;
     selectItems(b.record, bits);
     answerAll(b);
     b.run();
-
-    Forms expected{"SelectMethod", "CommonItems"};
-    if (carb)
-        expected.push_back("Carbonation");
-    if (cl)
-        expected.push_back("Chloride");
-    if (ft)
-        expected.push_back("FreezeThaw");
-    if (wt)
-        expected.push_back("Watertight");
-    expected.push_back("Strength");
-    if (carb)
-        expected.push_back("CarbRate");
-    if (cl)
-        expected.push_back("Diffusion");
-    if (ft)
-        expected.push_back("DynModulus");
-    if (wt)
-        expected.push_back("Permeability");
-    EXPECT_EQ(b.script.shown, expected);
+    EXPECT_EQ(b.script.shown, shownFrom(StepIndex::Root, b.record));
     // Ended after the permeability step shown, or with it skipped.
-    EXPECT_EQ(b.selected(), wt ? StepIndex::Permeability : StepIndex::Root);
+    EXPECT_EQ(b.selected(), (bits & 8) ? StepIndex::Permeability : StepIndex::Root);
 }
 
 // Named by the selected items: "None", "Carbonation_Chloride", ...
@@ -389,9 +388,9 @@ class BoxWriters final : public RunLog {
     void boxWritten(Box box, std::string_view) override {
         ASSERT_NE(current_, nullptr) << "box " << toInt(box) << " written outside a step";
         written.insert(box);
-        for (Box own : current_->boxes) {
-            const auto copies = boxRow(own).copies;
-            if (own == box || std::find(copies.begin(), copies.end(), box) != copies.end()) {
+        for (const BoxRow& own : current_->boxes) {
+            const auto copies = own.copies;
+            if (own.id == box || std::find(copies.begin(), copies.end(), box) != copies.end()) {
                 return;
             }
         }
@@ -418,8 +417,9 @@ TEST(StepRows, EachStepWritesTheBoxesOfItsRow) {
         ASSERT_TRUE(b.script.unexpected.empty());
     }
     for (const StepRow& row : kStepOrder) {
-        for (Box box : row.boxes) {
-            EXPECT_TRUE(writers.written.count(box)) << row.name << " never writes " << toInt(box);
+        for (const BoxRow& box : row.boxes) {
+            EXPECT_TRUE(writers.written.count(box.id))
+                << row.name << " never writes " << toInt(box.id);
         }
     }
 }

@@ -358,7 +358,7 @@ class BadEntryTest : public QObject {
                     QVERIFY2(!w->isVisible(), qPrintable(w->windowTitle()));
                 },
                 script);
-            QCOMPARE(shows, 11);
+            QCOMPARE(shows, kStepCount); // every item selected: every step's form
             QCOMPARE(messages_.log.size(), method == 1 ? 1 : 0); // watertightness with W/C
             afterCleanRun_[method] = view_->record();
             messages_.clear();

@@ -237,28 +237,38 @@ class ConcreteRunTest : public QObject {
         testing::Bench core;
         runThroughTheCore(core, run);
         QVERIFY(core.script.unexpected.empty());
-        QCOMPARE(core.script.shown.size(), run.size());
+        QVERIFY(core.script.unused().empty());
 
         app::CMainFrame frame;
         frame.show();
         ui::CVorlaView* view = frame.view();
         view->onInitialUpdate();
         ModalScript script;
-        QStringList titles;
+        QStringList notices;
         for (const FormInput& in : run) {
-            titles << in.title;
-            script.then(guarded([&in](QWidget* w) { enter(w, in); }));
+            script.then(QString::fromLatin1(in.form), guarded([&in](QWidget* w) { enter(w, in); }));
             for (const QString& m : messagesOf(core)) {
                 // The notice of the selection form comes right after it.
                 if (in.items >= 0 && m.startsWith(QStringLiteral("注意：透水性"))) {
-                    titles << m;
+                    notices << m;
                     script.then(testing::acceptMessage);
                 }
             }
         }
         QTest::mouseClick(view->startButton(), Qt::LeftButton);
 
-        QCOMPARE(script.shown, titles);
+        // The real forms come as the scripted ones did, the same passed with their values.
+        const auto names = [](const std::vector<std::string>& forms) {
+            QStringList list;
+            for (const std::string& form : forms) {
+                list << qs(form);
+            }
+            return list;
+        };
+        QCOMPARE(script.forms, names(core.script.shown));
+        QCOMPARE(script.passed, names(core.script.passed));
+        QCOMPARE(script.unexpected, QStringList());
+        QCOMPARE(script.shown.filter(QStringLiteral("|")), notices);
         QVERIFY(script.done());
         QCOMPARE(script.unanswered, 0);
         for (const BoxRow& b : kResultBoxes) {

@@ -11,10 +11,10 @@
 #include "app/title_block_dlg.h"
 #include "app/vorla_doc.h"
 #include "pdf_text.h"
+#include "procedure/box_table.h"
 #include "procedure/headless_run.h"
 #include "program_run.h"
 #include "record/field_texts.h"
-#include "record/result_boxes.h"
 #include "shell_test_support.h"
 #include "ui/step_dialog.h"
 #include "ui/step_tree_widget.h"
@@ -58,8 +58,10 @@ const QString kYes = QStringLiteral("はい(&Y)");
 const QString kNo = QStringLiteral("いいえ(&N)");
 const QString kCancel = QStringLiteral("キャンセル");
 
-// The typical run of the exercise, typed into the real forms: texts by entry, pressed groups.
+// The typical run of the exercise, typed into the real forms by their names: texts by entry,
+// pressed groups.
 struct FormInput {
+    const char* form;
     std::map<int, QString> texts;
     std::map<int, int> groups;
     int items = -1;
@@ -90,11 +92,15 @@ void enter(QWidget* w, const FormInput& in) {
 
 void typicalRun(Shell& shell) {
     const FormInput run[] = {
-        {{}, {{SelectMethodForm::kVerifyValues, 0}}, 0b0001},
-        {{{CommonItemsForm::kDesignLifeEntry, "100"}, {CommonItemsForm::kCoverEntry, "30"}},
+        {"SelectMethod", {}, {{SelectMethodForm::kVerifyValues, 0}}, 0b0001},
+        {"CommonItems",
+         {{CommonItemsForm::kDesignLifeEntry, "100"}, {CommonItemsForm::kCoverEntry, "30"}},
          {{CommonItemsForm::kGammaIGeneral, 0}, {CommonItemsForm::kGammaCManual, 3}}},
-        {{{CarbonationForm::kGammaCbEntry, "1.15"}}, {{CarbonationForm::kHardToDry, 0}}},
-        {{{StrengthForm::kWaterEntry, "165"},
+        {"Carbonation",
+         {{CarbonationForm::kGammaCbEntry, "1.15"}},
+         {{CarbonationForm::kHardToDry, 0}}},
+        {"Strength",
+         {{StrengthForm::kWaterEntry, "165"},
           {StrengthForm::kOpcEntry, "300"},
           {StrengthForm::kFlyAshEntry, "0"},
           {StrengthForm::kSlagEntry, "0"},
@@ -103,18 +109,21 @@ void typicalRun(Shell& shell) {
           {StrengthForm::kCoefBEntry, "24.5"},
           {StrengthForm::kVariationEntry, "10"}},
          {}},
-        {{{CarbRateForm::kGammaPEntry, "1.1"},
+        {"CarbRate",
+         {{CarbRateForm::kGammaPEntry, "1.1"},
           {CarbRateForm::kCoefAEntry, "-3.57"},
           {CarbRateForm::kCoefBEntry, "9.0"}},
          {}},
     };
     ModalScript script;
     for (const FormInput& in : run) {
-        script.then(testing::guarded([in](QWidget* w) { enter(w, in); }));
+        script.then(QString::fromLatin1(in.form),
+                    testing::guarded([in](QWidget* w) { enter(w, in); }));
     }
     shell.frame.view()->onStart();
     QVERIFY(script.done());
     QCOMPARE(script.unanswered, 0);
+    QCOMPARE(script.unexpected, QStringList());
 }
 
 QMap<Box, QString> boxTexts(const Shell& shell) {

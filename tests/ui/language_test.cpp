@@ -9,7 +9,7 @@
 #include "app/profile_settings.h"
 #include "form_checks.h"
 #include "japanese_text.h"
-#include "record/result_boxes.h"
+#include "procedure/box_table.h"
 #include "shell_test_support.h"
 #include "ui/result_form_widget.h"
 #include "ui/step_tree_widget.h"

@@ -460,35 +460,39 @@ class StepDialogTest : public QObject {
     void typicalRunOnTheResultForm() {
         ViewWindow main;
         ModalScript script;
-        script.then(guarded([&](QWidget* w) {
-            click(w, SelectMethodForm::kVerifyValues); // verification of the entered values
-            QVERIFY(buttonOf(w, SelectMethodForm::kCarbonationBox)
-                        ->isChecked()); // carbonation, as selected at start-up
-            click(w, ui::kNextButtonId);
-        }));
-        script.then(guarded([&](QWidget* w) {
-            type(w, CommonItemsForm::kDesignLifeEntry, QStringLiteral("100"));
-            type(w, CommonItemsForm::kCoverEntry, QStringLiteral("30"));
-            click(w, CommonItemsForm::kGammaIGeneral);   // general structure, γi = 1.0
-            click(w, CommonItemsForm::kGammaCOtherPart); // not the upper face, γc = 1.0
-            click(w, ui::kNextButtonId);
-        }));
-        script.then(guarded([&](QWidget* w) {
-            QCOMPARE(w->windowTitle(), QStringLiteral("2．2　中性化に関する照査"));
-            QCOMPARE(entryOf(w, CarbonationForm::kGammaCbEntry)->text(), QStringLiteral("1.15"));
-            QCOMPARE(entryOf(w, CarbonationForm::kCkEntry)->text(), QStringLiteral("10"));
-            QVERIFY(!buttonOf(w, CarbonationForm::kHardToDry)->isChecked());
-            click(w, CarbonationForm::kHardToDry);
-            click(w, ui::kNextButtonId);
-        }));
-        script.then(guarded([&](QWidget* w) {
-            QCOMPARE(w->windowTitle(), QStringLiteral("6．4．2　強度の照査"));
-            click(w, ui::kAbortButtonId);
-        }));
+        script.then(
+            QStringLiteral("SelectMethod"), guarded([&](QWidget* w) {
+                click(w, SelectMethodForm::kVerifyValues); // verification of the entered values
+                QVERIFY(buttonOf(w, SelectMethodForm::kCarbonationBox)
+                            ->isChecked()); // carbonation, as selected at start-up
+                click(w, ui::kNextButtonId);
+            }));
+        script.then(QStringLiteral("CommonItems"), guarded([&](QWidget* w) {
+                        type(w, CommonItemsForm::kDesignLifeEntry, QStringLiteral("100"));
+                        type(w, CommonItemsForm::kCoverEntry, QStringLiteral("30"));
+                        click(w, CommonItemsForm::kGammaIGeneral);   // general structure, γi = 1.0
+                        click(w, CommonItemsForm::kGammaCOtherPart); // not the upper face, γc = 1.0
+                        click(w, ui::kNextButtonId);
+                    }));
+        script.then(QStringLiteral("Carbonation"), guarded([&](QWidget* w) {
+                        QCOMPARE(w->windowTitle(), QStringLiteral("2．2　中性化に関する照査"));
+                        QCOMPARE(entryOf(w, CarbonationForm::kGammaCbEntry)->text(),
+                                 QStringLiteral("1.15"));
+                        QCOMPARE(entryOf(w, CarbonationForm::kCkEntry)->text(),
+                                 QStringLiteral("10"));
+                        QVERIFY(!buttonOf(w, CarbonationForm::kHardToDry)->isChecked());
+                        click(w, CarbonationForm::kHardToDry);
+                        click(w, ui::kNextButtonId);
+                    }));
+        script.then(QStringLiteral("Strength"), guarded([&](QWidget* w) {
+                        QCOMPARE(w->windowTitle(), QStringLiteral("6．4．2　強度の照査"));
+                        click(w, ui::kAbortButtonId);
+                    }));
         main.view->onStart();
 
         QVERIFY(script.done());
         QCOMPARE(script.unanswered, 0);
+        QCOMPARE(script.unexpected, QStringList());
         const std::pair<Box, const char*> boxes[] = {{Box::YLim, "20.00"},  {Box::YD, "20.00"},
                                                      {Box::BetaE, "1.0"},   {Box::GammaCb, "1.15"},
                                                      {Box::AlphaD, "1.74"}, {Box::AlphaK, "1.74"}};

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "japanese_text.h"
+#include "procedure/step_registry.h"
 #include "record/screen.h"
 #include "ui/qt_text.h"
+#include "ui/step_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,9 +28,15 @@
 
 namespace vorla::testing {
 
-// Each time a dialog, step form or message box is shown, the next handler runs on it once it
-// is up (inside its modal loop). A show without a handler left is recorded and the window closed
-// with reject(), so a test never hangs.
+// Each time a dialog, step form or message box is shown, a handler runs on it once it is up
+// (inside its modal loop). A step form takes the first queued handler for its form's name (its
+// row's name) or for any window; other windows take the first handler for any window. A step
+// form that no handler names is passed as a person who accepts what it shows: Next with its
+// values. In `unexpected`, with the window closed by reject(): a handler for another form
+// queued before the window's own (the forms came in another order than scripted, or one was
+// never shown), a form named but shown more often than its handlers, and a passed form whose
+// values Next refuses. A show without a handler left is recorded and the window closed with
+// reject(), so a test never hangs.
 class ModalScript : public QObject {
   public:
     using Handler = std::function<void(QWidget*)>;
@@ -36,15 +44,28 @@ class ModalScript : public QObject {
     ModalScript() { qApp->installEventFilter(this); }
     ~ModalScript() override { qApp->removeEventFilter(this); }
 
-    ModalScript& then(Handler handler) {
-        handlers_.push_back(std::move(handler));
+    // The handler of the next window shown, whatever it is.
+    ModalScript& then(Handler handler) { return then(QString(), std::move(handler)); }
+    // The handler of the next show of the step form of that name ("Carbonation").
+    ModalScript& then(const QString& form, Handler handler) {
+        handlers_.push_back({form, std::move(handler)});
         return *this;
     }
 
     // Titles of every modal window shown, in order (message boxes: "caption|text").
     QStringList shown;
+    QStringList forms;      // the names of the step forms shown, in order
+    QStringList passed;     // step forms named by no handler, passed with their values
+    QStringList unexpected; // the faults above, one text each
     int unanswered = 0;
     bool done() const { return handlers_.empty(); }
+
+    // The name of the step form in the window, as its row names it; empty for another window.
+    static QString formName(QWidget* w) {
+        const auto* form = dynamic_cast<const StepForm*>(w);
+        const StepRow* row = form ? stepRow(form->step()) : nullptr;
+        return row ? qs(row->name) : QString();
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -68,25 +89,69 @@ class ModalScript : public QObject {
     }
 
   private:
+    struct Named {
+        QString form; // empty: any window
+        Handler handler;
+    };
+
+    static void reject(QWidget* w) {
+        if (auto* d = qobject_cast<QDialog*>(w)) {
+            d->reject();
+        }
+    }
+
     void answer(QWidget* w) {
+        const QString form = formName(w);
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             shown << box->windowTitle() + QStringLiteral("|") + box->text();
         } else {
             shown << w->windowTitle();
         }
+        if (!form.isEmpty()) {
+            forms << form;
+        }
         if (handlers_.empty()) {
             ++unanswered;
-            if (auto* d = qobject_cast<QDialog*>(w)) {
-                d->reject();
+            reject(w);
+            return;
+        }
+        const auto own = std::find_if(handlers_.begin(), handlers_.end(), [&](const Named& h) {
+            return h.form.isEmpty() || h.form == form;
+        });
+        if (own == handlers_.begin()) {
+            Handler h = std::move(handlers_.front().handler);
+            handlers_.pop_front();
+            played_ << form;
+            passing_.clear();
+            h(w);
+            return;
+        }
+        if (own == handlers_.end() && !form.isEmpty() && !played_.contains(form) &&
+            passing_ != form) { // shown again at once: the step refused the values passed
+            passed << form;
+            passing_ = form;
+            QPointer<QWidget> guard(w);
+            if (auto* dialog = qobject_cast<ui::StepDialog*>(w)) {
+                dialog->button(ui::kNextButtonId)->click();
+            }
+            if (guard && guard->isVisible()) {
+                unexpected << form + QStringLiteral(" passed, Next refused its values");
+                reject(guard);
             }
             return;
         }
-        Handler h = std::move(handlers_.front());
-        handlers_.pop_front();
-        h(w);
+        if (passing_ == form && !form.isEmpty() && own == handlers_.end()) {
+            unexpected << form + QStringLiteral(" passed, Next refused its values");
+        } else {
+            unexpected << (form.isEmpty() ? shown.last() : form) + QStringLiteral(" shown, ") +
+                              handlers_.front().form + QStringLiteral(" expected");
+        }
+        reject(w);
     }
 
-    std::deque<Handler> handlers_;
+    std::deque<Named> handlers_;
+    QStringList played_; // forms a handler ran on
+    QString passing_;    // the form passed last, with no handler run since
 };
 
 // Message boxes recorded instead of shown: "caption|text", and their styles.
