@@ -54,8 +54,14 @@ void CReliabilityWindow::showResult() {
                           qs(lifeText(item.p95, inCharts)));
     }
     setSummary(lines.join(QStringLiteral("<br>")));
+    showCharts();
+}
 
-    const auto charts = reliabilityCharts(r, ui::textTranslation("Chart"));
+void CReliabilityWindow::showCharts() {
+    if (!study_.result) {
+        return;
+    }
+    const auto charts = reliabilityCharts(*study_.result, ui::textTranslation("Chart"));
     // The charts' tab titles, marked under "Chart" and shown in the language loaded now.
     static constexpr const char* titles[] = {"β(τ)", "Pf(τ)", VORLA_TEXT("Chart", "腐食発生時間"),
                                              VORLA_TEXT("Chart", "感度係数")};

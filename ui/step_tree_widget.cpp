@@ -93,10 +93,7 @@ StepTreeWidget::StepTreeWidget(QWidget* parent) : QTreeWidget(parent) {
     // layout (the run moves the selection at every step).
     setUniformRowHeights(true);
     setItemDelegate(new StepItemDelegate(this));
-    setAccessibleName(QStringLiteral("照査の手順"));
-    // The hidden header's one section is still a child for assistive technology: named after
-    // the tree, not "1".
-    setHeaderLabels({accessibleName()});
+    setName();
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &StepTreeWidget::followSelection);
 }
@@ -148,11 +145,20 @@ TreeItemId StepTreeWidget::insertItem(std::string_view text, TreeItemId parent) 
     return idOf(item);
 }
 
+void StepTreeWidget::setName() {
+    static constexpr const char* kName = QT_TRANSLATE_NOOP("StepTree", "照査の手順");
+    setAccessibleName(translated("StepTree", kName));
+    // The hidden header's one section is still a child for assistive technology: named after
+    // the tree, not "1".
+    setHeaderLabels({accessibleName()});
+}
+
 void StepTreeWidget::changeEvent(QEvent* event) {
     QTreeWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) {
         return;
     }
+    setName();
     for (QTreeWidgetItemIterator it(this); *it; ++it) {
         const QByteArray source = (*it)->data(0, kSourceTextRole).toByteArray();
         (*it)->setText(0,

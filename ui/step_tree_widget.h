@@ -26,6 +26,8 @@ class StepTreeWidget : public QTreeWidget, public StepTree {
     void changeEvent(QEvent* event) override;
 
   private:
+    // The tree's name for assistive technology, in the language loaded now.
+    void setName();
     void followSelection();
 };
 
