@@ -25,6 +25,7 @@ using vorla::testing::clipped;
 using vorla::testing::FormOwner;
 using vorla::testing::hasJapanese;
 using vorla::testing::overlapping;
+using vorla::testing::ScreenMessages;
 using vorla::testing::showForm;
 using vorla::testing::visibleTexts;
 
@@ -81,18 +82,6 @@ QString acrossFrame(const QWidget* form) {
     }
     return {};
 }
-
-// Message boxes recorded in the words the screen's message service shows them.
-class ScreenMessages : public MessageService {
-  public:
-    void showMessage(std::string_view text, std::string_view, MessageStyle) override {
-        log << translated("Message", text);
-    }
-    void showTemplateMessage(const Message& message, std::string_view, MessageStyle) override {
-        log << translated(message);
-    }
-    QStringList log;
-};
 
 } // namespace
 
