@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>最適なW/Cの計算で求めた、中性化について必要な W/C。</source>
-        <translation>The W/C that carbonation requires, found by the calculation of the optimum W/C.</translation>
+        <translation>The W/C that carbonation requires, found by the calculation of the optimal W/C.</translation>
     </message>
     <message>
         <source>中性化の照査結果：γp · αp ≦ αk なら「OK」、大きければ「NG」。</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>最適なW/Cの計算で求めた、塩化物イオンについて必要な W/C。解がないときは「error」。</source>
-        <translation>The W/C that chloride ions require, found by the calculation of the optimum W/C; &quot;error&quot; when there is no solution.</translation>
+        <translation>The W/C that chloride ions require, found by the calculation of the optimal W/C; &quot;error&quot; when there is no solution.</translation>
     </message>
     <message>
         <source>塩化物イオンの照査結果：γp · Dp ≦ Dk なら「OK」、大きければ「NG」。</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>最適なW/Cの計算で求めた、凍結融解について必要な W/C。予測できないときは「cannot」。</source>
-        <translation>The W/C that freezing and thawing require, found by the calculation of the optimum W/C; &quot;cannot&quot; when it cannot be predicted.</translation>
+        <translation>The W/C that freezing and thawing require, found by the calculation of the optimal W/C; &quot;cannot&quot; when it cannot be predicted.</translation>
     </message>
     <message>
         <source>凍結融解の照査結果：γp · Ek ≦ Ep なら「OK」、大きければ「NG」。</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>水 W：単位体積あたりの質量（最適なW/Cの計算では使いません）。</source>
-        <translation>Water W: mass per unit volume (not used in the calculation of the optimum W/C).</translation>
+        <translation>Water W: mass per unit volume (not used in the calculation of the optimal W/C).</translation>
     </message>
     <message>
         <source>普通ポルトランドセメント C：質量、または結合材の構成比率。</source>
@@ -2007,7 +2007,7 @@ Fields that differ: %2</translation>
     <name>FieldLabel</name>
     <message>
         <source>照査方法 (0 入力値に基づく照査、1 最適なW/Cの計算)</source>
-        <translation>method (0 verification of the entered values, 1 calculation of the optimum W/C)</translation>
+        <translation>method (0 verification of the entered values, 1 calculation of the optimal W/C)</translation>
     </message>
     <message>
         <source>中性化に関する照査</source>
@@ -3940,7 +3940,7 @@ Open them again once the running Vorla answers.</translation>
     <name>vorla::app::CReliabilityWindow</name>
     <message>
         <source>まだ解析していません。［実行］で解析します。</source>
-        <translation>Not analysed yet. Run analyses.</translation>
+        <translation>Not analysed yet. Press [Run] to analyse.</translation>
     </message>
     <message>
         <source>%1、t = %2 年、βT = %3、部分安全係数を含む</source>

@@ -1,8 +1,9 @@
 // The program's help: every page is there and every link in it leads to a page and anchor
 // that exist, in Japanese and in English; F1 opens the page of the step or box at hand; context
 // help explains every control of the result form and its links open the help window; in
-// English the help window and the context help show no Japanese, and a change of language
-// shows the same page in the other language at once.
+// English the help window and the context help show no Japanese, a change of language shows
+// the same page in the other language at once, and every text an English page quotes of the
+// program is one the program shows in English.
 #include "app/app_icons.h"
 #include "app/commands.h"
 #include "app/help_topics.h"
@@ -17,6 +18,7 @@
 #include "ui/step_tree_widget.h"
 #include "widget_test_support.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QGroupBox>
@@ -29,12 +31,14 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QWhatsThis>
 #include <QWhatsThisClickedEvent>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(vorla::ui::FormWindows)
@@ -124,6 +128,97 @@ QStringList contextHelpTexts(app::CMainFrame& frame) {
     return texts;
 }
 
+// The texts a page quotes of the program, in the order they stand: a control between
+// brackets ([Next], in Japanese ［次へ］) and a text the program shows between quotation marks
+// ("Common items", in Japanese 「共通事項の入力」). Command lines and the entries of files
+// (<code>) are the user's, not quotations.
+QStringList quotedTexts(QString html, Language language) {
+    html.remove(QRegularExpression(QStringLiteral("<code>.*?</code>"),
+                                   QRegularExpression::DotMatchesEverythingOption));
+    QTextDocument document;
+    document.setHtml(html);
+    return matches(document.toPlainText(),
+                   language == Language::English
+                       ? QStringLiteral("(\\[[^\\[\\]\\n]+\\]|\"[^\"\\n]+\")")
+                       : QStringLiteral("(［[^］\\n]+］|「[^」\\n]+」)"));
+}
+
+// A text as the program shows it: a rich text as its plain text, a plain one without the
+// mnemonic ampersand (&Next, One Page (&T); && stays one &).
+QString asShown(const QString& text) {
+    if (Qt::mightBeRichText(text)) {
+        return QTextDocumentFragment::fromHtml(text).toPlainText();
+    }
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
+// A shown text as a pattern: each placeholder (%1, {step}) stands for any text, such as the
+// "…" a page writes for a file name. A text of placeholders and signs only ("%1 %2") stands for
+// nothing of its own and matches nothing.
+QRegularExpression shownPattern(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%\\d+|\\{[a-zA-Z]+\\}"));
+    QString pattern;
+    qsizetype from = 0;
+    for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        pattern += QRegularExpression::escape(text.mid(from, m.capturedStart() - from)) +
+                   QStringLiteral(".+");
+        from = m.capturedEnd();
+    }
+    pattern += QRegularExpression::escape(text.mid(from));
+    const bool words =
+        QString(text).remove(placeholder).contains(QRegularExpression(QStringLiteral("\\w")));
+    return QRegularExpression(words ? QRegularExpression::anchoredPattern(pattern)
+                                    : QStringLiteral("(?!)"));
+}
+
+// Every text the program shows in English: each translation of the English catalogue, whole
+// and line by line, and the standard buttons Qt gives the message boxes and dialogs.
+QList<QRegularExpression> englishShownTexts() {
+    QStringList texts;
+    QFile catalogue(QStringLiteral(VORLA_SOURCE_DIR "/translations/vorla_en.ts"));
+    if (!catalogue.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QXmlStreamReader xml(&catalogue);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            const QString text = xml.readElementText();
+            if (type != QLatin1String("vanished") && type != QLatin1String("obsolete")) {
+                texts << text << text.split(QLatin1Char('\n'));
+            }
+        }
+    }
+    using Std = QDialogButtonBox;
+    const Std buttons(Std::Ok | Std::Save | Std::SaveAll | Std::Open | Std::Yes | Std::YesToAll |
+                      Std::No | Std::NoToAll | Std::Abort | Std::Retry | Std::Ignore | Std::Close |
+                      Std::Cancel | Std::Discard | Std::Help | Std::Apply | Std::Reset |
+                      Std::RestoreDefaults);
+    for (const QAbstractButton* b : buttons.buttons()) {
+        texts << b->text();
+    }
+    QList<QRegularExpression> patterns;
+    for (const QString& text : texts) {
+        patterns << shownPattern(asShown(text).trimmed());
+    }
+    return patterns;
+}
+
+bool isShown(const QString& quoted, const QList<QRegularExpression>& shown) {
+    return std::any_of(shown.begin(), shown.end(), [&quoted](const QRegularExpression& text) {
+        return text.match(quoted).hasMatch();
+    });
+}
+
 } // namespace
 
 class HelpTest : public QObject {
@@ -202,6 +297,60 @@ class HelpTest : public QObject {
         for (const QString& line : document.toPlainText().split(QLatin1Char('\n'))) {
             QVERIFY2(!testing::hasJapanese(line), qPrintable(page + QStringLiteral(": ") + line));
         }
+    }
+
+    // A quotation is checked against what the program shows: a control's label without its
+    // mnemonic, a message with any text for its placeholder; a near miss is not shown.
+    void quotationsAreTheProgramsTexts_data() {
+        QTest::addColumn<QString>("quoted");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a button, its mnemonic left out") << "Next" << true;
+        QTest::newRow("a menu item with its ellipsis") << "Save Exercise Data…" << true;
+        QTest::newRow("a menu item without its dots") << "Print Setup" << false;
+        QTest::newRow("a message, the file for its placeholder")
+            << "Save the changes to typical-run.vorla.json?" << true;
+        QTest::newRow("a message's first line") << "The file \"…\" could not be saved." << true;
+        QTest::newRow("a word of another case") << "Copy to Clipboard" << false;
+        QTest::newRow("part of a message") << "cannot be calculated" << false;
+        QTest::newRow("a standard button of Qt") << "Yes" << true;
+    }
+
+    void quotationsAreTheProgramsTexts() {
+        QFETCH(QString, quoted);
+        QFETCH(bool, shown);
+        static const QList<QRegularExpression> english = englishShownTexts();
+        QVERIFY(!english.isEmpty());
+        QCOMPARE(isShown(quoted, english), shown);
+    }
+
+    // Every control and text of the program that an English page quotes is one the program
+    // shows in English, or one it shows alike in either language, which the Japanese page
+    // quotes as it is ("OK", "---").
+    void englishPagesQuoteWhatTheProgramShows_data() {
+        QTest::addColumn<QString>("page");
+        for (const QString& page :
+             QDir(helpFolder(Language::English)).entryList({QStringLiteral("*.html")})) {
+            QTest::newRow(qPrintable(page)) << page;
+        }
+    }
+
+    void englishPagesQuoteWhatTheProgramShows() {
+        QFETCH(QString, page);
+        static const QList<QRegularExpression> english = englishShownTexts();
+        QStringList alike;
+        for (const QString& quoted :
+             quotedTexts(pageText(page, Language::Japanese), Language::Japanese)) {
+            alike << quoted.mid(1, quoted.size() - 2);
+        }
+        QStringList unknown;
+        for (const QString& quoted :
+             quotedTexts(pageText(page, Language::English), Language::English)) {
+            const QString text = quoted.mid(1, quoted.size() - 2);
+            if (!alike.contains(text) && !isShown(text, english)) {
+                unknown << quoted;
+            }
+        }
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QStringLiteral(", "))));
     }
 
     // Every page that the program opens for a step, a box or a command is there.
