@@ -2513,7 +2513,7 @@ Fields that differ: %2</translation>
     </message>
     <message>
         <source>fib Bulletin 34『Model Code for Service Life Design』(2006)：かぶりは正規分布、標準偏差 8〜10 mm</source>
-        <translation>fib Bulletin 34 &quot;Model Code for Service Life Design&quot; (2006): cover normally distributed, standard deviation 8 to 10 mm</translation>
+        <translation>fib Bulletin 34 Model Code for Service Life Design (2006): cover normally distributed, standard deviation 8 to 10 mm</translation>
     </message>
     <message>
         <source>文献による典型値なし（環境作用の程度の係数）</source>
@@ -2521,7 +2521,7 @@ Fields that differ: %2</translation>
     </message>
     <message>
         <source>fib Bulletin 34『Model Code for Service Life Design』(2006)：中性化抵抗性は対数正規分布、変動係数 0.2〜0.3</source>
-        <translation>fib Bulletin 34 &quot;Model Code for Service Life Design&quot; (2006): resistance to carbonation lognormal, coefficient of variation 0.2 to 0.3</translation>
+        <translation>fib Bulletin 34 Model Code for Service Life Design (2006): resistance to carbonation lognormal, coefficient of variation 0.2 to 0.3</translation>
     </message>
     <message>
         <source>文献による典型値なし</source>
@@ -2529,15 +2529,15 @@ Fields that differ: %2</translation>
     </message>
     <message>
         <source>fib Bulletin 34『Model Code for Service Life Design』(2006)：鋼材腐食発生限界濃度は平均 0.6、標準偏差 0.15（結合材質量比 %、変動係数 0.25）</source>
-        <translation>fib Bulletin 34 &quot;Model Code for Service Life Design&quot; (2006): critical chloride content mean 0.6, standard deviation 0.15 (% by mass of binder, coefficient of variation 0.25)</translation>
+        <translation>fib Bulletin 34 Model Code for Service Life Design (2006): critical chloride content mean 0.6, standard deviation 0.15 (% by mass of binder, coefficient of variation 0.25)</translation>
     </message>
     <message>
         <source>fib Bulletin 34『Model Code for Service Life Design』(2006)：表面塩化物イオン濃度は対数正規分布、変動係数 0.5 程度</source>
-        <translation>fib Bulletin 34 &quot;Model Code for Service Life Design&quot; (2006): surface chloride concentration lognormal, coefficient of variation about 0.5</translation>
+        <translation>fib Bulletin 34 Model Code for Service Life Design (2006): surface chloride concentration lognormal, coefficient of variation about 0.5</translation>
     </message>
     <message>
         <source>fib Bulletin 34『Model Code for Service Life Design』(2006)：塩化物イオン拡散係数の変動係数 0.2</source>
-        <translation>fib Bulletin 34 &quot;Model Code for Service Life Design&quot; (2006): coefficient of variation of the chloride diffusion coefficient 0.2</translation>
+        <translation>fib Bulletin 34 Model Code for Service Life Design (2006): coefficient of variation of the chloride diffusion coefficient 0.2</translation>
     </message>
     <message>
         <source>計量の許容差（水・結合材 ±1〜2 %）を標準偏差とみなした目安</source>

@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <chrono>
@@ -552,11 +553,13 @@ class ReliabilityWindowTest : public QObject {
         QFile file(page);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(file.readAll());
+        QTextDocument document;
+        document.setHtml(html);
+        const QString shown = document.toPlainText();
         for (const reliability::RandomField& f : reliability::randomFields()) {
             if (f.typicalSpread > 0.0) {
                 const QString source = ui::translated("Reliability", f.source);
-                QVERIFY2(html.contains(source.toHtmlEscaped()) || html.contains(source),
-                         qPrintable(source));
+                QVERIFY2(shown.contains(source), qPrintable(source));
             }
         }
         if (language == Language::Japanese) {
