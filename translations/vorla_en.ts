@@ -2517,7 +2517,7 @@ Fields that differ: %2</translation>
     </message>
     <message>
         <source>文献による典型値なし（環境作用の程度の係数）</source>
-        <translation>no typical value in the literature (factor of the environmental action)</translation>
+        <translation>no typical value in the literature (environmental action factor)</translation>
     </message>
     <message>
         <source>fib Bulletin 34『Model Code for Service Life Design』(2006)：中性化抵抗性は対数正規分布、変動係数 0.2〜0.3</source>
