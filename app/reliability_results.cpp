@@ -111,9 +111,12 @@ void CReliabilityWindow::showCharts() {
 
 void CReliabilityWindow::showChart(ChartFrame& f, const Chart& chart) {
     const QString title = qs(chart.title);
+    if (f.canvas) {
+        // Named after the chart also while it stands behind the reason, in the language now.
+        f.canvas->setAccessibleName(ui::ChartPanel::tr("%1のグラフ").arg(title));
+    }
     if (chart.drawn() && f.canvas) {
         f.canvas->setChart(chart);
-        f.canvas->setAccessibleName(ui::ChartPanel::tr("%1のグラフ").arg(title));
         f.stack->setCurrentWidget(f.canvas);
     } else {
         if (f.canvas) {

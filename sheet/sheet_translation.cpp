@@ -34,6 +34,8 @@ constexpr std::array kPieces{
     VORLA_TEXT("SheetWords", "表の欄"),
     VORLA_TEXT("SheetWords", "回帰式の係数の初期値"),
     VORLA_TEXT("SheetWords", "信頼区間"),
+    VORLA_TEXT("SheetWords", "目標を満たさない"),
+    VORLA_TEXT("SheetWords", "目標を満たす"),
     VORLA_TEXT("SheetWords", "の標本が腐食発生に達する時間"),
     VORLA_TEXT("SheetWords", "鋼材腐食発生確率"),
     VORLA_TEXT("SheetWords", "信頼性指標"),

@@ -2962,10 +2962,6 @@ Reliability analysis (without a window):
         <translation>No entered value is a random variable (all are fixed at the verification&apos;s values).</translation>
     </message>
     <message>
-        <source>（平均値は照査の値）</source>
-        <translation> (the means are the verification&apos;s values)</translation>
-    </message>
-    <message>
         <source>ここに挙げない入力値は照査の値に固定しています。入力値の間の相関は考慮していません。</source>
         <translation>Entered values not listed here are fixed at the verification&apos;s values. Correlations between the entered values are not considered.</translation>
     </message>
@@ -2996,14 +2992,6 @@ Reliability analysis (without a window):
     <message>
         <source> ＜ </source>
         <translation> &lt; </translation>
-    </message>
-    <message>
-        <source>目標を満たす</source>
-        <translation>meets the target</translation>
-    </message>
-    <message>
-        <source>目標を満たさない</source>
-        <translation>misses the target</translation>
     </message>
     <message>
         <source>{item}：{p} % の標本が腐食発生に達する時間</source>
@@ -3529,6 +3517,10 @@ Reliability analysis (without a window):
         <source>・</source>
         <translation>• </translation>
     </message>
+    <message>
+        <source>平均値は照査の値</source>
+        <translation>the mean is the verification&apos;s value</translation>
+    </message>
 </context>
 <context>
     <name>SheetWords</name>
@@ -3704,6 +3696,14 @@ Reliability analysis (without a window):
         <source>それ以外</source>
         <translation>elsewhere</translation>
     </message>
+    <message>
+        <source>目標を満たす</source>
+        <translation>meets the target</translation>
+    </message>
+    <message>
+        <source>目標を満たさない</source>
+        <translation>does not meet the target</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -3812,6 +3812,10 @@ Open them again once the running Vorla answers.</translation>
     <message>
         <source>照査の手順</source>
         <translation>Verification procedure</translation>
+    </message>
+    <message>
+        <source>信頼性解析</source>
+        <translation>Reliability analysis</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,7 @@
 
 using namespace vorla;
 using app::Language;
+using testing::partTexts;
 using testing::windowTexts;
 
 namespace {
@@ -63,6 +64,22 @@ const QString kFault = QStringLiteral("walk failed: ");
 QStringList failed(const QString& why) {
     return {kFault + why};
 }
+
+// The switch to English before the texts are read, in a walk of windows made in Japanese; a
+// walk of windows made in English has none.
+struct Switch {
+    bool switched;
+    void operator()() const {
+        if (switched) {
+            switchTo(Language::English);
+        }
+    }
+    void undo() const {
+        if (switched) {
+            switchTo(Language::Japanese);
+        }
+    }
+};
 
 QStringList lines(const QString& text) {
     return text.split(QLatin1Char('\n'));
@@ -140,19 +157,34 @@ QStringList chartsWalk(app::CMainFrame& frame) {
 
 // The reliability window with the result of each method on the record of the run (or its
 // refusal of the record, as a message), the charts of each, and the sheet's section of it.
-QStringList reliabilityWalk(app::CMainFrame& frame, testing::ModalScript& boxes) {
+QStringList reliabilityWalk(app::CMainFrame& frame, testing::ModalScript& boxes,
+                            const Switch& toEnglish) {
     frame.action(app::kViewReliability)->trigger();
     app::CReliabilityWindow* w = frame.reliabilityWindow();
     QStringList texts;
     for (const auto method : {reliability::Method::MonteCarlo, reliability::Method::Form}) {
+        toEnglish.undo();
         w->methodBox()->setCurrentIndex(static_cast<int>(method));
         w->samplesEdit()->setText(QStringLiteral("2000"));
         if (w->run() && !QTest::qWaitFor([w] { return !w->running(); }, 60000)) {
             return failed(QStringLiteral("the analysis did not end"));
         }
-        texts << windowTexts(w);
-        for (int i = 0; i < w->chartTabs()->count(); ++i) {
-            texts << testing::chartTexts(w->chart(i));
+        if (toEnglish.switched) {
+            boxes.shown.clear(); // a refusal shown in Japanese stays so
+        }
+        toEnglish();
+        // The charts' pages as each is shown: a chart that cannot be drawn stands in its
+        // reason's place, and the canvas behind it keeps the chart drawn before.
+        texts << windowTexts(w, w->chartTabs());
+        QTabWidget* tabs = w->chartTabs();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            texts << partTexts(tabs) << testing::chartTexts(w->chart(i));
+            for (const QWidget* part : tabs->currentWidget()->findChildren<QWidget*>()) {
+                if (part->isVisible()) {
+                    texts << partTexts(part);
+                }
+            }
         }
     }
     // The entries it refuses: each entry in turn not a number.
@@ -177,9 +209,13 @@ QStringList reliabilityWalk(app::CMainFrame& frame, testing::ModalScript& boxes)
 
 // The main window after the run the script answers (none: before any run), with the chart
 // panel shown: the window, the messages of the run as the screen shows them, the sheet, the
-// charts and the reliability window.
-Walk afterRun(std::function<void(testing::Bench&)> script) {
-    return [script](const QString& folder) {
+// charts and the reliability window. Switched: the run and each analysis are made in Japanese
+// and the language switched to English before the texts are read (the messages shown in
+// Japanese stay so and are not read).
+Walk afterRun(std::function<void(testing::Bench&)> script, bool switched = false) {
+    return [script, switched](const QString& folder) {
+        const Switch toEnglish{switched};
+        toEnglish.undo();
         testing::Shell shell;
         testing::ScreenMessages messages;
         testing::Bench forms; // only its scripted forms are used
@@ -198,9 +234,16 @@ Walk afterRun(std::function<void(testing::Bench&)> script) {
             shell.frame.view()->onStart();
         }
         testing::ModalScript boxes; // the reliability window's refusals, recorded and closed
+        toEnglish();
         QStringList texts = mainWindowWalk(shell.frame) + chartsWalk(shell.frame) +
-                            reliabilityWalk(shell.frame, boxes) + sheetWalk(shell.frame, folder);
-        texts << messages.log << messages.captions;
+                            reliabilityWalk(shell.frame, boxes, toEnglish);
+        toEnglish.undo();
+        shell.frame.viewCalcSheet();
+        toEnglish();
+        texts << sheetWalk(shell.frame, folder);
+        if (!switched) {
+            texts << messages.log << messages.captions;
+        }
         return texts;
     };
 }
@@ -389,13 +432,18 @@ class EnglishWalkTest : public QObject {
 
     void noJapaneseInEnglish_data() {
         QTest::addColumn<Walk>("walk");
-        QTest::newRow("main window before a run") << afterRun({});
-        QTest::newRow("after the typical run")
-            << afterRun([](testing::Bench& b) { testing::scriptTypicalRun(b); });
-        QTest::newRow("after all items, verification of the entered values")
-            << afterRun([](testing::Bench& b) { testing::scriptAllItems(b, 0); });
-        QTest::newRow("after all items, optimal W/C")
-            << afterRun([](testing::Bench& b) { testing::scriptAllItems(b, 1); });
+        const std::pair<const char*, std::function<void(testing::Bench&)>> runs[] = {
+            {"before a run", {}},
+            {"after the typical run", [](testing::Bench& b) { testing::scriptTypicalRun(b); }},
+            {"after all items, verification of the entered values",
+             [](testing::Bench& b) { testing::scriptAllItems(b, 0); }},
+            {"after all items, optimal W/C",
+             [](testing::Bench& b) { testing::scriptAllItems(b, 1); }},
+        };
+        for (const auto& [name, script] : runs) {
+            QTest::addRow("main window %s", name) << afterRun(script);
+            QTest::addRow("main window %s, switched from Japanese", name) << afterRun(script, true);
+        }
         for (const StepRow& row : kStepOrder) {
             QTest::addRow("form %s", testing::formName(row.item)) << stepForm(row.item);
         }
