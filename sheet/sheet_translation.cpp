@@ -33,6 +33,7 @@ constexpr std::array kPieces{
     VORLA_TEXT("SheetWords", "それ以外"),
     VORLA_TEXT("SheetWords", "表の欄"),
     VORLA_TEXT("SheetWords", "回帰式の係数の初期値"),
+    VORLA_TEXT("SheetWords", " の 95 % 信頼区間"),
     VORLA_TEXT("SheetWords", "信頼区間"),
     VORLA_TEXT("SheetWords", "目標を満たさない"),
     VORLA_TEXT("SheetWords", "目標を満たす"),

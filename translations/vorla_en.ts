@@ -3704,6 +3704,10 @@ Reliability analysis (without a window):
         <source>目標を満たさない</source>
         <translation>does not meet the target</translation>
     </message>
+    <message>
+        <source> の 95 % 信頼区間</source>
+        <translation> 95 % confidence interval</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

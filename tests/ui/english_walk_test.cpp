@@ -156,9 +156,9 @@ QStringList chartsWalk(app::CMainFrame& frame) {
 }
 
 // The reliability window with the result of each method on the record of the run (or its
-// refusal of the record, as a message), the charts of each, and the sheet's section of it.
+// refusal of the record, as a message), the charts of each, and the sheet with its section.
 QStringList reliabilityWalk(app::CMainFrame& frame, testing::ModalScript& boxes,
-                            const Switch& toEnglish) {
+                            const Switch& toEnglish, const QString& folder) {
     frame.action(app::kViewReliability)->trigger();
     app::CReliabilityWindow* w = frame.reliabilityWindow();
     QStringList texts;
@@ -186,6 +186,11 @@ QStringList reliabilityWalk(app::CMainFrame& frame, testing::ModalScript& boxes,
                 }
             }
         }
+        // The sheet with the section of this method's result.
+        toEnglish.undo();
+        frame.viewCalcSheet();
+        toEnglish();
+        texts << sheetWalk(frame, folder);
     }
     // The entries it refuses: each entry in turn not a number.
     for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
@@ -235,12 +240,9 @@ Walk afterRun(std::function<void(testing::Bench&)> script, bool switched = false
         }
         testing::ModalScript boxes; // the reliability window's refusals, recorded and closed
         toEnglish();
-        QStringList texts = mainWindowWalk(shell.frame) + chartsWalk(shell.frame) +
-                            reliabilityWalk(shell.frame, boxes, toEnglish);
-        toEnglish.undo();
-        shell.frame.viewCalcSheet();
-        toEnglish();
-        texts << sheetWalk(shell.frame, folder);
+        QStringList texts = mainWindowWalk(shell.frame) + chartsWalk(shell.frame);
+        texts << sheetWalk(shell.frame, folder)
+              << reliabilityWalk(shell.frame, boxes, toEnglish, folder);
         if (!switched) {
             texts << messages.log << messages.captions;
         }
