@@ -162,7 +162,8 @@ QStringList reliabilityWalk(app::CMainFrame& frame, testing::ModalScript& boxes,
     frame.action(app::kViewReliability)->trigger();
     app::CReliabilityWindow* w = frame.reliabilityWindow();
     QStringList texts;
-    for (const auto method : {reliability::Method::MonteCarlo, reliability::Method::Form}) {
+    for (const auto method : {reliability::Method::MonteCarlo, reliability::Method::LatinHypercube,
+                              reliability::Method::Form}) {
         toEnglish.undo();
         w->methodBox()->setCurrentIndex(static_cast<int>(method));
         w->samplesEdit()->setText(QStringLiteral("2000"));
