@@ -861,7 +861,7 @@
     </message>
     <message>
         <source>塩化物</source>
-        <translation>chloride</translation>
+        <translation>Chloride</translation>
     </message>
     <message>
         <source>{symbol}（{item}）</source>
