@@ -6,8 +6,8 @@
 #include "app/evaluate_output.h"
 #include "app/exercise_file.h"
 #include "numbers/number_text.h"
+#include "procedure/box_table.h"
 #include "record/field_texts.h"
-#include "record/result_boxes.h"
 #include "ui/qt_text.h"
 
 #include <QCoreApplication>

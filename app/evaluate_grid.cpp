@@ -1,9 +1,9 @@
 // The grid of the evaluator's sweeps and the columns of its results.
 #include "app/evaluate_grid.h"
 
+#include "procedure/box_table.h"
 #include "procedure/step_registry.h"
 #include "record/field_texts.h"
-#include "record/result_boxes.h"
 
 #include <algorithm>
 #include <array>
@@ -52,7 +52,7 @@ constexpr const RecordField& selectionField(const Selection& selection) {
 constexpr int selectionPanel(const Selection& selection) {
     for (const StepRow& row : kStepOrder) {
         if (row.shownWhen == selection.field && !row.boxes.empty()) {
-            return boxRow(row.boxes.front()).panel;
+            return row.boxes.front().panel;
         }
     }
     throw "a selection whose steps write no box";
@@ -81,7 +81,7 @@ std::vector<size_t> resultColumns(const VerificationRecord& base,
         }
     }
     // The common items' boxes stand in the carbonation panel; the strength step always runs.
-    constexpr std::span<const Box> kCommonBoxes = kCommonItemsRow.boxes;
+    constexpr std::span<const BoxRow> kCommonBoxes = kCommonItemsRow.boxes;
     constexpr int kStrengthPanel = 4;
     std::vector<char> wanted(kResultBoxes.size(), 0);
     const auto any = [](const std::vector<int>& v, auto test) {
@@ -102,8 +102,8 @@ std::vector<size_t> resultColumns(const VerificationRecord& base,
         if (!b.binding.bound() || (b.format.empty() && b.binding.text == nullptr)) {
             continue;
         }
-        const bool common =
-            std::find(kCommonBoxes.begin(), kCommonBoxes.end(), b.id) != kCommonBoxes.end();
+        const bool common = std::any_of(kCommonBoxes.begin(), kCommonBoxes.end(),
+                                        [&b](const BoxRow& own) { return own.id == b.id; });
         if (!common && b.panel != kStrengthPanel && !panelRuns[static_cast<size_t>(b.panel)]) {
             continue;
         }

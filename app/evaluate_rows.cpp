@@ -5,8 +5,8 @@
 #include "app/evaluate_fields.h"
 #include "app/exercise_file.h"
 #include "numbers/number_text.h"
+#include "procedure/box_table.h"
 #include "record/field_texts.h"
-#include "record/result_boxes.h"
 #include "ui/qt_text.h"
 
 #include <QCoreApplication>

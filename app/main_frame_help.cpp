@@ -13,7 +13,7 @@
 #include "app/language_choice.h"
 #include "app/reliability_window.h"
 #include "app/title_block_dlg.h"
-#include "record/result_boxes.h"
+#include "procedure/box_table.h"
 #include "ui/chart_panel.h"
 #include "ui/qt_text.h"
 #include "ui/result_form_widget.h"

@@ -2,10 +2,12 @@
 // scaled to the page: the panels keep their places and proportions.
 #include "app/result_page.h"
 
-#include "record/result_boxes.h"
+#include "procedure/box_table.h"
 #include "ui/form_font.h"
 #include "ui/qt_text.h"
+#include "ui/result_form_growth.h"
 #include "ui/result_form_layout.h"
+#include "ui/translation.h"
 #include "ui/vorla_view.h"
 
 #include <QFontMetricsF>
@@ -25,13 +27,22 @@ struct Region {
     double left, top, width, height;
 };
 
-Region panelRegion() {
+// The printed panels stand as on the form at its own size: where this language's texts widen
+// a column of the form, they widen it on the page by as many of the form's dialog units.
+ui::FormGrowth pageGrowth() {
+    const QFont font = ui::formFont();
+    const ui::DialogUnits units = ui::resultFormUnits(font);
+    return ui::resultFormGrowth(units, font).inDialogUnits(units);
+}
+
+Region panelRegion(const ui::FormGrowth& growth) {
     double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-    for (const ui::DlgRect& p : ui::kPanelRects) {
-        left = std::min<double>(left, p.x);
-        top = std::min<double>(top, p.y);
-        right = std::max<double>(right, p.x + p.width);
-        bottom = std::max<double>(bottom, p.y + p.height);
+    for (const ui::DlgRect& panel : ui::kPanelRects) {
+        const QRectF p = growth.unitsRect(panel);
+        left = std::min(left, p.left());
+        top = std::min(top, p.top());
+        right = std::max(right, p.right());
+        bottom = std::max(bottom, p.bottom());
     }
     return {left, top, right - left, bottom - top};
 }
@@ -42,23 +53,26 @@ constexpr double kPadUnits = 1.5;    // text inside a framed cell
 // Maps dialog units of the form onto the page.
 class PageMap {
   public:
-    PageMap(const QRectF& page, const Region& region)
-        : region_(region), scale_(std::min(page.width() / region.width,
-                                           page.height() / (region.height + kHeadingUnits))),
+    PageMap(const QRectF& page, const ui::FormGrowth& growth)
+        : growth_(growth), region_(panelRegion(growth)),
+          scale_(std::min(page.width() / region_.width,
+                          page.height() / (region_.height + kHeadingUnits))),
           origin_(page.topLeft()) {}
 
     double scale() const { return scale_; }
     double units(double du) const { return du * scale_; }
     QRectF rect(const ui::DlgRect& r) const {
-        return {origin_.x() + (r.x - region_.left) * scale_,
-                origin_.y() + (kHeadingUnits + r.y - region_.top) * scale_, r.width * scale_,
-                r.height * scale_};
+        const QRectF grown = growth_.unitsRect(r);
+        return {origin_.x() + (grown.x() - region_.left) * scale_,
+                origin_.y() + (kHeadingUnits + grown.y() - region_.top) * scale_,
+                grown.width() * scale_, grown.height() * scale_};
     }
     QRectF heading() const {
         return {origin_.x(), origin_.y(), region_.width * scale_, 12 * scale_};
     }
 
   private:
+    ui::FormGrowth growth_;
     Region region_;
     double scale_;
     QPointF origin_;
@@ -172,7 +186,7 @@ ResultPageContent resultPageContent(const ui::CVorlaView& view, const QString& d
 }
 
 void paintResultPage(QPainter& painter, const QRectF& page, const ResultPageContent& content) {
-    const PageMap map(page, panelRegion());
+    const PageMap map(page, pageGrowth());
     const double pad = map.units(kPadUnits);
     QFont base = ui::formFont();
     base.setStyleStrategy(QFont::PreferOutline);
@@ -184,8 +198,8 @@ void paintResultPage(QPainter& painter, const QRectF& page, const ResultPageCont
     const double minSize = kMinPrintedPoints * (device ? device->logicalDpiY() : 96) / 72.0;
     double textSize = cellHeight * 0.62;
     for (const BoxRow& b : kResultBoxes) {
-        const QFont f = fitted(base, textSize, qs(b.label),
-                               map.units(ui::boxRects(b.id).label.width) - 2 * pad);
+        const QFont f = fitted(base, textSize, ui::translated("BoxLabel", b.label),
+                               map.rect(ui::boxRects(b.id).label).width() - 2 * pad);
         textSize = std::min<double>(textSize, f.pixelSize());
     }
 
@@ -211,7 +225,7 @@ void paintResultPage(QPainter& painter, const QRectF& page, const ResultPageCont
     // Panels: a frame whose top line carries the centred title, as the form's group boxes.
     for (std::size_t i = 0; i < kResultPanels.size(); ++i) {
         const QRectF r = map.rect(ui::kPanelRects[i]);
-        const QString title = qs(kResultPanels[i].title);
+        const QString title = ui::translated("PanelTitle", kResultPanels[i].title);
         const QFont titleFont = fitted(base, textSize, title, r.width() - 4 * pad);
         const QFontMetricsF metrics(titleFont);
         const double titleWidth = metrics.horizontalAdvance(title) + 2 * pad;
@@ -233,8 +247,8 @@ void paintResultPage(QPainter& painter, const QRectF& page, const ResultPageCont
         if (b.id == kHiddenBox) {
             continue;
         }
-        drawCell(painter, map.rect(ui::boxRects(b.id).label), qs(b.label), base, textSize, pad,
-                 Qt::AlignHCenter);
+        drawCell(painter, map.rect(ui::boxRects(b.id).label), ui::translated("BoxLabel", b.label),
+                 base, textSize, pad, Qt::AlignHCenter);
         const QString text = content.boxText ? content.boxText(b.id) : QString();
         // A long value (15 significant digits after New or Open) keeps a readable size: it
         // wraps, or its cell widens to the panel's edge.

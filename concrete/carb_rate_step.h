@@ -9,8 +9,19 @@
 
 namespace vorla {
 
-inline constexpr Box kCarbRateBoxes[] = {Box::AlphaP, Box::WcCarbonation, Box::VerdictCarbonation,
-                                         Box::GammaPCarb};
+// The boxes the step writes, with their places in the box table (panel, line in the panel).
+// clang-format off
+inline constexpr BoxRow kCarbRateBoxes[] = {
+    {Box::AlphaP, VORLA_TEXT("BoxLabel", "αp　予測値"), 0, 2, kF32, bindDouble(&VerificationRecord::alphaP),
+     VORLA_TEXT("BoxHelp", "配合から求めた中性化速度係数の予測値 αp = a + b · W/B（スラグは 0.7 倍）。")},
+    {Box::WcCarbonation, VORLA_TEXT("BoxLabel", "必要なW/C"), 0, 3, kF32, bindDouble(&VerificationRecord::wcCarbonation),
+     VORLA_TEXT("BoxHelp", "最適なW/Cの計算で求めた、中性化について必要な W/C。")},
+    {Box::VerdictCarbonation, VORLA_TEXT("BoxLabel", "照査結果"), 0, 4, kNoNumber, bindText(&VerificationRecord::verdictCarbonation),
+     VORLA_TEXT("BoxHelp", "中性化の照査結果：γp · αp ≦ αk なら「OK」、大きければ「NG」。")},
+    {Box::GammaPCarb, VORLA_TEXT("BoxLabel", "γp　安全係数"), 0, 16, kF32, bindDouble(&VerificationRecord::gammaPCarb),
+     VORLA_TEXT("BoxHelp", "αp の精度に関する安全係数 γp。")},
+};
+// clang-format on
 
 // clang-format off
 inline constexpr StepRow kCarbRateRow{

@@ -10,9 +10,25 @@
 
 namespace vorla {
 
-inline constexpr Box kDiffusionBoxes[] = {Box::DiffP,   Box::WcChloride, Box::VerdictChloride,
-                                          Box::CoefACl, Box::CoefBCl,    Box::CoefCCl,
-                                          Box::GammaPCl};
+// The boxes the step writes, with their places in the box table (panel, line in the panel).
+// clang-format off
+inline constexpr BoxRow kDiffusionBoxes[] = {
+    {Box::DiffP, VORLA_TEXT("BoxLabel", "Dp　予測値"), 1, 2, kF32, bindDouble(&VerificationRecord::diffP),
+     VORLA_TEXT("BoxHelp", "W/B から求めた拡散係数の予測値 Dp = 3.15 × 10^(a x² + b x + c + 7)。")},
+    {Box::WcChloride, VORLA_TEXT("BoxLabel", "必要なW/C"), 1, 3, kF32, bindDouble(&VerificationRecord::wcChloride),
+     VORLA_TEXT("BoxHelp", "最適なW/Cの計算で求めた、塩化物イオンについて必要な W/C。解がないときは「error」。")},
+    {Box::VerdictChloride, VORLA_TEXT("BoxLabel", "照査結果"), 1, 4, kNoNumber, bindText(&VerificationRecord::verdictChloride),
+     VORLA_TEXT("BoxHelp", "塩化物イオンの照査結果：γp · Dp ≦ Dk なら「OK」、大きければ「NG」。")},
+    {Box::CoefACl, VORLA_TEXT("BoxLabel", "a"), 1, 13, kF32, bindDouble(&VerificationRecord::coefACl),
+     VORLA_TEXT("BoxHelp", "拡散係数の予測式 log Dp = a (W/C)² + b (W/C) + c の係数 a。")},
+    {Box::CoefBCl, VORLA_TEXT("BoxLabel", "b"), 1, 14, kF32, bindDouble(&VerificationRecord::coefBCl),
+     VORLA_TEXT("BoxHelp", "拡散係数の予測式の係数 b。")},
+    {Box::CoefCCl, VORLA_TEXT("BoxLabel", "c"), 1, 15, kF32, bindDouble(&VerificationRecord::coefCCl),
+     VORLA_TEXT("BoxHelp", "拡散係数の予測式の係数 c。")},
+    {Box::GammaPCl, VORLA_TEXT("BoxLabel", "γp　安全係数"), 1, 16, kF32, bindDouble(&VerificationRecord::gammaPCl),
+     VORLA_TEXT("BoxHelp", "Dp の精度に対する安全係数 γp。")},
+};
+// clang-format on
 
 // clang-format off
 inline constexpr StepRow kDiffusionRow{

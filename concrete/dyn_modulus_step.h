@@ -9,8 +9,19 @@
 
 namespace vorla {
 
-inline constexpr Box kDynModulusBoxes[] = {Box::ModP, Box::WcFreezeThaw, Box::VerdictFreezeThaw,
-                                           Box::GammaPFreeze};
+// The boxes the step writes, with their places in the box table (panel, line in the panel).
+// clang-format off
+inline constexpr BoxRow kDynModulusBoxes[] = {
+    {Box::ModP, VORLA_TEXT("BoxLabel", "Ep　予測値"), 2, 2, kF32, bindDouble(&VerificationRecord::modP),
+     VORLA_TEXT("BoxHelp", "相対動弾性係数の予測値 Ep（%）。")},
+    {Box::WcFreezeThaw, VORLA_TEXT("BoxLabel", "必要なW/C"), 2, 3, kF32, bindDouble(&VerificationRecord::wcFreezeThaw),
+     VORLA_TEXT("BoxHelp", "最適なW/Cの計算で求めた、凍結融解について必要な W/C。予測できないときは「cannot」。")},
+    {Box::VerdictFreezeThaw, VORLA_TEXT("BoxLabel", "照査結果"), 2, 4, kNoNumber, bindText(&VerificationRecord::verdictFreezeThaw),
+     VORLA_TEXT("BoxHelp", "凍結融解の照査結果：γp · Ek ≦ Ep なら「OK」、大きければ「NG」。")},
+    {Box::GammaPFreeze, VORLA_TEXT("BoxLabel", "γp　安全係数"), 2, 8, kF32, bindDouble(&VerificationRecord::gammaPFreeze),
+     VORLA_TEXT("BoxHelp", "Ep の精度に関する安全係数 γp。")},
+};
+// clang-format on
 
 // clang-format off
 inline constexpr StepRow kDynModulusRow{

@@ -9,7 +9,17 @@
 
 namespace vorla {
 
-inline constexpr Box kPermeabilityBoxes[] = {Box::PermP, Box::VerdictPermeability, Box::GammaPPerm};
+// The boxes the step writes, with their places in the box table (panel, line in the panel).
+// clang-format off
+inline constexpr BoxRow kPermeabilityBoxes[] = {
+    {Box::PermP, VORLA_TEXT("BoxLabel", "Kp　予測値"), 3, 2, kF32, bindDouble(&VerificationRecord::permP),
+     VORLA_TEXT("BoxHelp", "透水係数の予測値 Kp（m/s）。")},
+    {Box::VerdictPermeability, VORLA_TEXT("BoxLabel", "照査結果"), 3, 4, kNoNumber, bindText(&VerificationRecord::verdictPermeability),
+     VORLA_TEXT("BoxHelp", "水密性の照査結果：γp · Kp ≦ Kk なら「OK」、大きければ「NG」。")},
+    {Box::GammaPPerm, VORLA_TEXT("BoxLabel", "γp　安全係数"), 3, 13, kF32, bindDouble(&VerificationRecord::gammaPPerm),
+     VORLA_TEXT("BoxHelp", "Kp の精度に関する安全係数 γp。")},
+};
+// clang-format on
 
 // clang-format off
 inline constexpr StepRow kPermeabilityRow{

@@ -11,10 +11,36 @@
 
 namespace vorla {
 
-inline constexpr Box kStrengthBoxes[] = {
-    Box::WbRatio,       Box::Fck,          Box::Fcp,      Box::VerdictStrength, Box::MassWater,
-    Box::MassOpc,       Box::MassFlyAsh,   Box::MassSlag, Box::VariationV,      Box::GammaPStrength,
-    Box::CoefAStrength, Box::CoefBStrength};
+// The boxes the step writes, with their places in the box table (panel, line in the panel).
+// clang-format off
+inline constexpr BoxRow kStrengthBoxes[] = {
+    {Box::WbRatio, VORLA_TEXT("BoxLabel", "水結合材比"), 4, 0, kF32, bindDouble(&VerificationRecord::wbRatio),
+     VORLA_TEXT("BoxHelp", "水結合材比 W/B = W / (F + S + C)。<6．4．2>強度照査 で求めます。")},
+    {Box::Fck, VORLA_TEXT("BoxLabel", "f'ck"), 4, 1, kF32, bindDouble(&VerificationRecord::fck),
+     VORLA_TEXT("BoxHelp", "設計基準強度 f'ck（N/mm²）。")},
+    {Box::Fcp, VORLA_TEXT("BoxLabel", "f'cp"), 4, 2, kF32, bindDouble(&VerificationRecord::fcp),
+     VORLA_TEXT("BoxHelp", "圧縮強度の予測値 f'cp = a + b / (W/B)（N/mm²）。")},
+    {Box::VerdictStrength, VORLA_TEXT("BoxLabel", "照査結果"), 4, 3, kNoNumber, bindText(&VerificationRecord::verdictStrength),
+     VORLA_TEXT("BoxHelp", "強度の照査結果：f'ck · γp ≦ f'cp なら「OK」、大きければ「NG」。")},
+    {Box::MassWater, VORLA_TEXT("BoxLabel", "水"), 4, 4, kF32, bindDouble(&VerificationRecord::massWater),
+     VORLA_TEXT("BoxHelp", "水 W：単位体積あたりの質量（最適なW/Cの計算では使いません）。")},
+    {Box::MassOpc, VORLA_TEXT("BoxLabel", "OPC"), 4, 5, kF32, bindDouble(&VerificationRecord::massOpc),
+     VORLA_TEXT("BoxHelp", "普通ポルトランドセメント C：質量、または結合材の構成比率。")},
+    {Box::MassFlyAsh, VORLA_TEXT("BoxLabel", "フライアッシュ"), 4, 6, kF32, bindDouble(&VerificationRecord::massFlyAsh),
+     VORLA_TEXT("BoxHelp", "フライアッシュ F：質量、または結合材の構成比率。")},
+    {Box::MassSlag, VORLA_TEXT("BoxLabel", "高炉スラグ"), 4, 7, kF32, bindDouble(&VerificationRecord::massSlag),
+     VORLA_TEXT("BoxHelp", "高炉スラグ S：質量、または結合材の構成比率。")},
+    {Box::VariationV, VORLA_TEXT("BoxLabel", "V　変動係数"), 4, 8, kF32, bindDouble(&VerificationRecord::variationV),
+     VORLA_TEXT("BoxHelp", "強度の変動係数 V（%）。")},
+    {Box::GammaPStrength, VORLA_TEXT("BoxLabel", "γp"), 4, 9, kF32, bindDouble(&VerificationRecord::gammaPStrength),
+     VORLA_TEXT("BoxHelp", "強度の安全係数 γp = 1 / (1 − 1.645 V / 100)。")},
+    {Box::CoefAStrength, VORLA_TEXT("BoxLabel", "a"), 4, 10, kF32, bindDouble(&VerificationRecord::coefAStrength),
+     VORLA_TEXT("BoxHelp", "強度の回帰式 f'cp = a + b · C/W の係数 a。")},
+    {Box::CoefBStrength, VORLA_TEXT("BoxLabel", "b"), 4, 11, kF32, bindDouble(&VerificationRecord::coefBStrength),
+     VORLA_TEXT("BoxHelp", "強度の回帰式 f'cp = a + b · C/W の係数 b。")},
+};
+// clang-format on
+
 inline constexpr ChartId kStrengthCharts[] = {ChartId::Strength, ChartId::RequiredWc};
 
 // clang-format off

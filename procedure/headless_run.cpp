@@ -2,10 +2,10 @@
 // back as Next does, and never come up twice; a tree that only remembers its selection.
 #include "procedure/headless_run.h"
 
+#include "procedure/box_table.h"
 #include "procedure/step_sequencer.h"
 #include "procedure/step_tree_items.h"
 #include "record/form_fields.h"
-#include "record/result_boxes.h"
 
 #include <boost/container/small_vector.hpp>
 

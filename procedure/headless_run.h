@@ -3,8 +3,8 @@
 // message it shows are kept for the caller.
 #pragma once
 
+#include "procedure/box_table.h"
 #include "record/record_fields.h"
-#include "record/result_boxes.h"
 #include "record/run_log.h"
 #include "record/screen.h"
 #include "record/verification_record.h"

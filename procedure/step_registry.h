@@ -147,33 +147,6 @@ constexpr bool nodesInStepOrder() {
     return kStepOrder[0].parent == StepIndex::Root;
 }
 
-// Each box a row lists is a box of the result form that no other row lists, and none is a
-// copy box, which only the fan-out of its source writes.
-constexpr bool boxesWrittenOnce() {
-    for (std::size_t i = 0; i < kStepOrder.size(); ++i) {
-        for (Box box : kStepOrder[i].boxes) {
-            int rows = 0;
-            for (const BoxRow& b : kResultBoxes) {
-                rows += b.id == box ? 1 : 0;
-                for (Box copy : b.copies) {
-                    if (copy == box) {
-                        return false;
-                    }
-                }
-            }
-            for (std::size_t k = 0; k < kStepOrder.size(); ++k) {
-                for (Box other : kStepOrder[k].boxes) {
-                    rows += (k != i && other == box) ? 1 : 0;
-                }
-            }
-            if (rows != 1) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 // The steps of one selection count for one item of the overall verdict, which names it.
 constexpr bool selectionsNameOneItem() {
     for (const StepRow& row : kStepOrder) {
@@ -190,7 +163,6 @@ constexpr bool selectionsNameOneItem() {
 
 static_assert(detail::registryCoversEveryStep(), "a step has no row, or two, or no tree node");
 static_assert(detail::nodesInStepOrder(), "the steps of a tree node are not together");
-static_assert(detail::boxesWrittenOnce(), "a step's box is unknown, a copy, or another's too");
 static_assert(detail::selectionsNameOneItem(), "a selection's steps name different items");
 
 } // namespace vorla

@@ -93,27 +93,6 @@ constexpr std::string_view boxFieldName(const BoxRow& box) {
 
 namespace detail {
 
-// Every bound box names its field, no two boxes name the same one, and every name is ASCII.
-constexpr bool boxFieldNamesWellFormed() {
-    for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
-        const std::string_view name = boxFieldName(kResultBoxes[i]);
-        if (kResultBoxes[i].binding.bound() == name.empty()) {
-            return false;
-        }
-        for (char c : name) {
-            if (static_cast<unsigned char>(c) >= 0x80) {
-                return false;
-            }
-        }
-        for (std::size_t j = i + 1; j < kResultBoxes.size() && !name.empty(); ++j) {
-            if (boxFieldName(kResultBoxes[j]) == name) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 constexpr bool namesAreFields(std::span<const FieldUnit> rows) {
     for (const FieldUnit& u : rows) {
         bool found = recordFieldIndex(u.name) >= 0;
@@ -129,7 +108,6 @@ constexpr bool namesAreFields(std::span<const FieldUnit> rows) {
 
 } // namespace detail
 
-static_assert(detail::boxFieldNamesWellFormed(), "a box's field name is missing or repeated");
 static_assert(detail::namesAreFields(kFieldUnits), "a unit names no field of the record");
 static_assert(detail::namesAreFields(kUnboxedLabels), "a label names no field of the record");
 

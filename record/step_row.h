@@ -29,7 +29,7 @@ struct StepRow {
     std::string_view helpTitle;         // that page in the help's contents
     std::string_view name;              // its form, as tests and traces name it
     std::string_view verdictItem;       // the item of the overall verdict; empty: none
-    std::span<const Box> boxes;         // the boxes it writes itself (their copies follow)
+    std::span<const BoxRow> boxes;      // the rows of the boxes it writes (their copies follow)
     void (*writeSheet)(SectionWriter&); // the rows of its section; nullptr: none
     std::span<const ChartId> charts;    // drawn after its section of the sheet, if drawn
 };

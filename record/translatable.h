@@ -5,6 +5,7 @@
 // screen layer translates a marked text where it shows it, by the same context:
 //   "PanelTitle"  the result form's panel titles          (ui/vorla_view.cpp)
 //   "BoxLabel"    the result form's box labels            (ui/vorla_view.cpp)
+//   "BoxHelp"     the boxes' What's This texts            (app/help_topics.cpp)
 //   "StepTree"    the step tree's items                   (ui/step_tree_widget.cpp)
 //   "Message"     message boxes and their template places (ui/message_service.cpp)
 //   "Sheet"       the calculation sheet's texts            (sheet/sheet_translation.cpp)

@@ -3,6 +3,7 @@
 
 #include "numbers/number_text.h"
 #include "numbers/significant_text.h"
+#include "procedure/box_table.h"
 #include "record/translatable.h"
 
 #include <charconv>

@@ -9,8 +9,21 @@
 
 namespace vorla {
 
-inline constexpr Box kCommonItemsBoxes[] = {Box::DesignLife, Box::Cover, Box::CarbRemain,
-                                            Box::GammaI, Box::GammaC};
+// The boxes the step writes, with their places in the box table (panel, line in the panel).
+// clang-format off
+inline constexpr BoxRow kCommonItemsBoxes[] = {
+    {Box::DesignLife, VORLA_TEXT("BoxLabel", "t　耐用年数"), 0, 5, kWhole, bindInt(&VerificationRecord::designLife),
+     VORLA_TEXT("BoxHelp", "構造物の設計耐用年数 t（年）。共通事項で入力します。"), kDesignLifeCopies},
+    {Box::Cover, VORLA_TEXT("BoxLabel", "ｃ　設計かぶり"), 0, 6, kWhole, bindInt(&VerificationRecord::cover),
+     VORLA_TEXT("BoxHelp", "構造物の設計かぶり c（mm）。共通事項で入力します。"), kCoverCopies},
+    {Box::CarbRemain, VORLA_TEXT("BoxLabel", "ｃｋ　中性化残り"), 0, 7, kF1, bindInt(&VerificationRecord::carbRemain),
+     VORLA_TEXT("BoxHelp", "中性化残り ck（mm）：塩化物イオンの照査を選ぶと 25、選ばないと 10。")},
+    {Box::GammaI, VORLA_TEXT("BoxLabel", "γi　構造物係数"), 0, 10, kF1, bindDouble(&VerificationRecord::gammaI),
+     VORLA_TEXT("BoxHelp", "構造物係数 γi：一般 1.0、重要構造物 1.1。"), kGammaICopies},
+    {Box::GammaC, VORLA_TEXT("BoxLabel", "γｃ　材料係数"), 0, 12, kF32, bindDouble(&VerificationRecord::gammaC),
+     VORLA_TEXT("BoxHelp", "コンクリートの材料係数 γc。共通事項で選びます。"), kGammaCCopies},
+};
+// clang-format on
 
 // clang-format off
 inline constexpr StepRow kCommonItemsRow{

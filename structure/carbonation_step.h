@@ -11,8 +11,24 @@
 
 namespace vorla {
 
-inline constexpr Box kCarbonationBoxes[] = {Box::AlphaD, Box::AlphaK,  Box::YLim,
-                                            Box::YD,     Box::GammaCb, Box::BetaE};
+// The boxes the step writes, with their places in the box table (panel, line in the panel).
+// clang-format off
+inline constexpr BoxRow kCarbonationBoxes[] = {
+    {Box::AlphaD, VORLA_TEXT("BoxLabel", "αd　設計値"), 0, 0, kF32, bindDouble(&VerificationRecord::alphaD),
+     VORLA_TEXT("BoxHelp", "中性化速度係数の設計値 αd = yd / (√t · γcb)。<2．2>中性化速度 で求めます。")},
+    {Box::AlphaK, VORLA_TEXT("BoxLabel", "αk　特性値"), 0, 1, kF32, bindDouble(&VerificationRecord::alphaK),
+     VORLA_TEXT("BoxHelp", "中性化速度係数の特性値 αk = αd / (γc · βe)。予測値 αp と比べる相手です。")},
+    {Box::YLim, VORLA_TEXT("BoxLabel", "ylim　限界深さ"), 0, 8, kF42, bindDouble(&VerificationRecord::yLim),
+     VORLA_TEXT("BoxHelp", "中性化の限界深さ ylim = c − ck（mm）。")},
+    {Box::YD, VORLA_TEXT("BoxLabel", "ｙd　中性化深さ"), 0, 9, kF42, bindDouble(&VerificationRecord::yD),
+     VORLA_TEXT("BoxHelp", "設計中性化深さ yd = ylim / γi（mm）。")},
+    {Box::GammaCb, VORLA_TEXT("BoxLabel", "γcb　安全係数"), 0, 11, kF32, bindDouble(&VerificationRecord::gammaCb),
+     VORLA_TEXT("BoxHelp", "αd の安全係数 γcb。")},
+    {Box::BetaE, VORLA_TEXT("BoxLabel", "βe　環境作用"), 0, 13, kF1, bindDouble(&VerificationRecord::betaE),
+     VORLA_TEXT("BoxHelp", "環境作用の程度を表す係数 βe：乾燥しがたい環境 1.0、乾燥しやすい環境 1.6。")},
+};
+// clang-format on
+
 inline constexpr ChartId kCarbonationCharts[] = {ChartId::CarbonationDepth};
 
 // clang-format off

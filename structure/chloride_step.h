@@ -13,8 +13,24 @@
 
 namespace vorla {
 
-inline constexpr Box kChlorideBoxes[] = {Box::DiffD, Box::DiffK, Box::CLim,
-                                         Box::CD,    Box::C0,    Box::GammaCl};
+// The boxes the step writes, with their places in the box table (panel, line in the panel).
+// clang-format off
+inline constexpr BoxRow kChlorideBoxes[] = {
+    {Box::DiffD, VORLA_TEXT("BoxLabel", "Dd　設計値"), 1, 0, kF32, bindDouble(&VerificationRecord::diffD),
+     VORLA_TEXT("BoxHelp", "塩化物イオンの拡散係数の設計値 Dd（cm²/年）。<2．3>塩化物イオン で求めます。")},
+    {Box::DiffK, VORLA_TEXT("BoxLabel", "Dk　特性値"), 1, 1, kF32, bindDouble(&VerificationRecord::diffK),
+     VORLA_TEXT("BoxHelp", "拡散係数の特性値 Dk = Dd / γc。予測値 Dp と比べる相手です。")},
+    {Box::CLim, VORLA_TEXT("BoxLabel", "Clim　限界濃度"), 1, 7, kF32, bindDouble(&VerificationRecord::cLim),
+     VORLA_TEXT("BoxHelp", "鋼材腐食発生限界濃度 Clim。")},
+    {Box::CD, VORLA_TEXT("BoxLabel", "Cd　設計濃度"), 1, 8, kF32, bindDouble(&VerificationRecord::cD),
+     VORLA_TEXT("BoxHelp", "設計塩化物イオン濃度 Cd = Clim / γi。")},
+    {Box::C0, VORLA_TEXT("BoxLabel", "Co　表面濃度"), 1, 9, kF32, bindDouble(&VerificationRecord::c0),
+     VORLA_TEXT("BoxHelp", "コンクリート表面の塩化物イオン濃度 Co。海岸からの距離で決まります。")},
+    {Box::GammaCl, VORLA_TEXT("BoxLabel", "γcl　安全係数"), 1, 11, kF32, bindDouble(&VerificationRecord::gammaCl),
+     VORLA_TEXT("BoxHelp", "Cd のばらつきを考慮した安全係数 γcl。")},
+};
+// clang-format on
+
 inline constexpr ChartId kChlorideCharts[] = {ChartId::ChlorideProfile, ChartId::ChlorideAtSteel};
 
 // clang-format off

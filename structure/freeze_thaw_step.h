@@ -13,7 +13,18 @@
 
 namespace vorla {
 
-inline constexpr Box kFreezeThawBoxes[] = {Box::ModD, Box::ModK, Box::EMin};
+// The boxes the step writes, with their places in the box table (panel, line in the panel).
+// clang-format off
+inline constexpr BoxRow kFreezeThawBoxes[] = {
+    {Box::ModD, VORLA_TEXT("BoxLabel", "Ed　設計値"), 2, 0, kF32, bindDouble(&VerificationRecord::modD),
+     VORLA_TEXT("BoxHelp", "相対動弾性係数の設計値 Ed = γi · Emin（%）。<2．4>凍結融解 で求めます。")},
+    {Box::ModK, VORLA_TEXT("BoxLabel", "Ek　特性値"), 2, 1, kF32, bindDouble(&VerificationRecord::modK),
+     VORLA_TEXT("BoxHelp", "相対動弾性係数の特性値 Ek = γc · Ed（100 % まで）。")},
+    {Box::EMin, VORLA_TEXT("BoxLabel", "Emin　限界値"), 2, 5, kF32, bindDouble(&VerificationRecord::eMin),
+     VORLA_TEXT("BoxHelp", "相対動弾性係数の最小限界値 Emin（%）。表から選びます。")},
+};
+// clang-format on
+
 inline constexpr ChartId kFreezeThawCharts[] = {ChartId::FreezeThaw};
 
 // clang-format off

@@ -3814,10 +3814,6 @@ Open them again once the running Vorla answers.</translation>
         <translation>&lt;Section 6.4&gt; Performance verification</translation>
     </message>
     <message>
-        <source>照査の手順</source>
-        <translation>Verification procedure</translation>
-    </message>
-    <message>
         <source>信頼性解析</source>
         <translation>Reliability analysis</translation>
     </message>
@@ -4726,6 +4722,13 @@ Open them again once the running Vorla answers.</translation>
     <message>
         <source>戻る（&amp;B）</source>
         <translation>&amp;Back</translation>
+    </message>
+</context>
+<context>
+    <name>vorla::ui::StepTreeWidget</name>
+    <message>
+        <source>照査の手順</source>
+        <translation>The verification procedure</translation>
     </message>
 </context>
 </TS>

@@ -1,12 +1,17 @@
 // The result form's geometry in dialog units of the form font: the form's size, the step tree,
-// the Start and End buttons, each panel's frame and each box's label and box, the boxes in the
-// order of the box table. The form on the screen and its printed page are laid out from these.
+// the Start and End buttons, each panel's frame and each box's label and box. The boxes of today's
+// form have fixed places; a box the table of fixed places does not list (a new step's) stands on
+// the next line below the last box of its panel, and the panel's frame grows to hold it. The form
+// on the screen and its printed page are laid out from these.
 #pragma once
 
-#include "record/result_boxes.h"
+#include "procedure/box_table.h"
 #include "ui/dialog_units.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <span>
 
 namespace vorla::ui {
 
@@ -16,8 +21,9 @@ inline constexpr DlgRect kStepTreeRect{7, 7, 94, 135};
 inline constexpr DlgRect kStartButtonRect{7, 149, 43, 15};
 inline constexpr DlgRect kEndButtonRect{58, 149, 43, 15};
 
-// The panels' frames, by index into kResultPanels.
-inline constexpr std::array<DlgRect, kResultPanels.size()> kPanelRects{{
+// The panels' frames around their boxes of fixed place, by index into kResultPanels. A panel's
+// frame grows to hold the boxes placed by the rule below (kPanelRects).
+inline constexpr std::array<DlgRect, kResultPanels.size()> kPanelFrames{{
     {7, 219, 96, 309},
     {107, 219, 96, 309},
     {207, 219, 96, 197},
@@ -32,8 +38,9 @@ struct BoxRects {
     DlgRect box;
 };
 
+// The fixed places of today's boxes, in the order of the box table.
 // clang-format off
-inline constexpr std::array<BoxRects, kResultBoxes.size()> kBoxRects{{
+inline constexpr BoxRects kFixedBoxRects[] = {
     {Box::AlphaD, {17, 235, 47, 12}, {65, 235, 29, 12}},
     {Box::AlphaK, {17, 249, 47, 12}, {65, 249, 29, 12}},
     {Box::AlphaP, {17, 263, 47, 12}, {65, 263, 29, 12}},
@@ -103,21 +110,10 @@ inline constexpr std::array<BoxRects, kResultBoxes.size()> kBoxRects{{
     {Box::GammaPStrength, {415, 407, 47, 12}, {463, 407, 29, 12}},
     {Box::CoefAStrength, {415, 421, 47, 12}, {463, 421, 29, 12}},
     {Box::CoefBStrength, {415, 435, 47, 12}, {463, 435, 29, 12}},
-}};
+};
 // clang-format on
 
 namespace detail {
-
-// Row i of the rects is the rects of row i of the box table: one rect pair per box, no box
-// without its place on the form.
-constexpr bool rectsInTableOrder() {
-    for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
-        if (kBoxRects[i].id != kResultBoxes[i].id) {
-            return false;
-        }
-    }
-    return true;
-}
 
 constexpr bool inside(const DlgRect& inner, const DlgRect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y &&
@@ -125,11 +121,118 @@ constexpr bool inside(const DlgRect& inner, const DlgRect& outer) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
-// Each label and box lies within the frame of the panel the box table puts it in.
+constexpr int bottom(const DlgRect& r) {
+    return r.y + r.height;
+}
+
+// The position of a box's fixed place in `fixed`, -1 for a box placed by the rule. Positions
+// rather than pointers, so that GCC folds the layout under UndefinedBehaviorSanitizer too.
+constexpr int fixedPlace(std::span<const BoxRects> fixed, Box id) {
+    for (std::size_t k = 0; k < fixed.size(); ++k) {
+        if (fixed[k].id == id) {
+            return static_cast<int>(k);
+        }
+    }
+    return -1;
+}
+
+// The pitch of a panel's lines: the least step down from one of its fixed boxes to the next in
+// the table (a blank line between two groups is a step of two pitches); 0 for fewer than two.
+constexpr int linePitch(std::span<const BoxRow> table, std::span<const BoxRects> fixed, int panel) {
+    int pitch = 0;
+    int above = -1;
+    for (const BoxRow& row : table) {
+        const int at = row.panel == panel ? fixedPlace(fixed, row.id) : -1;
+        if (at < 0) {
+            continue;
+        }
+        const int step = above < 0 ? 0
+                                   : fixed[static_cast<std::size_t>(at)].box.y -
+                                         fixed[static_cast<std::size_t>(above)].box.y;
+        if (step > 0 && (pitch == 0 || step < pitch)) {
+            pitch = step;
+        }
+        above = at;
+    }
+    return pitch;
+}
+
+// Places every box of `table`: a box of `fixed` where it says, any other on the next line below
+// the lowest box placed so far in its panel (one pitch of the panel's lines lower, at the same
+// left edges and sizes), the panel's frame growing by as much as the new box's bottom lies below
+// that box's. False when a box has no line to follow: a panel with fewer than two fixed boxes.
+constexpr bool layOutBoxes(std::span<const BoxRow> table, std::span<const BoxRects> fixed,
+                           std::span<DlgRect> panels, std::span<BoxRects> places) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const BoxRow& row = table[i];
+        if (const int at = fixedPlace(fixed, row.id); at >= 0) {
+            places[i] = fixed[static_cast<std::size_t>(at)];
+            continue;
+        }
+        int lowest = -1;
+        for (std::size_t k = 0; k < i; ++k) {
+            if (table[k].panel == row.panel &&
+                (lowest < 0 || places[k].box.y > places[static_cast<std::size_t>(lowest)].box.y)) {
+                lowest = static_cast<int>(k);
+            }
+        }
+        const int pitch = linePitch(table, fixed, row.panel);
+        if (lowest < 0 || pitch == 0) {
+            return false;
+        }
+        const BoxRects& last = places[static_cast<std::size_t>(lowest)];
+        BoxRects next{row.id, last.label, last.box};
+        next.label.y += pitch;
+        next.box.y += pitch;
+        DlgRect& frame = panels[static_cast<std::size_t>(row.panel)];
+        frame.height += std::max(bottom(next.box), bottom(next.label)) -
+                        std::max(bottom(last.box), bottom(last.label));
+        places[i] = next;
+    }
+    return true;
+}
+
+struct FormLayout {
+    std::array<DlgRect, kResultPanels.size()> panels = kPanelFrames;
+    std::array<BoxRects, kResultBoxes.size()> boxes{};
+    bool placed = false;
+};
+
+inline constexpr FormLayout kFormLayout = [] {
+    FormLayout layout;
+    layout.placed = layOutBoxes(kResultBoxes, kFixedBoxRects, layout.panels, layout.boxes);
+    return layout;
+}();
+
+// Every fixed place names a box of the table, in table order, inside its panel's frame.
+constexpr bool fixedRectsInTableOrder() {
+    int last = -1;
+    for (const BoxRects& r : kFixedBoxRects) {
+        const int at = boxPosition(r.id);
+        if (at <= last) {
+            return false;
+        }
+        const DlgRect& frame = kPanelFrames[static_cast<std::size_t>(
+            kResultBoxes[static_cast<std::size_t>(at)].panel)];
+        if (!inside(r.label, frame) || !inside(r.box, frame)) {
+            return false;
+        }
+        last = at;
+    }
+    return true;
+}
+
+// Each label and box lies within the frame of its panel, and each frame within the form.
 constexpr bool boxesInsideTheirPanels() {
     for (std::size_t i = 0; i < kResultBoxes.size(); ++i) {
-        const DlgRect& panel = kPanelRects[static_cast<std::size_t>(kResultBoxes[i].panel)];
-        if (!inside(kBoxRects[i].label, panel) || !inside(kBoxRects[i].box, panel)) {
+        const DlgRect& panel = kFormLayout.panels[static_cast<std::size_t>(kResultBoxes[i].panel)];
+        if (!inside(kFormLayout.boxes[i].label, panel) ||
+            !inside(kFormLayout.boxes[i].box, panel)) {
+            return false;
+        }
+    }
+    for (const DlgRect& panel : kFormLayout.panels) {
+        if (!inside(panel, kResultFormSize)) {
             return false;
         }
     }
@@ -138,12 +241,19 @@ constexpr bool boxesInsideTheirPanels() {
 
 } // namespace detail
 
-static_assert(detail::rectsInTableOrder(), "the box rects are not in the order of the box table");
-static_assert(detail::boxesInsideTheirPanels(), "a box or its label lies outside its panel");
+static_assert(detail::fixedRectsInTableOrder(),
+              "a fixed box place names no box, is out of table order or outside its panel");
+static_assert(detail::kFormLayout.placed, "a box without a fixed place has no line to follow");
+static_assert(detail::boxesInsideTheirPanels(),
+              "a box lies outside its panel, or a panel outside the form");
 
-// The label and box rects of a box; every enumerator has them.
+// The panels' frames, grown to hold the boxes placed by the rule, by index into kResultPanels.
+inline constexpr const std::array<DlgRect, kResultPanels.size()>& kPanelRects =
+    detail::kFormLayout.panels;
+
+// The label and box rects of a box; every box of the table has them.
 constexpr const BoxRects& boxRects(Box box) {
-    return kBoxRects[static_cast<std::size_t>(boxPosition(box))];
+    return detail::kFormLayout.boxes[static_cast<std::size_t>(boxPosition(box))];
 }
 
 } // namespace vorla::ui

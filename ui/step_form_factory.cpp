@@ -1,18 +1,9 @@
 // The step forms of a run, in the step order.
 #include "ui/step_form_factory.h"
 
-#include "ui/carb_rate_dlg.h"
-#include "ui/carbonation_dlg.h"
-#include "ui/chloride_dlg.h"
-#include "ui/common_items_dlg.h"
-#include "ui/diffusion_dlg.h"
-#include "ui/dyn_modulus_dlg.h"
-#include "ui/freeze_thaw_dlg.h"
-#include "ui/permeability_dlg.h"
-#include "ui/select_method_dlg.h"
+// Every dialog of ui/ (the build lists them): each names the form it shows (DialogOf).
+#include "generated/step_dialogs.h"
 #include "ui/step_window.h"
-#include "ui/strength_dlg.h"
-#include "ui/watertight_dlg.h"
 
 #include <type_traits>
 

@@ -1,5 +1,6 @@
 // Step tree: items carry text only; selecting an item expands its collapsed ancestors.
 #include "ui/step_tree_widget.h"
+#include "procedure/step_tree_items.h"
 #include "ui/laid_out_text.h"
 #include "ui/qt_text.h"
 #include "ui/translation.h"
@@ -12,6 +13,9 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace vorla::ui {
 
@@ -86,16 +90,40 @@ StepTreeWidget::StepTreeWidget(QWidget* parent) : QTreeWidget(parent) {
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setFrameShape(QFrame::Box);
     setFrameShadow(QFrame::Plain); // a thin line: every row fits also in a scaled form
-    setLineWidth(1);
+    setLineWidth(kFrameWidth);
     setFocusPolicy(Qt::StrongFocus);
-    setIndentation(12);
+    setIndentation(kIndentation);
     // One line of the form font per item: the view measures one row, not every item on each
     // layout (the run moves the selection at every step).
     setUniformRowHeights(true);
     setItemDelegate(new StepItemDelegate(this));
-    setName();
+    setNames();
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &StepTreeWidget::followSelection);
+}
+
+int StepTreeWidget::widthForItems(const QFont& font) {
+    // An item's text stands inside the style's text margin, and the delegate keeps the same
+    // margin again inside that (StepItemDelegate); the root's items have no indentation.
+    const QStyle* style = QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    // An item's level: how many ancestors it has (each stands in the table, as its static check
+    // demands).
+    const auto level = [](const TreeItemRow& row) {
+        int n = 0;
+        for (std::optional<StepIndex> up = row.parent; up; ++n) {
+            up = std::find_if(kStepTreeItems.begin(), kStepTreeItems.end(),
+                              [&](const TreeItemRow& r) { return r.index == *up; })
+                     ->parent;
+        }
+        return n;
+    };
+    int widest = 0;
+    for (const TreeItemRow& row : kStepTreeItems) {
+        const qreal text = laidOutText(translated("StepTree", row.text), font).size().width();
+        widest = std::max(widest, kIndentation * level(row) + qCeil(text) + 4 * margin);
+    }
+    return widest + 2 * kFrameWidth;
 }
 
 TreeItemId StepTreeWidget::selectedItem() const {
@@ -145,9 +173,8 @@ TreeItemId StepTreeWidget::insertItem(std::string_view text, TreeItemId parent) 
     return idOf(item);
 }
 
-void StepTreeWidget::setName() {
-    static constexpr const char* kName = QT_TRANSLATE_NOOP("StepTree", "照査の手順");
-    setAccessibleName(translated("StepTree", kName));
+void StepTreeWidget::setNames() {
+    setAccessibleName(tr("照査の手順"));
     // The hidden header's one section is still a child for assistive technology: named after
     // the tree, not "1".
     setHeaderLabels({accessibleName()});
@@ -158,7 +185,7 @@ void StepTreeWidget::changeEvent(QEvent* event) {
     if (event->type() != QEvent::LanguageChange) {
         return;
     }
-    setName();
+    setNames();
     for (QTreeWidgetItemIterator it(this); *it; ++it) {
         const QByteArray source = (*it)->data(0, kSourceTextRole).toByteArray();
         (*it)->setText(0,

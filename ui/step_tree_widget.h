@@ -18,16 +18,23 @@ class StepTreeWidget : public QTreeWidget, public StepTree {
     void selectItem(TreeItemId item) override;
     TreeItemId insertItem(std::string_view text, TreeItemId parent) override;
 
+    // The width at which the tree in `font` shows each of its items whole, in the present
+    // language: its widest item with the indentation of its level, the item's margins and the
+    // tree's frame. Its rows all show at the form's height, so no scroll bar takes room.
+    static int widthForItems(const QFont& font);
+    static constexpr int kFrameWidth = 1;
+    static constexpr int kIndentation = 12;
+
     static QTreeWidgetItem* itemOf(TreeItemId id) { return reinterpret_cast<QTreeWidgetItem*>(id); }
     static TreeItemId idOf(QTreeWidgetItem* item) { return reinterpret_cast<TreeItemId>(item); }
 
   protected:
-    // A new language: every item shows its text from the catalogue again.
+    // A new language: the tree's name and every item's text from the catalogue again.
     void changeEvent(QEvent* event) override;
 
   private:
-    // The tree's name for assistive technology, in the language loaded now.
-    void setName();
+    // The name that assistive technology reads for the tree and its hidden header.
+    void setNames();
     void followSelection();
 };
 

@@ -1,14 +1,14 @@
 // Result form: layout from the box table in dialog units of the form font, refresh, Start, End.
 #include "ui/vorla_view.h"
 
+#include "procedure/box_table.h"
 #include "procedure/step_sequencer.h"
 #include "procedure/step_tree_items.h"
-#include "record/result_boxes.h"
 #include "ui/accessibility.h"
 #include "ui/form_font.h"
-#include "ui/laid_out_text.h"
 #include "ui/message_service.h"
 #include "ui/qt_text.h"
+#include "ui/result_form_growth.h"
 #include "ui/result_form_layout.h"
 #include "ui/result_form_widget.h"
 #include "ui/step_form_factory.h"
@@ -28,33 +28,12 @@ namespace vorla::ui {
 
 namespace {
 
-// The form's dialog units, widened where this desktop's face draws a label or a panel title
-// wider than its rect, so that no text of the form is clipped; the proportions stay.
-DialogUnits fittedUnits(const QFont& font) {
-    const QFontMetrics metrics(font);
-    const int padding = 6; // label border and a little air on each side
-    int baseX = 0;
-    for (const BoxRow& box : kResultBoxes) {
-        // The label's layout is the one its paint draws.
-        const qreal text = laidOutText(translated("BoxLabel", box.label), font).size().width();
-        baseX = std::max(
-            baseX, DialogUnits::baseXToFit(qRound(text) + padding, boxRects(box.id).label.width));
-    }
-    for (std::size_t i = 0; i < kResultPanels.size(); ++i) {
-        baseX = std::max(baseX, DialogUnits::baseXToFit(metrics.horizontalAdvance(translated(
-                                                            "PanelTitle", kResultPanels[i].title)) +
-                                                            2 * padding,
-                                                        kPanelRects[i].width));
-    }
-    return DialogUnits(font, baseX);
-}
-
 // The lowest box of the form (12 dialog units) must show a line of text with the one-pixel
 // frame and margin of an entry above and below it.
 constexpr int kBoxHeightUnits = 12;
 constexpr int kBoxChromePixels = 3;
-// The step tree's frame, one pixel on each side; a row is one line of text.
-constexpr int kTreeFrame = 1;
+// The step tree's frame on each side; a row is one line of text.
+constexpr int kTreeFrame = StepTreeWidget::kFrameWidth;
 
 } // namespace
 
@@ -69,7 +48,7 @@ int CVorlaView::contentHeightUnits() {
 
 std::pair<DialogUnits, QFont> CVorlaView::unitsForHeight(int available) {
     const QFont natural = formFont();
-    const DialogUnits naturalUnits = fittedUnits(natural);
+    const DialogUnits naturalUnits = resultFormUnits(natural);
     const int content = contentHeightUnits();
     if (available <= 0 || naturalUnits.y(content) <= available) {
         return {naturalUnits, natural};
@@ -88,14 +67,15 @@ std::pair<DialogUnits, QFont> CVorlaView::unitsForHeight(int available) {
     const double lowest = std::max(lowestBox, lowestTree);
     const double baseY = std::max(wanted, lowest);
     factor = baseY / naturalUnits.exactBaseY();
-    // The width follows the height, but every label and panel title still fits its rect.
-    const DialogUnits textFit = fittedUnits(font);
+    // The width follows the height, but every label and panel title of the form's own still
+    // fits its rect (a translation's longer ones widen their columns: resultFormGrowth).
+    const DialogUnits textFit = resultFormUnits(font);
     const double baseX = std::max(naturalUnits.exactBaseX() * factor, textFit.exactBaseX());
     return {DialogUnits(baseX, baseY), font};
 }
 
 CVorlaView::CVorlaView(QWidget* parent)
-    : QScrollArea(parent), units_(fittedUnits(formFont())), naturalUnits_(units_) {
+    : QScrollArea(parent), units_(resultFormUnits(formFont())), naturalUnits_(units_) {
     installAccessibility();
     setWidgetResizable(false);
     setFrameShape(QFrame::NoFrame);
@@ -171,26 +151,27 @@ void CVorlaView::changeEvent(QEvent* event) {
         return;
     }
     setFormTexts();
-    // The other language's texts have other widths: the form is fitted to them anew.
-    naturalUnits_ = fittedUnits(formFont());
-    units_ = naturalUnits_;
-    form_->setFont(formFont());
-    fittedHeight_ = -1;
+    // The units are the same in both languages; the other language's texts widen other
+    // columns, and the wider or narrower form may need a scroll bar, or no longer.
     layoutForm();
+    fittedHeight_ = -1;
     fitToHeight();
 }
 
 void CVorlaView::layoutForm() {
-    form_->setFixedSize(units_.size(kResultFormSize.width, contentHeightUnits()));
-    tree_->setGeometry(units_.rect(kStepTreeRect));
+    // The columns that this language's texts need wider, at the units and font of the form.
+    growth_ = resultFormGrowth(units_, form_->font());
+    form_->setFixedSize(grownFormWidth(units_, growth_, form_->font()),
+                        units_.y(contentHeightUnits()));
+    tree_->setGeometry(grownTreeRect(units_, form_->font()));
     start_->setGeometry(units_.rect(kStartButtonRect));
     end_->setGeometry(units_.rect(kEndButtonRect));
     for (int i = 0; i < static_cast<int>(kResultPanels.size()); ++i) {
-        panels_[i]->setGeometry(units_.rect(kPanelRects[i]));
+        panels_[i]->setGeometry(growth_.rect(units_, kPanelRects[i]));
     }
     for (const BoxRow& spec : kResultBoxes) {
-        labels_.value(toInt(spec.id))->setGeometry(units_.rect(boxRects(spec.id).label));
-        boxes_.value(toInt(spec.id))->setGeometry(units_.rect(boxRects(spec.id).box));
+        labels_.value(toInt(spec.id))->setGeometry(growth_.rect(units_, boxRects(spec.id).label));
+        boxes_.value(toInt(spec.id))->setGeometry(growth_.rect(units_, boxRects(spec.id).box));
     }
     form_->update();
 }
@@ -231,7 +212,8 @@ void CVorlaView::fitToHeight() {
 
 int CVorlaView::wholeFormWidth() const {
     const int height = this->height() - 2 * frameWidth();
-    return unitsForHeight(height).first.x(kResultFormSize.width) + 2 * frameWidth();
+    const auto [units, font] = unitsForHeight(height);
+    return grownFormWidth(units, resultFormGrowth(units, font), font) + 2 * frameWidth();
 }
 
 PaintedItem* CVorlaView::panel(int index) const {

@@ -9,6 +9,7 @@
 #include "record/verification_record.h"
 #include "sheet/sheet_recorder.h"
 #include "ui/dialog_units.h"
+#include "ui/result_form_growth.h"
 
 #include <QHash>
 #include <QScrollArea>
@@ -45,6 +46,8 @@ class CVorlaView : public QScrollArea, public ResultBoxes {
     QPushButton* endButton() const { return end_; }
     ResultFormWidget* form() const { return form_; }
     const DialogUnits& units() const { return units_; }
+    // How far the columns of the form stand wider for this language's texts, in pixels.
+    const FormGrowth& growth() const { return growth_; }
 
     void setBoxText(vorla::Box box, std::string_view text) override;
 
@@ -106,7 +109,8 @@ class CVorlaView : public QScrollArea, public ResultBoxes {
     VerificationRecord record_;
     SheetRecorder sheet_;
     DialogUnits units_;
-    DialogUnits naturalUnits_; // at the form font's own size, for this language's texts
+    DialogUnits naturalUnits_; // at the form font's own size
+    FormGrowth growth_;        // for this language's texts at units_
     int fittedHeight_ = -1;    // the view height the layout was made for
     ResultFormWidget* form_ = nullptr;
     StepTreeWidget* tree_ = nullptr;

@@ -1,7 +1,7 @@
 // The run without a screen: the typical carbonation run of the exercise, typed values over the
 // presets of the chloride diffusion form, and a failed check that ends the run on its message.
+#include "procedure/box_table.h"
 #include "procedure/headless_run.h"
-#include "record/result_boxes.h"
 
 #include <gtest/gtest.h>
 

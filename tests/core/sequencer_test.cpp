@@ -389,9 +389,9 @@ class BoxWriters final : public RunLog {
     void boxWritten(Box box, std::string_view) override {
         ASSERT_NE(current_, nullptr) << "box " << toInt(box) << " written outside a step";
         written.insert(box);
-        for (Box own : current_->boxes) {
-            const auto copies = boxRow(own).copies;
-            if (own == box || std::find(copies.begin(), copies.end(), box) != copies.end()) {
+        for (const BoxRow& own : current_->boxes) {
+            const auto copies = own.copies;
+            if (own.id == box || std::find(copies.begin(), copies.end(), box) != copies.end()) {
                 return;
             }
         }
@@ -418,8 +418,9 @@ TEST(StepRows, EachStepWritesTheBoxesOfItsRow) {
         ASSERT_TRUE(b.script.unexpected.empty());
     }
     for (const StepRow& row : kStepOrder) {
-        for (Box box : row.boxes) {
-            EXPECT_TRUE(writers.written.count(box)) << row.name << " never writes " << toInt(box);
+        for (const BoxRow& box : row.boxes) {
+            EXPECT_TRUE(writers.written.count(box.id))
+                << row.name << " never writes " << toInt(box.id);
         }
     }
 }

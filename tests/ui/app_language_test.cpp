@@ -2,7 +2,7 @@
 // the calculation sheet's window, the print preview, the help window's chrome, the main
 // window's What's This texts, the file errors, and the command line as a user of an English
 // locale runs it. In English none shows a Japanese character; switched back, every text is the
-// Japanese one it was, byte for byte.
+// Japanese one it was, byte for byte. In both, no two controls of a window take one Alt key.
 #include "app/about_dlg.h"
 #include "app/calc_sheet_window.h"
 #include "app/file_errors.h"
@@ -119,6 +119,7 @@ class AppLanguageTest : public QObject {
         std::unique_ptr<QWidget> window(make(shell));
         const QStringList japanese = windowTexts(window.get());
         QVERIFY(!firstJapanese(japanese).isEmpty());
+        QCOMPARE(testing::sameMnemonic(testing::mnemonicTexts(window.get())), QString());
 
         switchTo(Language::English);
         if (!switches) {
@@ -127,6 +128,7 @@ class AppLanguageTest : public QObject {
         const QStringList english = windowTexts(window.get());
         const QString found = firstJapanese(english);
         QVERIFY2(found.isEmpty(), qPrintable(found));
+        QCOMPARE(testing::sameMnemonic(testing::mnemonicTexts(window.get())), QString());
         switchTo(Language::Japanese);
         if (!switches) {
             window.reset(make(shell));

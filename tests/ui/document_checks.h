@@ -3,7 +3,7 @@
 // that no box shows, and the text of every box.
 #pragma once
 
-#include "record/result_boxes.h"
+#include "procedure/box_table.h"
 #include "record/verification_record.h"
 #include "ui/qt_text.h"
 #include "ui/vorla_view.h"

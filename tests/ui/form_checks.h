@@ -1,6 +1,6 @@
 // Checks for step forms: the core form a dialog is, showing it and acting on it while it is
 // up, the figures and texts it shows, a text that needs more room than its control gives it,
-// and controls that cover each other.
+// controls that cover each other, and two controls or menu items that take one Alt key.
 #pragma once
 
 #include "procedure/step_forms.h"
@@ -12,7 +12,9 @@
 #include "widget_test_support.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QMetaType>
 #include <QPushButton>
@@ -20,6 +22,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -252,6 +255,72 @@ inline QString overlapping(const QWidget* form) {
         }
     }
     return {};
+}
+
+// The key that Alt takes with a text's mnemonic ("&Next", "次へ(&N)": N), upper-cased; a null
+// character for a text without one ("&&" is an ampersand, not a mnemonic).
+inline QChar mnemonicLetter(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&')) {
+                return text[i + 1].toUpper();
+            }
+            ++i;
+        }
+    }
+    return {};
+}
+
+// The first two of the texts that take the same Alt key, "A / B"; empty if every mnemonic
+// is its own. One Alt key for two controls of a window or two items of a menu is a fault: the
+// key goes to one of them, or only cycles between them.
+inline QString sameMnemonic(const QStringList& texts) {
+    QHash<QChar, QString> taken;
+    for (const QString& text : texts) {
+        const QChar key = mnemonicLetter(text);
+        if (key.isNull()) {
+            continue;
+        }
+        if (const auto first = taken.constFind(key); first != taken.cend()) {
+            return *first + QStringLiteral(" / ") + text;
+        }
+        taken.insert(key, text);
+    }
+    return {};
+}
+
+// The texts whose mnemonics one window takes: its shown buttons, frames and tabs, and the
+// labels that lead to an entry (a label's mnemonic without a buddy reaches nothing).
+inline QStringList mnemonicTexts(const QWidget* window) {
+    QStringList texts;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || !w->isVisibleTo(window)) {
+            continue;
+        }
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+            texts << b->text();
+        } else if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+            texts << g->title();
+        } else if (const auto* l = qobject_cast<const QLabel*>(w); l && l->buddy()) {
+            texts << l->text();
+        } else if (const auto* t = qobject_cast<const QTabBar*>(w)) {
+            for (int i = 0; i < t->count(); ++i) {
+                texts << t->tabText(i);
+            }
+        }
+    }
+    return texts;
+}
+
+// The texts of a menu's (or the menu bar's) shown items, whose mnemonics it takes.
+inline QStringList mnemonicTexts(const QList<QAction*>& items) {
+    QStringList texts;
+    for (const QAction* a : items) {
+        if (a->isVisible() && !a->isSeparator()) {
+            texts << a->text();
+        }
+    }
+    return texts;
 }
 
 } // namespace vorla::testing

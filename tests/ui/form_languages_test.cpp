@@ -1,7 +1,8 @@
 // The eleven step forms in both languages, one row a form and a language: every text whole,
 // nothing overlapping or across the edge of a frame, the form within the smaller screen beside
 // the main window; in English no Japanese character in any text, title or name, the Japanese
-// template's geometry where it has room, and the mnemonics of the button row.
+// template's geometry where it has room, and the mnemonics of the button row; in both, no two
+// controls of a form with one Alt key.
 #include "app/language_choice.h"
 #include "form_checks.h"
 #include "japanese_text.h"
@@ -24,7 +25,9 @@ using app::Language;
 using vorla::testing::clipped;
 using vorla::testing::FormOwner;
 using vorla::testing::hasJapanese;
+using vorla::testing::mnemonicTexts;
 using vorla::testing::overlapping;
+using vorla::testing::sameMnemonic;
 using vorla::testing::ScreenMessages;
 using vorla::testing::showForm;
 using vorla::testing::visibleTexts;
@@ -120,6 +123,7 @@ class FormLanguagesTest : public QObject {
                 QCOMPARE(overlapping(d), QString());
             }
             QCOMPARE(acrossFrame(d), QString());
+            QCOMPARE(sameMnemonic(mnemonicTexts(d->window())), QString());
             const QRect outer = d->window()->frameGeometry();
             QVERIFY2(outer.right() < kSmallScreen.width() && outer.bottom() < kSmallScreen.height(),
                      qPrintable(QStringLiteral("%1 x %2 at %3, %4")

@@ -9,7 +9,7 @@
 #include "app/help_topics.h"
 #include "app/help_window.h"
 #include "app/language_choice.h"
-#include "record/result_boxes.h"
+#include "procedure/box_table.h"
 #include "record/verification_record.h"
 #include "shell_test_support.h"
 #include "ui/result_form_widget.h"

@@ -1,11 +1,13 @@
 // The language of the screen: the locale's rule, the choice in the View menu and its setting,
-// and the main window's texts in English and back in Japanese, byte for byte as before.
+// the main window's texts in English and back in Japanese, byte for byte as before, and its
+// menus' mnemonics in both.
 #include "app/commands.h"
 #include "app/key_state_panes.h"
 #include "app/language_choice.h"
 #include "app/profile_settings.h"
+#include "form_checks.h"
 #include "japanese_text.h"
-#include "record/result_boxes.h"
+#include "procedure/box_table.h"
 #include "shell_test_support.h"
 #include "shown_texts.h"
 #include "ui/result_form_widget.h"
@@ -27,6 +29,8 @@ using namespace vorla;
 using app::Language;
 using testing::hasJapanese;
 using testing::mainWindowTexts;
+using testing::mnemonicTexts;
+using testing::sameMnemonic;
 using testing::Shell;
 
 namespace {
@@ -154,6 +158,37 @@ class LanguageTest : public QObject {
         QVERIFY(items[0]->isChecked());
         QCOMPARE(shell.frame.action(app::kFileOpen)->text(), QStringLiteral("開く(&O)..."));
         QCOMPARE(app::readLanguageSetting(settings), QStringLiteral("ja"));
+    }
+
+    // The menu bar and each menu give every item an Alt key of its own, in both languages, and
+    // the main window's buttons take other keys than the menu bar's.
+    void eachMenuHasItsOwnMnemonics_data() {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Japanese") << Language::Japanese;
+        QTest::newRow("English") << Language::English;
+    }
+
+    void eachMenuHasItsOwnMnemonics() {
+        QFETCH(Language, language);
+        switchTo(language);
+        Shell shell;
+        QStringList bar = mnemonicTexts(shell.frame.menuBar()->actions());
+        QCOMPARE(sameMnemonic(bar), QString());
+        bar << mnemonicTexts(&shell.frame);
+        QCOMPARE(sameMnemonic(bar), QString());
+        QList<QMenu*> menus;
+        for (QAction* m : shell.frame.menuBar()->actions()) {
+            menus << m->menu();
+        }
+        while (!menus.isEmpty()) {
+            QMenu* menu = menus.takeFirst();
+            QCOMPARE(sameMnemonic(mnemonicTexts(menu->actions())), QString());
+            for (QAction* a : menu->actions()) {
+                if (a->menu()) {
+                    menus << a->menu();
+                }
+            }
+        }
     }
 
     // The screen translates a message's template and its marked places, then fills it.

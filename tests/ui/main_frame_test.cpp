@@ -5,7 +5,7 @@
 #include "app/commands.h"
 #include "app/help_window.h"
 #include "app/key_state_panes.h"
-#include "record/result_boxes.h"
+#include "procedure/box_table.h"
 #include "shell_test_support.h"
 #include "ui/result_form_widget.h"
 #include "ui/step_tree_widget.h"

@@ -1,12 +1,14 @@
 // Printing the result page: a PDF of exactly one page whose text holds the title line, every
 // panel, every shown label and the text of every shown box, drawn as text and lines without
 // any picture; the print preview in place of the form; direct printing to a missing printer.
+#include "app/language_choice.h"
 #include "app/preview_pane.h"
 #include "app/result_page.h"
 #include "pdf_text.h"
-#include "record/result_boxes.h"
+#include "procedure/box_table.h"
 #include "shell_test_support.h"
 #include "ui/form_font.h"
+#include "ui/translation.h"
 #include "widget_test_support.h"
 
 #include <QFontMetricsF>
@@ -17,6 +19,7 @@
 #include <QtTest>
 
 using namespace vorla;
+Q_DECLARE_METATYPE(vorla::app::Language)
 using testing::runTool;
 using testing::Shell;
 using testing::squeezed;
@@ -35,9 +38,20 @@ class PrintingTest : public QObject {
         }
     }
 
-    void cleanup() { QCOMPARE(testing::visibleTopLevels(), 0); }
+    void cleanup() {
+        app::setLanguage(app::Language::Japanese);
+        QCOMPARE(testing::visibleTopLevels(), 0);
+    }
+
+    void pdfHasOnePageWithTheFormsTexts_data() {
+        QTest::addColumn<app::Language>("language");
+        QTest::newRow("in Japanese") << app::Language::Japanese;
+        QTest::newRow("in English") << app::Language::English;
+    }
 
     void pdfHasOnePageWithTheFormsTexts() {
+        QFETCH(app::Language, language);
+        app::setLanguage(language);
         Shell shell;
         const QString document = dir_.filePath(QStringLiteral("run.vrl"));
         QFile(document).open(QIODevice::WriteOnly);
@@ -73,7 +87,8 @@ class PrintingTest : public QObject {
         QVERIFY(text.contains(QStringLiteral("Vorla-run.vrl")));
         QVERIFY(text.contains(app::resultPageDate(QDate::currentDate())));
         for (const PanelRow& p : kResultPanels) {
-            QVERIFY2(text.contains(squeezed(qs(p.title))), p.title.data());
+            const QString title = ui::translated("PanelTitle", p.title);
+            QVERIFY2(text.contains(squeezed(title)), qPrintable(title));
         }
         for (const BoxRow& b : kResultBoxes) {
             const QString value = QStringLiteral("v%1").arg(toInt(b.id));
@@ -84,10 +99,40 @@ class PrintingTest : public QObject {
             if (b.id != Box::VerdictCarbonation && b.id != Box::VerdictChloride) {
                 QVERIFY2(text.contains(value), qPrintable(value));
             }
-            QVERIFY2(text.contains(squeezed(qs(b.label))), b.label.data());
+            const QString label = ui::translated("BoxLabel", b.label);
+            QVERIFY2(text.contains(squeezed(label)), qPrintable(label));
         }
         QVERIFY(text.contains(QStringLiteral("OK")));
         QVERIFY(text.contains(QStringLiteral("NG")));
+    }
+
+    // The English labels are longer: their columns widen as on the form, so that the page's
+    // text keeps nearly its size (labels squeezed into the Japanese cells would take every
+    // label and value down to half the size with them).
+    void englishPageKeepsItsTextSize() {
+        const auto valueHeight = [this](app::Language language) {
+            app::setLanguage(language);
+            Shell shell;
+            shell.frame.view()->setBoxText(Box::AlphaD, "v1");
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir_.filePath(QStringLiteral("size.pdf")));
+            if (!shell.frame.resultPrinter().printOn(printer, nullptr)) {
+                return 0.0;
+            }
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" "
+                                                  "yMax=\"([\\d.]+)\">v1</word>"))
+                    .match(runTool(
+                        QStringLiteral("pdftotext"),
+                        {QStringLiteral("-bbox"), printer.outputFileName(), QStringLiteral("-")}));
+            return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : 0.0;
+        };
+        const double japanese = valueHeight(app::Language::Japanese);
+        const double english = valueHeight(app::Language::English);
+        QVERIFY(japanese > 0);
+        QVERIFY2(english >= 0.7 * japanese,
+                 qPrintable(QStringLiteral("%1 against %2").arg(english).arg(japanese)));
     }
 
     // The page fits any paper: every cell lies inside the page, also in landscape and on

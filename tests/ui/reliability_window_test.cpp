@@ -11,6 +11,7 @@
 #include "app/reliability_window.h"
 #include "core/reliability_runs.h"
 #include "core/sheet_runs.h"
+#include "form_checks.h"
 #include "japanese_text.h"
 #include "shell_test_support.h"
 #include "ui/translation.h"
@@ -174,6 +175,7 @@ class ReliabilityWindowTest : public QObject {
         QVERIFY(study.result);
         const QStringList japanese = windowTexts(w);
         QVERIFY(!firstJapanese(japanese).isEmpty());
+        QCOMPARE(testing::sameMnemonic(testing::mnemonicTexts(&w)), QString());
 
         switchTo(Language::English);
         const QStringList shown = windowTexts(w);
@@ -191,8 +193,9 @@ class ReliabilityWindowTest : public QObject {
                                 "(mm/√year)"));
         QCOMPARE(w.row("cover")->mean->accessibleName(),
                  QStringLiteral("Mean of c (design cover)"));
-        // The mnemonics stay with their entries.
+        // The mnemonics stay with their entries, one Alt key for each.
         QCOMPARE(w.runButton()->text(), QStringLiteral("&Run"));
+        QCOMPARE(testing::sameMnemonic(testing::mnemonicTexts(&w)), QString());
         QTest::keyClick(&w, Qt::Key_T, Qt::AltModifier);
         QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.targetEdit()));
 

@@ -7,7 +7,7 @@
 #include "app/key_state_panes.h"
 #include "app/main_frame.h"
 #include "charts/chart.h"
-#include "record/result_boxes.h"
+#include "procedure/box_table.h"
 #include "ui/chart_backend.h"
 #include "ui/chart_panel.h"
 #include "ui/qt_text.h"
@@ -50,8 +50,8 @@ inline void addMenuTexts(QMenu* menu, const QAction* language, QStringList& text
 }
 
 // Every text of the main window that the language's catalogue covers, in a fixed order: the
-// title, menus, tool bar, key panes, the step tree, the panel titles, the box labels and names,
-// Start and Exit.
+// title, menus, tool bar, key panes, the step tree with its name, the panel titles, the box
+// labels and names, Start and Exit.
 inline QStringList mainWindowTexts(app::CMainFrame& frame) {
     QStringList texts{frame.windowTitle(), frame.toolBar()->windowTitle(),
                       frame.chartDock()->windowTitle(), frame.idlePane()->text(),
@@ -73,6 +73,7 @@ inline QStringList mainWindowTexts(app::CMainFrame& frame) {
         texts << frame.keyStatePanes()->pane(static_cast<app::LockKey>(i))->text();
     }
     ui::CVorlaView* view = frame.view();
+    texts << view->tree()->accessibleName() << view->tree()->headerItem()->text(0);
     for (QTreeWidgetItemIterator it(view->tree()); *it; ++it) {
         texts << (*it)->text(0);
     }

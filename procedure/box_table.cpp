@@ -1,6 +1,6 @@
 // Writing the result form's boxes: a step's value by the box table's format, and the refresh of
 // the bound boxes from the record.
-#include "record/result_boxes.h"
+#include "procedure/box_table.h"
 
 #include "numbers/number_text.h"
 
