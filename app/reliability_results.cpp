@@ -54,8 +54,14 @@ void CReliabilityWindow::showResult() {
                           qs(lifeText(item.p95, inCharts)));
     }
     setSummary(lines.join(QStringLiteral("<br>")));
+    showCharts();
+}
 
-    const auto charts = reliabilityCharts(r, ui::textTranslation("Chart"));
+void CReliabilityWindow::showCharts() {
+    if (!study_.result) {
+        return;
+    }
+    const auto charts = reliabilityCharts(*study_.result, ui::textTranslation("Chart"));
     // The charts' tab titles, marked under "Chart" and shown in the language loaded now.
     static constexpr const char* titles[] = {"β(τ)", "Pf(τ)", VORLA_TEXT("Chart", "腐食発生時間"),
                                              VORLA_TEXT("Chart", "感度係数")};
@@ -105,9 +111,12 @@ void CReliabilityWindow::showResult() {
 
 void CReliabilityWindow::showChart(ChartFrame& f, const Chart& chart) {
     const QString title = qs(chart.title);
+    if (f.canvas) {
+        // Named after the chart also while it stands behind the reason, in the language now.
+        f.canvas->setAccessibleName(ui::ChartPanel::tr("%1のグラフ").arg(title));
+    }
     if (chart.drawn() && f.canvas) {
         f.canvas->setChart(chart);
-        f.canvas->setAccessibleName(ui::ChartPanel::tr("%1のグラフ").arg(title));
         f.stack->setCurrentWidget(f.canvas);
     } else {
         if (f.canvas) {

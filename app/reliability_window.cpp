@@ -204,8 +204,10 @@ void CReliabilityWindow::setTexts() {
     // The table is read whole across, as wide as its texts in the language.
     inputsScroll_->setMinimumWidth(inputsBox_->sizeHint().width() +
                                    inputsScroll_->verticalScrollBar()->sizeHint().width() + 4);
+    // The charts of the result kept under a notice follow the switch as well.
     if (notice_) {
         setSummary(tr(notice_));
+        showCharts();
     } else {
         showResult();
     }

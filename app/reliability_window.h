@@ -129,6 +129,8 @@ class CReliabilityWindow : public QWidget {
     void refuse(QWidget* entry, const QString& caption, const QString& text);
     void finished(const reliability::Analysis& analysis, bool cancelled);
     void showResult();
+    // The charts of the study's result, in the language loaded now; none before a result.
+    void showCharts();
     void setSummary(const QString& html);
     void showChart(ChartFrame& frame, const Chart& chart);
     void joinWorker();

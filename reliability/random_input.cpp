@@ -20,34 +20,46 @@ constexpr std::array<std::string_view, std::size(kDistributions)> kDistributionN
 // clang-format off
 constexpr RandomField kFields[] = {
     {"cover", "c", "mm", true, true, Distribution::Normal, Spread::Sd, 8.0,
-     "fib Bulletin 34『Model Code for Service Life Design』(2006)：かぶりは正規分布、"
-     "標準偏差 8〜10 mm"},
+     VORLA_TEXT("Reliability",
+                "fib Bulletin 34『Model Code for Service Life Design』(2006)：かぶりは正規分布、"
+                "標準偏差 8〜10 mm")},
     {"betaE", "βe", "", true, false, Distribution::Fixed, Spread::Cov, 0.0,
-     "文献による典型値なし（環境作用の程度の係数）"},
+     VORLA_TEXT("Reliability",
+                "文献による典型値なし（環境作用の程度の係数）")},
     {"alphaP", "αp", VORLA_TEXT("Reliability", "mm/√年"), true, false, Distribution::Lognormal, Spread::Cov, 0.25,
-     "fib Bulletin 34『Model Code for Service Life Design』(2006)：中性化抵抗性は対数正規分布、"
-     "変動係数 0.2〜0.3"},
+     VORLA_TEXT("Reliability",
+                "fib Bulletin 34『Model Code for Service Life Design』(2006)：中性化抵抗性は対数正規分布、"
+                "変動係数 0.2〜0.3")},
     {"seaHeight", "h", "m", false, true, Distribution::Fixed, Spread::Sd, 0.0,
-     "文献による典型値なし"},
+     VORLA_TEXT("Reliability",
+                "文献による典型値なし")},
     {"coastDistance", "d", "km", false, true, Distribution::Fixed, Spread::Sd, 0.0,
-     "文献による典型値なし"},
+     VORLA_TEXT("Reliability",
+                "文献による典型値なし")},
     {"cLim", "Clim", "kg/m³", false, true, Distribution::Lognormal, Spread::Cov, 0.25,
-     "fib Bulletin 34『Model Code for Service Life Design』(2006)：鋼材腐食発生限界濃度は"
-     "平均 0.6、標準偏差 0.15（結合材質量比 %、変動係数 0.25）"},
+     VORLA_TEXT("Reliability",
+                "fib Bulletin 34『Model Code for Service Life Design』(2006)：鋼材腐食発生限界濃度は"
+                "平均 0.6、標準偏差 0.15（結合材質量比 %、変動係数 0.25）")},
     {"c0", "Co", "kg/m³", false, true, Distribution::Lognormal, Spread::Cov, 0.5,
-     "fib Bulletin 34『Model Code for Service Life Design』(2006)：表面塩化物イオン濃度は"
-     "対数正規分布、変動係数 0.5 程度"},
+     VORLA_TEXT("Reliability",
+                "fib Bulletin 34『Model Code for Service Life Design』(2006)：表面塩化物イオン濃度は"
+                "対数正規分布、変動係数 0.5 程度")},
     {"diffP", "Dp", VORLA_TEXT("Reliability", "cm²/年"), false, true, Distribution::Lognormal, Spread::Cov, 0.2,
-     "fib Bulletin 34『Model Code for Service Life Design』(2006)：塩化物イオン拡散係数の"
-     "変動係数 0.2"},
+     VORLA_TEXT("Reliability",
+                "fib Bulletin 34『Model Code for Service Life Design』(2006)：塩化物イオン拡散係数の"
+                "変動係数 0.2")},
     {"massWater", "W", "kg/m³", true, true, Distribution::Normal, Spread::Cov, 0.02,
-     "計量の許容差（水・結合材 ±1〜2 %）を標準偏差とみなした目安"},
+     VORLA_TEXT("Reliability",
+                "計量の許容差（水・結合材 ±1〜2 %）を標準偏差とみなした目安")},
     {"massOpc", "C", "kg/m³", true, true, Distribution::Normal, Spread::Cov, 0.02,
-     "計量の許容差（水・結合材 ±1〜2 %）を標準偏差とみなした目安"},
+     VORLA_TEXT("Reliability",
+                "計量の許容差（水・結合材 ±1〜2 %）を標準偏差とみなした目安")},
     {"massFlyAsh", "F", "kg/m³", false, true, Distribution::Normal, Spread::Cov, 0.02,
-     "計量の許容差（水・結合材 ±1〜2 %）を標準偏差とみなした目安"},
+     VORLA_TEXT("Reliability",
+                "計量の許容差（水・結合材 ±1〜2 %）を標準偏差とみなした目安")},
     {"massSlag", "S", "kg/m³", true, true, Distribution::Normal, Spread::Cov, 0.02,
-     "計量の許容差（水・結合材 ±1〜2 %）を標準偏差とみなした目安"},
+     VORLA_TEXT("Reliability",
+                "計量の許容差（水・結合材 ±1〜2 %）を標準偏差とみなした目安")},
 };
 // clang-format on
 

@@ -61,7 +61,7 @@ struct RandomField {
     Distribution typicalDistribution;
     Spread typicalSpreadKind;
     double typicalSpread;
-    std::string_view source;
+    std::string_view source; // marked under "Reliability"
 };
 
 // Every field that may be drawn, in the order of the record.

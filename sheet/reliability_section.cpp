@@ -112,7 +112,10 @@ void inputRows(SheetSection& s, const std::vector<RandomInput>& inputs,
         const std::string symbol = f ? symbolMarkup(f->symbol) : in.field;
         std::string meaning = std::string(randomFieldMeaning(in.field));
         if (!in.mean && in.distribution != Distribution::Uniform) {
-            meaning += VORLA_TEXT("Sheet", "（平均値は照査の値）");
+            // In its brackets, translated as a text of its own between them.
+            meaning += "（";
+            meaning += VORLA_TEXT("Sheet", "平均値は照査の値");
+            meaning += "）";
         }
         // The distribution in the formula's column, its parameters as the values substituted.
         s.rows.push_back(textRow(symbol, meaning, std::string(distributionText(in.distribution)),
@@ -165,8 +168,8 @@ void resultRows(SheetSection& s, const reliability::Result& r) {
             "β = −Φ⁻¹(P_{f})",
             betaText(item.betaAtT) + (item.meetsTarget ? " ≧ " : VORLA_TEXT("Sheet", " ＜ ")) +
                 "β_{T} = " + formatFixed("%3.2f", r.targetBeta) + " → " +
-                (item.meetsTarget ? VORLA_TEXT("Sheet", "目標を満たす")
-                                  : VORLA_TEXT("Sheet", "目標を満たさない")),
+                (item.meetsTarget ? VORLA_TEXT("SheetWords", "目標を満たす")
+                                  : VORLA_TEXT("SheetWords", "目標を満たさない")),
             betaText(item.betaAtT), "", item.betaAtT));
         const std::pair<const char*, double> percentiles[] = {
             {"5", item.p5}, {"50", item.p50}, {"95", item.p95}};

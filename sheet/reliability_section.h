@@ -5,6 +5,7 @@
 // window shows come from here too.
 #pragma once
 
+#include "record/translatable.h"
 #include "reliability/reliability_analysis.h"
 #include "sheet/calc_sheet.h"
 
@@ -14,7 +15,8 @@
 
 namespace vorla {
 
-inline constexpr std::string_view kReliabilityTitle = "信頼性解析";
+// The section's title, translated as the other sections' titles are (under "StepTree").
+inline constexpr std::string_view kReliabilityTitle = VORLA_TEXT("StepTree", "信頼性解析");
 
 // "モンテカルロ法（MC）", "ラテン超方格サンプリング（LHS）", "一次信頼性理論（FORM）".
 std::string_view reliabilityMethodText(reliability::Method method);

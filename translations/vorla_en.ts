@@ -861,7 +861,7 @@
     </message>
     <message>
         <source>塩化物</source>
-        <translation>chloride</translation>
+        <translation>Chloride</translation>
     </message>
     <message>
         <source>{symbol}（{item}）</source>
@@ -2511,6 +2511,38 @@ Fields that differ: %2</translation>
         <source>入力値の間の相関は考慮していません（各入力値は互いに独立として扱います）。</source>
         <translation>Correlation between the inputs is not considered (each input is treated as independent of the others).</translation>
     </message>
+    <message>
+        <source>fib Bulletin 34『Model Code for Service Life Design』(2006)：かぶりは正規分布、標準偏差 8〜10 mm</source>
+        <translation>fib Bulletin 34 Model Code for Service Life Design (2006): cover normally distributed, standard deviation 8 to 10 mm</translation>
+    </message>
+    <message>
+        <source>文献による典型値なし（環境作用の程度の係数）</source>
+        <translation>no typical value in the literature (environmental action factor)</translation>
+    </message>
+    <message>
+        <source>fib Bulletin 34『Model Code for Service Life Design』(2006)：中性化抵抗性は対数正規分布、変動係数 0.2〜0.3</source>
+        <translation>fib Bulletin 34 Model Code for Service Life Design (2006): resistance to carbonation lognormal, coefficient of variation 0.2 to 0.3</translation>
+    </message>
+    <message>
+        <source>文献による典型値なし</source>
+        <translation>no typical value in the literature</translation>
+    </message>
+    <message>
+        <source>fib Bulletin 34『Model Code for Service Life Design』(2006)：鋼材腐食発生限界濃度は平均 0.6、標準偏差 0.15（結合材質量比 %、変動係数 0.25）</source>
+        <translation>fib Bulletin 34 Model Code for Service Life Design (2006): critical chloride content mean 0.6, standard deviation 0.15 (% by mass of binder, coefficient of variation 0.25)</translation>
+    </message>
+    <message>
+        <source>fib Bulletin 34『Model Code for Service Life Design』(2006)：表面塩化物イオン濃度は対数正規分布、変動係数 0.5 程度</source>
+        <translation>fib Bulletin 34 Model Code for Service Life Design (2006): surface chloride concentration lognormal, coefficient of variation about 0.5</translation>
+    </message>
+    <message>
+        <source>fib Bulletin 34『Model Code for Service Life Design』(2006)：塩化物イオン拡散係数の変動係数 0.2</source>
+        <translation>fib Bulletin 34 Model Code for Service Life Design (2006): coefficient of variation of the chloride diffusion coefficient 0.2</translation>
+    </message>
+    <message>
+        <source>計量の許容差（水・結合材 ±1〜2 %）を標準偏差とみなした目安</source>
+        <translation>a guide that takes the batching tolerance (water and binder ±1 to 2 %) as the standard deviation</translation>
+    </message>
 </context>
 <context>
     <name>ReliabilityCommand</name>
@@ -2930,10 +2962,6 @@ Reliability analysis (without a window):
         <translation>No entered value is a random variable (all are fixed at the verification&apos;s values).</translation>
     </message>
     <message>
-        <source>（平均値は照査の値）</source>
-        <translation> (the means are the verification&apos;s values)</translation>
-    </message>
-    <message>
         <source>ここに挙げない入力値は照査の値に固定しています。入力値の間の相関は考慮していません。</source>
         <translation>Entered values not listed here are fixed at the verification&apos;s values. Correlations between the entered values are not considered.</translation>
     </message>
@@ -2964,14 +2992,6 @@ Reliability analysis (without a window):
     <message>
         <source> ＜ </source>
         <translation> &lt; </translation>
-    </message>
-    <message>
-        <source>目標を満たす</source>
-        <translation>meets the target</translation>
-    </message>
-    <message>
-        <source>目標を満たさない</source>
-        <translation>misses the target</translation>
     </message>
     <message>
         <source>{item}：{p} % の標本が腐食発生に達する時間</source>
@@ -3497,6 +3517,10 @@ Reliability analysis (without a window):
         <source>・</source>
         <translation>• </translation>
     </message>
+    <message>
+        <source>平均値は照査の値</source>
+        <translation>the mean is the verification&apos;s value</translation>
+    </message>
 </context>
 <context>
     <name>SheetWords</name>
@@ -3672,6 +3696,18 @@ Reliability analysis (without a window):
         <source>それ以外</source>
         <translation>elsewhere</translation>
     </message>
+    <message>
+        <source>目標を満たす</source>
+        <translation>meets the target</translation>
+    </message>
+    <message>
+        <source>目標を満たさない</source>
+        <translation>does not meet the target</translation>
+    </message>
+    <message>
+        <source> の 95 % 信頼区間</source>
+        <translation> 95 % confidence interval</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -3776,6 +3812,10 @@ Open them again once the running Vorla answers.</translation>
     <message>
         <source>&lt;6章4節&gt; 性能照査</source>
         <translation>&lt;Section 6.4&gt; Performance verification</translation>
+    </message>
+    <message>
+        <source>信頼性解析</source>
+        <translation>Reliability analysis</translation>
     </message>
 </context>
 <context>

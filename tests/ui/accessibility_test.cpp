@@ -20,6 +20,7 @@
 #include <QMainWindow>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include <functional>
@@ -109,17 +110,24 @@ class AccessibilityTest : public QObject {
         QAccessibleInterface* a = accessibleOf(tree);
         QVERIFY(a && a->tableInterface());
 
-        // "<6．4．2>強度照査": row 0 of its parent, row 9 of the tree as shown.
+        // "<6．4．2>強度照査": row 0 of its parent, and in the table the row of the tree as
+        // shown, its place in the tree read from the top.
         QTreeWidgetItem* strength =
             ui::StepTreeWidget::itemOf(record.treeItems[static_cast<int>(StepIndex::Strength)]);
         QVERIFY(strength);
+        int shown = 0;
+        for (QTreeWidgetItemIterator it(tree); *it && *it != strength; ++it) {
+            ++shown;
+        }
+        QCOMPARE(strength->parent()->indexOfChild(strength), 0);
+        QVERIFY(shown > 0);
         int row = -1;
         for (int r = 0; r < a->tableInterface()->rowCount(); ++r) {
             if (a->tableInterface()->cellAt(r, 0)->text(QAccessible::Name) == strength->text(0)) {
                 row = r;
             }
         }
-        QCOMPARE(row, 9);
+        QCOMPARE(row, shown);
         QAccessibleInterface* cell = a->tableInterface()->cellAt(row, 0);
         if (route == 0) {
             QVERIFY(a->tableInterface()->selectRow(row));

@@ -12,8 +12,10 @@
 #include "app/title_block_dlg.h"
 #include "form_checks.h"
 #include "japanese_text.h"
+#include "program_run.h"
 #include "record/result_boxes.h"
 #include "shell_test_support.h"
+#include "shown_texts.h"
 #include "ui/result_form_widget.h"
 #include "ui/step_tree_widget.h"
 
@@ -39,6 +41,8 @@
 using namespace vorla;
 using app::Language;
 using testing::firstJapanese;
+using testing::LocaleRun;
+using testing::runInLocale;
 using testing::Shell;
 using testing::windowTexts;
 
@@ -47,31 +51,6 @@ namespace {
 void switchTo(Language language) {
     app::setLanguage(language);
     QCoreApplication::processEvents();
-}
-
-// The program run with the messages' locale `locale`, as from a shell without a display.
-struct Run {
-    int status = -1;
-    QString out, err;
-};
-
-Run runIn(const char* locale, const QStringList& arguments) {
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name :
-         {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANG", "LC_MESSAGES", "LANGUAGE"}) {
-        env.remove(QLatin1String(name));
-    }
-    env.insert(QStringLiteral("LC_ALL"), QLatin1String(locale));
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(VORLA_EXECUTABLE), arguments);
-    if (!program.waitForFinished(120000)) {
-        program.kill();
-        program.waitForFinished();
-    }
-    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-            QString::fromUtf8(program.readAllStandardOutput()),
-            QString::fromUtf8(program.readAllStandardError())};
 }
 
 QString exampleFile() {
@@ -220,18 +199,7 @@ class AppLanguageTest : public QObject {
 
     // The file errors: every reason, the failed write and its caption.
     void fileErrorsInEnglish() {
-        const auto texts = [] {
-            QStringList list;
-            for (int error :
-                 {ENOENT, EACCES, EISDIR, EROFS, ENOSPC, EFBIG, ENAMETOOLONG, ELOOP, ENXIO, EIO}) {
-                list << app::fileErrorReason(error);
-            }
-            files::WriteResult missing;
-            missing.fault = files::WriteFault::FolderMissing;
-            list << app::writeFailureText(QStringLiteral("/no/such/folder/a.vorla.json"), missing)
-                 << app::fileErrorCaption(QStringLiteral("x"));
-            return list;
-        };
+        const auto texts = testing::fileErrorTexts;
         const QStringList japanese = texts();
         QCOMPARE(japanese.at(0), QStringLiteral("ファイルまたはフォルダーが見つかりません。"));
         QCOMPARE(japanese.last(), QStringLiteral("エラー：x"));
@@ -282,11 +250,11 @@ class AppLanguageTest : public QObject {
     void commandLineFollowsTheLocale() {
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
-        const Run japanese = runIn("C.UTF-8", arguments);
+        const LocaleRun japanese = runInLocale("C.UTF-8", arguments);
         QCOMPARE(japanese.status, status);
         QVERIFY(!firstJapanese({japanese.out + japanese.err}).isEmpty());
-        QCOMPARE(runIn("ja_JP.UTF-8", arguments).err, japanese.err);
-        const Run english = runIn("en_US.UTF-8", arguments);
+        QCOMPARE(runInLocale("ja_JP.UTF-8", arguments).err, japanese.err);
+        const LocaleRun english = runInLocale("en_US.UTF-8", arguments);
         QCOMPARE(english.status, status);
         const QString text = english.out + english.err;
         QVERIFY(!text.isEmpty());
@@ -312,10 +280,10 @@ class AppLanguageTest : public QObject {
         file.write(QJsonDocument(root).toJson());
         file.close();
         const QStringList arguments{QStringLiteral("--reliability"), path};
-        QVERIFY(runIn("C.UTF-8", arguments)
+        QVERIFY(runInLocale("C.UTF-8", arguments)
                     .err.contains(QStringLiteral(
                         "項目 random.cover: ベータ分布の平均値が下限値と上限値の間にありません")));
-        const Run english = runIn("en_US.UTF-8", arguments);
+        const LocaleRun english = runInLocale("en_US.UTF-8", arguments);
         QCOMPARE(english.status, 2);
         QVERIFY2(english.err.contains(QStringLiteral("Field random.cover: The mean of the beta "
                                                      "distribution is not between the lower and "
@@ -327,15 +295,15 @@ class AppLanguageTest : public QObject {
     void evaluationIsTheSameInEnglish() {
         const QStringList arguments{QStringLiteral("--evaluate"), exampleFile(),
                                     QStringLiteral("--sweep"), QStringLiteral("cover=30:80:5")};
-        const Run japanese = runIn("C.UTF-8", arguments);
+        const LocaleRun japanese = runInLocale("C.UTF-8", arguments);
         QCOMPARE(japanese.status, 0);
-        const Run english = runIn("en_US.UTF-8", arguments);
+        const LocaleRun english = runInLocale("en_US.UTF-8", arguments);
         QCOMPARE(english.status, 0);
         QCOMPARE(english.out, japanese.out);
         const QStringList json{QStringLiteral("--reliability"), exampleFile(),
                                QStringLiteral("--samples"),     QStringLiteral("2000"),
                                QStringLiteral("--format"),      QStringLiteral("json")};
-        QCOMPARE(runIn("en_US.UTF-8", json).out, runIn("C.UTF-8", json).out);
+        QCOMPARE(runInLocale("en_US.UTF-8", json).out, runInLocale("C.UTF-8", json).out);
     }
 
   private:

@@ -11,6 +11,7 @@
 #include "core/whole_runs.h"
 #include "japanese_text.h"
 #include "shell_test_support.h"
+#include "shown_texts.h"
 #include "ui/chart_backend.h"
 #include "ui/chart_panel.h"
 #include "ui/chart_plugin_loader.h"
@@ -46,6 +47,8 @@
 #include <QtTest>
 
 using namespace vorla;
+using vorla::testing::chartTexts;
+using vorla::testing::panelTexts;
 
 namespace {
 
@@ -119,48 +122,6 @@ void saveTabShots(app::CMainFrame& frame, ui::ChartPanel* panel, const QString& 
         QTest::qWait(50);
         frame.grab().save(QStringLiteral("%1/%2-tab%3.png").arg(shots, name).arg(t));
     }
-}
-
-// Every text a chart carries to the screen: title, reason, axes, series, lines, bars, notes and
-// the key table.
-QStringList chartTexts(const Chart& c) {
-    QStringList texts{qs(c.title), qs(c.reason), qs(c.xAxis.title), qs(c.yAxis.title)};
-    for (const ChartCurve& curve : c.curves) {
-        texts << qs(curve.name);
-    }
-    for (const ChartLine& line : c.lines) {
-        texts << qs(line.name);
-    }
-    for (const ChartBar& bar : c.bars) {
-        texts << qs(bar.label);
-    }
-    for (const std::string& note : c.notes) {
-        texts << qs(note);
-    }
-    for (const KeyPoint& k : c.keyPoints) {
-        texts << qs(k.label) << qs(k.value);
-    }
-    return texts;
-}
-
-// The panel's own texts and the names it gives each chart's widgets.
-QStringList panelTexts(ui::ChartPanel* panel) {
-    QStringList texts{panel->tabs()->accessibleName()};
-    for (int t = 0; t < panel->tabs()->count(); ++t) {
-        texts << panel->tabs()->tabText(t);
-    }
-    for (int i = 0; i < kChartCount; ++i) {
-        const auto id = static_cast<ChartId>(i);
-        QTableWidget* table = panel->keyPointTable(id);
-        texts << panel->copyButton(id)->text() << panel->copyButton(id)->accessibleName()
-              << table->horizontalHeaderItem(0)->text() << table->horizontalHeaderItem(1)->text()
-              << table->accessibleName() << panel->canvas(id)->accessibleName()
-              << panel->canvas(id)->accessibleDescription() << panel->notesLabel(id)->text();
-        if (!panel->chart(id).drawn()) {
-            texts << panel->reasonLabel(id)->accessibleName();
-        }
-    }
-    return texts;
 }
 
 // A result of both items over τ = 0, 50, 100, 150 (t = 100): carbonation with its samples,

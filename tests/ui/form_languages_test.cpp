@@ -29,6 +29,7 @@ using vorla::testing::hasJapanese;
 using vorla::testing::mnemonicTexts;
 using vorla::testing::overlapping;
 using vorla::testing::sameMnemonic;
+using vorla::testing::ScreenMessages;
 using vorla::testing::showForm;
 using vorla::testing::visibleTexts;
 
@@ -85,18 +86,6 @@ QString acrossFrame(const QWidget* form) {
     }
     return {};
 }
-
-// Message boxes recorded in the words the screen's message service shows them.
-class ScreenMessages : public MessageService {
-  public:
-    void showMessage(std::string_view text, std::string_view, MessageStyle) override {
-        log << translated("Message", text);
-    }
-    void showTemplateMessage(const Message& message, std::string_view, MessageStyle) override {
-        log << translated(message);
-    }
-    QStringList log;
-};
 
 } // namespace
 

@@ -3,10 +3,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QString>
 #include <QStringList>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace vorla::testing {
@@ -39,24 +42,45 @@ inline QString firstJapanese(const QStringList& texts) {
     return {};
 }
 
-// Every text a window shows or names of itself: its title and name, its labels and buttons,
-// its actions (item, tip, status tip) and menus, the names of its parts; none of the parts
-// inside `apart` (a part whose texts are another's, checked on their own).
+// The texts one part shows or names of itself: its name, description, title and tip, and as
+// its kind has them its group title, the items of a choice, its tabs, its label or button text,
+// its menu's title.
+inline QStringList partTexts(const QWidget* w) {
+    QStringList texts{w->accessibleName(), w->accessibleDescription(), w->windowTitle(),
+                      w->toolTip()};
+    if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+        texts << g->title();
+    }
+    if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+        for (int i = 0; i < c->count(); ++i) {
+            texts << c->itemText(i);
+        }
+    }
+    if (const auto* t = qobject_cast<const QTabWidget*>(w)) {
+        for (int i = 0; i < t->count(); ++i) {
+            texts << t->tabText(i) << t->tabToolTip(i);
+        }
+    }
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        texts << l->text();
+    }
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        texts << b->text();
+    }
+    if (const auto* m = qobject_cast<const QMenu*>(w)) {
+        texts << m->title();
+    }
+    return texts;
+}
+
+// Every text a window shows or names of itself, hidden parts too (a branch not taken now): its
+// title and name, the texts of each of its parts, its actions (item, tip, status tip) and menus;
+// none of the parts inside `apart` (a part whose texts are another's, checked on their own).
 inline QStringList windowTexts(const QWidget* window, const QWidget* apart = nullptr) {
     QStringList texts{window->windowTitle(), window->accessibleName()};
     for (const QWidget* w : window->findChildren<QWidget*>()) {
-        if (apart && apart->isAncestorOf(w)) {
-            continue;
-        }
-        texts << w->accessibleName() << w->accessibleDescription() << w->windowTitle();
-        if (const auto* l = qobject_cast<const QLabel*>(w)) {
-            texts << l->text();
-        }
-        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
-            texts << b->text();
-        }
-        if (const auto* m = qobject_cast<const QMenu*>(w)) {
-            texts << m->title();
+        if (!apart || !apart->isAncestorOf(w)) {
+            texts << partTexts(w);
         }
     }
     for (const QAction* a : window->findChildren<QAction*>()) {

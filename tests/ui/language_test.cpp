@@ -11,6 +11,7 @@
 #include "japanese_text.h"
 #include "procedure/box_table.h"
 #include "shell_test_support.h"
+#include "shown_texts.h"
 #include "ui/result_form_widget.h"
 #include "ui/step_tree_widget.h"
 #include "ui/translation.h"
@@ -30,63 +31,12 @@
 using namespace vorla;
 using app::Language;
 using testing::hasJapanese;
+using testing::mainWindowTexts;
 using testing::mnemonicTexts;
 using testing::sameMnemonic;
 using testing::Shell;
 
 namespace {
-
-void addMenuTexts(QMenu* menu, const QAction* language, QStringList& texts) {
-    for (QAction* a : menu->actions()) {
-        if (a->isSeparator()) {
-            continue;
-        }
-        // The language item and its two choices name each language in itself.
-        if (a != language) {
-            texts << a->text();
-        }
-        texts << a->statusTip();
-        if (a->menu() && a != language) {
-            addMenuTexts(a->menu(), language, texts);
-        }
-    }
-}
-
-// Every text of the main window that this language's catalogue covers, in a fixed order.
-QStringList shownTexts(app::CMainFrame& frame) {
-    QStringList texts{frame.windowTitle(), frame.toolBar()->windowTitle(),
-                      frame.chartDock()->windowTitle(), frame.idlePane()->text(),
-                      frame.idlePane()->accessibleName()};
-    const QAction* language = frame.action(app::kViewLanguage);
-    for (QAction* m : frame.menuBar()->actions()) {
-        texts << m->text();
-        addMenuTexts(m->menu(), language, texts);
-    }
-    for (QAction* a : frame.toolBar()->actions()) {
-        texts << a->toolTip() << a->statusTip();
-    }
-    for (const app::CommandRow& spec : app::kCommands) {
-        if (spec.id != app::kViewLanguage) {
-            texts << frame.action(spec.id)->text() << frame.action(spec.id)->toolTip();
-        }
-    }
-    for (int i = 0; i < 4; ++i) {
-        texts << frame.keyStatePanes()->pane(static_cast<app::LockKey>(i))->text();
-    }
-    ui::CVorlaView* view = frame.view();
-    texts << view->tree()->accessibleName() << view->tree()->headerItem()->text(0);
-    for (QTreeWidgetItemIterator it(view->tree()); *it; ++it) {
-        texts << (*it)->text(0);
-    }
-    for (int i = 0; i < static_cast<int>(kResultPanels.size()); ++i) {
-        texts << view->panel(i)->title();
-    }
-    for (const BoxRow& b : kResultBoxes) {
-        texts << view->boxLabel(b.id)->text() << view->box(b.id)->accessibleName();
-    }
-    texts << view->startButton()->text() << view->endButton()->text();
-    return texts;
-}
 
 void switchTo(Language language) {
     app::setLanguage(language);
@@ -162,11 +112,11 @@ class LanguageTest : public QObject {
 
     void englishAndBackInJapanese() {
         Shell shell;
-        const QStringList japanese = shownTexts(shell.frame);
+        const QStringList japanese = mainWindowTexts(shell.frame);
         QVERIFY(std::any_of(japanese.begin(), japanese.end(), hasJapanese));
 
         switchTo(Language::English);
-        const QStringList english = shownTexts(shell.frame);
+        const QStringList english = mainWindowTexts(shell.frame);
         for (const QString& text : english) {
             QVERIFY2(!hasJapanese(text), qPrintable(text));
         }
@@ -178,12 +128,12 @@ class LanguageTest : public QObject {
         QCOMPARE(shell.frame.windowTitle(), QStringLiteral("Vorla - Untitled"));
 
         switchTo(Language::Japanese);
-        QCOMPARE(shownTexts(shell.frame), japanese);
+        QCOMPARE(mainWindowTexts(shell.frame), japanese);
 
         // A window made in English shows what a window switched to English shows.
         switchTo(Language::English);
         Shell madeInEnglish;
-        QCOMPARE(shownTexts(madeInEnglish.frame), english);
+        QCOMPARE(mainWindowTexts(madeInEnglish.frame), english);
     }
 
     // The face follows the language at once, both ways, in the windows that are open: in

@@ -14,6 +14,7 @@
 #include "form_checks.h"
 #include "japanese_text.h"
 #include "shell_test_support.h"
+#include "ui/translation.h"
 #include "widget_test_support.h"
 
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <chrono>
@@ -43,6 +45,8 @@ using vorla::testing::acceptMessage;
 using vorla::testing::firstJapanese;
 using vorla::testing::guarded;
 using vorla::testing::ModalScript;
+
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 
@@ -117,18 +121,9 @@ void setText(QLineEdit* edit, const QString& text) {
 }
 
 // Every text the window shows or names of itself outside the charts' pages (the charts' own
-// texts): the shared collection, and the group titles and the items of its choices.
+// texts).
 QStringList windowTexts(const CReliabilityWindow& w) {
-    QStringList texts = testing::windowTexts(&w, w.chartTabs());
-    for (const QGroupBox* g : w.findChildren<QGroupBox*>()) {
-        texts << g->title();
-    }
-    for (const QComboBox* box : w.findChildren<QComboBox*>()) {
-        for (int i = 0; i < box->count(); ++i) {
-            texts << box->itemText(i);
-        }
-    }
-    return texts;
+    return testing::windowTexts(&w, w.chartTabs());
 }
 
 void switchTo(Language language) {
@@ -213,12 +208,25 @@ class ReliabilityWindowTest : public QObject {
         QCOMPARE(windowTexts(made), shown);
     }
 
-    // A notice standing in the summary (a run going on, cancelled) follows a switch too.
+    // A notice standing in the summary (a run going on, cancelled) follows a switch too, and
+    // so do the charts of the result it keeps.
     void theNoticeFollowsTheLanguage() {
         VerificationRecord record = typicalRecord();
         ReliabilityStudy study;
+        study.result = fakeResult(study.options);
         CReliabilityWindow w(record, study);
+        const auto chartTitles = [&w] {
+            QStringList titles;
+            for (int i = 0; i < w.chartTabs()->count(); ++i) {
+                titles << qs(w.chart(i).title) << w.chartTabs()->tabText(i);
+            }
+            return titles;
+        };
+        const QStringList japanese = chartTitles();
+        QVERIFY(!firstJapanese(japanese).isEmpty());
         auto release = std::make_shared<std::atomic<bool>>(false);
+        // A failed check still lets the analysis end, so that the window can close.
+        const auto letGo = qScopeGuard([release] { *release = true; });
         w.setAnalysisFunction([release](const VerificationRecord&,
                                         const std::vector<reliability::RandomInput>&,
                                         const reliability::Options& o, const reliability::Progress&,
@@ -233,14 +241,20 @@ class ReliabilityWindowTest : public QObject {
         QCOMPARE(w.summaryLabel()->text(), QStringLiteral("解析中…"));
         switchTo(Language::English);
         QCOMPARE(w.summaryLabel()->text(), QStringLiteral("Analysing…"));
+        QCOMPARE(firstJapanese(chartTitles()), QString());
         w.cancel();
         *release = true;
         QTRY_VERIFY(!w.running());
         QCOMPARE(w.summaryLabel()->text(),
                  QStringLiteral("The analysis was cancelled. The previous result is kept."));
+        const QStringList english = chartTitles();
+        QCOMPARE(firstJapanese(english), QString());
         switchTo(Language::Japanese);
         QCOMPARE(w.summaryLabel()->text(),
                  QStringLiteral("解析を中止しました。前の結果は残っています。"));
+        QCOMPARE(chartTitles(), japanese);
+        switchTo(Language::English);
+        QCOMPARE(chartTitles(), english);
     }
 
     // The refusals in English: the window's own, the core's checks of an input and of the
@@ -524,18 +538,36 @@ class ReliabilityWindowTest : public QObject {
         shell.frame.calcSheetWindow()->close();
     }
 
-    // The help page names the source of every typical spread the table offers, and says that
-    // the inputs are independent.
+    // The help page names the source of every typical spread the table offers, in the words
+    // of the page's language, and the Japanese page says that the inputs are independent.
+    void theHelpPageNamesTheSources_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Japanese") << Language::Japanese
+                                  << QStringLiteral(":/vorla/help/reliability.html");
+        QTest::newRow("English") << Language::English
+                                 << QStringLiteral(":/vorla/help/en/reliability.html");
+    }
+
     void theHelpPageNamesTheSources() {
-        QFile page(QStringLiteral(":/vorla/help/reliability.html"));
-        QVERIFY(page.open(QIODevice::ReadOnly));
-        const QString html = QString::fromUtf8(page.readAll());
+        QFETCH(Language, language);
+        QFETCH(QString, page);
+        switchTo(language);
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        QTextDocument document;
+        document.setHtml(html);
+        const QString shown = document.toPlainText();
         for (const reliability::RandomField& f : reliability::randomFields()) {
             if (f.typicalSpread > 0.0) {
-                QVERIFY2(html.contains(qs(f.source)), f.name.data());
+                const QString source = ui::translated("Reliability", f.source);
+                QVERIFY2(shown.contains(source), qPrintable(source));
             }
         }
-        QVERIFY(html.contains(QStringLiteral("相関は考慮していません")));
+        if (language == Language::Japanese) {
+            QVERIFY(html.contains(QStringLiteral("相関は考慮していません")));
+        }
     }
 
     void refusedEntries_data() {

@@ -7,6 +7,7 @@
 #include "record/screen.h"
 #include "ui/qt_text.h"
 #include "ui/step_dialog.h"
+#include "ui/translation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -167,6 +168,22 @@ class RecordingMessages : public MessageService {
     }
     QStringList log;
     QList<int> styles;
+};
+
+// Message boxes recorded in the words the screen's message service shows them: the template
+// translated before it is filled; the captions beside.
+class ScreenMessages : public MessageService {
+  public:
+    void showMessage(std::string_view text, std::string_view caption, MessageStyle) override {
+        log << ui::translated("Message", text);
+        captions << ui::translated("Message", caption);
+    }
+    void showTemplateMessage(const vorla::Message& message, std::string_view caption,
+                             MessageStyle) override {
+        log << ui::translated(message);
+        captions << ui::translated("Message", caption);
+    }
+    QStringList log, captions;
 };
 
 // Runs a handler on a shown window; a handler that failed leaves no window open behind it.
