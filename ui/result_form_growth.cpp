@@ -41,7 +41,13 @@ double exactWidth(const DialogUnits& units, int widthUnits) {
 } // namespace
 
 DialogUnits resultFormUnits(const QFont& drawn) {
-    // The Japanese texts in the Japanese face, in either language: the units are the same.
+    // A translation draws in the Latin face, which has the Japanese face's base units at its
+    // size: its own units, the longer texts widening their columns (resultFormGrowth). The
+    // Japanese face is not loaded for it, which would cost the English start-up its glyphs.
+    if (formFace() == FormFace::Latin) {
+        return DialogUnits(drawn);
+    }
+    // The Japanese texts in the Japanese face.
     const QFont font = japaneseFormFontFor(drawn);
     const QFontMetrics metrics(font);
     int baseX = 0;
