@@ -9,11 +9,15 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace vorla::app {
 
@@ -97,9 +101,34 @@ class Layout {
         return b;
     }
 
-    template <std::size_t N>
-    Block row(BlockKind kind, const QStringList& cells, const double (&parts)[N],
+    // The columns' parts of the text width, each column at least as wide as the longest word
+    // of its title (an English title is longer than the Japanese one the parts were made
+    // for): what a column lacks is taken from the widest column.
+    std::vector<double> fittedColumns(const QStringList& titles,
+                                      std::span<const double> parts) const {
+        std::vector<double> fitted(parts.begin(), parts.end());
+        QFont bold = font_;
+        bold.setBold(true);
+        const QFontMetricsF metrics(bold, &device_);
+        const auto widest = std::max_element(fitted.begin(), fitted.end());
+        for (std::size_t i = 0; i < fitted.size() && i < static_cast<std::size_t>(titles.size());
+             ++i) {
+            double word = 0;
+            for (const QString& w : titles[static_cast<qsizetype>(i)].split(QLatin1Char(' '))) {
+                word = std::max(word, metrics.horizontalAdvance(w));
+            }
+            const double lacking = (word + 2 * pad_ + 1) / text_.width() - fitted[i];
+            if (lacking > 0 && fitted.begin() + static_cast<std::ptrdiff_t>(i) != widest) {
+                fitted[i] += lacking;
+                *widest -= lacking;
+            }
+        }
+        return fitted;
+    }
+
+    Block row(BlockKind kind, const QStringList& cells, std::span<const double> parts,
               bool shaded = false, int rightColumn = -1) {
+        const std::size_t N = parts.size();
         Block b;
         b.kind = kind;
         b.shaded = shaded;
@@ -213,6 +242,8 @@ int paintSheetPages(QPagedPaintDevice& device, const CalcSheet& sheet, const She
         }
         blocks.push_back(layout.text(BlockKind::Text, info.join(QStringLiteral("<br>")), 9.5));
     }
+    const std::vector<double> sheetColumns =
+        layout.fittedColumns(sheetColumnTitles(), kSheetColumns);
     figureStore.reserve(sheet.sections.size());
     int figureNumber = 0;
     for (std::size_t i = 0; i < sheet.sections.size(); ++i) {
@@ -225,10 +256,10 @@ int paintSheetPages(QPagedPaintDevice& device, const CalcSheet& sheet, const She
         }
         if (!section->rows.empty()) {
             blocks.push_back(layout.text(BlockKind::Caption, tableCaptionHtml(sheet, i), 9));
-            blocks.push_back(layout.row(BlockKind::TableHead, sheetColumnTitles(), kSheetColumns));
+            blocks.push_back(layout.row(BlockKind::TableHead, sheetColumnTitles(), sheetColumns));
             for (const SheetRow& row : section->rows) {
                 blocks.push_back(
-                    layout.row(BlockKind::Row, rowCellsHtml(row), kSheetColumns, false, 4));
+                    layout.row(BlockKind::Row, rowCellsHtml(row), sheetColumns, false, 4));
             }
         }
         figureStore.push_back(figures ? figures(section->step) : std::vector<SheetFigure>{});
@@ -244,10 +275,12 @@ int paintSheetPages(QPagedPaintDevice& device, const CalcSheet& sheet, const She
                                      QString::fromUtf8(sheet.summaryTitle.c_str()).toHtmlEscaped(),
                                      11, true));
         blocks.push_back(layout.text(BlockKind::Caption, summaryCaptionHtml(sheet), 9));
-        blocks.push_back(layout.row(BlockKind::TableHead, summaryColumnTitles(), kSummaryColumns));
+        const std::vector<double> summaryColumns =
+            layout.fittedColumns(summaryColumnTitles(), kSummaryColumns);
+        blocks.push_back(layout.row(BlockKind::TableHead, summaryColumnTitles(), summaryColumns));
         for (const SummaryRow& row : sheet.summary) {
             blocks.push_back(
-                layout.row(BlockKind::Row, summaryCellsHtml(row), kSummaryColumns, row.governing));
+                layout.row(BlockKind::Row, summaryCellsHtml(row), summaryColumns, row.governing));
         }
         if (!sheet.governing.empty()) {
             blocks.push_back(

@@ -299,6 +299,12 @@ class CalcSheetTest : public QObject {
             QVERIFY2(text.contains(QStringLiteral("fi")), qPrintable(text.left(300)));
             const auto ligature = [](QChar c) { return c >= u'\uFB00' && c <= u'\uFB06'; };
             QVERIFY2(std::none_of(text.begin(), text.end(), ligature), qPrintable(text.left(300)));
+            // Each column title's words stand whole: a column made for the shorter Japanese
+            // title widens to the longest word of the English one.
+            const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")));
+            for (const char* title : {"Symbol", "Meaning", "Substitution", "Result"}) {
+                QVERIFY2(words.contains(QLatin1String(title)), title);
+            }
         }
         window.close();
     }
