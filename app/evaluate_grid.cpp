@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
-#include <span>
 
 namespace vorla::app {
 

@@ -79,20 +79,4 @@ QFont formFont() {
     return unhinted(japaneseFace(), kFormFontPoints);
 }
 
-QFont japaneseFormFontFor(const QFont& font) {
-    const QString japanese = japaneseFace();
-    if (font.family() == japanese) {
-        return font;
-    }
-    QFont like = unhinted(japanese, kFormFontPoints);
-    like.setBold(font.bold());
-    const double scale = double(kFormFontPoints) / kLatinFormFontPoints;
-    if (font.pointSizeF() > 0) {
-        like.setPointSizeF(font.pointSizeF() * scale);
-    } else {
-        like.setPixelSize(qRound(font.pixelSize() * scale));
-    }
-    return like;
-}
-
 } // namespace vorla::ui

@@ -36,9 +36,4 @@ FormFace formFace();
 // installed for fonts that name it.
 QFont formFont();
 
-// The Japanese form font at the size that stands for `font`'s: `font` itself in the Japanese
-// face, the Japanese face at 9/8 of the size for the Latin one (the sizes with the same base
-// units). What is laid out in units of the Japanese texts takes the same units in either face.
-QFont japaneseFormFontFor(const QFont& font);
-
 } // namespace vorla::ui

@@ -40,15 +40,13 @@ double exactWidth(const DialogUnits& units, int widthUnits) {
 
 } // namespace
 
-DialogUnits resultFormUnits(const QFont& drawn) {
-    // A translation draws in the Latin face, which has the Japanese face's base units at its
-    // size: its own units, the longer texts widening their columns (resultFormGrowth). The
-    // Japanese face is not loaded for it, which would cost the English start-up its glyphs.
+DialogUnits resultFormUnits(const QFont& font) {
+    // A translation draws in the Latin face and takes its own dialog units, its longer texts
+    // widening their columns (resultFormGrowth): the Japanese face is not loaded for it.
     if (formFace() == FormFace::Latin) {
-        return DialogUnits(drawn);
+        return DialogUnits(font);
     }
-    // The Japanese texts in the Japanese face.
-    const QFont font = japaneseFormFontFor(drawn);
+    // The Japanese face widens its units until every Japanese label and title fits.
     const QFontMetrics metrics(font);
     int baseX = 0;
     for (const BoxRow& box : kResultBoxes) {

@@ -16,10 +16,10 @@
 
 namespace vorla::ui {
 
-// The form's dialog units in this font: its base unit widened where the font draws one of the
-// form's own labels or panel titles wider than its rect, so that none is clipped; the
-// proportions stay. The same in every language, measured in the Japanese face at the size that
-// stands for the font's: a translation grows the form by its growth.
+// The form's dialog units in this font. In the Japanese face its base unit is widened where the
+// face draws one of the form's labels or panel titles wider than its rect, so that none is
+// clipped; the proportions stay. A translation, in the Latin face, takes that face's own units
+// and grows the form by its growth.
 DialogUnits resultFormUnits(const QFont& font);
 
 class FormGrowth {
